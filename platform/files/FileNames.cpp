@@ -35,9 +35,9 @@ QString resolvePath(const QString& path)
     if (!folder.isEmpty() && !QFileInfo(folder).isDir())
         return path;
     const QString match = matchInFolder(folder, name);
-    if (match.isEmpty())
-        return path;
-    return folder.isEmpty() ? match : joinPath(folder, match);
+    if (folder.isEmpty())
+        return match.isEmpty() ? path : match;
+    return joinPath(folder, match.isEmpty() ? name : match);
 }
 
 bool pathExists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(resolvePath(path)); }

@@ -11,7 +11,8 @@
 namespace platform {
 
 // The existing path that matches `path` without regard to case (the exact
-// name first), or `path` itself when none exists.
+// name first). When only the folders exist, their names as found and the
+// last name as given; when not even those, `path` itself.
 QString resolvePath(const QString& path);
 bool pathExists(const QString& path);   // file or folder, any case
 bool fileExists(const QString& path);   // a file, any case

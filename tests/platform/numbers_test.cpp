@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/platform_printers.h"
+
 #include <cmath>
 #include <limits>
 

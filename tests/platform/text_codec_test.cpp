@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/platform_printers.h"
+
 using namespace platform;
 
 TEST(Cp1252, EveryByteRoundTrips)

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/platform_printers.h"
+
 using namespace platform;
 
 TEST(RecordLayout, WriterFormsTextsNumbersAndTruthValues)
