@@ -13,13 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool isExistingFile(const fs::path& p)
-{
-    std::error_code ec;
-    const fs::file_status s = fs::symlink_status(p, ec);
-    return fs::exists(s) && !fs::is_directory(fs::status(p, ec));
-}
-
 [[noreturn]] void fail(const char* what, const fs::path& p, int error)
 {
     throw fs::filesystem_error(what, p, std::error_code(error, std::generic_category()));
@@ -42,10 +35,16 @@ std::FILE* createTemporary(const fs::path& target, fs::path& tmp)
 
 } // namespace
 
+bool IsExistingFile(const std::string& path)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec)) && !fs::is_directory(fs::status(path, ec));
+}
+
 NewFileResult WriteNewFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
     const fs::path target(path);
-    if (isExistingFile(target)) return NewFileResult::Exists;
+    if (IsExistingFile(path)) return NewFileResult::Exists;
 
     fs::path tmp;
     std::FILE* f = createTemporary(target, tmp);
@@ -69,10 +68,10 @@ NewFileResult WriteNewFile(const std::string& path, const std::vector<std::uint8
     }
     if (ec == std::errc::file_exists) {
         fs::remove(tmp, ignored);
-        if (isExistingFile(target)) return NewFileResult::Exists;
+        if (IsExistingFile(path)) return NewFileResult::Exists;
         throw fs::filesystem_error("cannot write file", target, ec);
     }
-    if (isExistingFile(target)) {
+    if (IsExistingFile(path)) {
         fs::remove(tmp, ignored);
         return NewFileResult::Exists;
     }

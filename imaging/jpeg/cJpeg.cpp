@@ -8,7 +8,6 @@
 #include "imaging/jpeg/SegmentWriter.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <new>
 
 namespace imaging {
@@ -187,10 +186,7 @@ std::vector<std::uint8_t> cJpeg::Encode()
 int cJpeg::SaveFile(const std::string& FileName)
 {
     if (FileName.empty()) return kEmptyName;
-    std::error_code ec;
-    const std::filesystem::path path(FileName);
-    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)) && !std::filesystem::is_directory(path, ec))
-        return kFileExists;
+    if (IsExistingFile(FileName)) return kFileExists;
     const std::vector<std::uint8_t> bytes = Encode();
     return WriteNewFile(FileName, bytes) == NewFileResult::Written ? kWritten : kFileExists;
 }
