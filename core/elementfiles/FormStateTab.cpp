@@ -142,6 +142,7 @@ LoadStatus LeeTab(platform::Form& form, const QByteArray& bytes)
         // resets the width to the size's own.
         std::optional<QString> anchoPendiente;
         Bloque bloqueAncho;
+        bool tamanoVisto = false;
         auto aplicaAncho = [&] {
             if (anchoPendiente)
                 aplica(form, bloqueAncho, QStringLiteral(".Ancho"), *anchoPendiente);
@@ -153,6 +154,7 @@ LoadStatus LeeTab(platform::Form& form, const QByteArray& bytes)
             QString property, value;
             if (line.contains(u'[')) {
                 aplicaAncho();
+                tamanoVisto = false;
                 const QString first = campo(1, line, kTab);
                 property = campo(2, line, kTab);
                 value = campo(3, line, kTab);
@@ -172,15 +174,17 @@ LoadStatus LeeTab(platform::Form& form, const QByteArray& bytes)
             }
             if (!tabAccepts(bloque.type, property))
                 continue;
-            if (storedKind(bloque.type) == StoredKind::Perfil && property == QLatin1String(".Ancho")) {
+            if (storedKind(bloque.type) == StoredKind::Perfil && property == QLatin1String(".Ancho") && !tamanoVisto) {
                 form.control(bloque.name, bloque.index);   // a missing picker is an error here
                 anchoPendiente = value;
                 bloqueAncho = bloque;
                 continue;
             }
             aplica(form, bloque, property, value);
-            if (storedKind(bloque.type) == StoredKind::Perfil && property == QLatin1String(".Tamano"))
+            if (storedKind(bloque.type) == StoredKind::Perfil && property == QLatin1String(".Tamano")) {
+                tamanoVisto = true;
                 aplicaAncho();
+            }
         }
         aplicaAncho();
     });
