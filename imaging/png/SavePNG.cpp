@@ -64,16 +64,23 @@ std::vector<std::uint8_t> cSavePNG::MakeScanlines(const PixelBuffer& pic) const
 {
     const bool alpha = usesAlpha(pic);
     const std::size_t bytesPerPixel = alpha ? 4 : 3;
-    std::vector<std::uint8_t> lines;
-    lines.reserve(std::size_t(pic.height) * (1 + std::size_t(pic.width) * bytesPerPixel));
+    const std::size_t width = std::size_t(pic.width);
+    std::vector<std::uint8_t> lines(std::size_t(pic.height) * (1 + width * bytesPerPixel));
+    std::uint8_t* out = lines.data();
     const std::uint8_t* a = alpha_.data();
     for (int y = 0; y < pic.height; ++y) {
-        lines.push_back(0); // filter type None
+        *out++ = 0; // filter type None
         const std::uint8_t* px = pic.pixel(0, y);
-        for (int x = 0; x < pic.width; ++x, px += 4) {
-            lines.insert(lines.end(), px, px + 3);
-            if (alpha)
-                lines.push_back(*a++);
+        for (std::size_t x = 0; x < width; ++x, px += 4) {
+            out[0] = px[0];
+            out[1] = px[1];
+            out[2] = px[2];
+            if (alpha) {
+                out[3] = *a++;
+                out += 4;
+            } else {
+                out += 3;
+            }
         }
     }
     return lines;
@@ -113,9 +120,11 @@ std::vector<std::uint8_t> cSavePNG::encode(const PixelBuffer& pic) const
     {
         const std::vector<std::uint8_t> packed = deflate::compress(scanlines, 9);
         std::vector<std::uint8_t>().swap(scanlines);
+        stream.reserve(packed.size() + 6);
         stream.insert(stream.end(), packed.begin(), packed.end());
     }
     putBig32(stream, adler);
+    file.reserve(file.size() + stream.size() + 12 * (stream.size() / kIdatSize + 1) + 128);
     std::size_t offset = 0;
     for (std::size_t size : idatChunkSizes(stream.size())) {
         WriteChunk(file, "IDAT", stream.data() + offset, size);
