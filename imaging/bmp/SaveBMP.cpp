@@ -29,6 +29,8 @@ std::vector<std::uint8_t> encodeBMP(const PixelBuffer& pic)
 {
     if (pic.empty())
         return {};
+    if (pic.rgba.size() < std::size_t(pic.width) * std::size_t(pic.height) * 4)
+        throw std::invalid_argument("Picture holds fewer samples than its size needs");
     const std::uint64_t stride = (std::uint64_t(pic.width) * 3 + 3) & ~std::uint64_t(3);
     const std::uint64_t imageSize = stride * std::uint64_t(pic.height);
     if (imageSize + kHeaderSize > 0xFFFFFFFFu)

@@ -97,6 +97,8 @@ Lz77Result runLz77(const std::uint8_t* data, std::size_t n, int level)
             }
         }
         if (lookAhead) {
+            // At the fourth-last position the look-ahead finds nothing: a
+            // match there would take in the last byte.
             PrefixIndex::Cursor next = index.restart(p + 1);
             const PrefixIndex::Match ahead =
                 index.LongestMatch(p + 1, std::min(kMaxMatch, last - (p + 1)), params.lookAheadStop, next);

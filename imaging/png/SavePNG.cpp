@@ -45,6 +45,14 @@ std::vector<std::uint8_t> colourSamples(std::uint32_t colour)
     return {0, std::uint8_t(colour), 0, std::uint8_t(colour >> 8), 0, std::uint8_t(colour >> 16)};
 }
 
+void requirePixels(const PixelBuffer& pic)
+{
+    if (pic.empty())
+        throw std::invalid_argument("Picture has no pixels");
+    if (pic.rgba.size() < std::size_t(pic.width) * std::size_t(pic.height) * 4)
+        throw std::invalid_argument("Picture holds fewer samples than its size needs");
+}
+
 } // namespace
 
 std::vector<std::size_t> idatChunkSizes(std::size_t streamSize)
@@ -62,6 +70,7 @@ bool cSavePNG::usesAlpha(const PixelBuffer& pic) const
 
 std::vector<std::uint8_t> cSavePNG::MakeScanlines(const PixelBuffer& pic) const
 {
+    requirePixels(pic);
     const bool alpha = usesAlpha(pic);
     const std::size_t bytesPerPixel = alpha ? 4 : 3;
     const std::size_t width = std::size_t(pic.width);
@@ -88,8 +97,7 @@ std::vector<std::uint8_t> cSavePNG::MakeScanlines(const PixelBuffer& pic) const
 
 std::vector<std::uint8_t> cSavePNG::encode(const PixelBuffer& pic) const
 {
-    if (pic.empty())
-        throw std::invalid_argument("Picture has no pixels");
+    requirePixels(pic);
     const bool alpha = usesAlpha(pic);
     std::vector<std::uint8_t> file(kSignature, kSignature + 8);
 

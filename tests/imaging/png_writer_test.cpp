@@ -2,6 +2,7 @@
 // splitting, optional chunks and the file handling of SavePNGinFile.
 #include "png_test_support.h"
 
+#include "imaging/bmp/SaveBMP.h"
 #include "imaging/deflate/Deflate.h"
 #include "imaging/png/SavePNG.h"
 
@@ -241,4 +242,12 @@ TEST(PngSaveFile, FailuresWriteNothing)
     const std::string empty = dir.filePath("vacio.png").toStdString();
     EXPECT_EQ(captureWriter().SavePNGinFile(PixelBuffer(0, 5), empty).status, WriteStatus::EmptyPicture);
     EXPECT_FALSE(std::filesystem::exists(empty));
+}
+
+TEST(PngWriter, RefusesAPictureShorterThanItsSize)
+{
+    PixelBuffer pic(4, 4);
+    pic.rgba.resize(4 * 4 * 4 - 1);
+    EXPECT_THROW(captureWriter().encode(pic), std::invalid_argument);
+    EXPECT_THROW(imaging::encodeBMP(pic), std::invalid_argument);
 }
