@@ -168,3 +168,28 @@ TEST(DeflateBlock, BadArgumentsAreRefused)
     EXPECT_THROW(compress(Bytes{1, 2}, 10), std::invalid_argument);
     EXPECT_THROW(compress(Bytes{1, 2}, -1), std::invalid_argument);
 }
+
+TEST(DeflateBlock, FixedIsNotChosenWhenItsEstimateEqualsStored)
+{
+    // Distinct bytes from 200 up, nothing matches: the fixed estimate is
+    // (9n + 7 + 10 + 3) / 8 bits rounded down, which equals n + 4 for n from
+    // 12 to 19 (the 10 are the two stand-in distance codes); the dynamic
+    // block of so few bytes costs more, so the block stays stored.
+    for (std::size_t n = 10; n <= 19; ++n) {
+        SCOPED_TRACE(n);
+        Bytes input(n);
+        for (std::size_t i = 0; i < n; ++i)
+            input[i] = std::uint8_t(200 + i);
+        BlockChoice choice;
+        const Bytes packed = compress(input, 9, &choice);
+        EXPECT_EQ(inflateWithZlib(packed), input);
+        if (n < 12) {
+            EXPECT_EQ(choice.type, BlockType::Fixed);
+        } else {
+            EXPECT_EQ(choice.fixedSize, n + 4);
+            EXPECT_GE(choice.dynamicSize, choice.fixedSize);
+            EXPECT_EQ(choice.type, BlockType::Stored);
+            EXPECT_EQ(packed.size(), n + 5);
+        }
+    }
+}
