@@ -177,6 +177,8 @@ void Form::destroyWindow()
     if (state_ == State::Unloaded)
         return;
     quitModalLoops();
+    for (auto& c : owned_)
+        c->unloading();
     Forms::noteUnloaded(this);
     state_ = State::Unloaded;
     ++generation_;
