@@ -123,3 +123,21 @@ std::optional<QStringList> LeeLineas(const QString& path)
 }
 
 } // namespace core
+
+namespace core {
+
+QStringList IdiomasInstalados()
+{
+    const QString lng = CarpetaPaquetes();
+    QStringList languages = QDir(lng).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    languages.removeIf([&](const QString& language) {
+        const QString folder = lng + language;
+        return BuscaArchivo(folder, QStringLiteral("LngForms.txt")).isEmpty()
+            || BuscaArchivo(folder, QStringLiteral("MsgVericasta.txt")).isEmpty();
+    });
+    std::sort(languages.begin(), languages.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return languages;
+}
+
+} // namespace core

@@ -26,3 +26,12 @@ std::optional<QStringList> LeeLineas(const QString& path);
 QStringList PartirLineas(const QByteArray& bytes);
 
 } // namespace core
+
+namespace core {
+
+// The languages a user can choose: the subfolders of the program's "lng"
+// folder that hold both MsgVericasta.txt and LngForms.txt, sorted without
+// regard to case.
+QStringList IdiomasInstalados();
+
+} // namespace core

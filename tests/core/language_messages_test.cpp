@@ -98,3 +98,23 @@ TEST(PackText, Windows1252AndLineEnds)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MessageLoading, OnlyFoldersWithBothFilesAreLanguages)
+{
+    writePackFile(QStringLiteral("Galego"), QStringLiteral("msgvericasta.txt"), crlf({"a"}));
+    writePackFile(QStringLiteral("Galego"), QStringLiteral("lngforms.TXT"), crlf({""}));
+    writePackFile(QStringLiteral("Català"), QStringLiteral("LngForms.txt"), crlf({""}));
+    writePackFile(QStringLiteral("Català"), QStringLiteral("MsgVericasta.txt"), crlf({"a"}));
+    writePackFile(QStringLiteral("SoloMensajes"), QStringLiteral("MsgVericasta.txt"), crlf({"a"}));
+    writePackFile(QStringLiteral("SoloVentanas"), QStringLiteral("LngForms.txt"), crlf({""}));
+    writePackFile(QStringLiteral("alemán"), QStringLiteral("MsgVericasta.txt"), crlf({"a"}));
+    writePackFile(QStringLiteral("alemán"), QStringLiteral("LngForms.txt"), crlf({""}));
+    EXPECT_EQ(core::IdiomasInstalados(), QStringList({"alemán", "Català", "Galego"}));
+
+    removePacks();
+    EXPECT_TRUE(core::IdiomasInstalados().isEmpty());
+}
+
+} // namespace
