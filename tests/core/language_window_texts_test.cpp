@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/language/PackFiles.h"
 #include "core/language/TraduceForm.h"
 #include "support/language_support.h"
 
@@ -200,6 +201,36 @@ TEST_F(PackTranslation, ReadsTheCurrentLanguagesFile)
     EXPECT_EQ(window.caption, QStringLiteral("Título"));
     ASSERT_EQ(window.applied.size(), 1u);
     EXPECT_EQ(window.applied[0].valor, QStringLiteral("Español"));
+}
+
+} // namespace
+
+namespace {
+
+// Every line of the Spanish window texts must set something: a typo in a type
+// or property would silently leave the design text.
+TEST(SpanishWindowTexts, EveryLineOfEverySectionApplies)
+{
+    const QByteArray bytes = readFile(sourceRoot() + QStringLiteral("/lng/Español/LngForms.txt"));
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n"));
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+    const QStringList file = core::PartirLineas(bytes);
+    int sections = 0;
+    for (qsizetype i = 0; i < file.size(); ++i) {
+        if (!file[i].endsWith(QLatin1String(" [Form]")))
+            continue;
+        const QString name = file[i].left(file[i].size() - 7);
+        qsizetype end = i + 1;
+        while (end < file.size() && !file[end].isEmpty())
+            ++end;
+        const auto found = core::SeccionVentana(file, name);
+        ASSERT_TRUE(found) << name.toStdString();
+        EXPECT_TRUE(found->caption) << name.toStdString();
+        EXPECT_EQ(qsizetype(found->controles.size()), end - i - 2) << name.toStdString();
+        ++sections;
+    }
+    EXPECT_GE(sections, 1);
 }
 
 } // namespace
