@@ -13,7 +13,7 @@ void CargaLineasMensajes(const QStringList& lines, MessageTable& table)
 
 bool CargaMensajes()
 {
-    const auto lines = LeeLineas(BuscaArchivo(CarpetaIdioma(), QStringLiteral("MsgVericasta.txt")));
+    const auto lines = LeeLineas(ArchivoIdioma(QStringLiteral("MsgVericasta.txt")));
     if (!lines)
         return false;
     CargaLineasMensajes(*lines, Msg);

@@ -3,6 +3,10 @@
 
 #include "core/language/TextosVentana.h"
 
+namespace platform {
+class Form;
+}
+
 namespace core {
 
 // What translating asks of a window.
@@ -22,8 +26,25 @@ public:
 // installed by users, and one stale line must not stop the window loading.
 // Returns how many texts were skipped.
 int TraduceForm(VentanaTraducible& ventana, int sinUso = 0);
+int TraduceForm(platform::Form& ventana, int sinUso = 0);
 
 // The same with the window-text lines given.
 int AplicaTextos(VentanaTraducible& ventana, const QStringList& lineas);
+
+} // namespace core
+
+namespace core {
+
+// A window of the window layer as translation sees it.
+class FormTraducible : public VentanaTraducible {
+public:
+    explicit FormTraducible(platform::Form& form) : form_(form) {}
+    QString nombreVentana() const override;
+    void ponCaption(const QString& caption) override;
+    bool aplica(const TextoControl& texto) override;
+
+private:
+    platform::Form& form_;
+};
 
 } // namespace core

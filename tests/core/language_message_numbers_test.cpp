@@ -60,7 +60,7 @@ const std::vector<Area>& areas()
 
 QStringList spanishLines()
 {
-    return core::PartirLineas(readFile(sourceRoot() + QStringLiteral("/lng/Español/MsgVericasta.txt")));
+    return packLines(readFile(sourceRoot() + QStringLiteral("/lng/Español/MsgVericasta.txt")));
 }
 
 TEST(SpanishPack, EveryUsedNumberHasAText)
@@ -130,7 +130,7 @@ TEST(SpanishPack, ComposedTextsJoinCleanly)
 TEST(TestPack, LineNIsMN)
 {
     const QStringList lines =
-        core::PartirLineas(readFile(sourceRoot() + QStringLiteral("/tests/fixtures/lng/Test/MsgVericasta.txt")));
+        packLines(readFile(sourceRoot() + QStringLiteral("/tests/fixtures/lng/Test/MsgVericasta.txt")));
     ASSERT_EQ(lines.size(), core::MessageTable::Count);
     for (int n = 1; n <= core::MessageTable::Count; ++n)
         ASSERT_EQ(lines[n - 1], QStringLiteral("M%1").arg(n));

@@ -85,18 +85,6 @@ TEST(MessageLines, LinesBeyondTheTableAreIgnored)
     EXPECT_EQ(table(2001), QString());
 }
 
-TEST(PackText, Windows1252AndLineEnds)
-{
-    // CR LF, a lone LF and a lone CR each end a line; the last line needs no end.
-    static const char raw[] = "Espa\xF1ol \x80 \x93x\x94\r\nb\nc\rd";
-    const QByteArray bytes(raw, sizeof raw - 1);
-    const QStringList lines = core::PartirLineas(bytes);
-    ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[0], QStringLiteral("Español € “x”"));
-    EXPECT_EQ(lines[3], QStringLiteral("d"));
-    EXPECT_EQ(core::PartirLineas(QByteArray("a\r\n\r\n")), QStringList({"a", ""}));
-}
-
 } // namespace
 
 namespace {

@@ -215,7 +215,7 @@ TEST(SpanishWindowTexts, EveryLineOfEverySectionApplies)
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n"));
     EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
-    const QStringList file = core::PartirLineas(bytes);
+    const QStringList file = packLines(bytes);
     int sections = 0;
     for (qsizetype i = 0; i < file.size(); ++i) {
         if (!file[i].endsWith(QLatin1String(" [Form]")))

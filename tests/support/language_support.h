@@ -5,10 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
+
+#include "platform/settings/Settings.h"
+#include "platform/text/Cp1252.h"
+#include "platform/text/TextFile.h"
 
 namespace language_support {
 
@@ -31,6 +35,12 @@ inline QByteArray crlf(std::initializer_list<const char*> lines)
     for (const char* line : lines)
         bytes += QByteArray(line) + "\r\n";
     return bytes;
+}
+
+// The lines of a pack file's bytes, read as the program reads them.
+inline QStringList packLines(const QByteArray& bytes)
+{
+    return platform::splitLines(platform::decodeCp1252(bytes));
 }
 
 inline QString programFolder()
@@ -66,10 +76,7 @@ inline void removePacks()
 // The stored language setting, absent again.
 inline void forgetLanguageSetting()
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vericasta 3"),
-                       QStringLiteral("Vericasta 3"));
-    settings.remove(QStringLiteral("Preferencias/Lenguaje"));
-    settings.sync();
+    platform::writeSetting(platform::setting::Lenguaje, QString());
 }
 
 } // namespace language_support
