@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/language/TraduceForm.h"
+#include "platform/forms/BrowseControls.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/OtherControls.h"
 #include "platform/forms/Form.h"
 #include "support/language_support.h"
 
@@ -105,6 +107,59 @@ TEST_F(FormTranslation, TheTypeInTheFileDecidesNotTheControlsKind)
     EXPECT_EQ(core::TraduceForm(form), 0);
     EXPECT_EQ(form.Label1->get(QStringLiteral("Caption")), QStringLiteral("Etiqueta"));
     EXPECT_EQ(form.ChOpcion->get(QStringLiteral("Caption")), QStringLiteral("como rótulo"));
+}
+
+class frmOtros : public platform::Form {
+public:
+    frmOtros() : Form(QStringLiteral("frmOtros")) {}
+
+    platform::Ctl<platform::Menu> Carpeta{this, "Carpeta"};
+    platform::Ctl<platform::Menu> Salir{this, "Salir"};
+    platform::Ctl<platform::ListView> Vista{this, "Vista"};
+    platform::Ctl<platform::TabStrip> Fichas{this, "Fichas"};
+    platform::Ctl<platform::DirListBox> Dire{this, "Dire"};
+
+protected:
+    void build() override
+    {
+        create(Carpeta);
+        create(Salir, Carpeta);
+        create(Vista);
+        create(Fichas);
+        create(Dire);
+        Carpeta->setCaption(QStringLiteral("Obra"));
+        Salir->setCaption(QStringLiteral("Salir"));
+        Vista->addColumn(QStringLiteral("A"));
+        Vista->addColumn(QStringLiteral("B"));
+        Fichas->addTab(QStringLiteral("Hoja 1"));
+        Fichas->addTab(QStringLiteral("Hoja 2"));
+    }
+};
+
+TEST_F(FormTranslation, MenusColumnsTabsAndFolderLists)
+{
+    writePackFile(QStringLiteral("Español"), QStringLiteral("LngForms.txt"), crlf({
+        "frmOtros [Form]", ".Caption\tOtros",
+        "Carpeta [Menu]\t.Caption\tProject",
+        "Salir [Menu]\t.Lo_que_sea\tExit",
+        "Vista [ListView] (2)\t.Tooltip\tTabla",
+        "\t.C2\tSegunda",
+        "Fichas [TabStrip] (2)\t.v1\tPrimera",
+        "\t.t2\tAyuda de la segunda",
+        "Dire [DirListBox]\t.Caption\tCarpetas",
+        "",
+    }));
+    frmOtros otros;
+    EXPECT_EQ(core::TraduceForm(otros), 0);
+    EXPECT_EQ(otros.Carpeta->caption(), QStringLiteral("Project"));
+    EXPECT_EQ(otros.Salir->caption(), QStringLiteral("Exit"));
+    EXPECT_EQ(otros.Vista->toolTipText(), QStringLiteral("Tabla"));
+    EXPECT_EQ(otros.Vista->columnText(1), QStringLiteral("A"));
+    EXPECT_EQ(otros.Vista->columnText(2), QStringLiteral("Segunda"));
+    EXPECT_EQ(otros.Fichas->tabCaption(1), QStringLiteral("Primera"));
+    EXPECT_EQ(otros.Fichas->tabToolTip(2), QStringLiteral("Ayuda de la segunda"));
+    EXPECT_EQ(otros.Dire->toolTipText(), QStringLiteral("Carpetas"));
+    otros.unload();
 }
 
 } // namespace
