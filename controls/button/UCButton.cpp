@@ -1,700 +1,192 @@
 #include "controls/button/UCButton.h"
 
-#include "controls/button/AccessKey.h"
-#include "controls/drawing/Input.h"
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <cmath>
+#include "controls/drawing/LateBound.h"
+#include "platform/forms/ErrorTrap.h"
+#include "platform/forms/Twips.h"
 
 namespace controls {
 
-namespace {
+using platform::FromBool;
+using platform::FromInt;
+using platform::ToBool;
+using platform::ToInt;
 
-Qt::CursorShape cursorShapeOf(int pointer)
+QWidget* UCButton::makeWidget(QWidget* parent)
 {
-    switch (pointer) {
-    case 1: return Qt::ArrowCursor;
-    case 2: return Qt::CrossCursor;
-    case 3: return Qt::IBeamCursor;
-    case 5: return Qt::SizeAllCursor;
-    case 6: return Qt::SizeBDiagCursor;
-    case 7: return Qt::SizeVerCursor;
-    case 8: return Qt::SizeFDiagCursor;
-    case 9: return Qt::SizeHorCursor;
-    case 10: return Qt::UpArrowCursor;
-    case 11: return Qt::WaitCursor;
-    case 12: return Qt::ForbiddenCursor;
-    case 13: return Qt::BusyCursor;
-    case 14: return Qt::WhatsThisCursor;
-    case 15: return Qt::SizeAllCursor;
-    default: return Qt::ArrowCursor;
-    }
+    auto* b = new ButtonWidget(parent, name());
+    QObject::connect(b, &ButtonWidget::Click, b, [this] { raiseFromWidget(QStringLiteral("Click")); });
+    QObject::connect(b, &ButtonWidget::MouseOver, b, [this] { raiseFromWidget(QStringLiteral("MouseOver")); });
+    QObject::connect(b, &ButtonWidget::MouseOut, b, [this] { raiseFromWidget(QStringLiteral("MouseOut")); });
+    QObject::connect(b, &ButtonWidget::KeyDown, b, [this](int& code, int& shift) { runKey("KeyDown", keyDown_, code, shift); });
+    QObject::connect(b, &ButtonWidget::KeyUp, b, [this](int& code, int& shift) { runKey("KeyUp", keyUp_, code, shift); });
+    QObject::connect(b, &ButtonWidget::KeyPress, b, [this](int& ascii) {
+        if (!keyPress_)
+            return;
+        const KeyPressHandler fn = keyPress_;
+        const QString routine = routineName(QStringLiteral("KeyPress"));
+        fromUser([&] { platform::RunHandler(routine, [&] { fn(ascii); }); });
+    });
+    QObject::connect(b, &ButtonWidget::MouseDown, b, [this](int& button, int& shift, float& x, float& y) {
+        runMouse("MouseDown", mouseDown_, button, shift, x, y);
+    });
+    QObject::connect(b, &ButtonWidget::MouseUp, b, [this](int& button, int& shift, float& x, float& y) {
+        runMouse("MouseUp", mouseUp_, button, shift, x, y);
+    });
+    QObject::connect(b, &ButtonWidget::MouseMove, b, [this](int& button, int& shift, float& x, float& y) {
+        runMouse("MouseMove", mouseMove_, button, shift, x, y);
+    });
+    return b;
 }
 
-QVariant colourVariant(Colour c) { return QVariant::fromValue<quint32>(c); }
-Colour colourOf(const QVariant& v) { return Colour(v.toUInt()); }
-
-} // namespace
-
-UCButton::UCButton(QWidget* parent, const QString& name) : QWidget(parent)
+void UCButton::raiseFromWidget(const QString& event)
 {
-    if (!name.isEmpty())
-        setObjectName(name);
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    initNew(name);
+    fromUser([this, event] { raise(event); });
 }
 
-// ---- saved design -----------------------------------------------------------------
-
-const QStringList& UCButton::storedKeys()
+void UCButton::runKey(const char* event, const KeyDownHandler& h, int& code, int shift)
 {
-    static const QStringList keys{"BTYPE", "TX",     "ENAB",   "FONT",  "COLTYPE", "FOCUSR",
-                                  "BCOL",  "BCOLO",  "FCOL",   "FCOLO", "MCOL",    "MPTR",
-                                  "MICON", "PICN",   "PICH",   "UMCOL", "SOFT",    "PICPOS",
-                                  "NGREY", "FX",     "HAND",   "CHECK", "VALUE"};
-    return keys;
-}
-
-void UCButton::initNew(const QString& displayName)
-{
-    ButtonProperties& p = face_.props;
-    p = ButtonProperties{};
-    p.enabled = true;
-    p.showFocusRect = true;
-    p.useMaskColor = true;
-    p.caption = displayName;
-    p.font = parentWidget() ? parentWidget()->font() : QApplication::font();
-    p.buttonType = 2;
-    p.colorScheme = 1;
-    face_.setColours();
-    p.backColor = p.backOver = face_.colours.face;
-    p.foreColor = p.foreOver = face_.colours.text;
-    p.maskColor = rgb(192, 192, 192);
-    face_.calcTextRects();
-    setAccessKey();
-}
-
-void UCButton::readProperties(const PropertyBag& bag)
-{
-    ButtonProperties& p = face_.props;
-    p.buttonType = bag.read("BTYPE", 2).toInt();
-    p.caption = bag.read("TX", QString()).toString();
-    p.enabled = bag.read("ENAB", true).toBool();
-    p.font = bag.read("FONT", p.font).value<QFont>();
-    p.colorScheme = bag.read("COLTYPE", 1).toInt();
-    p.showFocusRect = bag.read("FOCUSR", true).toBool();
-    p.backColor = colourOf(bag.read("BCOL", colourVariant(systemColour(sys::ButtonFace))));
-    p.backOver = colourOf(bag.read("BCOLO", colourVariant(p.backColor)));
-    p.foreColor = colourOf(bag.read("FCOL", colourVariant(systemColour(sys::ButtonText))));
-    p.foreOver = colourOf(bag.read("FCOLO", colourVariant(p.foreColor)));
-    p.maskColor = colourOf(bag.read("MCOL", colourVariant(rgb(192, 192, 192))));
-    p.mousePointer = bag.read("MPTR", 0).toInt();
-    p.mouseIcon = bag.read("MICON", QVariant::fromValue(Picture{})).value<Picture>();
-    p.pictureNormal = bag.read("PICN", QVariant::fromValue(Picture{})).value<Picture>();
-    p.pictureOver = bag.read("PICH", QVariant::fromValue(Picture{})).value<Picture>();
-    p.useMaskColor = bag.read("UMCOL", true).toBool();
-    p.softBevel = bag.read("SOFT", false).toBool();
-    p.picturePosition = bag.read("PICPOS", 0).toInt();
-    p.useGreyscale = bag.read("NGREY", false).toBool();
-    p.specialEffect = bag.read("FX", 0).toInt();
-    setHandPointer(bag.read("HAND", false).toBool());
-    p.checkBoxBehaviour = bag.read("CHECK", false).toBool();
-    p.value = bag.read("VALUE", false).toBool();
-
-    QWidget::setEnabled(p.enabled);
-    applyPointer();
-    face_.calcPicSize();
-    face_.calcTextRects();
-    setAccessKey();
-}
-
-void UCButton::writeProperties(PropertyBag& bag) const
-{
-    const ButtonProperties& p = face_.props;
-    bag.write("BTYPE", p.buttonType);
-    bag.write("TX", p.caption);
-    bag.write("ENAB", p.enabled);
-    bag.write("FONT", p.font);
-    bag.write("COLTYPE", p.colorScheme);
-    bag.write("FOCUSR", p.showFocusRect);
-    bag.write("BCOL", colourVariant(p.backColor));
-    bag.write("BCOLO", colourVariant(p.backOver));
-    bag.write("FCOL", colourVariant(p.foreColor));
-    bag.write("FCOLO", colourVariant(p.foreOver));
-    bag.write("MCOL", colourVariant(p.maskColor));
-    bag.write("MPTR", p.mousePointer);
-    bag.write("MICON", QVariant::fromValue(p.mouseIcon));
-    bag.write("PICN", QVariant::fromValue(p.pictureNormal));
-    bag.write("PICH", QVariant::fromValue(p.pictureOver));
-    bag.write("UMCOL", p.useMaskColor);
-    bag.write("SOFT", p.softBevel);
-    bag.write("PICPOS", p.picturePosition);
-    bag.write("NGREY", p.useGreyscale);
-    bag.write("FX", p.specialEffect);
-    bag.write("HAND", p.handPointer);
-    bag.write("CHECK", p.checkBoxBehaviour);
-    bag.write("VALUE", p.value);
-}
-
-// ---- painting -------------------------------------------------------------------
-
-void UCButton::draw(int state, bool force)
-{
-    const int before = face_.paintCount;
-    face_.drawButton(state, force);
-    if (face_.paintCount != before)
-        update();
-}
-
-void UCButton::recolour()
-{
-    if (QWidget* parent = parentWidget()) {
-        face_.parentBack = fromQColor(parent->palette().color(QPalette::Window));
-        face_.parentText = fromQColor(parent->palette().color(QPalette::WindowText));
-    }
-    face_.setColours();
-}
-
-void UCButton::relayout() { face_.calcTextRects(); }
-
-void UCButton::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    if (face_.surface.isNull())
+    if (!h)
         return;
-    painter.setClipRegion(face_.shape());
-    painter.drawImage(0, 0, face_.surface);
+    const KeyDownHandler fn = h;
+    const QString routine = routineName(QString::fromLatin1(event));
+    fromUser([&] { platform::RunHandler(routine, [&] { fn(code, shift); }); });
 }
 
-void UCButton::resizeSteps()
+void UCButton::runMouse(const char* event, const MouseHandler& h, int button, int shift, float x, float y)
 {
-    face_.resize(width(), height());
-    const QRegion shape = face_.shape();
-    if (shape.isEmpty())
-        clearMask();
+    if (!h)
+        return;
+    const MouseHandler fn = h;
+    const QString routine = routineName(QString::fromLatin1(event));
+    fromUser([&] {
+        platform::RunHandler(routine, [&] { fn(button, shift, platform::PxToTwips(x), platform::PxToTwips(y)); });
+    });
+}
+
+void UCButton::setEnabled(bool on)
+{
+    button()->setEnabledProperty(on);
+    Control::setEnabled(on);
+}
+
+bool UCButton::readProperty(const platform::PropertyRef& p, QString& value) const
+{
+    const ButtonWidget* b = button();
+    if (p.is("Caption"))
+        value = b->caption();
+    else if (p.is("Value"))
+        value = FromBool(b->value());
+    else if (p.is("ButtonType"))
+        value = FromInt(b->buttonType());
+    else if (p.is("ColorScheme"))
+        value = FromInt(b->colorScheme());
+    else if (p.is("BackColor"))
+        value = colourText(b->backColor());
+    else if (p.is("BackOver"))
+        value = colourText(b->backOver());
+    else if (p.is("ForeColor"))
+        value = colourText(b->foreColor());
+    else if (p.is("ForeOver"))
+        value = colourText(b->foreOver());
+    else if (p.is("MaskColor"))
+        value = colourText(b->maskColor());
+    else if (p.is("ShowFocusRect"))
+        value = FromBool(b->showFocusRect());
+    else if (p.is("SoftBevel"))
+        value = FromBool(b->softBevel());
+    else if (p.is("CheckBoxBehaviour"))
+        value = FromBool(b->checkBoxBehaviour());
+    else if (p.is("PicturePosition"))
+        value = FromInt(b->picturePosition());
+    else if (p.is("SpecialEffect"))
+        value = FromInt(b->specialEffect());
+    else if (p.is("UseMaskColor"))
+        value = FromBool(b->useMaskColor());
+    else if (p.is("UseGreyscale"))
+        value = FromBool(b->useGreyscale());
+    else if (p.is("HandPointer"))
+        value = FromBool(b->handPointer());
+    else if (p.is("MousePointer"))
+        value = FromInt(b->mousePointer());
+    else if (p.is("FontBold"))
+        value = FromBool(b->fontBold());
+    else if (p.is("FontItalic"))
+        value = FromBool(b->fontItalic());
+    else if (p.is("FontUnderline"))
+        value = FromBool(b->fontUnderline());
+    else if (p.is("FontSize"))
+        value = FromInt(b->fontSize());
+    else if (p.is("FontName"))
+        value = b->fontName();
+    else if (p.is("Default"))
+        value = FromBool(b->isDefault());
+    else if (p.is("Cancel"))
+        value = FromBool(b->isCancel());
+    else if (p.is("Version"))
+        value = ButtonWidget::Version();
     else
-        setMask(shape);
-    if (face_.height != 0)
-        draw(ButtonFace::Up, true);
+        return Control::readProperty(p, value);
+    return true;
 }
 
-void UCButton::resizeEvent(QResizeEvent*) { resizeSteps(); }
-
-void UCButton::showEvent(QShowEvent*)
+bool UCButton::writeProperty(const platform::PropertyRef& p, const QString& value)
 {
-    face_.isShown = true;
-    recolour();
-    updateDefaultLook();
-    updateShortcuts();
-    draw(ButtonFace::Up, true);
-}
-
-void UCButton::hideEvent(QHideEvent*) { face_.isShown = false; }
-
-void UCButton::DisableRefresh() { face_.isShown = false; }
-
-void UCButton::Refresh()
-{
-    recolour();
-    relayout();
-    face_.isShown = true;
-    redrawLast();
-}
-
-// ---- property setters -------------------------------------------------------------
-
-void UCButton::setBackColor(Colour c)
-{
-    face_.props.backColor = c;
-    if (designing_)
-        face_.props.backOver = c;
-    recolour();
-    redrawLast();
-}
-
-void UCButton::setBackOver(Colour c)
-{
-    face_.props.backOver = c;
-    recolour();
-    redrawLast();
-}
-
-void UCButton::setForeColor(Colour c)
-{
-    face_.props.foreColor = c;
-    if (designing_)
-        face_.props.foreOver = c;
-    recolour();
-    redrawLast();
-}
-
-void UCButton::setForeOver(Colour c)
-{
-    face_.props.foreOver = c;
-    recolour();
-    redrawLast();
-}
-
-void UCButton::setMaskColor(Colour c)
-{
-    face_.props.maskColor = c;
-    recolour();
-    redrawLast();
-}
-
-void UCButton::setButtonType(int style)
-{
-    face_.props.buttonType = style;
-    if (style == 5 && designing_)
-        face_.props.font.setBold(true);
-    // The style's own colours (the style-3 face) follow at once.
-    recolour();
-    resizeSteps();
-}
-
-void UCButton::setCaption(const QString& caption)
-{
-    face_.props.caption = caption;
-    setAccessKey();
-    relayout();
-    draw(ButtonFace::Up, true);
-}
-
-void UCButton::setEnabledProperty(bool enabled)
-{
-    face_.props.enabled = enabled;
-    draw(ButtonFace::Up, true);
-    QWidget::setEnabled(enabled);
-}
-
-void UCButton::setButtonFont(const QFont& font)
-{
-    face_.props.font = font;
-    relayout();
-    draw(ButtonFace::Up, true);
-}
-
-void UCButton::setFontBold(bool on)
-{
-    face_.props.font.setBold(on);
-    relayout();
-    draw(ButtonFace::Up, true);
-}
-
-void UCButton::setFontItalic(bool on)
-{
-    face_.props.font.setItalic(on);
-    relayout();
-    draw(ButtonFace::Up, true);
-}
-
-void UCButton::setFontUnderline(bool on)
-{
-    face_.props.font.setUnderline(on);
-    relayout();
-    draw(ButtonFace::Up, true);
-}
-
-int UCButton::fontSize() const { return int(std::nearbyint(face_.props.font.pointSizeF())); }
-
-void UCButton::setFontSize(double points)
-{
-    if (points > 0)
-        face_.props.font.setPointSizeF(points);
-    relayout();
-    draw(ButtonFace::Up, true);
-}
-
-void UCButton::setFontName(const QString& name)
-{
-    face_.props.font.setFamily(name);
-    relayout();
-    draw(ButtonFace::Up, true);
-}
-
-void UCButton::setColorScheme(int scheme)
-{
-    face_.props.colorScheme = scheme;
-    recolour();
-    draw(ButtonFace::Up, true);
-}
-
-void UCButton::setShowFocusRect(bool on)
-{
-    face_.props.showFocusRect = on;
-    redrawLast();
-}
-
-void UCButton::setMousePointer(int pointer)
-{
-    face_.props.mousePointer = pointer;
-    applyPointer();
-}
-
-void UCButton::setMouseIcon(const Picture& icon)
-{
-    face_.props.mouseIcon = icon;
-    face_.props.mousePointer = 99;
-    applyPointer();
-}
-
-void UCButton::setHandPointer(bool on)
-{
-    face_.props.handPointer = on;
-    if (on)
-        face_.props.mousePointer = 99;
-    applyPointer();
-}
-
-void UCButton::applyPointer()
-{
-    const ButtonProperties& p = face_.props;
-    if (p.mousePointer == 0) {
-        unsetCursor();
-    } else if (p.mousePointer == 99) {
-        if (p.handPointer)
-            setCursor(Qt::PointingHandCursor);
-        else if (!p.mouseIcon.isNull())
-            setCursor(QCursor(QPixmap::fromImage(p.mouseIcon.image)));
-        else
-            unsetCursor();
-    } else {
-        setCursor(cursorShapeOf(p.mousePointer));
-    }
-}
-
-void UCButton::setSoftBevel(bool on)
-{
-    face_.props.softBevel = on;
-    recolour();
-    redrawLast();
-}
-
-void UCButton::setPictureNormal(const Picture& p)
-{
-    face_.props.pictureNormal = p;
-    face_.calcPicSize();
-    relayout();
-    redrawLast();
-}
-
-void UCButton::setPictureOver(const Picture& p)
-{
-    face_.props.pictureOver = p;
-    if (face_.isOver)
-        redrawLast();
-}
-
-void UCButton::setPicturePosition(int position)
-{
-    face_.props.picturePosition = position;
-    relayout();
-    redrawLast();
-}
-
-void UCButton::setUseMaskColor(bool on)
-{
-    face_.props.useMaskColor = on;
-    if (!face_.props.pictureNormal.isNull())
-        redrawLast();
-}
-
-void UCButton::setUseGreyscale(bool on)
-{
-    face_.props.useGreyscale = on;
-    if (!face_.props.pictureNormal.isNull())
-        redrawLast();
-}
-
-void UCButton::setSpecialEffect(int fx)
-{
-    face_.props.specialEffect = fx;
-    redrawLast();
-}
-
-void UCButton::setCheckBoxBehaviour(bool on)
-{
-    face_.props.checkBoxBehaviour = on;
-    redrawLast();
-}
-
-void UCButton::setValue(bool on)
-{
-    face_.props.value = on;
-    if (face_.props.checkBoxBehaviour)
-        draw(ButtonFace::Up, true);
-}
-
-// ---- access key, default and cancel -------------------------------------------------
-
-void UCButton::setAccessKey()
-{
-    accessKey_ = accessKeyOf(face_.props.caption);
-    updateShortcuts();
-}
-
-void UCButton::setDefault(bool on)
-{
-    default_ = on;
-    if (on)
-        if (QWidget* top = window())
-            for (UCButton* other : top->findChildren<UCButton*>())
-                if (other != this && other->default_)
-                    other->setDefault(false);
-    updateShortcuts();
-    updateDefaultLook();
-}
-
-void UCButton::setCancel(bool on)
-{
-    cancel_ = on;
-    if (on)
-        if (QWidget* top = window())
-            for (UCButton* other : top->findChildren<UCButton*>())
-                if (other != this && other->cancel_)
-                    other->setCancel(false);
-    updateShortcuts();
-}
-
-void UCButton::updateShortcuts()
-{
-    delete accessShortcut_;
-    delete enterShortcut_;
-    delete enterPadShortcut_;
-    delete escapeShortcut_;
-    if (!accessKey_.isNull()) {
-        const Qt::Key letter = QKeySequence(QString(accessKey_))[0].key();
-        accessShortcut_ = new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, letter)), this);
-        accessShortcut_->setContext(Qt::WindowShortcut);
-        connect(accessShortcut_, &QShortcut::activated, this, [this] { toolkitClick(true); });
-    }
-    auto pressFocusedOrThis = [this] {
-        // A button that has the focus acts as the default button meanwhile.
-        auto* focused = qobject_cast<UCButton*>(QApplication::focusWidget());
-        if (focused && focused != this && focused->window() == window())
-            focused->toolkitClick(true);
-        else
-            toolkitClick(true);
-    };
-    if (default_) {
-        enterShortcut_ = new QShortcut(QKeySequence(Qt::Key_Return), this);
-        enterPadShortcut_ = new QShortcut(QKeySequence(Qt::Key_Enter), this);
-        for (QShortcut* s : {enterShortcut_.data(), enterPadShortcut_.data()}) {
-            s->setContext(Qt::WindowShortcut);
-            connect(s, &QShortcut::activated, this, pressFocusedOrThis);
-        }
-    }
-    if (cancel_) {
-        escapeShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-        escapeShortcut_->setContext(Qt::WindowShortcut);
-        connect(escapeShortcut_, &QShortcut::activated, this, [this] { toolkitClick(true); });
-    }
-}
-
-void UCButton::updateDefaultLook()
-{
-    QWidget* top = window();
-    const auto buttons = top ? top->findChildren<UCButton*>() : QList<UCButton*>{};
-    auto* focused = qobject_cast<UCButton*>(QApplication::focusWidget());
-    const bool otherFocused = focused && focused != this && buttons.contains(focused);
-    const bool look = face_.hasFocus || (default_ && !otherFocused);
-    if (look != face_.displayAsDefault) {
-        face_.displayAsDefault = look;
-        ambientChanged();
-    }
-}
-
-void UCButton::ambientChanged()
-{
-    if (face_.props.colorScheme == 2)
-        return;
-    recolour();
-    redrawLast();
-}
-
-void UCButton::changeEvent(QEvent* e)
-{
-    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::ParentChange)
-        ambientChanged();
-    QWidget::changeEvent(e);
-}
-
-// ---- focus ----------------------------------------------------------------------------
-
-void UCButton::focusInEvent(QFocusEvent*)
-{
-    face_.hasFocus = true;
-    redrawLast();
-    if (QWidget* top = window())
-        for (UCButton* b : top->findChildren<UCButton*>())
-            b->updateDefaultLook();
-}
-
-void UCButton::focusOutEvent(QFocusEvent*)
-{
-    face_.hasFocus = false;
-    redrawLast();
-    if (QWidget* top = window())
-        for (UCButton* b : top->findChildren<UCButton*>())
-            b->updateDefaultLook();
-}
-
-// ---- mouse ------------------------------------------------------------------------------
-
-bool UCButton::pointerOver(const QPoint& pos) const
-{
-    if (!rect().contains(pos) || !face_.shape().contains(pos))
-        return false;
-    // Another window covering the button takes the pointer.
-    const QWidget* top = window();
-    if (top == this)
-        return true;
-    const QWidget* under = top->childAt(mapTo(top, pos));
-    return under == this;
-}
-
-void UCButton::mouseDownStep(int button, int shift, float x, float y)
-{
-    emit MouseDown(button, shift, x, y);
-    lastButton_ = button;
-    if (button != 2)
-        draw(ButtonFace::Down, false);
-}
-
-void UCButton::mousePressEvent(QMouseEvent* e)
-{
-    pressedHere_ = true;
-    afterDoubleClick_ = false;
-    const QPointF p = e->position();
-    mouseDownStep(mouseButtonCode(e->button()), shiftCode(e->modifiers()), float(p.x()),
-                  float(p.y()));
-}
-
-void UCButton::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    // The second press of a double click: drawn down, but it clicks nothing.
-    pressedHere_ = true;
-    afterDoubleClick_ = true;
-    if (lastButton_ == 1)
-        mouseDownStep(1, 0, 0, 0);
-    e->accept();
-}
-
-void UCButton::mouseReleaseEvent(QMouseEvent* e)
-{
-    const QPointF p = e->position();
-    int button = mouseButtonCode(e->button());
-    int shift = shiftCode(e->modifiers());
-    float x = float(p.x()), y = float(p.y());
-    emit MouseUp(button, shift, x, y);
-    if (button != 2)
-        draw(ButtonFace::Up, false);
-    const bool clicked = pressedHere_ && !afterDoubleClick_ && pointerOver(e->position().toPoint());
-    pressedHere_ = false;
-    afterDoubleClick_ = false;
-    if (clicked)
-        toolkitClick(false);
-}
-
-void UCButton::mouseMoveEvent(QMouseEvent* e)
-{
-    const QPointF p = e->position();
-    int button = mouseButtonsCode(e->buttons());
-    int shift = shiftCode(e->modifiers());
-    float x = float(p.x()), y = float(p.y());
-    emit MouseMove(button, shift, x, y);
-    if (button >= 2)
-        return;
-    if (!pointerOver(e->position().toPoint())) {
-        draw(ButtonFace::Up, false);
-        if (face_.isOver)
-            hoverGone();
-    } else if (button == 0 && !face_.isOver) {
-        face_.isOver = true;
-        draw(ButtonFace::Up, true);
-        emit MouseOver();
-    } else if (button == 1) {
-        face_.isOver = true;
-        draw(ButtonFace::Down, false);
-        face_.isOver = false;
-    }
-}
-
-void UCButton::leaveEvent(QEvent*)
-{
-    if (face_.isOver)
-        hoverGone();
-}
-
-void UCButton::hoverGone()
-{
-    face_.isOver = false;
-    draw(ButtonFace::Up, true);
-    emit MouseOut();
-}
-
-void UCButton::toolkitClick(bool accessKeyPress)
-{
-    if (accessKeyPress)
-        lastButton_ = 1;
-    if (lastButton_ != 1 || !face_.props.enabled)
-        return;
-    if (face_.props.checkBoxBehaviour)
-        face_.props.value = !face_.props.value;
-    draw(ButtonFace::Up, true);
-    repaint();
-    emit Click();
-}
-
-// ---- keyboard ---------------------------------------------------------------------------
-
-void UCButton::keyPressEvent(QKeyEvent* e)
-{
-    int code = keyCodeOf(e->key());
-    int shift = shiftCode(e->modifiers());
-    emit KeyDown(code, shift);
-    lastKey_ = code;
-    switch (code) {
-    case key::Space:
-        draw(ButtonFace::Down, false);
-        break;
-    case key::Left:
-    case key::Up:
-        focusNextPrevChild(false);
-        break;
-    case key::Right:
-    case key::Down:
-        focusNextPrevChild(true);
-        break;
-    default:
-        break;
-    }
-    const QString text = e->text();
-    if (!text.isEmpty() && text[0].unicode() < 256) {
-        int ascii = text[0].unicode();
-        emit KeyPress(ascii);
-    }
-}
-
-void UCButton::keyReleaseEvent(QKeyEvent* e)
-{
-    if (e->isAutoRepeat())
-        return;
-    int code = keyCodeOf(e->key());
-    int shift = shiftCode(e->modifiers());
-    emit KeyUp(code, shift);
-    if (code == key::Space && lastKey_ == key::Space) {
-        if (face_.props.checkBoxBehaviour)
-            face_.props.value = !face_.props.value;
-        draw(ButtonFace::Up, false);
-        repaint();
-        emit Click();
-    }
+    ButtonWidget* b = button();
+    if (p.is("Caption"))
+        b->setCaption(value);
+    else if (p.is("Value"))
+        b->setValue(ToBool(value));
+    else if (p.is("Enabled"))
+        setEnabled(ToBool(value));
+    else if (p.is("ButtonType"))
+        b->setButtonType(ToInt(value));
+    else if (p.is("ColorScheme"))
+        b->setColorScheme(ToInt(value));
+    else if (p.is("BackColor"))
+        b->setBackColor(colourFromText(value));
+    else if (p.is("BackOver"))
+        b->setBackOver(colourFromText(value));
+    else if (p.is("ForeColor"))
+        b->setForeColor(colourFromText(value));
+    else if (p.is("ForeOver"))
+        b->setForeOver(colourFromText(value));
+    else if (p.is("MaskColor"))
+        b->setMaskColor(colourFromText(value));
+    else if (p.is("ShowFocusRect"))
+        b->setShowFocusRect(ToBool(value));
+    else if (p.is("SoftBevel"))
+        b->setSoftBevel(ToBool(value));
+    else if (p.is("CheckBoxBehaviour"))
+        b->setCheckBoxBehaviour(ToBool(value));
+    else if (p.is("PicturePosition"))
+        b->setPicturePosition(ToInt(value));
+    else if (p.is("SpecialEffect"))
+        b->setSpecialEffect(ToInt(value));
+    else if (p.is("UseMaskColor"))
+        b->setUseMaskColor(ToBool(value));
+    else if (p.is("UseGreyscale"))
+        b->setUseGreyscale(ToBool(value));
+    else if (p.is("HandPointer"))
+        b->setHandPointer(ToBool(value));
+    else if (p.is("MousePointer"))
+        b->setMousePointer(ToInt(value));
+    else if (p.is("FontBold"))
+        b->setFontBold(ToBool(value));
+    else if (p.is("FontItalic"))
+        b->setFontItalic(ToBool(value));
+    else if (p.is("FontUnderline"))
+        b->setFontUnderline(ToBool(value));
+    else if (p.is("FontSize"))
+        b->setFontSize(platform::ToDouble(value));
+    else if (p.is("FontName"))
+        b->setFontName(value);
+    else if (p.is("Default"))
+        b->setDefault(ToBool(value));
+    else if (p.is("Cancel"))
+        b->setCancel(ToBool(value));
+    else
+        return Control::writeProperty(p, value);
+    return true;
 }
 
 } // namespace controls

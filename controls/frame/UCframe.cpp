@@ -1,261 +1,110 @@
 #include "controls/frame/UCframe.h"
 
-#include <QMouseEvent>
-#include <QPainter>
-
-#include "controls/drawing/Input.h"
+#include "controls/drawing/LateBound.h"
+#include "platform/forms/ErrorTrap.h"
+#include "platform/forms/Twips.h"
 
 namespace controls {
 
-namespace {
+using platform::FromInt;
+using platform::ToInt;
 
-QVariant colourVariant(Colour c) { return QVariant::fromValue<quint32>(c); }
-Colour colourOf(const QVariant& v) { return Colour(v.toUInt()); }
-
-} // namespace
-
-UCframe::UCframe(QWidget* parent, const QString& name) : QWidget(parent)
+QWidget* UCframe::makeWidget(QWidget* parent)
 {
-    if (!name.isEmpty())
-        setObjectName(name);
-    p_.caption = name;
-    p_.font = QFont(QStringLiteral("Arial"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    auto* f = new FrameWidget(parent, name());
+    QObject::connect(f, &FrameWidget::Click, f, [this] { fromUser([this] { raise(QStringLiteral("Click")); }); });
+    QObject::connect(f, &FrameWidget::DblClick, f, [this] { fromUser([this] { raise(QStringLiteral("DblClick")); }); });
+    QObject::connect(f, &FrameWidget::MouseDown, f, [this](int& button, int& shift, float& x, float& y) {
+        runMouse("MouseDown", mouseDown_, button, shift, x, y);
+    });
+    QObject::connect(f, &FrameWidget::MouseUp, f, [this](int& button, int& shift, float& x, float& y) {
+        runMouse("MouseUp", mouseUp_, button, shift, x, y);
+    });
+    QObject::connect(f, &FrameWidget::MouseMove, f, [this](int& button, int& shift, float& x, float& y) {
+        runMouse("MouseMove", mouseMove_, button, shift, x, y);
+    });
+    return f;
 }
 
-const QStringList& UCframe::storedKeys()
+void UCframe::runMouse(const char* event, const MouseHandler& h, int button, int shift, float x, float y)
 {
-    static const QStringList keys{"BackColor", "BorderCol2", "BorderCol1", "BorderRelief",
-                                  "BorderStyle", "BorderWidth", "Caption",  "ColorStyle",
-                                  "Enabled",   "Font",       "ForeColor",  "Rounded",
-                                  "MousePointer", "MouseIcon", "Picture"};
-    return keys;
-}
-
-void UCframe::readProperties(const PropertyBag& bag)
-{
-    const FrameProperties d;
-    p_.backColor = colourOf(bag.read("BackColor", colourVariant(d.backColor)));
-    p_.borderCol2 = colourOf(bag.read("BorderCol2", colourVariant(d.borderCol2)));
-    p_.borderCol1 = colourOf(bag.read("BorderCol1", colourVariant(d.borderCol1)));
-    p_.borderRelief = bag.read("BorderRelief", d.borderRelief).toInt();
-    p_.borderStyle = bag.read("BorderStyle", d.borderStyle).toInt();
-    p_.borderWidth = bag.read("BorderWidth", d.borderWidth).toInt();
-    p_.caption = bag.read("Caption", objectName()).toString();
-    p_.colorStyle = bag.read("ColorStyle", d.colorStyle).toInt();
-    // Stored for the drawing only: the frame and its controls keep taking
-    // input until a window assigns Enabled.
-    p_.enabled = bag.read("Enabled", d.enabled).toBool();
-    if (bag.contains("Font")) {
-        const QFont font = bag.read("Font", QFont()).value<QFont>();
-        p_.font = font;
-    } else {
-        p_.font.setFamily(QStringLiteral("Arial"));
-    }
-    p_.foreColor = colourOf(bag.read("ForeColor", colourVariant(d.foreColor)));
-    p_.rounded = bag.read("Rounded", d.rounded).toInt();
-    p_.mousePointer = bag.read("MousePointer", d.mousePointer).toInt();
-    p_.mouseIcon = bag.read("MouseIcon", QVariant::fromValue(Picture{})).value<Picture>();
-    p_.picture = bag.read("Picture", QVariant::fromValue(Picture{})).value<Picture>();
-    applyPointer();
-    PaintFrame();
-}
-
-void UCframe::writeProperties(PropertyBag& bag) const
-{
-    const FrameProperties d;
-    auto put = [&bag](const char* key, const QVariant& value, const QVariant& fallback) {
-        if (value != fallback)
-            bag.write(QString::fromLatin1(key), value);
-    };
-    put("BackColor", colourVariant(p_.backColor), colourVariant(d.backColor));
-    put("BorderCol2", colourVariant(p_.borderCol2), colourVariant(d.borderCol2));
-    put("BorderCol1", colourVariant(p_.borderCol1), colourVariant(d.borderCol1));
-    put("BorderRelief", p_.borderRelief, d.borderRelief);
-    put("BorderStyle", p_.borderStyle, d.borderStyle);
-    put("BorderWidth", p_.borderWidth, d.borderWidth);
-    put("Caption", p_.caption, objectName());
-    put("ColorStyle", p_.colorStyle, d.colorStyle);
-    put("Enabled", p_.enabled, d.enabled);
-    put("Font", p_.font, QFont(QStringLiteral("Arial")));
-    put("ForeColor", colourVariant(p_.foreColor), colourVariant(d.foreColor));
-    put("Rounded", p_.rounded, d.rounded);
-    put("MousePointer", p_.mousePointer, d.mousePointer);
-    if (!p_.mouseIcon.isNull())
-        bag.write("MouseIcon", QVariant::fromValue(p_.mouseIcon));
-    if (!p_.picture.isNull())
-        bag.write("Picture", QVariant::fromValue(p_.picture));
-}
-
-// ---- painting -------------------------------------------------------------------
-
-FrameAmbient UCframe::ambient() const
-{
-    FrameAmbient a;
-    if (const QWidget* parent = parentWidget()) {
-        a.backColor = fromQColor(parent->palette().color(QPalette::Window));
-        a.windowForeColor = fromQColor(window()->palette().color(QPalette::WindowText));
-    }
-    return a;
-}
-
-void UCframe::PaintFrame()
-{
-    if (width() <= 0 || height() <= 0) {
-        surface_ = QImage();
+    if (!h)
         return;
-    }
-    surface_ = gdi::makeSurface(width(), height());
-    paintFrame(surface_, p_, ambient(), frameCaptionSize(p_.font, p_.caption));
-    ++paintCount_;
-    update();
+    const MouseHandler fn = h;
+    const QString routine = routineName(QString::fromLatin1(event));
+    fromUser([&] {
+        platform::RunHandler(routine, [&] { fn(button, shift, platform::PxToTwips(x), platform::PxToTwips(y)); });
+    });
 }
 
-void UCframe::paintEvent(QPaintEvent*)
+void UCframe::setEnabled(bool on)
 {
-    if (surface_.isNull())
-        return;
-    QPainter painter(this);
-    painter.drawImage(0, 0, surface_);
+    frame()->setEnabledProperty(on);
+    Control::setEnabled(on);
 }
 
-void UCframe::resizeEvent(QResizeEvent*) { PaintFrame(); }
-
-void UCframe::ambientChanged()
+bool UCframe::readProperty(const platform::PropertyRef& p, QString& value) const
 {
-    if (p_.colorStyle == 0 && p_.borderStyle != 5)
-        return;
-    PaintFrame();
-}
-
-void UCframe::changeEvent(QEvent* e)
-{
-    if (e->type() == QEvent::PaletteChange)
-        ambientChanged();
-    QWidget::changeEvent(e);
-}
-
-// ---- property setters -------------------------------------------------------------
-
-void UCframe::setBackColor(Colour c) { p_.backColor = c; PaintFrame(); }
-void UCframe::setColorStyle(int v) { p_.colorStyle = v; PaintFrame(); }
-void UCframe::setBorderCol2(Colour c) { p_.borderCol2 = c; PaintFrame(); }
-void UCframe::setBorderCol1(Colour c) { p_.borderCol1 = c; PaintFrame(); }
-void UCframe::setBorderStyle(int v) { p_.borderStyle = v; PaintFrame(); }
-void UCframe::setBorderWidth(int v) { p_.borderWidth = v; PaintFrame(); }
-void UCframe::setForeColor(Colour c) { p_.foreColor = c; PaintFrame(); }
-void UCframe::setBorderRelief(int v) { p_.borderRelief = v; PaintFrame(); }
-void UCframe::setRounded(int v) { p_.rounded = v; PaintFrame(); }
-void UCframe::setCaption(const QString& caption) { p_.caption = caption; PaintFrame(); }
-
-void UCframe::setEnabledProperty(bool enabled)
-{
-    p_.enabled = enabled;
-    QWidget::setEnabled(enabled);
-    PaintFrame();
-}
-
-void UCframe::setFrameFont(const QFont* font)
-{
-    if (!font)
-        return;
-    p_.font = *font;
-    PaintFrame();
-}
-
-void UCframe::setMousePointer(int pointer)
-{
-    p_.mousePointer = pointer;
-    applyPointer();
-}
-
-void UCframe::setMouseIcon(const Picture& icon)
-{
-    p_.mouseIcon = icon;
-    applyPointer();
-}
-
-void UCframe::setPicture(const Picture& picture)
-{
-    p_.picture = picture;
-    PaintFrame();
-}
-
-void UCframe::applyPointer()
-{
-    if (p_.mousePointer == 99 && !p_.mouseIcon.isNull())
-        setCursor(QCursor(QPixmap::fromImage(p_.mouseIcon.image)));
-    else if (p_.mousePointer == 11)
-        setCursor(Qt::WaitCursor);
-    else if (p_.mousePointer == 0)
-        unsetCursor();
+    const FrameWidget* f = frame();
+    if (p.is("Caption"))
+        value = f->caption();
+    else if (p.is("Enabled"))
+        value = platform::FromBool(f->isEnabledProperty());
+    else if (p.is("BackColor"))
+        value = colourText(f->backColor());
+    else if (p.is("ForeColor"))
+        value = colourText(f->foreColor());
+    else if (p.is("BorderCol1"))
+        value = colourText(f->borderCol1());
+    else if (p.is("BorderCol2"))
+        value = colourText(f->borderCol2());
+    else if (p.is("ColorStyle"))
+        value = FromInt(f->colorStyle());
+    else if (p.is("BorderStyle"))
+        value = FromInt(f->borderStyle());
+    else if (p.is("BorderWidth"))
+        value = FromInt(f->borderWidth());
+    else if (p.is("BorderRelief"))
+        value = FromInt(f->borderRelief());
+    else if (p.is("Rounded"))
+        value = FromInt(f->rounded());
+    else if (p.is("MousePointer"))
+        value = FromInt(f->mousePointer());
     else
-        setCursor(Qt::ArrowCursor);
+        return Control::readProperty(p, value);
+    return true;
 }
 
-// ---- mouse and dragging -------------------------------------------------------------
-
-void UCframe::beginDrag(const QPointF& at)
+bool UCframe::writeProperty(const platform::PropertyRef& p, const QString& value)
 {
-    if (p_.borderStyle != 12)
-        return;
-    raise();
-    dragging_ = true;
-    dragX_ = float(at.x());
-    dragY_ = float(at.y());
-}
-
-void UCframe::mousePressEvent(QMouseEvent* e)
-{
-    const QPointF at = e->position();
-    beginDrag(at);
-    pressed_ = true;
-    int button = mouseButtonCode(e->button()), shift = shiftCode(e->modifiers());
-    float x = float(at.x()), y = float(at.y());
-    emit MouseDown(button, shift, x, y);
-}
-
-void UCframe::mouseMoveEvent(QMouseEvent* e)
-{
-    const QPointF at = e->position();
-    if (dragging_ && p_.borderStyle == 12) {
-        const float dx = float(at.x()) - dragX_, dy = float(at.y()) - dragY_;
-        move(pos() + QPoint(qRound(dx), qRound(dy)));
-    }
-    int button = mouseButtonsCode(e->buttons()), shift = shiftCode(e->modifiers());
-    float x = float(at.x()), y = float(at.y());
-    emit MouseMove(button, shift, x, y);
-}
-
-void UCframe::mouseReleaseEvent(QMouseEvent* e)
-{
-    const QPointF at = e->position();
-    if (dragging_ && p_.borderStyle == 12) {
-        dragging_ = false;
-        // Pull the middle of the top edge (10 pixels down) back into the window.
-        const double innerW = parentWidget() ? parentWidget()->width() : 0;
-        const double innerH = parentWidget() ? parentWidget()->height() : 0;
-        double cx = x() + width() / 2.0, cy = y() + 10.0;
-        cx = std::clamp(cx, 0.0, std::max(innerW, 0.0));
-        cy = std::clamp(cy, 0.0, std::max(innerH, 0.0));
-        move(int(std::lround(cx - width() / 2.0)), int(std::lround(cy - 10.0)));
-    }
-    dragging_ = false;
-    int button = mouseButtonCode(e->button()), shift = shiftCode(e->modifiers());
-    float x = float(at.x()), y = float(at.y());
-    emit MouseUp(button, shift, x, y);
-    if (pressed_ && rect().contains(at.toPoint()))
-        emit Click();
-    pressed_ = false;
-}
-
-void UCframe::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    // The second press of a double click: no MouseDown and, at its release,
-    // no Click.
-    beginDrag(e->position());
-    pressed_ = false;
-    emit DblClick();
+    FrameWidget* f = frame();
+    if (p.is("Caption"))
+        f->setCaption(value);
+    else if (p.is("Enabled"))
+        setEnabled(platform::ToBool(value));
+    else if (p.is("BackColor"))
+        f->setBackColor(colourFromText(value));
+    else if (p.is("ForeColor"))
+        f->setForeColor(colourFromText(value));
+    else if (p.is("BorderCol1"))
+        f->setBorderCol1(colourFromText(value));
+    else if (p.is("BorderCol2"))
+        f->setBorderCol2(colourFromText(value));
+    else if (p.is("ColorStyle"))
+        f->setColorStyle(ToInt(value));
+    else if (p.is("BorderStyle"))
+        f->setBorderStyle(ToInt(value));
+    else if (p.is("BorderWidth"))
+        f->setBorderWidth(ToInt(value));
+    else if (p.is("BorderRelief"))
+        f->setBorderRelief(ToInt(value));
+    else if (p.is("Rounded"))
+        f->setRounded(ToInt(value));
+    else if (p.is("MousePointer"))
+        f->setMousePointer(ToInt(value));
+    else
+        return Control::writeProperty(p, value);
+    return true;
 }
 
 } // namespace controls

@@ -1,95 +1,36 @@
 #pragma once
-// The owner-drawn framed panel: a container for other controls that draws
-// its background, border, title bar and caption itself. Style-12 panels can
-// be dragged about their window.
-#include "controls/drawing/PropertyBag.h"
-#include "controls/frame/FramePainter.h"
-
-#include <QWidget>
+// The owner-drawn frame as a control of a window: type name "UCframe", a
+// container for the controls created inside it.
+//
+//   Ctl<controls::UCframe> Frame1{this, "Frame1"};
+//   create(Frame1)->frame()->setBorderStyle(6);
+//   create(txtTitulo, Frame1);
+#include "controls/frame/FrameWidget.h"
+#include "platform/forms/Control.h"
 
 namespace controls {
 
-class UCframe : public QWidget {
-    Q_OBJECT
+class UCframe : public platform::Control {
 public:
-    explicit UCframe(QWidget* parent = nullptr, const QString& name = {});
+    QString typeName() const override { return QStringLiteral("UCframe"); }
+    FrameWidget* frame() const { return static_cast<FrameWidget*>(widget()); }
 
-    // A control loaded with its window, and its saved design (defaults are
-    // not written).
-    void readProperties(const PropertyBag& bag);
-    void writeProperties(PropertyBag& bag) const;
-    static const QStringList& storedKeys();
+    QString caption() const { return frame()->caption(); }
+    void setCaption(const QString& text) { frame()->setCaption(text); }
+    void setEnabled(bool on) override;
 
-    Colour backColor() const { return p_.backColor; }
-    void setBackColor(Colour c);
-    int colorStyle() const { return p_.colorStyle; }
-    void setColorStyle(int v);
-    Colour borderCol2() const { return p_.borderCol2; }
-    void setBorderCol2(Colour c);
-    Colour borderCol1() const { return p_.borderCol1; }
-    void setBorderCol1(Colour c);
-    int borderStyle() const { return p_.borderStyle; }
-    void setBorderStyle(int v);
-    int borderWidth() const { return p_.borderWidth; }
-    void setBorderWidth(int v);
-    QString caption() const { return p_.caption; }
-    void setCaption(const QString& caption);
-    bool isEnabledProperty() const { return p_.enabled; }
-    void setEnabledProperty(bool enabled);
-    // The frame's font object: changing it in place repaints nothing.
-    QFont& theFont() { return p_.font; }
-    const QFont& theFont() const { return p_.font; }
-    // Assigning a whole font; nothing (a null pointer) is ignored.
-    void setFrameFont(const QFont* font);
-    Colour foreColor() const { return p_.foreColor; }
-    void setForeColor(Colour c);
-    int mousePointer() const { return p_.mousePointer; }
-    void setMousePointer(int pointer);
-    Picture mouseIcon() const { return p_.mouseIcon; }
-    void setMouseIcon(const Picture& icon);
-    Picture picture() const { return p_.picture; }
-    void setPicture(const Picture& picture);
-    int borderRelief() const { return p_.borderRelief; }
-    void setBorderRelief(int v);
-    int rounded() const { return p_.rounded; }
-    void setRounded(int v);
-
-    // Paints the whole face again.
-    void PaintFrame();
-    // The container's inherited colours changed.
-    void ambientChanged();
-
-    const QImage& surface() const { return surface_; }
-    int paintCount() const { return paintCount_; }
-    bool isDragging() const { return dragging_; }
-
-signals:
-    void Click();
-    void DblClick();
-    void MouseDown(int& button, int& shift, float& x, float& y);
-    void MouseMove(int& button, int& shift, float& x, float& y);
-    void MouseUp(int& button, int& shift, float& x, float& y);
+    void onMouseDown(MouseHandler h) { mouseDown_ = std::move(h); }
+    void onMouseUp(MouseHandler h) { mouseUp_ = std::move(h); }
+    void onMouseMove(MouseHandler h) { mouseMove_ = std::move(h); }
 
 protected:
-    void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
-    void changeEvent(QEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseMoveEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
-    void mouseDoubleClickEvent(QMouseEvent*) override;
+    QWidget* makeWidget(QWidget* parent) override;
+    bool readProperty(const platform::PropertyRef& p, QString& value) const override;
+    bool writeProperty(const platform::PropertyRef& p, const QString& value) override;
 
 private:
-    FrameAmbient ambient() const;
-    void applyPointer();
-    void beginDrag(const QPointF& at);
-
-    FrameProperties p_;
-    QImage surface_;
-    int paintCount_ = 0;
-    bool dragging_ = false;
-    float dragX_ = 0, dragY_ = 0;
-    bool pressed_ = false;
+    void runMouse(const char* event, const MouseHandler& h, int button, int shift, float x, float y);
+    MouseHandler mouseDown_, mouseUp_, mouseMove_;
 };
 
 } // namespace controls

@@ -1,5 +1,5 @@
 #include "controls/button/AccessKey.h"
-#include "controls/button/UCButton.h"
+#include "controls/button/ButtonWidget.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,16 +14,16 @@ namespace {
 // Records the button's events by name, in order.
 struct Recorder {
     QStringList log;
-    explicit Recorder(UCButton& b)
+    explicit Recorder(ButtonWidget& b)
     {
-        QObject::connect(&b, &UCButton::Click, [this] { log << "Click"; });
-        QObject::connect(&b, &UCButton::MouseDown, [this](int& button, int&, float&, float&) { log << QString("MouseDown%1").arg(button); });
-        QObject::connect(&b, &UCButton::MouseUp, [this](int& button, int&, float&, float&) { log << QString("MouseUp%1").arg(button); });
-        QObject::connect(&b, &UCButton::KeyDown, [this](int& code, int&) { log << QString("KeyDown%1").arg(code); });
-        QObject::connect(&b, &UCButton::KeyUp, [this](int& code, int&) { log << QString("KeyUp%1").arg(code); });
-        QObject::connect(&b, &UCButton::KeyPress, [this](int& ascii) { log << QString("KeyPress%1").arg(ascii); });
-        QObject::connect(&b, &UCButton::MouseOver, [this] { log << "MouseOver"; });
-        QObject::connect(&b, &UCButton::MouseOut, [this] { log << "MouseOut"; });
+        QObject::connect(&b, &ButtonWidget::Click, [this] { log << "Click"; });
+        QObject::connect(&b, &ButtonWidget::MouseDown, [this](int& button, int&, float&, float&) { log << QString("MouseDown%1").arg(button); });
+        QObject::connect(&b, &ButtonWidget::MouseUp, [this](int& button, int&, float&, float&) { log << QString("MouseUp%1").arg(button); });
+        QObject::connect(&b, &ButtonWidget::KeyDown, [this](int& code, int&) { log << QString("KeyDown%1").arg(code); });
+        QObject::connect(&b, &ButtonWidget::KeyUp, [this](int& code, int&) { log << QString("KeyUp%1").arg(code); });
+        QObject::connect(&b, &ButtonWidget::KeyPress, [this](int& ascii) { log << QString("KeyPress%1").arg(ascii); });
+        QObject::connect(&b, &ButtonWidget::MouseOver, [this] { log << "MouseOver"; });
+        QObject::connect(&b, &ButtonWidget::MouseOut, [this] { log << "MouseOut"; });
     }
     int count(const QString& name) const { return int(log.count(name)); }
 };
@@ -46,7 +46,7 @@ void key(QWidget& w, QEvent::Type type, int k, const QString& text = {})
 }
 
 struct Shown {
-    UCButton button{nullptr, "Command1"};
+    ButtonWidget button{nullptr, "Command1"};
     Shown()
     {
         button.resize(80, 24);
@@ -59,7 +59,7 @@ struct Shown {
 TEST(ButtonControl, NewControlTakesTheDesignDefaults)
 {
     SystemColours::reset();
-    UCButton b(nullptr, "Command1");
+    ButtonWidget b(nullptr, "Command1");
     EXPECT_EQ(b.caption(), "Command1");
     EXPECT_EQ(b.buttonType(), 2);
     EXPECT_EQ(b.colorScheme(), 1);
@@ -76,12 +76,12 @@ TEST(ButtonControl, NewControlTakesTheDesignDefaults)
     EXPECT_EQ(b.picturePosition(), 0);
     EXPECT_EQ(b.specialEffect(), 0);
     EXPECT_TRUE(b.pictureNormal().isNull());
-    EXPECT_EQ(UCButton::Version(), "2.0.5");
+    EXPECT_EQ(ButtonWidget::Version(), "2.0.5");
 }
 
 TEST(ButtonControl, SavedDesignReadsDefaultsAndWritesEveryKeyInOrder)
 {
-    UCButton b(nullptr, "Command1");
+    ButtonWidget b(nullptr, "Command1");
     PropertyBag partial;
     partial.write("BCOL", QVariant::fromValue<quint32>(rgb(1, 2, 3)));
     partial.write("FCOL", QVariant::fromValue<quint32>(rgb(4, 5, 6)));
@@ -103,9 +103,9 @@ TEST(ButtonControl, SavedDesignReadsDefaultsAndWritesEveryKeyInOrder)
     PropertyBag saved;
     b.setCaption("&Salir");
     b.writeProperties(saved);
-    EXPECT_EQ(saved.keys(), UCButton::storedKeys());
+    EXPECT_EQ(saved.keys(), ButtonWidget::storedKeys());
     EXPECT_EQ(saved.keys().size(), 23);
-    UCButton copy;
+    ButtonWidget copy;
     copy.readProperties(saved);
     EXPECT_EQ(copy.caption(), "&Salir");
     EXPECT_EQ(copy.accessKey(), QChar('s'));
@@ -192,7 +192,7 @@ TEST(ButtonControl, KeyDownHandlerThatZeroesTheKeyCancelsTheDownLook)
 {
     Shown s;
     Recorder r(s.button);
-    QObject::connect(&s.button, &UCButton::KeyDown, [](int& code, int&) { code = 0; });
+    QObject::connect(&s.button, &ButtonWidget::KeyDown, [](int& code, int&) { code = 0; });
     const int painted = s.button.face().paintCount;
     key(s.button, QEvent::KeyPress, Qt::Key_Space, " ");
     EXPECT_EQ(s.button.face().paintCount, painted);
@@ -205,7 +205,7 @@ TEST(ButtonControl, CheckBoxBehaviourTogglesBeforeClickAndStaysDown)
     Shown s;
     s.button.setCheckBoxBehaviour(true);
     QList<bool> seen;
-    QObject::connect(&s.button, &UCButton::Click, [&] { seen << s.button.value(); });
+    QObject::connect(&s.button, &ButtonWidget::Click, [&] { seen << s.button.value(); });
     press(s.button, Qt::LeftButton);
     release(s.button, Qt::LeftButton);
     EXPECT_EQ(s.button.face().lastState, ButtonFace::Down);
@@ -268,9 +268,9 @@ TEST(ButtonControl, PointerOverACutCornerIsNotOverTheButton)
 TEST(ButtonControl, ArrowKeysMoveTheFocus)
 {
     QWidget window;
-    auto* a = new UCButton(&window, "A");
-    auto* b = new UCButton(&window, "B");
-    auto* c = new UCButton(&window, "C");
+    auto* a = new ButtonWidget(&window, "A");
+    auto* b = new ButtonWidget(&window, "B");
+    auto* c = new ButtonWidget(&window, "C");
     a->setGeometry(0, 0, 50, 20), b->setGeometry(0, 30, 50, 20), c->setGeometry(0, 60, 50, 20);
     window.show();
     QApplication::setActiveWindow(&window);
@@ -290,9 +290,9 @@ TEST(ButtonControl, ArrowKeysMoveTheFocus)
 TEST(ButtonControl, EnterEscapeAndAltKeyPressTheirButtons)
 {
     QWidget window;
-    auto* ok = new UCButton(&window, "Ok");
-    auto* cancel = new UCButton(&window, "Cancel");
-    auto* other = new UCButton(&window, "Other");
+    auto* ok = new ButtonWidget(&window, "Ok");
+    auto* cancel = new ButtonWidget(&window, "Cancel");
+    auto* other = new ButtonWidget(&window, "Other");
     ok->setCaption("&Aceptar");
     ok->setDefault(true);
     cancel->setCancel(true);
@@ -318,7 +318,7 @@ TEST(ButtonControl, EnterEscapeAndAltKeyPressTheirButtons)
 
 TEST(ButtonControl, BackColorSetsBackOverOnlyWhileDesigning)
 {
-    UCButton b;
+    ButtonWidget b;
     b.setBackOver(rgb(1, 1, 1));
     b.setBackColor(rgb(50, 50, 50));
     EXPECT_EQ(b.backOver(), rgb(1, 1, 1));
@@ -333,7 +333,7 @@ TEST(ButtonControl, BackColorSetsBackOverOnlyWhileDesigning)
 
 TEST(ButtonControl, FontSizeReadsRoundedHalvesToEven)
 {
-    UCButton b;
+    ButtonWidget b;
     b.setFontSize(8.5);
     EXPECT_EQ(b.fontSize(), 8);
     b.setFontSize(9.5);

@@ -109,8 +109,7 @@ TEST(ButtonPainter, DisabledLookIgnoresStateHoverAndFocus)
         busy.isOver = true;
         busy.props.colorScheme = 3;
         busy.drawButton(ButtonFace::Down, true);
-        if (style != 14) // style 14's disabled gradient is the same either way
-            EXPECT_EQ(busy.surface, reference.surface) << "style " << style;
+        EXPECT_EQ(busy.surface, reference.surface) << "style " << style;
         EXPECT_FALSE(hasDottedFocus(busy)) << "style " << style;
     }
 }

@@ -32,8 +32,9 @@ TEST(DrawingLine, LeavesOutItsEndPoint)
         gdi::line(img, c.x1, c.y1, c.x2, c.y2, ink);
         EXPECT_EQ(inked(img), c.count) << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
         EXPECT_NE(gdi::pixel(img, c.x2, c.y2), ink);
-        if (c.count > 0)
+        if (c.count > 0) {
             EXPECT_EQ(gdi::pixel(img, c.x1, c.y1), ink);
+        }
     }
 }
 

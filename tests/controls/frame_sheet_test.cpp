@@ -1,6 +1,6 @@
 // Renders every frame style, with each relief and disabled, onto one sheet
 // saved as frame_sheet.png in the test folder of the build.
-#include "controls/frame/UCframe.h"
+#include "controls/frame/FrameWidget.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -20,7 +20,7 @@ TEST(FrameSheet, EveryStyleOnOneSheet)
 
     for (int style = 0; style <= 12; ++style) {
         for (int variant = 0; variant < 6; ++variant) {
-            auto* frame = new UCframe(&window, QStringLiteral("Frame%1").arg(style));
+            auto* frame = new FrameWidget(&window, QStringLiteral("Frame%1").arg(style));
             frame->setGeometry(10 + variant * cellW, 10 + style * cellH, cellW - 14, cellH - 14);
             frame->setCaption(QStringLiteral("Estilo %1 &datos").arg(style));
             frame->setBorderStyle(style);
