@@ -551,12 +551,31 @@ bool ButtonWidget::pointerOver(const QPoint& pos) const
 {
     if (!rect().contains(pos) || !face_.shape().contains(pos))
         return false;
-    // Another window covering the button takes the pointer.
-    const QWidget* top = window();
-    if (top == this)
-        return true;
-    const QWidget* under = top->childAt(mapTo(top, pos));
-    return under == this;
+    // A sibling stacked above the button (or above one of its containers)
+    // takes the pointer where it covers it.
+    const QWidget* w = this;
+    QPoint at = pos;
+    while (!w->isWindow() && w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        const QPoint inParent = w->mapToParent(at);
+        bool above = false;
+        for (const QObject* child : parent->children()) {
+            if (child == w) {
+                above = true;
+                continue;
+            }
+            const auto* sibling = qobject_cast<const QWidget*>(child);
+            if (!above || !sibling || sibling->isWindow() || !sibling->isVisible()
+                || !sibling->geometry().contains(inParent))
+                continue;
+            const QRegion mask = sibling->mask();
+            if (mask.isEmpty() || mask.contains(inParent - sibling->pos()))
+                return false;
+        }
+        at = inParent;
+        w = parent;
+    }
+    return true;
 }
 
 void ButtonWidget::mouseDownStep(int button, int shift, float x, float y)

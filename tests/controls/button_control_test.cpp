@@ -339,3 +339,19 @@ TEST(ButtonControl, FontSizeReadsRoundedHalvesToEven)
     b.setFontSize(9.5);
     EXPECT_EQ(b.fontSize(), 10);
 }
+
+TEST(ButtonControl, PointerOverAWidgetCoveringTheButtonIsNotOverIt)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* b = new ButtonWidget(&window, "B");
+    b->setGeometry(10, 10, 80, 24);
+    auto* cover = new QWidget(&window);
+    cover->setGeometry(50, 0, 100, 100);
+    window.show();
+    Recorder r(*b);
+    moveTo(*b, {60, 10}); // under the cover
+    EXPECT_TRUE(r.log.isEmpty());
+    moveTo(*b, {20, 10});
+    EXPECT_EQ(r.log, QStringList{"MouseOver"});
+}
