@@ -87,4 +87,7 @@ TEST(ButtonSheet, EveryStyleAndLookOnOneSheet)
     }
     p.end();
     EXPECT_TRUE(sheet.save(QStringLiteral("button_sheet.png")));
+    // The first styles four times larger, to see single pixels.
+    const QImage detail = sheet.copy(0, 0, cellW * 4, cellH * 8);
+    EXPECT_TRUE(detail.scaled(detail.size() * 4).save(QStringLiteral("button_sheet_detail.png")));
 }

@@ -33,6 +33,8 @@ TEST(FrameSheet, EveryStyleOnOneSheet)
                 frame->setBorderWidth(2);
                 frame->setBorderCol1(rgb(0, 0, 128));
                 frame->setBorderCol2(rgb(166, 202, 240));
+                frame->setForeColor(style == 4 || style == 5 || style == 8 || style == 12
+                                        ? rgb(255, 255, 255) : rgb(0, 0, 0));
                 frame->setBackColor(rgb(236, 233, 216));
                 {
                     QFont bold(QStringLiteral("Arial"));
