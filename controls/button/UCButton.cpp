@@ -40,7 +40,18 @@ QWidget* UCButton::makeWidget(QWidget* parent)
 
 void UCButton::raiseFromWidget(const QString& event)
 {
-    fromUser([this, event] { raise(event); });
+    if (fromCode_)
+        raise(event);
+    else
+        fromUser([this, event] { raise(event); });
+}
+
+void UCButton::click()
+{
+    const bool outer = fromCode_;
+    fromCode_ = true;
+    button()->toolkitClick(true);
+    fromCode_ = outer;
 }
 
 void UCButton::runKey(const char* event, const KeyDownHandler& h, int& code, int shift)

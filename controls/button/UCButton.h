@@ -6,7 +6,11 @@
 //   Ctl<controls::UCButton> CmdSalir{this, "CmdSalir"};
 //   create(CmdSalir)->setCaption("&Salir");
 //   CmdSalir->onClick([this] { unload(); });
-//   CmdSalir->on("MouseOver", [] { ... });   // also "MouseOut", "KeyUp"
+//   CmdSalir->on("MouseOver", [] { ... });   // also "MouseOut"
+//
+// Colours set while building a window are design values: wrap them in
+// button()->setDesigning(true) ... setDesigning(false) so that BackOver and
+// ForeOver follow BackColor and ForeColor, as on a window being designed.
 #include "controls/button/ButtonWidget.h"
 #include "platform/forms/Control.h"
 
@@ -22,8 +26,8 @@ public:
     bool value() const { return button()->value(); }
     void setValue(bool on) { button()->setValue(on); }
     void setEnabled(bool on) override;
-    // The Click a user's click would raise (from code: no Click while disabled).
-    void click() { button()->toolkitClick(true); }
+    // From code: what the button's access key does (no Click while disabled).
+    void click();
 
     // Handlers with the button's own argument rules.
     void onKeyDown(KeyDownHandler h) { keyDown_ = std::move(h); }
@@ -43,6 +47,7 @@ private:
     void runKey(const char* event, const KeyDownHandler& h, int& code, int shift);
     void runMouse(const char* event, const MouseHandler& h, int button, int shift, float x, float y);
 
+    bool fromCode_ = false;
     KeyDownHandler keyDown_, keyUp_;
     KeyPressHandler keyPress_;
     MouseHandler mouseDown_, mouseUp_, mouseMove_;
