@@ -355,3 +355,16 @@ TEST(ButtonControl, PointerOverAWidgetCoveringTheButtonIsNotOverIt)
     moveTo(*b, {20, 10});
     EXPECT_EQ(r.log, QStringList{"MouseOver"});
 }
+
+TEST(ButtonControl, DisableRefreshHoldsPaintingUntilRefresh)
+{
+    Shown s;
+    const int painted = s.button.face().paintCount;
+    s.button.DisableRefresh();
+    s.button.setCaption("Uno");
+    s.button.setButtonType(7);
+    EXPECT_EQ(s.button.face().paintCount, painted);
+    s.button.Refresh();
+    EXPECT_EQ(s.button.face().paintCount, painted + 1);
+    EXPECT_EQ(s.button.face().lastCaption, "Uno");
+}

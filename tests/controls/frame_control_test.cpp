@@ -170,3 +170,18 @@ TEST(FrameControl, WindowColourChangeRepaintsOnlyFramesThatUseIt)
     const int th = frameCaptionSize(other->theFont(), other->caption()).height();
     EXPECT_EQ(gdi::pixel(other->surface(), 25, 2 + th), rgb(10, 20, 30)); // the strip under the title
 }
+
+TEST(FrameControl, ClickAndDoubleClickComeAfterTheFramesOwnHandling)
+{
+    Window w;
+    QStringList log;
+    QObject::connect(w.frame, &FrameWidget::Click, [&] { log << "Click"; });
+    QObject::connect(w.frame, &FrameWidget::DblClick, [&] { log << "DblClick"; });
+    QObject::connect(w.frame, &FrameWidget::MouseDown, [&](int&, int&, float&, float&) { log << "MouseDown"; });
+    QObject::connect(w.frame, &FrameWidget::MouseUp, [&](int&, int&, float&, float&) { log << "MouseUp"; });
+    mouse(*w.frame, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+    mouse(*w.frame, QEvent::MouseButtonRelease, {5, 5}, Qt::NoButton);
+    mouse(*w.frame, QEvent::MouseButtonDblClick, {5, 5}, Qt::LeftButton);
+    mouse(*w.frame, QEvent::MouseButtonRelease, {5, 5}, Qt::NoButton);
+    EXPECT_EQ(log, (QStringList{"MouseDown", "MouseUp", "Click", "DblClick", "MouseUp"}));
+}
