@@ -186,11 +186,13 @@ QString TablaRtf(const QString& codigo, const QString& linea2, const QString& li
     } else if (codigo == u"FinT") {
         s = v.RtfFinT;
     } else {
+        // "\\par" needs its delimiter here: a line starting with a letter or
+        // digit would otherwise run into the control word and be lost.
         s = codigo;
         if (!linea2.isEmpty())
-            s += QStringLiteral("\\par") + linea2;
+            s += QStringLiteral("\\par ") + linea2;
         if (!linea3.isEmpty())
-            s += QStringLiteral("\\par") + linea3;
+            s += QStringLiteral("\\par ") + linea3;
         s += QStringLiteral("\\cell ");
     }
     return RtfAcentos(s);

@@ -255,14 +255,14 @@ private:
         }
         if (st_.dest == Dest::FontTable)
             commitFont();
-        if (stack_.empty()) { // a closing brace with no group open
+        if (stack_.size() <= 1) {
+            // The document's outermost group is closed (or a closing brace came
+            // with no group open): the last paragraph keeps the format in force.
             done_ = true;
             return;
         }
         st_ = stack_.back();
         stack_.pop_back();
-        if (stack_.empty())
-            done_ = true; // the document's outermost group is closed
     }
 
     // ---- control words and symbols ------------------------------------

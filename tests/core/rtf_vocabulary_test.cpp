@@ -85,9 +85,10 @@ TEST_F(RtfVocabulary, TablePieces)
         {"FinF", "", "", "\\row"},
         {"FinT", "", "", "\\pard \\par"},
         {"Total", "", "", "Total\\cell "},
-        {"Total", "dos", "tres", "Total\\pardos\\partres\\cell "},
-        {"Total", "", "tres", "Total\\partres\\cell "},
-        {"Año", "Pequeño", "", "A\\'f1o\\parPeque\\'f1o\\cell "},
+        // further lines keep the delimiter of \par, so their first word survives
+        {"Total", "dos", "tres", "Total\\par dos\\par tres\\cell "},
+        {"Total", "", "tres", "Total\\par tres\\cell "},
+        {"Año", "Pequeño", "", "A\\'f1o\\par Peque\\'f1o\\cell "},
         {"fint", "", "", "fint\\cell "},
     };
     for (const auto& [code, second, third, expected] : cases)
