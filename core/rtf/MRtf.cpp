@@ -1,5 +1,8 @@
 #include "core/rtf/MRtf.h"
 
+#include "core/MessageSink.h"
+#include "core/Messages.h"
+
 #include <cmath>
 #include <initializer_list>
 
@@ -10,6 +13,7 @@ namespace {
 // A line code outside the vocabulary is a caller's error.
 void reportUnknownLineCode()
 {
+    ShowMessage(Msg(171), 16);
 }
 
 QString superscript(const RtfVocabulario& v, const QString& digit)

@@ -1,12 +1,12 @@
 #include "platform/rtf/RichTextBox.h"
 
+#include "platform/files/AtomicFile.h"
+
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
 
-#include <QFile>
 #include <QPalette>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -21,31 +21,14 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
     setUndoRedoEnabled(false);
 }
 
-bool RichTextBox::loadFile(const QString& path)
+void RichTextBox::loadFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        lastError_ = file.errorString();
-        return false;
-    }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        lastError_ = file.errorString();
-        return false;
-    }
-    setTextRtf(data);
-    return true;
+    setTextRtf(readFileBytes(path));
 }
 
-bool RichTextBox::saveFile(const QString& path) const
+void RichTextBox::saveFile(const QString& path) const
 {
-    const QByteArray data = textRtf();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        lastError_ = file.errorString();
-        return false;
-    }
-    return true;
+    writeFileAtomically(path, textRtf());
 }
 
 QByteArray RichTextBox::textRtf() const

@@ -14,11 +14,13 @@ class RichTextBox : public QTextEdit {
 public:
     explicit RichTextBox(QWidget* parent = nullptr);
 
-    // Loads a file: RTF when it looks like RTF, Windows-1252 plain text
-    // otherwise. False (and the box unchanged) when it cannot be read.
-    bool loadFile(const QString& path);
-    // Writes the box's RTF to a file, replacing it only once it is complete.
-    bool saveFile(const QString& path) const;
+    // Loads a file (name matched without regard to case): RTF when it looks
+    // like RTF, Windows-1252 plain text otherwise. A file that cannot be read
+    // raises platform::RunError and leaves the box as it was.
+    void loadFile(const QString& path);
+    // Writes the box's RTF to a file, replacing it only once it is complete;
+    // raises platform::RunError on failure, the old file intact.
+    void saveFile(const QString& path) const;
 
     // The RTF the box holds: what it was given, or, after an edit or a plain
     // text assignment, the RTF of what it shows.
@@ -42,11 +44,8 @@ public:
     // Prints the selection, or everything when nothing is selected.
     void selPrint(QPrinter& printer) const;
 
-    QString lastError() const { return lastError_; }
-
 private:
     QByteArray rtf_;
-    mutable QString lastError_;
 };
 
 } // namespace platform

@@ -631,18 +631,32 @@ private:
     {
         if (pending_.isEmpty())
             return;
+        openParagraph();
         cur_.insertText(pending_, charFormat(pendingProps_));
         pending_.clear();
     }
 
+    // A paragraph end only marks that a new paragraph is due; it is opened
+    // when something goes into it. So a table that follows a paragraph comes
+    // right after it, and the document's last paragraph end adds nothing.
     void paragraph()
     {
         if (st_.dest != Dest::Text)
             return;
         enterContext(false);
         flush();
+        openParagraph();
         cur_.setBlockFormat(blockFormat(st_.pa));
-        cur_.insertBlock(QTextBlockFormat(), charFormat(st_.ch));
+        paragraphDue_ = true;
+        dueFormat_ = charFormat(st_.ch);
+    }
+
+    void openParagraph()
+    {
+        if (!paragraphDue_)
+            return;
+        paragraphDue_ = false;
+        cur_.insertBlock(QTextBlockFormat(), dueFormat_);
     }
 
     // ---- tables --------------------------------------------------------
@@ -663,6 +677,7 @@ private:
         }
         if (rowEnded_) {
             flush();
+            paragraphDue_ = false;
             table_->appendRows(1);
             ++row_;
             col_ = 0;
@@ -674,6 +689,7 @@ private:
         }
         if (moveToCell_) {
             flush();
+            paragraphDue_ = false;
             if (col_ >= table_->columns()) {
                 if (table_->columns() < kMaxColumns)
                     table_->appendColumns(1);
@@ -687,10 +703,7 @@ private:
     void startTable()
     {
         flush();
-        if (!cur_.block().text().isEmpty()) {
-            cur_.setBlockFormat(blockFormat(st_.pa));
-            cur_.insertBlock();
-        }
+        paragraphDue_ = false; // the table itself follows the paragraph
         const int columns = std::max<int>(1, int(rowEdges_.size()));
         QTextTableFormat format;
         format.setCellSpacing(0);
@@ -721,6 +734,7 @@ private:
     void leaveTable()
     {
         flush();
+        paragraphDue_ = false;
         table_ = nullptr;
         rowEnded_ = false;
         moveToCell_ = false;
@@ -733,6 +747,7 @@ private:
             return;
         enterContext(true);
         flush();
+        openParagraph();
         cur_.setBlockFormat(blockFormat(st_.pa));
         ++col_;
         moveToCell_ = true;
@@ -832,7 +847,8 @@ private:
         flush();
         if (table_)
             leaveTable();
-        cur_.setBlockFormat(blockFormat(st_.pa));
+        if (!paragraphDue_)
+            cur_.setBlockFormat(blockFormat(st_.pa));
     }
 
     const unsigned char* p_;
@@ -848,6 +864,8 @@ private:
 
     QString pending_;
     CharProps pendingProps_;
+    bool paragraphDue_ = false;
+    QTextCharFormat dueFormat_;
     CharProps cachedProps_;
     QTextCharFormat cachedFormat_;
     bool hasCachedFormat_ = false;

@@ -108,7 +108,9 @@ private:
     {
         writeParagraphFormat(block, inTable);
         writeRuns(block);
-        if (!last)
+        // Our reader ignores a document's last paragraph end, so an empty
+        // last paragraph needs one more to be kept.
+        if (!last || (block.text().isEmpty() && block.previous().isValid()))
             body_ += "\\par";
         body_ += "\r\n";
     }

@@ -1,5 +1,8 @@
 #include "core/rtf/MRtf.h"
 
+#include "core/MessageSink.h"
+#include "core/Messages.h"
+
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -166,4 +169,18 @@ TEST_F(RtfVocabulary, UserTextIsEscapedForRtf)
     // escaped first, then the vocabulary's own escapes
     EXPECT_EQ(LineaRtf(QStringLiteral("Tit3"), RtfTextoUsuario(QString::fromUtf8("{ñ}")), {}),
               QStringLiteral("\\f0\\b\\cf3\\fs20 \\{\\'f1\\}\\par"));
+}
+
+TEST_F(RtfVocabulary, UnknownLineCodeShowsMessage171AsCritical)
+{
+    Msg.set(171, QStringLiteral("Código de línea desconocido"));
+    QStringList shown;
+    setMessageSink([&](const QString& prompt, int style, const QString&) {
+        shown << prompt + "/" + QString::number(style);
+    });
+    EXPECT_EQ(LineaRtf(QStringLiteral("Tit4"), QStringLiteral("x"), {}), QString());
+    LineaRtf(QStringLiteral("Tit1"), QStringLiteral("x"), {});
+    setMessageSink({});
+    Msg.reset();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Código de línea desconocido/16")});
 }
