@@ -1,126 +1,117 @@
 #include "platform/rtf/RichTextBox.h"
 
-#include "platform/files/AtomicFile.h"
+#include "platform/rtf/RichTextEdit.h"
+#include "platform/text/Cp1252.h"
 
-#include "platform/rtf/RtfReader.h"
-#include "platform/rtf/RtfWriter.h"
-
-#include <QPalette>
-#include <QPrinter>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
-
-#include <algorithm>
 
 namespace platform {
 
-RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
+QWidget* RichTextBox::makeWidget(QWidget* parent)
 {
-    setAcceptRichText(false); // pasted text comes in plain, as our writer can keep it
-    setUndoRedoEnabled(false);
+    auto* e = new RichTextEdit(parent);
+    QObject::connect(e, &RichTextEdit::userEdited, e, [this] {
+        fromUser([this] { raise(QStringLiteral("Change")); });
+    });
+    return e;
+}
+
+RichTextEdit* RichTextBox::edit() const
+{
+    return static_cast<RichTextEdit*>(widget());
 }
 
 void RichTextBox::loadFile(const QString& path)
 {
-    setTextRtf(readFileBytes(path));
+    const QString before = edit()->document()->toRawText();
+    edit()->loadFile(path);
+    if (edit()->document()->toRawText() != before)
+        raise(QStringLiteral("Change"));
 }
 
 void RichTextBox::saveFile(const QString& path) const
 {
-    writeFileAtomically(path, textRtf());
+    edit()->saveFile(path);
 }
 
 QByteArray RichTextBox::textRtf() const
 {
-    if (document()->isModified() || rtf_.isNull())
-        return rtf::writeRtf(*document());
-    return rtf_;
+    return edit()->textRtf();
 }
 
 void RichTextBox::setTextRtf(const QByteArray& rtf)
 {
-    rtf::readDocument(rtf, *document());
-    rtf_ = rtf.isNull() ? QByteArray("") : rtf;
-    document()->setModified(false);
-    moveCursor(QTextCursor::Start);
+    const QString before = edit()->document()->toRawText();
+    edit()->setTextRtf(rtf);
+    if (edit()->document()->toRawText() != before)
+        raise(QStringLiteral("Change"));
 }
 
 QString RichTextBox::text() const
 {
-    QString plain = document()->toPlainText();
-    plain.replace(u'\n', QStringLiteral("\r\n"));
-    return plain;
+    return edit()->text();
 }
 
 void RichTextBox::setText(const QString& text)
 {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    plain.replace(u'\r', u'\n');
-    document()->setPlainText(plain);
-    rtf_ = QByteArray(); // what the box shows now is no longer the RTF it was given
-    document()->setModified(false);
+    const QString before = edit()->text();
+    edit()->setText(text);
+    if (edit()->text() != before)
+        raise(QStringLiteral("Change"));
 }
 
-int RichTextBox::selStart() const
-{
-    return textCursor().selectionStart();
-}
-
-void RichTextBox::setSelStart(int position)
-{
-    QTextCursor c(document());
-    const int last = document()->characterCount() - 1;
-    c.setPosition(std::clamp(position, 0, std::max(0, last)));
-    setTextCursor(c);
-    ensureCursorVisible();
-}
-
-int RichTextBox::selLength() const
-{
-    const QTextCursor c = textCursor();
-    return c.selectionEnd() - c.selectionStart();
-}
-
-void RichTextBox::setSelLength(int length)
-{
-    QTextCursor c = textCursor();
-    const int start = c.selectionStart();
-    const int last = document()->characterCount() - 1;
-    c.setPosition(start);
-    c.setPosition(std::clamp(start + std::max(0, length), 0, std::max(0, last)), QTextCursor::KeepAnchor);
-    setTextCursor(c);
-}
+int RichTextBox::selStart() const { return edit()->selStart(); }
+void RichTextBox::setSelStart(int position) { edit()->setSelStart(position); }
+int RichTextBox::selLength() const { return edit()->selLength(); }
+void RichTextBox::setSelLength(int length) { edit()->setSelLength(length); }
+bool RichTextBox::locked() const { return edit()->isReadOnly(); }
+void RichTextBox::setLocked(bool on) { edit()->setReadOnly(on); }
 
 void RichTextBox::setRightMargin(int twips)
 {
-    if (twips <= 0) {
-        setLineWrapMode(QTextEdit::WidgetWidth);
-        return;
-    }
-    setLineWrapMode(QTextEdit::FixedPixelWidth);
-    setLineWrapColumnOrWidth(std::max(1, twips / 15));
+    rightMargin_ = twips;
+    edit()->setRightMargin(twips);
 }
 
-void RichTextBox::setBackColor(const QColor& colour)
+void RichTextBox::setBackColor(const QColor& colour) { edit()->setBackColor(colour); }
+void RichTextBox::selPrint(QPrinter& printer) const { edit()->selPrint(printer); }
+
+bool RichTextBox::readProperty(const PropertyRef& p, QString& value) const
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, colour);
-    setPalette(p);
+    if (p.is("Text"))
+        value = text();
+    else if (p.is("TextRTF"))
+        value = decodeCp1252(textRtf());
+    else if (p.is("SelStart"))
+        value = FromInt(selStart());
+    else if (p.is("SelLength"))
+        value = FromInt(selLength());
+    else if (p.is("Locked"))
+        value = FromBool(locked());
+    else if (p.is("RightMargin"))
+        value = FromInt(rightMargin_);
+    else
+        return Control::readProperty(p, value);
+    return true;
 }
 
-void RichTextBox::selPrint(QPrinter& printer) const
+bool RichTextBox::writeProperty(const PropertyRef& p, const QString& value)
 {
-    const QTextCursor c = textCursor();
-    if (!c.hasSelection()) {
-        document()->print(&printer);
-        return;
-    }
-    QTextDocument part;
-    part.setDefaultFont(document()->defaultFont());
-    QTextCursor(&part).insertFragment(c.selection());
-    part.print(&printer);
+    if (p.is("Text"))
+        setText(value);
+    else if (p.is("TextRTF"))
+        setTextRtf(encodeCp1252(value));
+    else if (p.is("SelStart"))
+        setSelStart(ToInt(value));
+    else if (p.is("SelLength"))
+        setSelLength(ToInt(value));
+    else if (p.is("Locked"))
+        setLocked(ToBool(value));
+    else if (p.is("RightMargin"))
+        setRightMargin(ToInt(value));
+    else
+        return Control::writeProperty(p, value);
+    return true;
 }
 
 } // namespace platform

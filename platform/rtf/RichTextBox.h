@@ -1,51 +1,54 @@
 #pragma once
-// The rich-text box: shows an RTF document read by our own reader, keeps
-// the RTF it was given so that saving writes it back unchanged, places the
-// caret by character index and prints all of its text or the selection.
+// The rich-text box as a control of the window layer (type "RichTextBox").
+// It loads and saves RTF files, shows them through our own reader, places
+// the caret by character index and prints all or the selection. Change is
+// raised when a load or an assignment changes what the box holds, and for
+// every edit by the user.
+#include "platform/forms/Control.h"
+
 #include <QByteArray>
-#include <QTextEdit>
+#include <QColor>
 
 class QPrinter;
 
 namespace platform {
 
-class RichTextBox : public QTextEdit {
-    Q_OBJECT
-public:
-    explicit RichTextBox(QWidget* parent = nullptr);
+class RichTextEdit;
 
-    // Loads a file (name matched without regard to case): RTF when it looks
-    // like RTF, Windows-1252 plain text otherwise. A file that cannot be read
-    // raises platform::RunError and leaves the box as it was.
+class RichTextBox : public Control {
+public:
+    QString typeName() const override { return QStringLiteral("RichTextBox"); }
+    RichTextEdit* edit() const;
+
+    // Raise platform::RunError on failure, leaving the box or the file as it was.
     void loadFile(const QString& path);
-    // Writes the box's RTF to a file, replacing it only once it is complete;
-    // raises platform::RunError on failure, the old file intact.
     void saveFile(const QString& path) const;
 
-    // The RTF the box holds: what it was given, or, after an edit or a plain
-    // text assignment, the RTF of what it shows.
     QByteArray textRtf() const;
     void setTextRtf(const QByteArray& rtf);
-
-    // Plain text, paragraphs separated by CR LF.
-    QString text() const;
+    QString text() const;               // paragraphs separated by CR LF
     void setText(const QString& text);
 
-    // Caret and selection by character index from 0 (a paragraph end counts one).
     int selStart() const;
     void setSelStart(int position);
     int selLength() const;
     void setSelLength(int length);
 
-    // Wrapping width in twips; 0 wraps at the box's edge.
+    bool locked() const;
+    void setLocked(bool on);
+    int rightMargin() const { return rightMargin_; }
     void setRightMargin(int twips);
     void setBackColor(const QColor& colour);
 
-    // Prints the selection, or everything when nothing is selected.
     void selPrint(QPrinter& printer) const;
 
+protected:
+    QWidget* makeWidget(QWidget* parent) override;
+    bool readProperty(const PropertyRef& p, QString& value) const override;
+    bool writeProperty(const PropertyRef& p, const QString& value) override;
+
 private:
-    QByteArray rtf_;
+    int rightMargin_ = 0;
 };
 
 } // namespace platform

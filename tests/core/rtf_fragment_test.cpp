@@ -1,7 +1,7 @@
 // A listing fragment built from every line kind and table kind, read back
 // by our reader, printed to PDF and opened by a word processor's converter.
 #include "core/rtf/MRtf.h"
-#include "platform/rtf/RichTextBox.h"
+#include "platform/rtf/RichTextEdit.h"
 #include "platform/rtf/RtfReader.h"
 
 #include <gtest/gtest.h>
@@ -157,7 +157,7 @@ TEST(RtfFragment, ReadsBackTextFormatsAndTables)
 TEST(RtfFragment, PrintsAllOrTheSelectionToPdf)
 {
     QTemporaryDir dir;
-    platform::RichTextBox box;
+    platform::RichTextEdit box;
     box.setTextRtf(buildFragment());
 
     auto printTo = [&](const QString& name) {

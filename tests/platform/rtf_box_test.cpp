@@ -1,6 +1,6 @@
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
-#include "platform/rtf/RichTextBox.h"
+#include "platform/rtf/RichTextEdit.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
 
@@ -14,7 +14,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 
-using platform::RichTextBox;
+using platform::RichTextEdit;
 using platform::RunError;
 
 namespace {
@@ -43,11 +43,11 @@ void writeAll(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-TEST(RichTextBox, SavesExactlyWhatItLoaded)
+TEST(RichTextEdit, SavesExactlyWhatItLoaded)
 {
     QTemporaryDir dir;
     writeAll(dir.filePath("Viga 1.lHJ"), kListing);
-    RichTextBox box;
+    RichTextEdit box;
     box.loadFile(dir.filePath("VIGA 1.LHJ")); // names match without regard to case
     EXPECT_TRUE(box.text().startsWith(QString::fromUtf8("Título\r\n\r\n\tLuz\t5.00 m")));
     box.saveFile(dir.filePath("copia.rtf"));
@@ -55,10 +55,10 @@ TEST(RichTextBox, SavesExactlyWhatItLoaded)
     EXPECT_EQ(box.textRtf(), kListing);
 }
 
-TEST(RichTextBox, LoadAndSaveFailuresLeaveThingsAsTheyWere)
+TEST(RichTextEdit, LoadAndSaveFailuresLeaveThingsAsTheyWere)
 {
     QTemporaryDir dir;
-    RichTextBox box;
+    RichTextEdit box;
     box.setTextRtf(kListing);
     try {
         box.loadFile(dir.filePath("missing.lHJ"));
@@ -76,11 +76,11 @@ TEST(RichTextBox, LoadAndSaveFailuresLeaveThingsAsTheyWere)
     EXPECT_EQ(readAll(target), QByteArray("old"));
 }
 
-TEST(RichTextBox, PlainTextFilesAndAssignments)
+TEST(RichTextEdit, PlainTextFilesAndAssignments)
 {
     QTemporaryDir dir;
     writeAll(dir.filePath("nota.rtf"), "Primera l\xednea\r\n{no es RTF}\r\n");
-    RichTextBox box;
+    RichTextEdit box;
     box.loadFile(dir.filePath("nota.rtf"));
     EXPECT_EQ(box.text(), QString::fromUtf8("Primera línea\r\n{no es RTF}\r\n"));
 
@@ -92,9 +92,9 @@ TEST(RichTextBox, PlainTextFilesAndAssignments)
     EXPECT_EQ(again.toPlainText(), QStringLiteral("\nNo encuentro\nC:\\x{y}\n"));
 }
 
-TEST(RichTextBox, EditedTextIsSavedAsRtfOfWhatIsShown)
+TEST(RichTextEdit, EditedTextIsSavedAsRtfOfWhatIsShown)
 {
-    RichTextBox box;
+    RichTextEdit box;
     box.setTextRtf(kListing);
     QTextCursor c = box.document()->find(QStringLiteral("Luz"));
     c.insertText(QStringLiteral("Luz libre {m}"));
@@ -117,9 +117,9 @@ TEST(RichTextBox, EditedTextIsSavedAsRtfOfWhatIsShown)
     EXPECT_GT(table->format().border(), 0.0);
 }
 
-TEST(RichTextBox, CaretAndSelectionByCharacterIndex)
+TEST(RichTextEdit, CaretAndSelectionByCharacterIndex)
 {
-    RichTextBox box;
+    RichTextEdit box;
     box.setTextRtf("{\\rtf1 ab\\par cd\\par ef}");
     box.setSelStart(3); // a paragraph end counts one
     EXPECT_EQ(box.selStart(), 3);
