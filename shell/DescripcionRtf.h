@@ -6,8 +6,8 @@ namespace shell {
 
 // Writes the fragment of the open project (core::Obra.RutaObra). The old
 // fragment is replaced only by a complete new one. A missing description or
-// a failed write raises platform::RunError; the main window runs this inside
-// its error trap "Menu_DescripcionRtf".
+// a failed write goes to the error report under "Menu_DescripcionRtf";
+// "Retry" leaves the routine, the old fragment intact.
 void DescripcionRtf();
 
 } // namespace shell

@@ -1,11 +1,14 @@
 #include "shell/DescripcionRtf.h"
 
+#include "core/ElementTable.h"
 #include "core/Messages.h"
 #include "core/WorkingFolder.h"
 #include "core/rtf/MRtf.h"
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/rtf/RtfReader.h"
+
+#include "support/forms_ScriptedResponder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,7 @@ protected:
     void SetUp() override
     {
         core::RtfIni(0);
+        core::TablaElementos();
         core::Msg.set(145, QStringLiteral("Memoria"));
         core::Msg.set(146, QString::fromUtf8("Descripción de la obra"));
         core::Obra.RutaObra = dir.path();
@@ -38,6 +42,7 @@ protected:
         core::mRtf.reset();
         core::Msg.reset();
         core::Obra.reset();
+        core::Tabla.reset();
     }
 
     void writeDescription(const QByteArray& bytes, const char* name = "DESCR.~CE")
@@ -90,24 +95,23 @@ TEST_F(DescripcionListing, WritingAgainReplacesTheFragment)
     EXPECT_EQ(fragment(), kHeader + "\\f0\\b0\\cf3\\fs20 \\tab tres\\tab \\par\r\n}\r\n");
 }
 
-TEST_F(DescripcionListing, FailuresLeaveTheOldFragment)
+TEST_F(DescripcionListing, FailuresAreReportedAndLeaveTheOldFragment)
 {
     writeDescription("uno\r\n");
     shell::DescripcionRtf();
     const QByteArray before = fragment();
 
+    testsupport::ScriptedResponder ui;
+    ui.expectError(QStringLiteral("Menu_DescripcionRtf")).style(75).retry();
+    ui.expectError(QStringLiteral("Menu_DescripcionRtf")).style(53).retry();
+
     platform::setWriteFailureHook([](const QString&) { return true; });
     writeDescription("dos\r\n");
-    EXPECT_THROW(shell::DescripcionRtf(), platform::RunError);
+    shell::DescripcionRtf();
     platform::setWriteFailureHook({});
     EXPECT_EQ(fragment(), before);
 
     QFile::remove(QDir(dir.path()).filePath(QStringLiteral("DESCR.~CE")));
-    try {
-        shell::DescripcionRtf();
-        FAIL() << "no error without a description";
-    } catch (const platform::RunError& e) {
-        EXPECT_EQ(e.number, 53);
-    }
+    shell::DescripcionRtf();
     EXPECT_EQ(fragment(), before);
 }
