@@ -201,6 +201,9 @@ public:
 
     void run()
     {
+        // One edit block: the document rebuilds its frame tree once at the
+        // end rather than after every table.
+        cur_.beginEditBlock();
         while (p_ < end_ && !done_) {
             const unsigned char c = *p_++;
             switch (c) {
@@ -231,6 +234,7 @@ public:
             }
         }
         finish();
+        cur_.endEditBlock();
     }
 
 private:
