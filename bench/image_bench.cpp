@@ -3,6 +3,7 @@
 // same PNG scanlines (size of the zlib stream and time).
 // image_bench --make-images DIR: writes the test pictures screenshot.ppm,
 // noisy.ppm and random.ppm (1024 x 768) into DIR.
+#include "jpeg_bench.h"
 #include "test_images.h"
 
 #include "imaging/bmp/SaveBMP.h"
@@ -102,5 +103,7 @@ int main(int argc, char** argv)
     std::printf("  ours.png %ju bytes, %.1f ms; ours.bmp %ju bytes, %.1f ms (best of %d)\n",
                 std::uintmax_t(std::filesystem::file_size(outDir + "/ours.png")), pngTime.best,
                 std::uintmax_t(std::filesystem::file_size(outDir + "/ours.bmp")), bmpTime.best, kRuns);
+
+    benchJpeg(pic, outDir);
     return 0;
 }
