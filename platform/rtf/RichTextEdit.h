@@ -1,7 +1,8 @@
 #pragma once
-// The widget of the rich-text box: shows an RTF document read by our own reader, keeps
-// the RTF it was given so that saving writes it back unchanged, places the
-// caret by character index and prints all of its text or the selection.
+// The widget of the rich-text box: shows an RTF document read by our own
+// reader, keeps the RTF it was given so that saving writes it back
+// unchanged, places the caret by character index and prints all of its text
+// or the selection.
 #include <QByteArray>
 #include <QTextEdit>
 
