@@ -1,0 +1,33 @@
+#include "core/materials/BarAreas.h"
+
+#include "core/units/NumberShim.h"
+#include "core/units/RunErrorShim.h"
+
+#include <cmath>
+
+namespace core {
+
+namespace {
+int pickerInteger(const QString& text)
+{
+    return numtext::toInt16(numtext::valPunto(text));
+}
+} // namespace
+
+double AreaBarras(const QString& numBarras, const QString& diametro, float factor)
+{
+    const int n = pickerInteger(numBarras);
+    const int d = pickerInteger(diametro);
+    return std::pow(d / 2000.0, 2) * (n * kPi) * static_cast<double>(factor);
+}
+
+double AreaBarrasSep(const QString& diametro, const QString& separacion, float factor)
+{
+    const int s = pickerInteger(separacion);
+    const int d = pickerInteger(diametro);
+    if (s == 0)
+        raiseRunError(11);
+    return std::pow(d / 2000.0, 2) * (100.0 / s * kPi) * static_cast<double>(factor);
+}
+
+} // namespace core
