@@ -1,0 +1,79 @@
+#include "platform/files/FileNames.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+QString matchInFolder(const QString& folder, const QString& name)
+{
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    std::sort(names.begin(), names.end());
+    for (const QString& candidate : names)
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0)
+            return candidate;
+    return {};
+}
+
+} // namespace
+
+QString resolvePath(const QString& path)
+{
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return path;
+    const QString clean = QDir::cleanPath(path);
+    const qsizetype slash = clean.lastIndexOf(u'/');
+    const QString name = slash < 0 ? clean : clean.mid(slash + 1);
+    if (name.isEmpty() || name == u"." || name == u"..")
+        return path;
+    QString folder = slash < 0 ? QString() : (slash == 0 ? QStringLiteral("/") : clean.left(slash));
+    if (!folder.isEmpty())
+        folder = resolvePath(folder);
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir())
+        return path;
+    const QString match = matchInFolder(folder, name);
+    if (folder.isEmpty())
+        return match.isEmpty() ? path : match;
+    return joinPath(folder, match.isEmpty() ? name : match);
+}
+
+bool pathExists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(resolvePath(path)); }
+
+bool fileExists(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(resolvePath(path)).isFile();
+}
+
+bool folderExists(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(resolvePath(path)).isDir();
+}
+
+QStringList listFolder(const QString& folder, QDir::Filters filters, const QString& suffix)
+{
+    const QDir dir(resolvePath(folder));
+    QStringList names = dir.entryList(filters | QDir::NoDotAndDotDot);
+    if (!suffix.isEmpty())
+        names.erase(std::remove_if(names.begin(), names.end(),
+                                   [&](const QString& n) { return !n.endsWith(suffix, Qt::CaseInsensitive); }),
+                    names.end());
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
+}
+
+QString joinPath(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty())
+        return name;
+    if (folder.endsWith(u'/'))
+        return folder + name;
+    return folder + u'/' + name;
+}
+
+} // namespace platform

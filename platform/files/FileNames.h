@@ -1,0 +1,29 @@
+#pragma once
+// File names matched without regard to case, as the program's files have
+// always been: "descr.~ce" finds "DESCR.~CE". A path is resolved component by
+// component; when nothing matches, the path comes back as given, so a new
+// file is created with the capitals the caller chose. Folder listings are
+// sorted without regard to case, so every run sees the same order.
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// The existing path that matches `path` without regard to case (the exact
+// name first). When only the folders exist, their names as found and the
+// last name as given; when not even those, `path` itself.
+QString resolvePath(const QString& path);
+bool pathExists(const QString& path);   // file or folder, any case
+bool fileExists(const QString& path);   // a file, any case
+bool folderExists(const QString& path); // a folder, any case
+
+// The entry names of a folder (files, folders or both, no "." and ".."),
+// sorted case-insensitively; `suffix`, when given, keeps only names ending
+// with it without regard to case (".~HJ", ".lHJ").
+QStringList listFolder(const QString& folder, QDir::Filters filters, const QString& suffix = {});
+
+// Joins a folder and a name with exactly one "/".
+QString joinPath(const QString& folder, const QString& name);
+
+} // namespace platform

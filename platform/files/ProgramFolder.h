@@ -1,0 +1,14 @@
+#pragma once
+// The program folder: language packs, help texts, catalogues, the error
+// report and downloads live here. It is $VERICASTA_HOME when set; otherwise
+// a per-user data folder, seeded on first use with the installed "lng" and
+// "data" folders (found beside the executable or up to three levels above).
+#include <QString>
+
+namespace platform {
+
+QString programFolder();
+// A path inside the program folder, resolved without regard to case.
+QString programFile(const QString& relativePath);
+
+} // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+// Windows-1252, the code page of every text file the program reads and
+// writes. Every byte decodes to one character and encodes back to the same
+// byte (the five unassigned bytes map to the C1 controls of the same value);
+// a character the code page lacks is written as "?".
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+QString decodeCp1252(const QByteArray& bytes);
+QByteArray encodeCp1252(QStringView text);
+
+} // namespace platform

@@ -1,0 +1,60 @@
+#include "platform/RunError.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/text/Cp1252.h"
+#include "platform/text/TextFile.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "support/platform_printers.h"
+
+using namespace platform;
+
+TEST(Cp1252, EveryByteRoundTrips)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = decodeCp1252(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(encodeCp1252(text), all);
+}
+
+TEST(Cp1252, MapsTheHighCharactersAndReplacesWhatItLacks)
+{
+    EXPECT_EQ(decodeCp1252("\x80\x93\x94\x9F\xF1\xBA"), QStringLiteral(u"€“”Ÿñº"));
+    EXPECT_EQ(encodeCp1252(u"Año · €"), QByteArray("A\xF1o \xB7 \x80"));
+    // Characters outside the code page, a surrogate pair among them, give one "?" each.
+    EXPECT_EQ(encodeCp1252(u"a\u0100b\U0001F600c\u0080"), QByteArray("a?b?c?"));
+}
+
+TEST(TextFile, LinesEndWithCrLfAndReadBackWithEitherEnd)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DESCR.~CE");
+    writeTextLines(path, {QStringLiteral(u"Línea uno"), QString(), QStringLiteral("tres")});
+    EXPECT_EQ(readFileBytes(path), QByteArray("L\xEDnea uno\r\n\r\ntres\r\n"));
+    EXPECT_EQ(readTextLines(dir.filePath("descr.~ce")),
+              (QStringList{QStringLiteral(u"Línea uno"), QString(), QStringLiteral("tres")}));
+
+    const struct { const char* text; QStringList lines; } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\r\r\n", {"a\r"}},   // only one CR belongs to the line end
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(splitLines(QString::fromLatin1(c.text)), c.lines) << c.text;
+}
+
+TEST(TextFile, MissingFileIsError53)
+{
+    QTemporaryDir dir;
+    try {
+        readTextFile(dir.filePath("nada.txt"));
+        FAIL() << "no error";
+    } catch (const RunError& e) {
+        EXPECT_EQ(e.number, 53);
+    }
+}

@@ -1,0 +1,78 @@
+#include "platform/RunError.h"
+#include "platform/text/RecordLayout.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "support/platform_printers.h"
+
+using namespace platform;
+
+TEST(RecordLayout, WriterFormsTextsNumbersAndTruthValues)
+{
+    RecordWriter w;
+    w.text("txtTitulo").text(u8"Viga \"A\" 1").endRecord();
+    w.text("CmbHorm").integer(-3).endRecord();
+    w.text("OpApoyo").boolean(true).boolean(false).endRecord();
+    w.number(0.35, Precision::Single).number(12345678, Precision::Single).number(-0.5).number(1e-5).endRecord();
+    EXPECT_EQ(w.content(),
+              QStringLiteral("\"txtTitulo\",\"Viga \"\"A\"\" 1\"\r\n"
+                             "\"CmbHorm\",-3\r\n"
+                             "\"OpApoyo\",#TRUE#,#FALSE#\r\n"
+                             ".35,1.234568E+07,-.5,1E-05\r\n"));
+    EXPECT_THROW(RecordWriter().number(std::numeric_limits<double>::infinity()), RunError);
+}
+
+TEST(RecordLayout, ReaderTakesTheFileAsAStreamOfFields)
+{
+    RecordReader r(QStringLiteral("\"txtTitulo\",\"Viga \"\"A\"\" 1\"\r\n"
+                                  "  \"TxtQ\",  1,5 \r\n"
+                                  "\"Desc\",\"dos\r\nlíneas\"  ,#TRUE#\r\n"
+                                  "\"UCArVig\",\"2\",\"12 \"\r\n"
+                                  "\"x\",\r\n"
+                                  "#FALSE#,3,abc,\"-2.5\",32767.5\r\n"));
+    EXPECT_EQ(r.text(), "txtTitulo");
+    EXPECT_EQ(r.text(), u8"Viga \"A\" 1");
+    EXPECT_EQ(r.text(), "TxtQ");
+    EXPECT_EQ(r.number(), 1);   // unquoted: the comma ends the field
+    EXPECT_EQ(r.number(), 5);
+    EXPECT_EQ(r.text(), "Desc");
+    EXPECT_EQ(r.text(), QStringLiteral(u"dos\r\nlíneas"));
+    EXPECT_TRUE(r.boolean());
+    EXPECT_EQ(r.text(), "UCArVig");
+    EXPECT_EQ(r.text(), "2");
+    EXPECT_EQ(r.text(), "12 ");   // quoted texts keep their blanks
+    EXPECT_EQ(r.text(), "x");
+    EXPECT_EQ(r.text(), "");      // empty field before the line end
+    EXPECT_FALSE(r.boolean());
+    EXPECT_TRUE(r.boolean());     // a number other than zero
+    EXPECT_FALSE(r.boolean());    // anything else
+    EXPECT_EQ(r.integer16(), -2); // half to even
+    try {
+        r.integer16();
+        FAIL() << "32767.5 fits no 16-bit field";
+    } catch (const RunError& e) {
+        EXPECT_EQ(e.number, 6);
+    }
+    EXPECT_TRUE(r.atEnd());
+    try {
+        r.field();
+        FAIL() << "read past the end";
+    } catch (const RunError& e) {
+        EXPECT_EQ(e.number, 62);
+    }
+}
+
+TEST(RecordLayout, FileRoundTripKeepsQuotesAndLineBreaks)
+{
+    QTemporaryDir dir;
+    const QString awkward = QStringLiteral(u"dice \"hola\", y\r\nsigue ñ");
+    RecordWriter w;
+    w.text("Tx").text(awkward).number(2.346).endRecord();
+    w.save(dir.filePath("Fabrica.dat"));
+    RecordReader r = RecordReader::fromFile(dir.filePath("FABRICA.DAT"));
+    EXPECT_EQ(r.text(), "Tx");
+    EXPECT_EQ(r.text(), awkward);
+    EXPECT_DOUBLE_EQ(r.number(), 2.346);
+    EXPECT_TRUE(r.atEnd());
+}
