@@ -1,16 +1,16 @@
 #include "core/materials/BarAreas.h"
 
-#include "core/units/NumberShim.h"
-#include "core/units/RunErrorShim.h"
+#include "core/Subrut.h"
+#include "platform/RunError.h"
 
 #include <cmath>
 
 namespace core {
 
 namespace {
-int pickerInteger(const QString& text)
+int pickerInteger(QString text)
 {
-    return numtext::toInt16(numtext::valPunto(text));
+    return platform::toInteger16(ValPunto(text));
 }
 } // namespace
 
@@ -26,7 +26,7 @@ double AreaBarrasSep(const QString& diametro, const QString& separacion, float f
     const int s = pickerInteger(separacion);
     const int d = pickerInteger(diametro);
     if (s == 0)
-        raiseRunError(11);
+        throw platform::RunError(11);
     return std::pow(d / 2000.0, 2) * (100.0 / s * kPi) * static_cast<double>(factor);
 }
 

@@ -9,7 +9,8 @@ namespace core {
 inline constexpr double kPi = 3.14159265358979;
 
 // Count and diameter texts are read as numbers and rounded to 16-bit integers,
-// halves to even; a value beyond that range raises run-time error 6.
+// halves to even; a value beyond that range raises run-time error 6
+// (platform::RunError).
 double AreaBarras(const QString& numBarras, const QString& diametro, float factor);
 // A spacing of 0 raises run-time error 11 (division by zero).
 double AreaBarrasSep(const QString& diametro, const QString& separacion, float factor);

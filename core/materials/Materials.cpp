@@ -1,7 +1,7 @@
 #include "core/materials/Materials.h"
 
 #include "core/Messages.h"
-#include "core/materials/Alert.h"
+#include "core/MessageSink.h"
 
 #include <array>
 
@@ -13,7 +13,7 @@ constexpr int kCritical = 16; // stop-sign icon, one OK button
 
 void reportOutOfRange(int message)
 {
-    alert(Msg(message), kCritical, Msg(165));
+    ShowMessage(Msg(message), kCritical, Msg(165));
 }
 
 struct ControlLevel {

@@ -1,16 +1,21 @@
 #include "core/units/Units.h"
 
 #include "core/Messages.h"
-#include "core/units/NumberShim.h"
-#include "core/units/RunErrorShim.h"
+#include "core/Subrut.h"
+#include "platform/RunError.h"
 
 namespace core {
 
 namespace {
 
+double valueOf(QString text)
+{
+    return ValPunto(text);
+}
+
 float singleOf(const QString& text)
 {
-    return static_cast<float>(numtext::valPunto(text));
+    return static_cast<float>(valueOf(text));
 }
 
 // A single-precision value is written from its own seven significant digits,
@@ -30,16 +35,16 @@ QString plainInteger(int n)
 
 QString rescaledLoad(const QString& text, double factor)
 {
-    return numtext::general(factor * numtext::valPunto(text));
+    return platform::generalNumber(factor * valueOf(text));
 }
 
 double technicalLoad(const QString& text, const QString& factorCaption, int system)
 {
-    double v = numtext::valPunto(text);
+    double v = valueOf(text);
     if (system != 1) {
         const float factor = singleOf(factorCaption);
         if (factor == 0.0f)
-            raiseRunError(v == 0.0 ? 6 : 11);
+            throw platform::RunError(v == 0.0 ? 6 : 11);
         v = v / static_cast<double>(factor);
     }
     return v;
@@ -51,13 +56,13 @@ QString loadText(float value, const QString& factorCaption, float factor, int fo
     const float x = v * factor;
     switch (format) {
     case 0:
-        return numtext::fixed(decimalOfSingle(x), 0);
+        return Formato0(decimalOfSingle(x));
     case 1:
-        return numtext::fixed(decimalOfSingle(x), 1);
+        return Formato1(decimalOfSingle(x));
     case 2:
-        return numtext::fixed(decimalOfSingle(x), 2);
+        return Formato2(decimalOfSingle(x));
     default:
-        return numtext::ceroIzq(x);
+        return CeroIzq(x, platform::Precision::Single);
     }
 }
 

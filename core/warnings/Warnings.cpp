@@ -1,13 +1,13 @@
 #include "core/warnings/Warnings.h"
 
-#include "core/units/RunErrorShim.h"
+#include "platform/RunError.h"
 
 namespace core {
 
 void WarningsList::add(const QString& text)
 {
     if (IndAviso < 0 || IndAviso > kLast)
-        raiseRunError(9);
+        throw platform::RunError(9);
     Avisos[static_cast<std::size_t>(IndAviso)] = text;
     ++IndAviso;
 }

@@ -1,8 +1,8 @@
 #include "core/Messages.h"
-#include "core/materials/Alert.h"
+#include "core/MessageSink.h"
 #include "core/materials/BarAreas.h"
 #include "core/materials/Materials.h"
-#include "core/units/RunErrorShim.h"
+#include "platform/RunError.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +23,13 @@ protected:
     {
         for (int n : {164, 165, 166, 167})
             core::Msg.set(n, QStringLiteral("M%1").arg(n));
-        previous = core::setAlert([this](const QString& text, int style, const QString& title) {
+        core::setMessageSink([this](const QString& text, int style, const QString& title) {
             shown.push_back({text, style, title});
         });
     }
     void TearDown() override
     {
-        core::setAlert(previous);
+        core::setMessageSink({});
         core::Msg.reset();
     }
     void expectOneCritical(const char* text)
@@ -40,7 +40,6 @@ protected:
         EXPECT_EQ(shown[0].title, QStringLiteral("M165"));
     }
     std::vector<Shown> shown;
-    core::AlertFn previous;
 };
 
 TEST_F(MaterialsTest, ControlLevelsGiveTheirFactors)
@@ -174,7 +173,7 @@ TEST(BarAreas, ErrorsReachTheCaller)
             else
                 core::AreaBarrasSep(QString::fromLatin1(c.diameter), QString::fromLatin1(c.spacing), 1.0f);
             ADD_FAILURE() << "no error for " << (c.count ? c.count : c.spacing);
-        } catch (const core::UnitsRunError& e) {
+        } catch (const platform::RunError& e) {
             EXPECT_EQ(e.number, c.error);
         }
     }

@@ -1,19 +1,20 @@
 #include "core/Messages.h"
 #include "core/units/Units.h"
 
-#include <QLocale>
+#include "platform/numbers/NumberText.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 struct RegionalSeparator {
-    explicit RegionalSeparator(QLocale::Language language) { QLocale::setDefault(QLocale(language)); }
-    ~RegionalSeparator() { QLocale::setDefault(QLocale::c()); }
+    explicit RegionalSeparator(const char* separator) { platform::setDecimalSeparator(QString::fromLatin1(separator)); }
+    ~RegionalSeparator() { platform::setDecimalSeparator(QString()); }
 };
 
 TEST(UnitsLoads, RescaleToSi)
 {
-    RegionalSeparator comma(QLocale::Spanish);
+    RegionalSeparator comma(",");
     struct Case {
         const char* text;
         double factor;
@@ -49,7 +50,7 @@ TEST(UnitsLoads, TechnicalValueOfABox)
 TEST(UnitsLoads, LoadTextByFormat)
 {
     struct Case {
-        QLocale::Language language;
+        const char* separator;
         float value;
         const char* factorCaption;
         float factor;
@@ -58,21 +59,21 @@ TEST(UnitsLoads, LoadTextByFormat)
         const char* text;
     };
     const Case table[] = {
-        {QLocale::Spanish, 1.5f, "10", 1, 2, 1, "1,50"},
-        {QLocale::C, 1.5f, "10", 1, 2, 1, "1.50"},
-        {QLocale::Spanish, 1.5f, "10", 1, 7, 1, "1.5"},
-        {QLocale::Spanish, 1.5f, "10", 1, 100, 1, "1.5"},
-        {QLocale::Spanish, 0.25f, "10", 1, 7, 1, "0.25"},
-        {QLocale::Spanish, -0.25f, "10", 1, 7, 1, "-.25"},
-        {QLocale::Spanish, 2.5f, "10", 1, 0, 1, "3"},
-        {QLocale::Spanish, 1.5f, "10", 1, 1, 0, "15,0"},
-        {QLocale::Spanish, 1.5f, "10", 2, 0, 0, "30"},
-        {QLocale::Spanish, 35.0f, ".01", 1, 1, 0, "0,4"},
-        {QLocale::Spanish, 35.0f, ".01", 1, 2, 0, "0,35"},
-        {QLocale::Spanish, 0.0f, "10", 1, 2, 0, "0,00"},
+        {",", 1.5f, "10", 1, 2, 1, "1,50"},
+        {".", 1.5f, "10", 1, 2, 1, "1.50"},
+        {",", 1.5f, "10", 1, 7, 1, "1.5"},
+        {",", 1.5f, "10", 1, 100, 1, "1.5"},
+        {",", 0.25f, "10", 1, 7, 1, "0.25"},
+        {",", -0.25f, "10", 1, 7, 1, "-.25"},
+        {",", 2.5f, "10", 1, 0, 1, "3"},
+        {",", 1.5f, "10", 1, 1, 0, "15,0"},
+        {",", 1.5f, "10", 2, 0, 0, "30"},
+        {",", 35.0f, ".01", 1, 1, 0, "0,4"},
+        {",", 35.0f, ".01", 1, 2, 0, "0,35"},
+        {",", 0.0f, "10", 1, 2, 0, "0,00"},
     };
     for (const Case& c : table) {
-        RegionalSeparator separator(c.language);
+        RegionalSeparator separator(c.separator);
         EXPECT_EQ(core::loadText(c.value, QString::fromLatin1(c.factorCaption), c.factor, c.format, c.system),
                   QString::fromLatin1(c.text))
             << c.value << " format " << c.format;

@@ -1,4 +1,4 @@
-#include "core/units/RunErrorShim.h"
+#include "platform/RunError.h"
 #include "core/warnings/CalcEntries.h"
 #include "core/warnings/Warnings.h"
 
@@ -61,7 +61,7 @@ TEST_F(WarningsTest, FiftyWarningsFitAndTheFiftyFirstIsAnError)
     try {
         core::Warnings.add(QStringLiteral("51"));
         ADD_FAILURE() << "entry 51 stored";
-    } catch (const core::UnitsRunError& e) {
+    } catch (const platform::RunError& e) {
         EXPECT_EQ(e.number, 9);
     }
     EXPECT_EQ(core::Warnings.IndAviso, 51);
