@@ -1,0 +1,142 @@
+#pragma once
+// Text box, label, command button, check box, option button and frame.
+#include "platform/forms/Control.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QLabel;
+class QPushButton;
+class QCheckBox;
+class QRadioButton;
+class QGroupBox;
+
+namespace platform {
+
+// Change: text really changed, typed or assigned.
+class TextBox : public Control {
+public:
+    QString typeName() const override { return QStringLiteral("TextBox"); }
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    bool locked() const { return locked_; }
+    void setLocked(bool on);
+    // Multi-line box (CR LF line breaks in Text); set while building.
+    void setMultiLine(bool on);
+    bool multiLine() const { return multi_; }
+    void setMaxLength(int length);
+    void selectAll();
+    QLineEdit* lineEdit() const;        // nullptr for a multi-line box
+    QPlainTextEdit* textEdit() const;   // nullptr for a single-line box
+
+protected:
+    QWidget* makeWidget(QWidget* parent) override;
+    bool readProperty(const PropertyRef& p, QString& value) const override;
+    bool writeProperty(const PropertyRef& p, const QString& value) override;
+
+private:
+    void showText();
+    void userEdited(const QString& shown);
+    QString text_;
+    bool locked_ = false;
+    bool multi_ = false;
+    bool showing_ = false;
+    int maxLength_ = 0;
+};
+
+// Change: caption really changed. Click, DblClick: mouse.
+class Label : public Control {
+public:
+    QString typeName() const override { return QStringLiteral("Label"); }
+    QString caption() const { return caption_; }
+    void setCaption(const QString& text);
+    // 0 left, 1 right, 2 centre.
+    void setAlignment(int alignment);
+    void setWordWrap(bool on);
+    void setForeColor(long color);
+    void setBorder(bool on);
+    QLabel* label() const;
+
+protected:
+    QWidget* makeWidget(QWidget* parent) override;
+    bool readProperty(const PropertyRef& p, QString& value) const override;
+    bool writeProperty(const PropertyRef& p, const QString& value) override;
+
+private:
+    QString caption_;
+};
+
+// Click: pressed by the user or click() from code.
+class CommandButton : public Control {
+public:
+    QString typeName() const override { return QStringLiteral("CommandButton"); }
+    QString caption() const;
+    void setCaption(const QString& text);
+    void click();
+    void setDefault(bool on);
+    QPushButton* button() const;
+
+protected:
+    QWidget* makeWidget(QWidget* parent) override;
+    bool readProperty(const PropertyRef& p, QString& value) const override;
+    bool writeProperty(const PropertyRef& p, const QString& value) override;
+};
+
+// Value 0 unchecked, 1 checked, 2 grey (code only). Click: value changed;
+// a user click goes 0 -> 1, 1 -> 0, 2 -> 0.
+class CheckBox : public Control {
+public:
+    QString typeName() const override { return QStringLiteral("CheckBox"); }
+    int value() const { return value_; }
+    void setValue(int value);         // error 380 outside 0..2
+    QString caption() const;
+    void setCaption(const QString& text);
+    QCheckBox* checkBox() const;
+
+protected:
+    QWidget* makeWidget(QWidget* parent) override;
+    bool readProperty(const PropertyRef& p, QString& value) const override;
+    bool writeProperty(const PropertyRef& p, const QString& value) override;
+
+private:
+    void show();
+    int value_ = 0;
+};
+
+// Option buttons form one group per container (frame, picture, window).
+// Setting Value True clears the others of the group silently and raises
+// Click on this one when it was not set already. Setting False raises
+// nothing.
+class OptionButton : public Control {
+public:
+    QString typeName() const override { return QStringLiteral("OptionButton"); }
+    bool value() const { return value_; }
+    void setValue(bool on);
+    QString caption() const;
+    void setCaption(const QString& text);
+    QRadioButton* radio() const;
+
+protected:
+    QWidget* makeWidget(QWidget* parent) override;
+    bool readProperty(const PropertyRef& p, QString& value) const override;
+    bool writeProperty(const PropertyRef& p, const QString& value) override;
+
+private:
+    void show();
+    bool value_ = false;
+};
+
+// A captioned container.
+class Frame : public Control {
+public:
+    QString typeName() const override { return QStringLiteral("Frame"); }
+    QString caption() const;
+    void setCaption(const QString& text);
+    QGroupBox* box() const;
+
+protected:
+    QWidget* makeWidget(QWidget* parent) override;
+    bool readProperty(const PropertyRef& p, QString& value) const override;
+    bool writeProperty(const PropertyRef& p, const QString& value) override;
+};
+
+} // namespace platform

@@ -1,0 +1,175 @@
+// Events: raised once on a real change, never on an equal assignment, and
+// the same for the user's edits as for assignments from code.
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Forms.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class frmEventos : public Form {
+public:
+    frmEventos() : Form(QStringLiteral("frmEventos")) {}
+
+    Ctl<TextBox> Txt{this, "Txt"};
+    Ctl<TextBox> TxtMulti{this, "TxtMulti"};
+    Ctl<ComboBox> Cmb{this, "Cmb"};
+    Ctl<ListBox> List1{this, "List1"};
+    Ctl<CheckBox> Chk{this, "Chk"};
+    Ctl<Label> Lb{this, "Lb"};
+    Ctl<Frame> FrA{this, "FrA"};
+    Ctl<Frame> FrB{this, "FrB"};
+    CtlArray<OptionButton> OpA{this, "OpA"};
+    CtlArray<OptionButton> OpB{this, "OpB"};
+
+    QStringList log;
+
+protected:
+    void build() override
+    {
+        create(Txt);
+        create(TxtMulti)->setMultiLine(true);
+        create(Cmb);
+        create(List1);
+        create(Chk);
+        create(Lb);
+        create(FrA);
+        create(FrB);
+        for (int i = 0; i < 3; ++i) {
+            create(OpA, i, FrA);
+            create(OpB, i, FrB);
+        }
+        for (const char* t : {"a", "b", "c"}) {
+            Cmb->addItem(QString::fromLatin1(t));
+            List1->addItem(QString::fromLatin1(t));
+        }
+        for (Control* c : controls())
+            for (const char* e : {"Change", "Click"}) {
+                const QString tag = c->index() < 0 ? c->name() : QStringLiteral("%1(%2)").arg(c->name()).arg(c->index());
+                c->on(QString::fromLatin1(e), [this, tag, e] { log << tag + u'_' + QLatin1String(e); });
+            }
+    }
+};
+
+struct Events : ::testing::Test {
+    frmEventos& f = Forms::get<frmEventos>();
+    void SetUp() override { f.log.clear(); }
+    void TearDown() override { Forms::reset(); }
+};
+
+} // namespace
+
+TEST_F(Events, AssignmentRaisesOnceOnARealChangeOnly)
+{
+    const struct {
+        const char* what;
+        std::function<void(frmEventos&)> assign;
+        const char* event;
+    } cases[] = {
+        {"text", [](frmEventos& w) { w.Txt->setText(QStringLiteral("1,5")); }, "Txt_Change"},
+        {"multi-line text", [](frmEventos& w) { w.TxtMulti->setText(QStringLiteral("a\r\nb")); }, "TxtMulti_Change"},
+        {"combo index", [](frmEventos& w) { w.Cmb->setListIndex(0); }, "Cmb_Click"},
+        {"list index", [](frmEventos& w) { w.List1->setListIndex(2); }, "List1_Click"},
+        {"check value", [](frmEventos& w) { w.Chk->setValue(2); }, "Chk_Click"},
+        {"label caption", [](frmEventos& w) { w.Lb->setCaption(QStringLiteral("t/m")); }, "Lb_Change"},
+        {"option set", [](frmEventos& w) { w.OpA(1)->setValue(true); }, "OpA(1)_Click"},
+        {"late-bound text", [](frmEventos& w) { w.Txt->set(QStringLiteral(".Text"), QStringLiteral("2")); }, "Txt_Change"},
+    };
+    for (const auto& c : cases) {
+        f.log.clear();
+        c.assign(f);
+        c.assign(f); // the same value again: nothing
+        EXPECT_EQ(f.log, QStringList{QString::fromLatin1(c.event)}) << c.what;
+    }
+    f.log.clear();
+    f.OpA(1)->setValue(false); // clearing an option raises nothing
+    f.Cmb->clear();            // neither do list edits
+    f.List1->addItem(QStringLiteral("d"));
+    EXPECT_TRUE(f.log.isEmpty()) << f.log.join(u',').toStdString();
+    EXPECT_EQ(f.Cmb->listIndex(), -1);
+}
+
+TEST_F(Events, UserEditsRaiseTheSameHandlers)
+{
+    f.show();
+    QTest::keyClicks(f.Txt->lineEdit(), QStringLiteral("12"));
+    EXPECT_EQ(f.Txt->text(), "12");
+    EXPECT_EQ(f.log, (QStringList{"Txt_Change", "Txt_Change"}));
+
+    f.log.clear();
+    f.TxtMulti->textEdit()->insertPlainText(QStringLiteral("x\ny"));
+    EXPECT_EQ(f.TxtMulti->text(), "x\r\ny");
+    EXPECT_EQ(f.log, QStringList{"TxtMulti_Change"});
+
+    f.log.clear();
+    emit f.Cmb->combo()->activated(1); // what a pick from the list sends
+    emit f.Cmb->combo()->activated(1); // picking the selected entry again changes nothing
+    EXPECT_EQ(f.Cmb->listIndex(), 1);
+    EXPECT_EQ(f.log, QStringList{"Cmb_Click"});
+
+    f.log.clear();
+    f.List1->listWidget()->setCurrentRow(2);
+    EXPECT_EQ(f.List1->listIndex(), 2);
+    EXPECT_EQ(f.log, QStringList{"List1_Click"});
+
+    f.log.clear();
+    f.OpB(2)->radio()->click();
+    f.OpB(2)->radio()->click(); // a set option stays set
+    EXPECT_TRUE(f.OpB(2)->value());
+    EXPECT_EQ(f.log, QStringList{"OpB(2)_Click"});
+}
+
+TEST_F(Events, CheckBoxClickCycle)
+{
+    f.show();
+    f.Chk->setValue(2);
+    f.log.clear();
+    const int expected[] = {0, 1, 0, 1};   // 2 -> 0, then 0 <-> 1
+    for (int v : expected) {
+        f.Chk->checkBox()->click();
+        EXPECT_EQ(f.Chk->value(), v);
+    }
+    EXPECT_EQ(f.log.size(), 4);
+    EXPECT_EQ(f.Chk->get(QStringLiteral("Value")), "1");
+    EXPECT_EQ(f.Chk->checkBox()->checkState(), Qt::Checked);
+}
+
+TEST_F(Events, OptionGroupsArePerContainer)
+{
+    f.OpA(0)->setValue(true);
+    f.OpB(1)->setValue(true);
+    f.OpA(2)->setValue(true);
+    EXPECT_FALSE(f.OpA(0)->value());
+    EXPECT_TRUE(f.OpA(2)->value());
+    EXPECT_TRUE(f.OpB(1)->value()); // the other frame's group keeps its choice
+    EXPECT_EQ(f.log, (QStringList{"OpA(0)_Click", "OpB(1)_Click", "OpA(2)_Click"}));
+    EXPECT_FALSE(f.OpA(0)->radio()->isChecked());
+    EXPECT_EQ(f.OpA(0)->get(QStringLiteral("Value")), "False");
+}
+
+TEST_F(Events, ListEditsKeepTheSelectionOnItsEntry)
+{
+    f.Cmb->setListIndex(1);
+    f.Cmb->addItem(QStringLiteral("z"), 0);
+    EXPECT_EQ(f.Cmb->listIndex(), 2);
+    EXPECT_EQ(f.Cmb->text(), "b");
+    f.Cmb->removeItem(2);
+    EXPECT_EQ(f.Cmb->listIndex(), -1);
+    EXPECT_EQ(f.Cmb->combo()->currentIndex(), -1);
+
+    ComboBox& fresh = *f.Cmb;
+    fresh.clear();
+    fresh.addItem(QStringLiteral("HA-25")); // adding to an empty combo selects nothing
+    EXPECT_EQ(fresh.listIndex(), -1);
+    EXPECT_EQ(fresh.combo()->currentIndex(), -1);
+}

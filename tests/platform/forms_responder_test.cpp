@@ -1,0 +1,185 @@
+// The scripted responder and the error trap.
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Responder.h"
+#include "support/forms_ScriptedResponder.h"
+
+#include <QPushButton>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testsupport::PromptKind;
+using testsupport::ScriptedResponder;
+
+namespace {
+
+class frmDialogo : public Form {
+public:
+    frmDialogo() : Form(QStringLiteral("frmDialogo")) {}
+    Ctl<TextBox> Nuev{this, "Nuev"};
+    Ctl<CommandButton> Si{this, "Si"};
+    QString chosen;
+
+protected:
+    void build() override
+    {
+        create(Nuev);
+        create(Si);
+        Si->onClick([this] {
+            chosen = Nuev->text();
+            unload();
+        });
+    }
+};
+
+class frmFalla : public Form {
+public:
+    frmFalla() : Form(QStringLiteral("frmFalla")) {}
+    Ctl<CommandButton> Cmd{this, "Cmd"};
+    int after = 0;
+
+protected:
+    void build() override
+    {
+        create(Cmd);
+        Cmd->onClick([this] {
+            Raise(11);
+            ++after;
+        });
+    }
+};
+
+struct Responses : ::testing::Test {
+    void TearDown() override { Forms::reset(); }
+};
+
+} // namespace
+
+TEST_F(Responses, PromptsAreAnsweredFromTheScriptAndRecorded)
+{
+    ScriptedResponder ui;
+    ui.expectMsg(QStringLiteral("¿Borrar Viga 1?"), MsgStyle::YesNo + MsgStyle::Question).answer(Answer::Yes);
+    ui.expectMsg(QStringLiteral("Hecho")).title(QStringLiteral("Vericasta 3"));
+    ui.expectInput(QStringLiteral("Nombre")).answer(QStringLiteral("Obra 2"));
+    ui.expectModal(QStringLiteral("FRMDIALOGO"), [](Form& f) {
+        auto& d = static_cast<frmDialogo&>(f);
+        d.Nuev->setText(QStringLiteral("Copia"));
+        d.Si->button()->click();
+    });
+    ui.expectOpenFile().answer(QStringLiteral("/tmp/a.rtf"));
+    ui.expectFolder().cancel();
+
+    EXPECT_EQ(MsgBox(QStringLiteral("¿Borrar Viga 1?"), 36, QStringLiteral("Borrar")), Answer::Yes);
+    EXPECT_EQ(MsgBox(QStringLiteral("Hecho")), Answer::Ok);
+    EXPECT_EQ(InputBox(QStringLiteral("Nombre")), "Obra 2");
+    auto& d = Forms::instance<frmDialogo>();
+    d.show(Form::Modal);
+    EXPECT_EQ(d.chosen, "Copia");
+    EXPECT_FALSE(d.isLoaded());
+    EXPECT_EQ(responder().chooseOpenFile({}, {}, {}), "/tmp/a.rtf");
+    EXPECT_EQ(responder().chooseFolder({}, {}), "");
+
+    ASSERT_EQ(ui.prompts().size(), 6u);
+    EXPECT_EQ(ui.prompts()[0].style, 36);
+    EXPECT_EQ(ui.prompts()[0].title, "Borrar");
+    EXPECT_EQ(ui.prompts()[1].title, "Vericasta 3"); // no title given: the program's
+    EXPECT_EQ(ui.prompts()[3].kind, PromptKind::Modal);
+    EXPECT_EQ(ui.prompts()[3].text, "frmDialogo");
+}
+
+TEST_F(Responses, AnUnexpectedPromptFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedResponder ui;
+            EXPECT_EQ(MsgBox(QStringLiteral("¿Seguro?"), MsgStyle::YesNo), Answer::No);
+        },
+        "unexpected message box");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedResponder ui;
+            ui.expectMsg(QStringLiteral("uno"));
+            MsgBox(QStringLiteral("otro"));
+            MsgBox(QStringLiteral("uno"));
+        },
+        "the script expected message box \"uno\"");
+    EXPECT_NONFATAL_FAILURE({ ScriptedResponder ui; ui.expectMsg(QStringLiteral("nunca")); }, "never came");
+}
+
+TEST_F(Responses, TrapWithRetryLeavesTheRoutine)
+{
+    ScriptedResponder ui;
+    ui.expectError(QStringLiteral("Subrut_FormLeeFile")).retry();
+    int reached = 0;
+    const bool finished = Trap(QStringLiteral("Subrut_FormLeeFile"), [&] {
+        ++reached;
+        Raise(62);
+        ++reached;
+    });
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(reached, 1);
+    ASSERT_EQ(ui.prompts().size(), 1u);
+    EXPECT_EQ(ui.prompts()[0].style, 62); // the error number
+    EXPECT_TRUE(Trap(QStringLiteral("x"), [] {}));
+}
+
+TEST_F(Responses, TrapAnsweredOkEndsTheProgram)
+{
+    ScriptedResponder ui;
+    ui.expectError(QStringLiteral("Menu_Convertir")).exit();
+    int after = 0;
+    EXPECT_THROW(
+        {
+            Trap(QStringLiteral("Menu_Convertir"), [] { throw std::runtime_error("fallo"); });
+            ++after;
+        },
+        ProgramEnded);
+    EXPECT_EQ(after, 0);
+}
+
+TEST_F(Responses, TrapRetryRunsTheFailingStepAgain)
+{
+    ScriptedResponder ui;
+    ui.expectError(QStringLiteral("CmdCalcular_Click")).retry();
+    int attempts = 0;
+    QStringList done;
+    TrapRetry(QStringLiteral("CmdCalcular_Click"), {
+        [&] { done << "a"; },
+        [&] {
+            if (++attempts == 1)
+                Raise(53);
+            done << "b";
+        },
+        [&] { done << "c"; },
+    });
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(done, (QStringList{"a", "b", "c"}));
+}
+
+TEST_F(Responses, AHandlerErrorWithoutATrapIsReportedNotFatal)
+{
+    ScriptedResponder ui;
+    ui.expectError(QStringLiteral("frmFalla_Cmd_Click")).retry();
+    ui.expectError(QStringLiteral("frmFalla_Cmd_Click")).retry();
+    auto& f = Forms::get<frmFalla>();
+    f.Cmd->click();                 // from code
+    f.show();
+    f.Cmd->button()->click();       // from the user, through Qt
+    EXPECT_EQ(f.after, 0);
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_FALSE(ProgramEndRequested());
+    EXPECT_EQ(ui.prompts().at(0).extra, ErrorDescription(11));
+}
+
+TEST_F(Responses, AHandlerErrorAnsweredOkFromTheUserEndsTheProgramWithoutCrossingQt)
+{
+    ScriptedResponder ui;
+    ui.expectError(QStringLiteral("frmFalla_Cmd_Click")).exit();
+    auto& f = Forms::get<frmFalla>();
+    f.show();
+    f.Cmd->button()->click();
+    EXPECT_TRUE(ProgramEndRequested());
+    ClearProgramEndRequest();
+}
