@@ -1,16 +1,21 @@
 #include "core/materials/BarAreas.h"
 
 #include "core/Subrut.h"
-#include "platform/RunError.h"
+#include "platform/forms/ErrorTrap.h"
 
 #include <cmath>
 
 namespace core {
 
 namespace {
+// Rounded to a 16-bit integer, halves to even. Raised here rather than by
+// the number module so that the error is the one error traps catch.
 int pickerInteger(QString text)
 {
-    return platform::toInteger16(ValPunto(text));
+    const double r = std::nearbyint(ValPunto(text));
+    if (!(r >= -32768.0 && r <= 32767.0))
+        platform::Raise(6);
+    return static_cast<int>(r);
 }
 } // namespace
 
@@ -26,7 +31,7 @@ double AreaBarrasSep(const QString& diametro, const QString& separacion, float f
     const int s = pickerInteger(separacion);
     const int d = pickerInteger(diametro);
     if (s == 0)
-        throw platform::RunError(11);
+        platform::Raise(11);
     return std::pow(d / 2000.0, 2) * (100.0 / s * kPi) * static_cast<double>(factor);
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/Messages.h"
 #include "core/Subrut.h"
-#include "platform/RunError.h"
+#include "platform/forms/ErrorTrap.h"
 
 namespace core {
 
@@ -44,7 +44,7 @@ double technicalLoad(const QString& text, const QString& factorCaption, int syst
     if (system != 1) {
         const float factor = singleOf(factorCaption);
         if (factor == 0.0f)
-            throw platform::RunError(v == 0.0 ? 6 : 11);
+            platform::Raise(v == 0.0 ? 6 : 11);
         v = v / static_cast<double>(factor);
     }
     return v;

@@ -1,13 +1,13 @@
 #include "core/warnings/Warnings.h"
 
-#include "platform/RunError.h"
+#include "platform/forms/ErrorTrap.h"
 
 namespace core {
 
 void WarningsList::add(const QString& text)
 {
     if (IndAviso < 0 || IndAviso > kLast)
-        throw platform::RunError(9);
+        platform::Raise(9);
     Avisos[static_cast<std::size_t>(IndAviso)] = text;
     ++IndAviso;
 }

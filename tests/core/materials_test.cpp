@@ -2,7 +2,7 @@
 #include "core/MessageSink.h"
 #include "core/materials/BarAreas.h"
 #include "core/materials/Materials.h"
-#include "platform/RunError.h"
+#include "platform/forms/ErrorTrap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/RunError.h"
+#include "platform/forms/ErrorTrap.h"
 #include "core/warnings/CalcEntries.h"
 #include "core/warnings/Warnings.h"
 
