@@ -4,6 +4,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Trash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -136,4 +137,32 @@ TEST_F(TrashTest, WhenTheTrashCannotBeReachedTheFileStays)
     put(dir.filePath("Viga 1.lHJ"), "rtf");
     EXPECT_EQ(moveToTrash(dir.filePath("Viga 1.lHJ")), TrashResult::Failed);
     EXPECT_TRUE(QFile::exists(dir.filePath("Viga 1.lHJ")));
+}
+
+TEST(ProgramFolder, WithoutTheVariableIsSeededOnceFromTheInstalledFolders)
+{
+    const QByteArray savedHome = qgetenv("VERICASTA_HOME");
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    QTemporaryDir data;
+    qunsetenv("VERICASTA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    // An installed language pack beside the executable.
+    const QString installed = QCoreApplication::applicationDirPath() + "/lng";
+    const bool madeInstalled = !QFile::exists(installed);
+    if (madeInstalled) {
+        QDir().mkpath(installed + "/Español");
+        put(installed + "/Español/MsgVericasta.txt", "uno\r\n");
+    }
+
+    const QString folder = programFolder();
+    EXPECT_EQ(folder, data.path() + "/Vericasta 3");
+    EXPECT_TRUE(QFile::exists(folder + "/lng/Español/MsgVericasta.txt"));
+    put(folder + "/lng/Español/MsgVericasta.txt", "cambiado");
+    programFolder();
+    EXPECT_EQ(readFileBytes(folder + "/lng/Español/MsgVericasta.txt"), "cambiado") << "seeded only once";
+
+    if (madeInstalled)
+        QDir(installed).removeRecursively();
+    qputenv("VERICASTA_HOME", savedHome);
+    qputenv("XDG_DATA_HOME", savedData);
 }
