@@ -1,6 +1,7 @@
 #include "core/materials/BarAreas.h"
 
 #include "core/Subrut.h"
+#include "platform/forms/Control.h"
 #include "platform/forms/ErrorTrap.h"
 
 #include <cmath>
@@ -33,6 +34,16 @@ double AreaBarrasSep(const QString& diametro, const QString& separacion, float f
     if (s == 0)
         platform::Raise(11);
     return std::pow(d / 2000.0, 2) * (100.0 / s * kPi) * static_cast<double>(factor);
+}
+
+double AreaBarras(const platform::Control& picker, float factor)
+{
+    return AreaBarras(picker.get(QStringLiteral("NumBarras")), picker.get(QStringLiteral("Diametro")), factor);
+}
+
+double AreaBarrasSep(const platform::Control& picker, float factor)
+{
+    return AreaBarrasSep(picker.get(QStringLiteral("Diametro")), picker.get(QStringLiteral("Separacion")), factor);
 }
 
 } // namespace core

@@ -4,6 +4,10 @@
 // and spacing (cm) are given as the texts it holds.
 #include <QString>
 
+namespace platform {
+class Control;
+}
+
 namespace core {
 
 inline constexpr double kPi = 3.14159265358979;
@@ -14,5 +18,9 @@ inline constexpr double kPi = 3.14159265358979;
 double AreaBarras(const QString& numBarras, const QString& diametro, float factor);
 // A spacing of 0 raises run-time error 11 (division by zero).
 double AreaBarrasSep(const QString& diametro, const QString& separacion, float factor);
+
+// The same read from a picker's properties NumBarras, Diametro and Separacion.
+double AreaBarras(const platform::Control& picker, float factor);
+double AreaBarrasSep(const platform::Control& picker, float factor);
 
 } // namespace core

@@ -4,6 +4,9 @@
 #include "core/materials/Materials.h"
 #include "platform/forms/ErrorTrap.h"
 
+#include "platform/forms/Control.h"
+
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -177,6 +180,38 @@ TEST(BarAreas, ErrorsReachTheCaller)
             EXPECT_EQ(e.number, c.error);
         }
     }
+}
+
+// A bar picker as the material routines see it: three text properties.
+class PickerStandIn : public platform::Control {
+public:
+    PickerStandIn(QString num, QString diam, QString sep) : num_(num), diam_(diam), sep_(sep) {}
+    QString typeName() const override { return QStringLiteral("UCNumDiamSep"); }
+
+protected:
+    QWidget* makeWidget(QWidget*) override { return nullptr; }
+    bool readProperty(const platform::PropertyRef& p, QString& value) const override
+    {
+        if (p.is("NumBarras"))
+            value = num_;
+        else if (p.is("Diametro"))
+            value = diam_;
+        else if (p.is("Separacion"))
+            value = sep_;
+        else
+            return Control::readProperty(p, value);
+        return true;
+    }
+
+private:
+    QString num_, diam_, sep_;
+};
+
+TEST(BarAreas, ReadFromAPickersProperties)
+{
+    const PickerStandIn picker(QStringLiteral("4"), QStringLiteral("12,5"), QStringLiteral("20"));
+    EXPECT_DOUBLE_EQ(core::AreaBarras(picker, 1.0f), 4 * core::kPi * 0.006 * 0.006);
+    EXPECT_DOUBLE_EQ(core::AreaBarrasSep(picker, 2.0f), 2 * 0.006 * 0.006 * 5 * core::kPi);
 }
 
 } // namespace
