@@ -12,15 +12,17 @@ namespace platform {
 QString errorDescription(int number);
 
 struct RunError : std::exception {
-    explicit RunError(int number, QString description = {}, QString source = {})
+    explicit RunError(int number, QString description = {}, QString source = {}, int line = 0)
         : number(number),
           description(description.isEmpty() ? errorDescription(number) : std::move(description)),
-          source(std::move(source)) {}
+          source(std::move(source)),
+          line(line) {}
     const char* what() const noexcept override { return "run-time error"; }
 
     int number;
     QString description;
     QString source;
+    int line;
 };
 
 } // namespace platform

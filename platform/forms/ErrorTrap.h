@@ -9,6 +9,8 @@
 // EndProgram(). Handlers without a trap of their own are run by the window
 // layer through RunHandler(), which reports their errors the same way, so
 // no exception ever crosses the Qt event loop.
+#include "platform/RunError.h"
+
 #include <QString>
 
 #include <exception>
@@ -16,19 +18,6 @@
 #include <initializer_list>
 
 namespace platform {
-
-struct RunError : std::exception {
-    RunError(int number, QString description, QString source = {}, int line = 0);
-    const char* what() const noexcept override;
-
-    int number;
-    QString description;
-    QString source;
-    int line;
-
-private:
-    QByteArray what_;
-};
 
 // Raises the run-time error `number` with its standard description.
 [[noreturn]] void Raise(int number, const QString& detail = {});

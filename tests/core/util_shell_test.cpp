@@ -71,7 +71,7 @@ TEST_F(ShellTest, AMissingProgramGivesItsMessageText)
     Msg.set(668, "Error:");
     EXPECT_FALSE(EjecutaPrograma(tmp.filePath("buscar"), {"una obra"}));
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].prompt, "No se pudo ejecutar el programa.\r\nError: 53 No se encontró el archivo");
+    EXPECT_EQ(shown[0].prompt, "No se pudo ejecutar el programa.\r\nError: 53 No se ha encontrado el archivo");
     EXPECT_EQ(shown[0].style, 0);
 }
 
