@@ -9,14 +9,9 @@
 namespace core {
 
 namespace {
-// Rounded to a 16-bit integer, halves to even. Raised here rather than by
-// the number module so that the error is the one error traps catch.
 int pickerInteger(QString text)
 {
-    const double r = std::nearbyint(ValPunto(text));
-    if (!(r >= -32768.0 && r <= 32767.0))
-        platform::Raise(6);
-    return static_cast<int>(r);
+    return platform::toInteger16(ValPunto(text));
 }
 } // namespace
 
