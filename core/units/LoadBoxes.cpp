@@ -6,7 +6,6 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
-#include <exception>
 
 namespace core {
 

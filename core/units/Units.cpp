@@ -4,6 +4,8 @@
 #include "core/Subrut.h"
 #include "platform/forms/ErrorTrap.h"
 
+#include <cmath>
+
 namespace core {
 
 namespace {
@@ -22,13 +24,9 @@ float singleOf(const QString& text)
 // so 0.35f formats as 0.35 and not as the double 0.3499999940...
 double decimalOfSingle(float x)
 {
+    if (!std::isfinite(x))
+        return x;
     return QString::number(static_cast<double>(x), 'g', 7).toDouble();
-}
-
-// The plain integer conversion: a blank before a number that is not negative.
-QString plainInteger(int n)
-{
-    return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
 }
 
 } // namespace
@@ -74,11 +72,11 @@ QStringList storeyEntries(int first, int storeys, int basements)
         if (k == 0)
             entries << Msg(17);
         else if (k < n)
-            entries << Msg(1) + plainInteger(n - k);
+            entries << Msg(1) + platform::plainNumber(n - k);
         else if (k == n)
             entries << Msg(2);
         else
-            entries << Msg(3) + plainInteger(n - k);
+            entries << Msg(3) + platform::plainNumber(n - k);
     }
     return entries;
 }
