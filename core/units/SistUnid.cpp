@@ -1,5 +1,6 @@
 #include "core/units/SistUnid.h"
 
+#include "core/language/TraduceForm.h"
 #include "core/units/LoadBoxes.h"
 #include "core/units/Units.h"
 
@@ -110,6 +111,7 @@ void SistUnid::build()
 
 void SistUnid::Form_Load()
 {
+    TraduceForm(*this, 0);
     CambiaUnidades(*this, Units.SistUnidades);
 }
 
