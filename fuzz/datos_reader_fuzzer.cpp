@@ -11,21 +11,22 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    core::BuildingData datos;
-    datos.TipoHormigon = 7;
+    core::DatosObra obra;
+    obra.datos.TipoHormigon = 7;
+    const core::DatosObra before = obra;
     bool read = false;
     try {
-        read = core::LeeDatos(bytes, datos);
+        read = core::LeeDatos(bytes, obra);
     } catch (const platform::RunError&) {
-        if (datos.TipoHormigon != 7 || datos.VersionDatos != 0.0f)
+        if (!(obra == before))
             std::abort();   // a failed read changed the data
         return 0;
     }
     if (read) {
-        if (datos.NumPlantas < 0 || datos.NumPlantas > core::BuildingData::MaxPlantas || datos.NumSotanos < 0
-            || datos.NumSotanos > core::BuildingData::MaxSotanos)
+        if (obra.NumPlantas < 0 || obra.NumPlantas > core::BuildingData::MaxPlantas || obra.NumSotanos < 0
+            || obra.NumSotanos > core::BuildingData::MaxSotanos)
             std::abort();
-        core::BytesDatos(datos);
+        core::BytesDatos(obra);
     }
     return 0;
 }
