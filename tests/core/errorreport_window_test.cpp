@@ -6,6 +6,7 @@
 #include "core/errorreport/FicherosError.h"
 #include "support/forms_ScriptedResponder.h"
 #include "platform/forms/Forms.h"
+#include "platform/settings/Settings.h"
 #include "platform/text/TextFile.h"
 
 #include <QDir>
@@ -104,6 +105,17 @@ TEST_F(ErrorWindow, ReportHoldsDetailsAndSummary)
     });
     core::MuestraError(QStringLiteral("Menu_Dire_Change"), sampleError);
     EXPECT_EQ(report, expectedDetails(QStringLiteral("Menu_Dire_Change")) + fixedSummary());
+}
+
+TEST_F(ErrorWindow, AlwaysVisiblePreferenceMakesItTopmost)
+{
+    for (const char* pref : {"No", "Si"}) {
+        platform::writeSetting(platform::setting::SiempreVisible, QString::fromLatin1(pref));
+        core::ErrorFrm& f = platform::Forms::get<core::ErrorFrm>();
+        EXPECT_EQ(f.topmost(), QByteArray(pref) == "Si") << pref;
+        platform::Forms::reset();
+    }
+    platform::writeSetting(platform::setting::SiempreVisible, QString());
 }
 
 TEST_F(ErrorWindow, DetailsToggleChangesHeightByTheBoxPlus120Twips)

@@ -215,14 +215,26 @@ TEST_F(Startup, AboutWindowStaysUntilClickedAndKeepsTheRun)
     EXPECT_TRUE(menu->isVisible());
 }
 
+// Notes whether the start-up window's timer runs while a report is open.
+class TimerWatchingResponder : public ScriptedResponder {
+public:
+    bool timerDuringReport = true;
+    bool errorReport(const QString& routine, const platform::RunError& error) override
+    {
+        timerDuringReport = platform::Forms::instance<Splash>().Timer1->enabled();
+        return ScriptedResponder::errorReport(routine, error);
+    }
+};
+
 TEST_F(Startup, FailedLoadIsReportedAndTheTimerComesBack)
 {
     traceSteps();
     shell::Pasos().TablaElementos = [] { throw platform::RunError(9); };
     {
-        ScriptedResponder ui;
+        TimerWatchingResponder ui;
         ui.expectError(QStringLiteral("Splash_Form_Load")).retry();
         splash().show();
+        EXPECT_FALSE(ui.timerDuringReport);
     }
     // Retry leaves the load: the later steps did not run.
     EXPECT_EQ(trace_, QStringList({"TraduceForm", "CargaMensajes"}));
