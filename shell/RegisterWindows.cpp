@@ -1,6 +1,7 @@
 #include "shell/RegisterWindows.h"
 
 #include "core/errorreport/ErrorFrm.h"
+#include "core/units/SistUnid.h"
 #include "platform/forms/Forms.h"
 #include "shell/frmIdioma.h"
 #include "shell/splash/Splash.h"
@@ -13,6 +14,7 @@ void RegistraVentanas()
     Forms::registerClass<core::ErrorFrm>(QStringLiteral("ErrorFrm"));
     Forms::registerClass<Splash>(QStringLiteral("Splash"));
     Forms::registerClass<frmIdioma>(QStringLiteral("frmIdioma"));
+    Forms::registerClass<core::SistUnid>(QStringLiteral("SistUnid"));
 }
 
 } // namespace shell

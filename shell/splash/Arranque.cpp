@@ -8,6 +8,7 @@
 #include "core/language/CargaMensajes.h"
 #include "core/language/PackFiles.h"
 #include "core/language/TraduceForm.h"
+#include "core/rtf/MRtf.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/ProgramFolder.h"
 
@@ -25,7 +26,7 @@ PasosArranque propios()
     p.TraduceForm = [](platform::Form& f) { core::TraduceForm(f); };
     p.CargaMensajes = [] { core::CargaMensajes(); };
     p.TablaElementos = [] { core::TablaElementos(); };
-    p.RtfIni = [](int) {};
+    p.RtfIni = [](int sistUnidades) { core::RtfIni(sistUnidades); };
     p.CarpetaPersonal = [] {
         core::cQueryReg reg;
         core::Obra.MisDocumentos = reg.GetFolder(QStringLiteral("Personal"));

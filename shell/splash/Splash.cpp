@@ -6,6 +6,7 @@
 #include "core/Subrut.h"
 #include "core/WindowHelpers.h"
 #include "core/errorreport/AppVersion.h"
+#include "core/units/Units.h"
 #include "platform/RunError.h"
 #include "platform/forms/DoEvents.h"
 #include "platform/forms/ErrorTrap.h"
@@ -156,7 +157,7 @@ void Splash::cargar()
     // The shared tables are fixed in size: nothing to dimension.
     pasos.CargaMensajes();
     pasos.TablaElementos();   // its names are message texts
-    pasos.RtfIni(0);          // the project's unit system is not known yet
+    pasos.RtfIni(core::Units.SistUnidades);   // no project is open yet: the default system
     pasos.CarpetaPersonal();
     pasos.LeeNombre();
     pasos.CompruebaFicheros();

@@ -6,6 +6,8 @@
 #include "core/RunState.h"
 #include "core/Subrut.h"
 #include "core/WorkingFolder.h"
+#include "core/rtf/MRtf.h"
+#include "core/units/Units.h"
 #include "platform/RunError.h"
 #include "platform/forms/Forms.h"
 #include "platform/settings/Settings.h"
@@ -55,6 +57,8 @@ protected:
         core::Obra.reset();
         core::Msg.reset();
         core::Tabla.reset();
+        core::Units.reset();
+        core::mRtf.reset();
         shell::Inicio.reset();
         shell::RestablecePasos();
         language_support::removePacks();
@@ -113,6 +117,7 @@ TEST_F(Startup, StepsRunInOrderAndMessagesComeBeforeTheElementTable)
     // The element table's names are the loaded message texts.
     EXPECT_FALSE(core::Msg(181).isEmpty());
     EXPECT_EQ(core::Tabla.TablaNombre[3], core::Msg(181));
+    EXPECT_FALSE(core::mRtf.RtfPar.isEmpty());   // the vocabulary is filled
     EXPECT_EQ(core::Obra.MisDocumentos, qEnvironmentVariable("XDG_DOCUMENTS_DIR"));
     EXPECT_EQ(splash().Lbversion->caption(), core::Msg(153) + QStringLiteral("3.50"));
     EXPECT_EQ(FakeMenu::loads, 0);   // created, not loaded
