@@ -2,7 +2,7 @@
 
 namespace shell {
 
-// Converting a project is not part of the main window's own work.
+// Does nothing yet: the conversion of a project is built on its own.
 void ConvierteObra(Menu&) {}
 
 } // namespace shell
