@@ -1,7 +1,12 @@
 #pragma once
 // The project's building data, as DATOS.~CE holds them, shared for the
 // whole run. P rows are the storeys above ground (row 0 the roof), S rows
-// the basements from row 1. Loads and stresses in t/m2, heights in m.
+// the basements from row 1. Loads and stresses in t/m2, heights in m. The
+// unit system and the storey counts, which the file holds as well, are
+// shared apart (Units.SistUnidades, Storeys.NumPlantas, Storeys.NumSotanos).
+#include "core/units/Storeys.h"
+#include "core/units/Units.h"
+
 #include <QString>
 
 #include <array>
@@ -17,10 +22,6 @@ struct BuildingData {
 
     // Version of the project's DATOS.~CE; 0 when it was refused or unreadable.
     float VersionDatos = 0.0f;
-
-    std::int16_t SistUnidades = 0;   // 1 technical units, 0 SI
-    std::int16_t NumPlantas = 0;
-    std::int16_t NumSotanos = 0;
 
     std::array<float, MaxPlantas + 1> PesoPropP{};
     std::array<float, MaxPlantas + 1> CargaPermP{};
@@ -63,5 +64,29 @@ struct BuildingData {
 };
 
 inline BuildingData Datos;
+
+// Everything DATOS.~CE holds: the building data, the unit system (1
+// technical, 0 SI) and the storey counts.
+struct DatosObra {
+    BuildingData datos;
+    std::int16_t SistUnidades = 0;
+    std::int16_t NumPlantas = 0;
+    std::int16_t NumSotanos = 0;
+
+    // The shared values as they stand.
+    static DatosObra compartidos()
+    {
+        return DatosObra{Datos, Units.SistUnidades, Storeys.NumPlantas, Storeys.NumSotanos};
+    }
+    // Makes these the shared values.
+    void comparte() const
+    {
+        Datos = datos;
+        Units.SistUnidades = SistUnidades;
+        Storeys.NumPlantas = NumPlantas;
+        Storeys.NumSotanos = NumSotanos;
+    }
+    bool operator==(const DatosObra&) const = default;
+};
 
 } // namespace core

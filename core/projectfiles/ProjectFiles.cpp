@@ -47,16 +47,18 @@ void informaFallo(const platform::RunError& e)
 
 } // namespace
 
-QByteArray BytesDatos(const BuildingData& d)
+QByteArray BytesDatos(const DatosObra& obra)
 {
-    compruebaCuentas(d.NumPlantas, d.NumSotanos);
+    const BuildingData& d = obra.datos;
+    const int plantas = obra.NumPlantas, sotanos = obra.NumSotanos;
+    compruebaCuentas(plantas, sotanos);
     platform::RecordWriter w;
     w.text(EtiquetaProducto).number(VersionPrograma, kSingle).endRecord();
-    w.integer(d.SistUnidades).integer(d.NumPlantas).integer(d.NumSotanos).endRecord();
-    for (int i = 0; i <= d.NumPlantas; ++i)
+    w.integer(obra.SistUnidades).integer(plantas).integer(sotanos).endRecord();
+    for (int i = 0; i <= plantas; ++i)
         w.number(d.PesoPropP[i], kSingle).number(d.CargaPermP[i], kSingle).number(d.SobrUsoP[i], kSingle)
             .number(d.TabiqNieveP[i], kSingle).text(d.CatUsoP[i]).endRecord();
-    for (int i = 1; i <= d.NumSotanos; ++i)
+    for (int i = 1; i <= sotanos; ++i)
         w.number(d.PesoPropS[i], kSingle).number(d.CargaPermS[i], kSingle).number(d.SobrUsoS[i], kSingle)
             .number(d.TabiqNieveS[i], kSingle).text(d.CatUsoS[i]).endRecord();
     for (int i = 1; i <= 6; ++i)
@@ -64,7 +66,7 @@ QByteArray BytesDatos(const BuildingData& d)
     w.number(d.CerrPeso[7], kSingle).endRecord();
     for (int i = 1; i <= 10; ++i)
         w.number(d.DiaEscalon[i], kSingle).endRecord();
-    for (int i = 0; i <= d.NumPlantas + d.NumSotanos - 1; ++i)
+    for (int i = 0; i <= plantas + sotanos - 1; ++i)
         w.number(d.AltPlanta[i], kSingle).endRecord();
     w.integer(d.TipoHormigon).integer(d.TipoArmadura).integer(d.NivelControl).integer(0).endRecord();
     w.boolean(d.HayHormigon).endRecord();
@@ -80,13 +82,13 @@ QByteArray BytesDatos(const BuildingData& d)
     w.boolean(d.HayTerreno).endRecord();
     w.number(d.AcG, kSingle).endRecord();
     w.number(d.AcG, kSingle).endRecord();
-    for (int i = 1; i <= d.NumPlantas; ++i)
+    for (int i = 1; i <= plantas; ++i)
         w.integer(0).endRecord();
     w.boolean(true).endRecord();
     return w.bytes();
 }
 
-bool LeeDatos(const QByteArray& bytes, BuildingData& datos)
+bool LeeDatos(const QByteArray& bytes, DatosObra& obra)
 {
     // Blank lines at the end are no further data.
     QString content = platform::decodeCp1252(bytes);
@@ -99,26 +101,27 @@ bool LeeDatos(const QByteArray& bytes, BuildingData& datos)
     QString word;
     Campo(1, tag, word, u' ');
     if (word != QLatin1String("Vericasta") || std::floor(version) != 3.0f) {
-        datos.VersionDatos = 0.0f;
+        obra.datos.VersionDatos = 0.0f;
         return false;
     }
 
     // Read into a copy: the shared data change only after a complete read.
-    BuildingData d = datos;
+    DatosObra leida = obra;
+    BuildingData& d = leida.datos;
     d.VersionDatos = version;
     const bool v35 = version == 3.5f;
-    d.SistUnidades = r.integer16() == 1 ? 1 : 0;
-    d.NumPlantas = r.integer16();
-    d.NumSotanos = r.integer16();
-    compruebaCuentas(d.NumPlantas, d.NumSotanos);
-    for (int i = 0; i <= d.NumPlantas; ++i) {
+    leida.SistUnidades = r.integer16() == 1 ? 1 : 0;
+    const int plantas = leida.NumPlantas = r.integer16();
+    const int sotanos = leida.NumSotanos = r.integer16();
+    compruebaCuentas(plantas, sotanos);
+    for (int i = 0; i <= plantas; ++i) {
         d.PesoPropP[i] = single(r);
         d.CargaPermP[i] = single(r);
         d.SobrUsoP[i] = single(r);
         d.TabiqNieveP[i] = single(r);
         d.CatUsoP[i] = r.text();
     }
-    for (int i = 1; i <= d.NumSotanos; ++i) {
+    for (int i = 1; i <= sotanos; ++i) {
         d.PesoPropS[i] = single(r);
         d.CargaPermS[i] = single(r);
         d.SobrUsoS[i] = single(r);
@@ -132,7 +135,7 @@ bool LeeDatos(const QByteArray& bytes, BuildingData& datos)
     d.CerrPeso[7] = single(r);
     for (int i = 1; i <= 10; ++i)
         d.DiaEscalon[i] = single(r);
-    for (int i = 0; i <= d.NumPlantas + d.NumSotanos - 1; ++i)
+    for (int i = 0; i <= plantas + sotanos - 1; ++i)
         d.AltPlanta[i] = single(r);
     d.TipoHormigon = r.integer16();
     d.TipoArmadura = r.integer16();
@@ -159,10 +162,10 @@ bool LeeDatos(const QByteArray& bytes, BuildingData& datos)
     d.AcG = r.atEnd() ? 0.04f : single(r);
     if (v35) {
         single(r);
-        for (int i = 1; i <= d.NumPlantas; ++i)
+        for (int i = 1; i <= plantas; ++i)
             r.integer16();
     }
-    datos = d;
+    obra = leida;
     return true;
 }
 
@@ -202,10 +205,13 @@ void LeeGrabaObra(QString& fichero, QString& modo, QString& texto)
             texto = platform::readTextLines(real).join(QStringLiteral("\r\n"));
         else if (descr)
             platform::writeTextFile(real, texto + QStringLiteral("\r\n"));
-        else if (modo == QLatin1String("L"))
-            LeeDatos(platform::readFileBytes(real), Datos);
-        else
-            platform::writeFileAtomically(real, BytesDatos(Datos));
+        else if (modo == QLatin1String("L")) {
+            DatosObra obra = DatosObra::compartidos();
+            LeeDatos(platform::readFileBytes(real), obra);
+            obra.comparte();
+        } else {
+            platform::writeFileAtomically(real, BytesDatos(DatosObra::compartidos()));
+        }
     } catch (const platform::RunError& e) {
         if (datos && modo == QLatin1String("L"))
             Datos.VersionDatos = 0.0f;

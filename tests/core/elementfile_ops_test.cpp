@@ -178,3 +178,23 @@ TEST_F(ElementFileTest, ProjectContentsListEachTypeWithItsTitles)
     EXPECT_EQ(entries(list), (QStringList{core::Msg(145), dot + core::Msg(179), dot + core::Msg(178), core::Msg(145),
                                           dot + "Acciones", core::Msg(181), dot + "V1"}));
 }
+
+namespace {
+
+class frmSinFila : public platform::Form {
+public:
+    frmSinFila() : Form(QStringLiteral("frmSinFila")) {}
+
+protected:
+    void build() override { create<platform::TextBox>(QStringLiteral("txtTitulo"))->setText(QStringLiteral("V")); }
+};
+
+} // namespace
+
+TEST_F(ElementFileTest, WindowWithoutARowBuildsNoFileName)
+{
+    frmSinFila& f = platform::Forms::get<frmSinFila>();
+    ui.expectMsg(core::Msg(180), platform::MsgStyle::Critical);
+    EXPECT_FALSE(core::GrabaElemento(f));
+    EXPECT_TRUE(projectFiles(project.path()).isEmpty());
+}

@@ -13,6 +13,7 @@
 
 using core::BuildingData;
 using core::Datos;
+using core::DatosObra;
 using platform::readFileBytes;
 
 namespace {
@@ -31,6 +32,8 @@ protected:
         core::Msg.reset();
         core::Obra.reset();
         Datos.reset();
+        core::Units.reset();
+        core::Storeys.reset();
     }
     QString path(const char* name) const { return QDir(project.path()).filePath(QString::fromLatin1(name)); }
     void put(const char* name, const QByteArray& bytes) const { platform::writeFileAtomically(path(name), bytes); }
@@ -54,12 +57,13 @@ protected:
 };
 
 // One storey above ground and no basement.
-BuildingData smallBuilding()
+DatosObra smallBuilding()
 {
-    BuildingData d;
-    d.SistUnidades = 1;
-    d.NumPlantas = 1;
-    d.NumSotanos = 0;
+    DatosObra obra;
+    obra.SistUnidades = 1;
+    obra.NumPlantas = 1;
+    obra.NumSotanos = 0;
+    BuildingData& d = obra.datos;
     d.PesoPropP[0] = 0.35f; d.CargaPermP[0] = 0.2f; d.SobrUsoP[0] = 0.2f; d.TabiqNieveP[0] = 0.1f; d.CatUsoP[0] = "A";
     d.PesoPropP[1] = 0.35f; d.CargaPermP[1] = 0.2f; d.SobrUsoP[1] = 0.3f; d.TabiqNieveP[1] = 0.1f; d.CatUsoP[1] = "A";
     d.CerrCapa[1] = QString::fromUtf8("Ladrillo \"perforado\""); d.CerrPeso[1] = 0.15f;
@@ -74,7 +78,7 @@ BuildingData smallBuilding()
     d.ClaseResMadera = 1; d.ClaseServMadera = 2;
     d.ResFabrica = 100; d.CoefFabrica = 1.5f; d.DensFabrica = 1800; d.CatControlFab = 1; d.CatEjecFab = 2;
     d.HayFabrica = true; d.TensAdmTerreno = 20; d.HayTerreno = true; d.AcG = 0.04f;
-    return d;
+    return obra;
 }
 
 const QByteArray kSmallFile =
@@ -136,27 +140,28 @@ TEST_F(ProjectFileTest, DescriptionRoundTripsAndInspects)
 
 TEST_F(ProjectFileTest, BuildingDataAreWrittenByteForByteAndReadBack)
 {
-    Datos = smallBuilding();
+    smallBuilding().comparte();
     EXPECT_EQ(call("datos.~ce", "G"), "");
     EXPECT_EQ(readFileBytes(path("DATOS.~CE")), kSmallFile);
 
-    const BuildingData written = Datos;
     Datos.reset();
+    core::Units.reset();
+    core::Storeys.reset();
     Datos.AltPlanta[5] = 9;   // beyond the counts: kept as it was
     EXPECT_EQ(call("datos.~ce", "L"), "");
     EXPECT_FLOAT_EQ(Datos.VersionDatos, 3.5f);
-    BuildingData expected = written;
-    expected.VersionDatos = 3.5f;
-    expected.AltPlanta[5] = 9;
-    EXPECT_TRUE(Datos == expected);
+    DatosObra expected = smallBuilding();
+    expected.datos.VersionDatos = 3.5f;
+    expected.datos.AltPlanta[5] = 9;
+    EXPECT_TRUE(DatosObra::compartidos() == expected);
 }
 
 TEST_F(ProjectFileTest, RecordsPerStoreyBasementAndHeight)
 {
-    BuildingData d = smallBuilding();
+    DatosObra d = smallBuilding();
     d.NumPlantas = 3;
     d.NumSotanos = 1;
-    d.CatUsoS[1] = "S";
+    d.datos.CatUsoS[1] = "S";
     const QList<QByteArray> lines = core::BytesDatos(d).split('\n');
     EXPECT_TRUE(lines[2].startsWith(".35,"));
     EXPECT_TRUE(lines[5].startsWith("0,0,0,0,\"\""));    // storey 3
@@ -167,11 +172,13 @@ TEST_F(ProjectFileTest, RecordsPerStoreyBasementAndHeight)
     EXPECT_EQ(lines[27], "0\r");
     EXPECT_EQ(lines[28], "8,0,1,0\r");
 
-    Datos = d;
+    d.comparte();
     EXPECT_EQ(call("datos.~ce", "G"), "");
-    Datos.reset();
+    core::Storeys.reset();
     call("datos.~ce", "L");
-    EXPECT_EQ(Datos.NumSotanos, 1);
+    EXPECT_EQ(core::Storeys.NumPlantas, 3);
+    EXPECT_EQ(core::Storeys.NumSotanos, 1);
+    EXPECT_EQ(core::Units.SistUnidades, 1);
     EXPECT_EQ(Datos.CatUsoS[1], "S");
     EXPECT_FLOAT_EQ(Datos.AcG, 0.04f);
 }
@@ -195,16 +202,15 @@ TEST_F(ProjectFileTest, OtherProductsAndVersionsAreRefusedWithoutChanges)
     for (const QByteArray& head : {QByteArray("\"Vericasta 3\",4.0"), QByteArray("\"Otro 3\",3.5"),
                                    QByteArray("\"Vericasta 3\",2.9")}) {
         SCOPED_TRACE(head.toStdString());
-        Datos = smallBuilding();
+        smallBuilding().comparte();
         Datos.VersionDatos = 3.01f;
         QByteArray file = kSmallFile;
         file.replace("\"Vericasta 3\",3.5", head);
         file.replace("1,1,0", "0,2,1");
         put("DATOS.~CE", file);
         EXPECT_EQ(call("datos.~ce", "L", "keep"), "keep");
-        BuildingData expected = smallBuilding();
         EXPECT_FLOAT_EQ(Datos.VersionDatos, 0.0f);
-        EXPECT_TRUE(Datos == expected);
+        EXPECT_TRUE(DatosObra::compartidos() == smallBuilding());
     }
     EXPECT_TRUE(ui.prompts().empty());
 }
@@ -223,15 +229,15 @@ TEST_F(ProjectFileTest, CorruptFilesChangeNoBuildingData)
         SCOPED_TRACE(i);
         platform::writeSetting(platform::setting::Directorio, "/obras");
         platform::writeSetting(platform::setting::Nombre, "Casa");
-        Datos = smallBuilding();
+        DatosObra before = smallBuilding();
+        before.datos.TipoHormigon = 3;
+        before.NumPlantas = 0;
+        before.comparte();
         Datos.VersionDatos = 3.5f;
-        Datos.TipoHormigon = 3;
         put("DATOS.~CE", cases[i]);
         expectFailureMessage(errors[i]);
         EXPECT_EQ(call("datos.~ce", "L", "keep"), "No");
-        BuildingData expected = smallBuilding();
-        expected.TipoHormigon = 3;
-        EXPECT_TRUE(Datos == expected);
+        EXPECT_TRUE(DatosObra::compartidos() == before);
         EXPECT_FLOAT_EQ(Datos.VersionDatos, 0.0f);
         EXPECT_EQ(platform::readSetting(platform::setting::Directorio), "");
         EXPECT_EQ(platform::readSetting(platform::setting::Nombre), "");
@@ -247,8 +253,8 @@ TEST_F(ProjectFileTest, MissingAndUnwritableFilesAreReported)
     ui.verify();
 
     put("DATOS.~CE", kSmallFile);
-    Datos = smallBuilding();
-    Datos.NumPlantas = 2;
+    smallBuilding().comparte();
+    core::Storeys.NumPlantas = 2;
     platform::setWriteFailureHook([](const QString&) { return true; });
     expectFailureMessage(75);
     EXPECT_EQ(call("datos.~ce", "G"), "No");
