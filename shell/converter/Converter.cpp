@@ -1,8 +1,51 @@
 #include "shell/converter/Converter.h"
 
+#include "core/WorkingFolder.h"
+#include "platform/forms/Forms.h"
+#include "shell/menu/Menu.h"
+
 namespace shell {
 
-// Does nothing yet: the conversion of a project is built on its own.
-void ConvierteObra(Menu&) {}
+namespace {
+
+// The main window while a conversion runs.
+class MenuHost : public ConversionHost {
+public:
+    explicit MenuHost(Menu& menu) : menu_(menu) {}
+    QString folder() override { return core::Obra.RutaObra; }
+    void setBusy(bool busy) override
+    {
+        menu_.setEnabled(!busy);
+        menu_.setMousePointer(busy ? platform::Form::Hourglass : platform::Form::DefaultPointer);
+    }
+    void setStatus(const QString& text) override { menu_.LbEstado->setCaption(text); }
+    void reread() override { menu_.List1_Click(); }
+
+private:
+    Menu& menu_;
+};
+
+class ProgramWindows : public ConversionWindows {
+public:
+    std::optional<bool> buildingData() override { return std::nullopt; }
+    std::optional<bool> actions() override { return std::nullopt; }
+    std::unique_ptr<ElementDriver> element(const FilaConversion&) override { return nullptr; }
+};
+
+} // namespace
+
+std::unique_ptr<ConversionWindows> VentanasDelPrograma() { return std::make_unique<ProgramWindows>(); }
+
+ConversionResult ConvierteObra(Menu& menu, ConversionWindows& windows)
+{
+    MenuHost host(menu);
+    return RunConversion(host, windows);
+}
+
+ConversionResult ConvierteObra(Menu& menu)
+{
+    const std::unique_ptr<ConversionWindows> windows = VentanasDelPrograma();
+    return ConvierteObra(menu, *windows);
+}
 
 } // namespace shell
