@@ -102,8 +102,9 @@ TEST(SectionTable, ShapeRulesHoldOverEveryRow)
             } else {
                 EXPECT_LT(f.e, f.b / 2);          // channels: nearer the web
             }
-            if (nominalDepth)
+            if (nominalDepth) {
                 EXPECT_FLOAT_EQ(f.h, f.tam / 10.0f);
+            }
             EXPECT_GT(f.Ix, f.Iy);
         }
     }
