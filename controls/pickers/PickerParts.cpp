@@ -29,6 +29,16 @@ QColor PickerColor(long value)
 
 long PickerColorFromText(const QString& text)
 {
+    // Colours are long values: "&HFF00" and "&HFF00&" both mean 65280.
+    QString t = text.trimmed();
+    if (t.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) {
+        if (t.endsWith(u'&'))
+            t.chop(1);
+        bool ok = false;
+        const quint32 v = t.mid(2).toUInt(&ok, 16);
+        if (ok)
+            return long(qint32(v));
+    }
     double d = platform::textToNumber(text);
     if (d > 2147483647.0 && d <= 4294967295.0)
         d -= 4294967296.0;

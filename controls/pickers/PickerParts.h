@@ -22,7 +22,7 @@ inline constexpr long ColorCaraBoton = long(int(0x8000000F));
 
 // A stored colour value: &H00BBGGRR, or &H800000nn for system colour nn.
 QColor PickerColor(long value);
-// Colour text as late-bound code gives it ("&H8000000F", "-2147483633", "255").
+// Colour text as late-bound code gives it ("&H8000000F", "&HFF00&", "-2147483633", "255").
 long PickerColorFromText(const QString& text);
 
 namespace detail {
