@@ -194,7 +194,12 @@ void UCPerfil::seriesChoice(int index)
     lstPerfil_->hide();
     if (setText(lbPerfil_, NombreSerie(index)))
         seriesChange();
-    otro_ = index + 1 == lstPerfil_->count();
+    seriesFace();
+}
+
+void UCPerfil::seriesFace()
+{
+    otro_ = serie_ + 1 == lstPerfil_->count();
     pictTxt_->setVisible(otro_);
     pictPic_->setVisible(otro_);
     txtCanto_->setVisible(otro_);
@@ -353,8 +358,12 @@ void UCPerfil::VerControles(bool bol)
         w->setVisible(bol);
     if (bol) {
         countChange();
-        if (lstPerfil_->currentRow() >= 0)
-            seriesChoice(lstPerfil_->currentRow());
+        // The series face comes back; the series label keeps its text.
+        if (lstPerfil_->currentRow() >= 0) {
+            serie_ = lstPerfil_->currentRow();
+            lstPerfil_->hide();
+            seriesFace();
+        }
     } else {
         lbNum_->setVisible(true);
         lbPerfil_->setVisible(true);

@@ -80,6 +80,7 @@ protected:
 
 private:
     void seriesChoice(int index);     // an entry of the series list became selected
+    void seriesFace();                // what the series shows and hides
     void seriesChange();              // the series label changed
     void sizeChoice(int row);         // an entry of the size list became selected
     void countClick();

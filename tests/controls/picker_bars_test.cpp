@@ -33,9 +33,7 @@ struct Bars : ::testing::Test {
     static void pick(BarPicker& p, const char* labelName, const char* listName, int row)
     {
         QTest::mouseClick(p.part(labelName), Qt::LeftButton);
-        QListWidget* l = list(p, listName);
-        l->scrollToItem(l->item(row));
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+        testsupport::ClickItem(list(p, listName), row);
     }
     static double whole(double twips) { return platform::PxToTwips(platform::TwipsToPx(twips)); }
 };

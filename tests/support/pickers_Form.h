@@ -8,7 +8,11 @@
 #include "platform/forms/Form.h"
 #include "platform/numbers/NumberText.h"
 
+#include "support/platform_printers.h"
+
+#include <QListWidget>
 #include <QStringList>
+#include <QTest>
 
 namespace testsupport {
 
@@ -42,6 +46,22 @@ protected:
         }
     }
 };
+
+// Clicks entry `row` of a list as the user does.
+inline void ClickItem(QListWidget* list, int row)
+{
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// Shows the window and makes it active, so that focus moves as it does
+// for the user.
+inline void ShowActive(platform::Form& form)
+{
+    form.show();
+    form.window()->activateWindow();
+    (void)QTest::qWaitForWindowActive(form.window());
+}
 
 // Fixes the decimal separator for the life of the guard.
 class DecimalPoint {
