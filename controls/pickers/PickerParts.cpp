@@ -60,7 +60,6 @@ int ButtonNumber(Qt::MouseButton b)
 PickLabel::PickLabel(const char* name, QWidget* parent) : QLabel(parent)
 {
     setObjectName(QString::fromLatin1(name));
-    setAutoFillBackground(true);
 }
 
 void PickLabel::mousePressEvent(QMouseEvent* e)
@@ -83,6 +82,10 @@ PickList::PickList(const char* name, QWidget* parent) : QListWidget(parent)
     setFont(PickerFont(false));
     setFrameShape(QFrame::Box);
     setUniformItemSizes(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideNone);
+    // The lists are narrow: a slim scroll bar leaves room for the numbers.
+    setStyleSheet(QStringLiteral("QScrollBar:vertical { width: 8px; }"));
     hide();
 }
 
@@ -200,7 +203,6 @@ void PaintBackground(QWidget* w, const QColor& c)
     p.setColor(QPalette::Base, c);
     p.setColor(QPalette::Button, c);
     w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 double TextValue(const QString& text)

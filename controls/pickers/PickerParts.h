@@ -93,6 +93,8 @@ void ResizeTwips(QWidget* w, double width, double height);
 QFont PickerFont(bool bold);
 // The empty-set sign used as the diameter sign.
 QString DiameterSign();
+// Gives a child the background colour; labels stay see-through, so that
+// neighbours that overlap by a few twips do not clip each other.
 void PaintBackground(QWidget* w, const QColor& c);
 // The number a picker text stands for, read with a decimal comma or point;
 // 0 for text that is no number and for a number beyond range.

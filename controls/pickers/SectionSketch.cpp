@@ -4,6 +4,9 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
+#include <cmath>
+
 namespace controls::detail {
 
 namespace {
@@ -70,6 +73,15 @@ void SectionSketch::setShape(int serie, bool pair)
     update();
 }
 
+void SectionSketch::setSpread(double spread)
+{
+    spread = std::clamp(std::isfinite(spread) ? spread : 1.0, 1.0, 2.5);
+    if (spread == spread_)
+        return;
+    spread_ = spread;
+    update();
+}
+
 void SectionSketch::paintEvent(QPaintEvent*)
 {
     if (serie_ < 0 || serie_ > 6)
@@ -97,18 +109,19 @@ void SectionSketch::paintEvent(QPaintEvent*)
         return;
     }
     const Look& k = looks[serie_];
-    double h = H;
+    // A pair leaves the lower part free for the width box.
+    const double room = pair_ ? H * 0.72 : H;
+    double h = room;
     double w = k.b * h;
-    const double gap = 0.12 * h;
-    const double need = pair_ ? 2 * w + gap : w;
+    const double need = pair_ ? 2 * w * spread_ : w;
     if (need > Wbox) {
         const double f = Wbox / need;
         h *= f;
         w *= f;
     }
-    const double total = pair_ ? 2 * w + gap * (h / H) : w;
+    const double total = pair_ ? 2 * w * spread_ : w;
     const double x0 = margin + (Wbox - total) / 2;
-    const double y0 = margin + (H - h) / 2;
+    const double y0 = margin + (room - h) / 2;
     g.setPen(QPen(Qt::black, 1));
     g.setBrush(QColor(112, 128, 144));
     if (!pair_) {

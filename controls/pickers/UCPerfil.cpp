@@ -91,7 +91,7 @@ QWidget* UCPerfil::makeWidget(QWidget* parent)
         rowNames_[r] = new QLabel(QString::fromLatin1(rowText[r]), picture2_);
         rowNames_[r]->setObjectName(QString::fromLatin1(rowName[r]));
         rowNames_[r]->setFont(PickerFont(false));
-        PlaceTwips(rowNames_[r], 0, top, 180, 225);
+        PlaceTwips(rowNames_[r], 0, top, 300, 225);
         values_[r] = new QLabel(picture2_);
         values_[r]->setObjectName(QString::fromLatin1(valueName[r]));
         values_[r]->setFont(PickerFont(true));
@@ -108,7 +108,8 @@ QWidget* UCPerfil::makeWidget(QWidget* parent)
 
     pictTxt_ = new QWidget(surface_);
     pictTxt_->setObjectName(QStringLiteral("PictTxt"));
-    PlaceTwips(pictTxt_, 255, 420, 840, 885);
+    PlaceTwips(pictTxt_, 255, 420, 780, 885);
+    pictTxt_->setAutoFillBackground(true);   // covers the value labels
     const char* typedName[3] = {"TxArea", "TxIx", "TxIy"};
     for (int r = 0; r < 3; ++r) {
         typed_[r] = new PickBox(typedName[r], pictTxt_);
@@ -130,6 +131,11 @@ QWidget* UCPerfil::makeWidget(QWidget* parent)
     PlaceTwips(txtAncho_, 1635, 1035, 435, 225);
     for (PickBox* b : {txtCanto_, txtAncho_, typed_[0], typed_[1], typed_[2]}) {
         b->setAlignment(Qt::AlignRight);
+        QFont boxFont = PickerFont(false);
+        boxFont.setPixelSize(10);
+        b->setFont(boxFont);
+        b->setTextMargins(0, 0, 0, 0);
+        b->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #9a9a9a; padding: 0px; }"));
         QPalette p = b->palette();
         p.setColor(QPalette::Text, Qt::black);
         b->setPalette(p);
@@ -138,7 +144,7 @@ QWidget* UCPerfil::makeWidget(QWidget* parent)
     txtSCm_ = new QLabel(QStringLiteral("cm."), surface_);
     txtSCm_->setObjectName(QStringLiteral("TxtSCm"));
     txtSCm_->setFont(PickerFont(false));
-    PlaceTwips(txtSCm_, 2070, 1080, 180, 270);
+    PlaceTwips(txtSCm_, 2085, 1035, 300, 225);
     txtAncho_->focusLost = [this] { fromUser([this] { if (!otro_) compute(); }); };
     txtAncho_->installEventFilter(new EnterWatch(txtAncho_, [this] { fromUser([this] { if (!otro_) compute(); }); }));
 
@@ -201,6 +207,8 @@ void UCPerfil::seriesFace()
 {
     otro_ = serie_ + 1 == lstPerfil_->count();
     pictTxt_->setVisible(otro_);
+    for (QLabel* v : values_)
+        v->setVisible(!otro_);   // under the entry panel
     pictPic_->setVisible(otro_);
     txtCanto_->setVisible(otro_);
     picture1_->setVisible(!otro_);
@@ -321,6 +329,8 @@ void UCPerfil::compute()
         typed_[i]->setQuietly(values_[i]->text());
     }
     txtAncho_->setQuietly(core::Formato1(r.W));
+    const auto row = BuscaPerfil(d.nombre, d.tam);
+    picture1_->setSpread(row && row->b > 0 ? r.W / (2 * row->b) : 1.0);
     txtCanto_->setQuietly(core::Formato1(r.H));
     espAla_ = core::Formato2(r.tf);
     espAlma_ = core::Formato2(r.tw);
