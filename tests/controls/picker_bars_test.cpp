@@ -1,5 +1,6 @@
 // Bars and diameter, stirrups and mesh pickers: picks, trailing blanks,
 // matching stored values, Click rules, mouse buttons and colours.
+#include "core/materials/BarAreas.h"
 #include "support/pickers_Form.h"
 
 #include "platform/forms/Forms.h"
@@ -190,4 +191,14 @@ TEST_F(Bars, BackgroundColourSparesTheTypingBox)
     // At creation the typing box takes it as well.
     nds.ReadProperties({{"ColorFondo", "255"}});
     EXPECT_EQ(nds.part("TxtSep")->palette().color(QPalette::Base), QColor(255, 0, 0));
+}
+
+TEST_F(Bars, BarAreasReadThePickedTexts)
+{
+    pick(nd, "LbNum", "LstNum", 3);                      // 4 bars
+    pick(nd, "LbDiam", "LstDiam", 5);                    // "16 ", blank included
+    EXPECT_NEAR(core::AreaBarras(nd, 1), 4 * core::kPi * 0.016 * 0.016 / 4, 1e-12);
+    nds.set("Separacion", "20");
+    pick(nds, "LbDiam", "LstDiam", 2);                   // "10 "
+    EXPECT_NEAR(core::AreaBarrasSep(nds, 1), core::kPi * 0.01 * 0.01 / 4 * 100 / 20, 1e-12);
 }
