@@ -12,7 +12,7 @@
 // Click (UCNumDiam, UCNumDiamSep): after every pick from a list and, in
 // UCNumDiamSep, after every change of the spacing text. UCMallazo raises
 // no event.
-#include "controls/pickers/PickerParts.h"
+#include "controls/pickers/PickerWidgets.h"
 #include "platform/forms/Control.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "controls/pickers/FootingRules.h"
 
-#include "controls/pickers/PickerParts.h"
+#include "controls/pickers/PickerWidgets.h"
 #include "platform/numbers/NumberText.h"
 
 #include <cmath>

@@ -16,7 +16,7 @@
 // While an element is being read (core::Run.LeyendoElem) a pair keeps the
 // width it is given, whatever size was shown before, and a stored "xxx"
 // stays "xxx".
-#include "controls/pickers/PickerParts.h"
+#include "controls/pickers/PickerWidgets.h"
 #include "platform/forms/Control.h"
 
 #include <QList>

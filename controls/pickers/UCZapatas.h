@@ -12,7 +12,7 @@
 //
 // Late-bound: NumBarras, Por_metro, Diametro, Separacion, AnchoZap,
 // ColorFondo. No events.
-#include "controls/pickers/PickerParts.h"
+#include "controls/pickers/PickerWidgets.h"
 #include "platform/forms/Control.h"
 
 #include <QList>

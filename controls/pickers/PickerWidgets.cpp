@@ -1,4 +1,4 @@
-#include "controls/pickers/PickerParts.h"
+#include "controls/pickers/PickerWidgets.h"
 
 #include "core/Subrut.h"
 #include "platform/RunError.h"
