@@ -202,3 +202,17 @@ TEST_F(Bars, BarAreasReadThePickedTexts)
     pick(nds, "LbDiam", "LstDiam", 2);                   // "10 "
     EXPECT_NEAR(core::AreaBarrasSep(nds, 1), core::kPi * 0.01 * 0.01 / 4 * 100 / 20, 1e-12);
 }
+
+TEST_F(Bars, LeavingThePickerClosesWhatIsOpen)
+{
+    testsupport::ShowActive(f);
+    QTest::mouseClick(nd.part("LbDiam"), Qt::LeftButton);
+    ASSERT_FALSE(list(nd, "LstDiam")->isHidden());
+    QTest::mouseClick(nds.part("LbSep"), Qt::LeftButton);    // another picker takes the focus
+    EXPECT_TRUE(list(nd, "LstDiam")->isHidden());
+    EXPECT_EQ(nd.height(), whole(270));
+    EXPECT_FALSE(nds.part("TxtSep")->isHidden());
+    f.txtTitulo->setFocus();
+    EXPECT_TRUE(nds.part("TxtSep")->isHidden());
+    EXPECT_EQ(label(nds, "LbSep"), nds.Separacion());
+}
