@@ -68,17 +68,17 @@ void frmActualizaViaWeb::build()
     Lbversion->move(2280, 1110, 1200, 255);
     Label3->move(360, 1470, 1800, 255);
     LbversionWeb->move(2280, 1470, 1200, 255);
-    LbResultado->move(360, 1890, 4680, 510);
+    LbResultado->move(360, 1830, 4680, 765);
     LbResultado->setWordWrap(true);
-    PicInfo3->move(360, 2490, 4680, 240);
+    PicInfo3->move(360, 2700, 4680, 240);
     PicInfo3->setBorder(true);
     PicInfo3->setForeColor(Rgb(0, 120, 215));
-    LbInfo1->move(360, 2820, 2280, 255);
-    LbInfo2->move(2760, 2820, 2280, 255);
-    UCBdescargar->move(360, 3240, 2280, 420);
-    UCBinstalar->move(2760, 3240, 2280, 420);
-    CmdSalir->move(3600, 3840, 1440, 420);
-    resizeTwips(5400, 4440);
+    LbInfo1->move(360, 3030, 2280, 255);
+    LbInfo2->move(2760, 3030, 2280, 255);
+    UCBdescargar->move(360, 3450, 2280, 420);
+    UCBinstalar->move(2760, 3450, 2280, 420);
+    CmdSalir->move(3600, 4050, 1440, 420);
+    resizeTwips(5400, 4650);
 
     // The banner: the program's name on the publisher's colour.
     Picture1->setBackColor(Rgb(0, 70, 140));
