@@ -5,6 +5,7 @@
 #include "platform/forms/Forms.h"
 #include "shell/frmIdioma.h"
 #include "shell/splash/Splash.h"
+#include "shell/update/frmActualizaViaWeb.h"
 
 namespace shell {
 
@@ -15,6 +16,7 @@ void RegistraVentanas()
     Forms::registerClass<Splash>(QStringLiteral("Splash"));
     Forms::registerClass<frmIdioma>(QStringLiteral("frmIdioma"));
     Forms::registerClass<core::SistUnid>(QStringLiteral("SistUnid"));
+    Forms::registerClass<frmActualizaViaWeb>(QStringLiteral("frmActualizaViaWeb"));
 }
 
 } // namespace shell

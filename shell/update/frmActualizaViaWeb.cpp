@@ -8,7 +8,6 @@
 #include "platform/files/FileNames.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/DoEvents.h"
-#include "platform/forms/Forms.h"
 #include "shell/update/Infover.h"
 #include "shell/update/UpdateAddress.h"
 
@@ -192,11 +191,6 @@ void frmActualizaViaWeb::InstalaNuevaVersion(const AsyncProperty& read, bool ter
         platform::writeFileAtomically(platform::joinPath(platform::programFolder(), NombreInstalador), read.Value);
         LbResultado->setCaption(core::Msg(MsgInstaladorGuardado));
     });
-}
-
-void registerUpdateWindow()
-{
-    platform::Forms::registerClass<frmActualizaViaWeb>(QStringLiteral("frmActualizaViaWeb"));
 }
 
 } // namespace shell

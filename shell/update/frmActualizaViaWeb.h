@@ -50,7 +50,4 @@ private:
     QString direccionInfo_;
 };
 
-// Registers the window under its form name.
-void registerUpdateWindow();
-
 } // namespace shell

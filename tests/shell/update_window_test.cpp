@@ -10,6 +10,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/Forms.h"
 #include "platform/settings/Settings.h"
+#include "shell/RegisterWindows.h"
 #include "shell/update/UpdateAddress.h"
 #include "shell/update/frmActualizaViaWeb.h"
 #include "support/forms_ScriptedResponder.h"
@@ -264,7 +265,7 @@ TEST_F(UpdateWindow, FailedWriteGoesToTheErrorReport)
 
 TEST_F(UpdateWindow, RegisteredUnderItsFormName)
 {
-    shell::registerUpdateWindow();
+    shell::RegistraVentanas();
     EXPECT_TRUE(platform::Forms::isRegistered(QStringLiteral("FRMACTUALIZAVIAWEB")));
 }
 
