@@ -4,9 +4,9 @@
 #include "core/Shell.h"
 #include "core/capture/Capture.h"
 #include "imaging/bmp/SaveBMP.h"
+#include "imaging/io/AtomicFile.h"
 #include "imaging/jpeg/cJpeg.h"
 #include "imaging/png/SavePNG.h"
-#include "platform/RunError.h"
 #include "platform/files/FileNames.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Responder.h"
@@ -14,8 +14,11 @@
 
 #include <QFile>
 
+#include <cstdint>
 #include <exception>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace core::Captura {
 namespace {
@@ -37,87 +40,87 @@ void report(const QString& file, const QString& why)
 
 std::string localName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-QString reason(const imaging::WriteResult& result)
+// Sends an older image of that name (any case) to the recycle bin. False
+// when it is still there; EnviaPapelera has told the user so.
+bool makeRoom(const QString& file)
 {
-    return QString::fromStdString(result.message.empty() ? result.detail : result.message);
+    if (!platform::pathExists(file))
+        return true;
+    EnviaPapelera(file);
+    return !platform::pathExists(file);
 }
 
-// The name to write: an older image (any case) goes to the recycle bin
-// first. Empty when it could not go there (EnviaPapelera has said so).
-QString makeRoom(const QString& file)
-{
-    const QString existing = platform::resolvePath(file);
-    if (platform::pathExists(existing)) {
-        EnviaPapelera(existing);
-        if (platform::pathExists(existing))
-            return {};
-    }
-    return platform::resolvePath(file);
-}
+using Bytes = std::vector<std::uint8_t>;
 
-void writeBmp(const imaging::PixelBuffer& pic, const QString& file)
-{
-    const imaging::WriteResult result = imaging::SaveBMP(pic, localName(file));
-    if (!result.ok())
-        report(file, reason(result));
-}
+Bytes encodeBmp(const imaging::PixelBuffer& pic) { return imaging::encodeBMP(pic); }
 
-void writePng(const imaging::PixelBuffer& pic, const QString& file)
+Bytes encodePng(const imaging::PixelBuffer& pic)
 {
     imaging::cSavePNG png;
     png.HasTrans = false;
     png.HasbkgdColor = false;
     png.HasAlpha = false;
-    png.EnviaPapelera = [](const std::string& name) { EnviaPapelera(QFile::decodeName(name.c_str())); };
-    const imaging::WriteResult result = png.SavePNGinFile(pic, localName(file));
-    if (!result.ok())
-        report(file, reason(result));
+    return png.encode(pic);
 }
 
-void writeJpg(const imaging::PixelBuffer& pic, const QString& file)
+Bytes encodeJpg(const imaging::PixelBuffer& pic)
 {
     imaging::cSaveJpeg jpg;
     jpg.Quality(98);
     jpg.SetSamplingFrequencies(2, 2, 1, 1, 1, 1);
     jpg.Comment("Vericasta 3");
-    if (jpg.SampleHDC(pic, pic.width, pic.height, 0, 0) != imaging::cJpeg::kSampled) {
-        report(file, QStringLiteral("no memory to sample the picture"));
+    if (jpg.SampleHDC(pic, pic.width, pic.height, 0, 0) != imaging::cJpeg::kSampled)
+        throw std::runtime_error("no memory to sample the picture");
+    return jpg.Encode();
+}
+
+// The new picture is written in full beside the target first; only then
+// does an older one go to the recycle bin and the new one take its place.
+// Any failure leaves the older picture where it was.
+void putInPlace(const Bytes& bytes, const QString& file)
+{
+    imaging::io::AtomicFile out(localName(file));
+    if (!out.create() || !out.write(bytes)) {
+        report(file, QString::fromLocal8Bit(out.error().c_str()));
         return;
     }
-    if (jpg.SaveFile(localName(file)) != imaging::cJpeg::kWritten)
-        report(file, QStringLiteral("the file exists or could not be written"));
+    if (!makeRoom(file))
+        return;
+    if (!out.commit())
+        report(file, QString::fromLocal8Bit(out.error().c_str()));
 }
 
 void saveAs(const imaging::PixelBuffer& pic, const QString& Fname)
 {
     // Exact comparison: "png" or "Png" writes nothing.
     const QString formato = platform::readSetting(platform::setting::CapturaPantallasFormato);
-    void (*writer)(const imaging::PixelBuffer&, const QString&) = nullptr;
+    Bytes (*encode)(const imaging::PixelBuffer&) = nullptr;
     QString extension;
     if (formato == u"BMP") {
-        writer = writeBmp;
+        encode = encodeBmp;
         extension = QStringLiteral(".bmp");
     } else if (formato == u"PNG") {
-        writer = writePng;
+        encode = encodePng;
         extension = QStringLiteral(".png");
     } else if (formato == u"JPG") {
-        writer = writeJpg;
+        encode = encodeJpg;
         extension = QStringLiteral(".jpg");
     } else {
         return;
     }
-    const QString file = makeRoom(Fname + extension);
-    if (file.isEmpty())
-        return;
+    // An existing case-variant of the name is the one replaced.
+    const QString file = platform::resolvePath(Fname + extension);
+    Bytes bytes;
     try {
-        writer(pic, file);
+        bytes = encode(pic);
     } catch (const imaging::JpegError& e) {
         report(file, QStringLiteral("JPEG %1: %2").arg(e.number()).arg(QString::fromStdString(e.what())));
-    } catch (const platform::RunError& e) {
-        report(file, QStringLiteral("%1: %2").arg(e.number).arg(e.description));
+        return;
     } catch (const std::exception& e) {
         report(file, QString::fromLocal8Bit(e.what()));
+        return;
     }
+    putInPlace(bytes, file);
 }
 
 } // namespace

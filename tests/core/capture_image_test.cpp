@@ -293,6 +293,9 @@ TEST_F(Capture, AnImageThatCannotBeTrashedIsKeptAndReported)
         EXPECT_EQ(shown[0].prompt, QStringLiteral("No se pudo enviar a la papelera:\r\n") + target);
     }
     qputenv("XDG_DATA_HOME", savedData);
+    EXPECT_EQ(QDir(project.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"Viga 1.~HJ.bmp", "Viga 1.~HJ.jpg", "Viga 1.~HJ.png", "bloqueo"}))
+        << "no temporary file left";
     EXPECT_TRUE(ui.prompts().empty());
 }
 
@@ -364,8 +367,15 @@ TEST_F(Capture, WriterFailuresAreShownAndNothingIsLeft)
     EXPECT_TRUE(imageFiles().isEmpty());
     EXPECT_TRUE(QDir(project.path()).entryList(QDir::Files).isEmpty()) << "no temporary file left";
 
-    // The JPEG frame cannot say a width above 65535: the encoder refuses.
+    // The JPEG frame cannot say a width above 65535: the encoder refuses,
+    // and the older picture stays where it was.
     setFormato(QStringLiteral("JPG"));
+    const QString older = base(QStringLiteral("Ancha")) + QStringLiteral(".jpg");
+    {
+        QFile out(older);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("older picture");
+    }
     f.window()->resize(65536, 16);
     QApplication::processEvents();
     ASSERT_EQ(f.window()->width(), 65536);
@@ -374,5 +384,7 @@ TEST_F(Capture, WriterFailuresAreShownAndNothingIsLeft)
                                + QStringLiteral(".jpg\r\n"));
     }).style(48);
     Captura::SaveImage(base(QStringLiteral("Ancha")), f);
-    EXPECT_TRUE(imageFiles().isEmpty());
+    EXPECT_EQ(imageFiles(), QStringList{QStringLiteral("Ancha.~HJ.jpg")});
+    EXPECT_EQ(bytesOf(older), "older picture");
+    EXPECT_TRUE(trashed(QStringLiteral("Ancha")).isEmpty());
 }
