@@ -109,6 +109,7 @@ void TextBox::showText()
     if (auto* e = lineEdit()) {
         const QSignalBlocker block(e);
         e->setText(text_);
+        e->setCursorPosition(0); // show the beginning of a long text
     } else if (auto* m = textEdit()) {
         m->setPlainText(toShown(text_));
     }

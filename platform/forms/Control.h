@@ -111,6 +111,8 @@ protected:
     virtual bool writeProperty(const PropertyRef& p, const QString& value);
     // Called from user input: runs `fn` as an entry from the event loop.
     static void fromUser(const std::function<void()>& fn);
+    // The window is unloading: stop clocks and the like.
+    virtual void unloading() {}
     // Swaps the widget (while the window is being built).
     void replaceWidget(QWidget* widget);
 

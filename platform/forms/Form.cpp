@@ -5,6 +5,7 @@
 #include "platform/forms/Twips.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -117,7 +118,8 @@ void Form::show(int mode)
         return;
     }
     window_->show();
-    window_->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        window_->raise();
     if (!wasVisible)
         runFormEvent("Form_Activate", [this] { Form_Activate(); });
 }
@@ -177,6 +179,8 @@ void Form::destroyWindow()
     if (state_ == State::Unloaded)
         return;
     quitModalLoops();
+    for (auto& c : owned_)
+        c->unloading();
     Forms::noteUnloaded(this);
     state_ = State::Unloaded;
     ++generation_;
@@ -357,6 +361,8 @@ Control* Form::adopt(std::unique_ptr<Control> control, const QString& name, int 
     Control* c = control.get();
     QWidget* parent = container ? container->clientWidget() : client_;
     c->attach(this, name, index, container, parent);
+    if (state_ == State::Loaded)
+        c->setVisible(false); // a member added at run time starts hidden
     order_.push_back(c);
     if (index < 0)
         single_.insert(key, c);

@@ -1,74 +1,144 @@
 #pragma once
-// Windows of the program.
+// Windows of the program: usage guide.
 //
-// HOW TO WRITE A WINDOW
+// 1. DECLARE A WINDOW
 //
-//   class frmEjemplo : public platform::Form {
+//   #include "platform/forms/Controls.h"
+//   #include "platform/forms/Form.h"
+//   using namespace platform;
+//
+//   class frmEjemplo : public Form {
 //   public:
-//       frmEjemplo() : Form(QStringLiteral("frmEjemplo")) {}
+//       frmEjemplo() : Form(QStringLiteral("frmEjemplo")) {}   // the form name
 //
-//       // Controls: handles named as the window's controls. A handle loads
-//       // the window on first use (hidden), like touching a control does.
+//       // Control handles, named exactly as the window's controls. Touching
+//       // a handle loads the window (hidden) when it is not loaded.
 //       Ctl<TextBox> txtTitulo{this, "txtTitulo"};
+//       Ctl<ListBox> List1{this, "List1"};
 //       Ctl<Frame> Frm1{this, "Frm1"};
 //       Ctl<ComboBox> CmbHorm{this, "CmbHorm"};
-//       CtlArray<TextBox> TxtQ{this, "TxtQ"};        // TxtQ(i), gaps allowed
+//       CtlArray<TextBox> TxtQ{this, "TxtQ"};          // TxtQ(i); gaps allowed
+//       CtlArray<Label> lbST{this, "lbST"};
 //       Ctl<CommandButton> CmdSalir{this, "CmdSalir"};
+//       Ctl<Menu> mnuArchivo{this, "mnuArchivo"}, mnuSalir{this, "mnuSalir"};
 //
-//       // Module-level values: plain members. They survive Unload.
-//       int veces = 0;
+//       // Module-level values: plain members. They survive unload().
+//       float Fck = 0;
 //
-//       void CmdCalcular_Click();                    // public routines
+//       void CmdCalcular_Click();                        // public routines
 //
 //   protected:
-//       void build() override {
-//           // Create the controls in the window's control order: this
-//           // order IS the element-file order. Containers are passed last.
-//           create(txtTitulo);
-//           create(Frm1);
-//           create(CmbHorm, Frm1);
-//           create(TxtQ, 0, Frm1);
-//           create(TxtQ, 2, Frm1);                     // member 1 absent
-//           create(CmdSalir);
-//           // Design values, then either Qt layouts on widget()/client() or
-//           // absolute twips geometry: CmdSalir->move(120, 3000, 1200, 375).
-//           setCaption(QStringLiteral("Ejemplo"));
-//           CmbHorm->addItem(QStringLiteral("HA-25"));
-//           CmdSalir->onClick([this] { unload(); });
-//           CmbHorm->onClick([this] { if (!core::Run.LeyendoElem) ... });
-//       }
-//       void Form_Load() override { ... }            // runs on every load
-//       void Form_QueryUnload(int& cancel, int mode) override { ... }
-//       void Form_Unload(int& cancel) override { ... }
+//       void build() override;                           // controls, in order
+//       void Form_Load() override;                       // every load
+//       void Form_QueryUnload(int& cancel, int mode) override;  // cancel = 1 keeps it
+//       void Form_Unload(int& cancel) override;
 //   };
 //
-// Events: onClick/onChange/onDblClick/onKeyPress/onKeyDown/... The layer
-// raises them for user edits and for assignments from code alike, and only
-// when the value really changes (text, list index, check value, option set
-// to True). Handlers never see Qt signals.
+// 2. BUILD: CREATE CONTROLS IN THE WINDOW'S CONTROL ORDER
 //
-// Lifecycle: the shared instance comes from the registry,
-// platform::Forms::instance<frmEjemplo>() (created, not loaded) or
-// Forms::get<frmEjemplo>() (loaded, hidden). show() loads and shows
-// (show(Form::Modal) returns when the window is hidden or unloaded, through
-// the responder); hide(); unload() runs Form_QueryUnload (may cancel) and
-// Form_Unload, destroys the controls (they come back with their design
-// values on the next load) and keeps the module-level members.
+// build() runs on every load and creates the controls; they come back with
+// their design values after an unload. The creation order IS the order of
+// controls() and so of the element file: keep it in one visible list.
+// A container (Frame, PictureBox) is passed last; option buttons form one
+// group per container. Menus take their parent menu as container.
 //
-// Late-bound: control(name, index) finds a control without regard to case
-// (error 730 unknown, 343 index on a non-array, 340 missing member);
-// get/set("Text"), set("List(2)", ...) work on any kind.
+//   void frmEjemplo::build() {
+//       setCaption(QStringLiteral("Viga de hormigón"));
+//       create(mnuArchivo)->setCaption(QStringLiteral("&Archivo"));
+//       create(mnuSalir, mnuArchivo)->setCaption(QStringLiteral("&Salir"));
+//       create(txtTitulo)->setText(QStringLiteral("Viga 1"));
+//       create(List1);
+//       create(Frm1)->setCaption(QStringLiteral("Datos iniciales"));
+//       create(CmbHorm, Frm1);
+//       for (int i = 0; i < 3; ++i) {
+//           create(TxtQ, i, Frm1);
+//           create(lbST, i, Frm1)->setCaption(QStringLiteral("t/m"));
+//       }
+//       create(CmdSalir)->setCaption(QStringLiteral("SALIR"));
+//       CmbHorm->addItem(QStringLiteral("HA-25"));
 //
-// Asking the user: platform::MsgBox(text, style, title), InputBox(...),
-// show(Modal), file and printer choices: all through platform::responder().
-// Tests install the scripted responder of tests/support/forms_Scripted*.h.
+//       // Input panels: Qt layouts on a container's widget() or on client().
+//       auto* grid = new QGridLayout(Frm1->widget());
+//       grid->addWidget(CmbHorm->widget(), 0, 1);
+//       // Drawings: absolute twips, e.g. Pct1->move(120, 240, 3600, 1200);
+//       // Pct1->line(x1, y1, x2, y2), Line1->setPoints(...), Shape1->move(...).
 //
-// Error traps: a routine with a trap runs its body through
-// platform::Trap(QStringLiteral("Form_Load"), [&] { ... }) (Retry leaves
-// the routine) or TrapRetry(name, {step, step, ...}) (Retry runs the failing
-// step again); other answers end the program. Raise errors with
-// platform::Raise(number). Handlers without a trap are reported under
-// "<window>_<control>_<event>" and left on Retry.
+//       // Handlers: lambdas; see 3.
+//       CmdSalir->onClick([this] { unload(); });
+//       CmbHorm->onClick([this] { if (!core::Run.LeyendoElem) Fck = ...; });
+//       txtTitulo->onKeyPress([](int& key) { if (key == '/') key = 0; });
+//       mnuSalir->onClick([this] { unload(); });
+//   }
+//
+// A control without a handle: create<Label>(QStringLiteral("Label3")) and
+// reach it with control(QStringLiteral("Label3")). create() after the load
+// (a new member of a control array) gives a hidden control: setVisible(true).
+//
+// 3. EVENTS
+//
+// onClick, onChange, onDblClick, onKeyPress(int& keyAscii),
+// onKeyDown(int& keyCode, int shift), onGotFocus, onLostFocus, onMouseDown/
+// Up/Move (twips), on("Scroll"|"ItemClick"|...), Timer::onTimer. The layer
+// raises them for user edits AND for assignments from code, and only when
+// the value really changes: TextBox text (Change), ComboBox/ListBox
+// ListIndex (Click), CheckBox Value (Click), OptionButton set to True
+// (Click on it; the others of its container are cleared silently), Label
+// caption (Change), scroll bar Value (Change), TabStrip tab (Click),
+// DirListBox Path / DriveListBox Drive (Change). AddItem, Clear and
+// RemoveItem raise nothing. Handlers test core::Run.LeyendoElem (set it
+// with core::LeyendoGuard) to tell a load from an edit.
+//
+// 4. LIFECYCLE AND THE REGISTRY
+//
+//   Forms::registerClass<frmEjemplo>(QStringLiteral("frmEjemplo")); // once, centrally
+//   Forms::instance(QStringLiteral("FRMEJEMPLO"));  // by name: created, not loaded
+//   Forms::instance<frmEjemplo>();                  // by class: created, not loaded
+//   Forms::get<frmEjemplo>();                       // loaded (Form_Load ran), hidden
+//   f.show();  f.show(Form::Modal);  f.hide();  f.unload();
+//   f.isLoaded(); f.isVisible(); Forms::loaded();   // load order
+//   f.setCaption(...); f.setEnabled(false); f.setMousePointer(Form::Hourglass);
+//   f.setTopmost(true);
+// show(Form::Modal) returns when the window is hidden or unloaded. unload()
+// runs Form_QueryUnload (cancel keeps the window) and Form_Unload; closing
+// by the title bar does the same. Unloading from a window's own handler is
+// safe. Module-level members stay; controls go.
+//
+// 5. LATE-BOUND ACCESS (element files, language packs)
+//
+// f.controls() (creation order), f.control(name, index) without regard to
+// case (run-time error 730 unknown, 343 index on a non-array, 340 missing
+// member), c->name(), c->index() (-1 outside arrays), c->typeName(),
+// c->get("Text"), c->set(".ListIndex", "3"), set("List(2)", ...),
+// set("Tabs(1).Caption", ...), set("ColumnHeaders(2).Text", ...). A property
+// the kind lacks raises 438; a bad value 380/381/13.
+//
+// 6. ASKING THE USER
+//
+// platform::MsgBox(text, MsgStyle::YesNo + MsgStyle::Question, title) ->
+// Answer::Yes/No/Ok...; no title: the program's. InputBox(prompt, title,
+// default). responder().chooseOpenFile/chooseSaveFile/chooseFolder/
+// choosePrinter. Never a QMessageBox or QDialog::exec() directly: tests
+// script every prompt (tests/support/forms_ScriptedResponder.h) and fail on
+// an unexpected one.
+//
+// 7. ERROR TRAPS
+//
+// Raise(number) raises a run-time error. A routine with a trap:
+//   void frmEjemplo::Form_Load() {
+//       Trap(QStringLiteral("Form_Load"), [&] { ... });          // Retry leaves
+//   }
+//   TrapRetry(QStringLiteral("CmdCalcular_Click"), {[&]{...}, [&]{...}}); // Retry re-runs the step
+// Other answers end the program (EndProgram(); tests see ProgramEnded).
+// Handlers without a trap are reported as "<form>_<control>_<event>" and
+// left on Retry; they never end the program by themselves.
+//
+// 8. NEW KINDS OF CONTROL (controls/, the rich-text box)
+//
+// Derive from Control: typeName() ("UCNumDiam"), makeWidget(parent) builds
+// the widget, readProperty/writeProperty answer the kind's own properties
+// (".NumBarras", ...) and fall back to Control's; raise("Click") from code
+// paths, and wrap slots reached from Qt signals in fromUser([&]{...}).
+// Then Ctl<UCNumDiam> and create(...) work as for any kind.
 #include "platform/forms/Control.h"
 #include "platform/forms/ErrorTrap.h"
 
