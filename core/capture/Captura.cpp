@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "core/Shell.h"
 #include "core/capture/Capture.h"
+#include "core/elementfiles/ElementOps.h"
 #include "imaging/bmp/SaveBMP.h"
 #include "imaging/io/AtomicFile.h"
 #include "imaging/jpeg/cJpeg.h"
@@ -146,3 +147,9 @@ void SaveImage(const QString& Fname, platform::Form& fr)
 bool Capturando() { return busy; }
 
 } // namespace core::Captura
+
+namespace core {
+
+void InstalaCaptura() { SetCaptureHook(&Captura::SaveImage); }
+
+} // namespace core

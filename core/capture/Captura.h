@@ -31,4 +31,8 @@ bool Capturando();
 
 } // namespace Captura
 
+// Every element save captures its window from now on, when the preference
+// "CapturaPantallas" asks for it. Called once at start-up.
+void InstalaCaptura();
+
 } // namespace core
