@@ -19,11 +19,11 @@ namespace Captura {
 // active) as Fname + ".bmp", ".png" or ".jpg", by the preference
 // "CapturaPantallasFormato" ("BMP", "PNG" or "JPG", compared exactly;
 // missing: "BMP"; any other value: no image). An older image of that name
-// goes to the recycle bin first; one that cannot go there is reported and
-// kept, and no new image is written. A window of zero width or height
-// gives no image. Pending events run meanwhile, user input excepted, and a
-// capture asked for while one is running is ignored. Failures are shown to
-// the user; nothing is thrown.
+// goes to the recycle bin once the new one is complete; one that cannot go
+// there is reported and kept, and no new image is written. A window of
+// zero width or height gives no image. Pending events run meanwhile, user
+// input excepted, and a capture asked for while one is running is ignored.
+// Failures are shown to the user; nothing is thrown.
 void SaveImage(const QString& Fname, platform::Form& fr);
 
 // True while SaveImage runs.
