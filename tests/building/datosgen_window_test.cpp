@@ -50,13 +50,18 @@ TEST_F(DatosGenTest, LoadsSoilAndMasonryRoundTripThroughTheBoxes)
 
 TEST_F(DatosGenTest, ShowingAndAcceptingKeepsEveryOtherValue)
 {
-    for (int sistema : {1, 0}) {
-        SCOPED_TRACE(sistema);
-        core::Datos = edificio();
-        core::Datos.SistUnidades = std::int16_t(sistema);
-        const BuildingData antes = core::Datos;
-        freshWindow().pasaPanMat();
-        EXPECT_EQ(core::Datos, antes);
+    for (const char* separador : {".", ","}) {
+        platform::setDecimalSeparator(QString::fromLatin1(separador));
+        for (int sistema : {1, 0}) {
+            SCOPED_TRACE(std::string(separador) + (sistema == 1 ? " technical" : " SI"));
+            core::Datos = edificio();
+            core::Datos.SistUnidades = std::int16_t(sistema);
+            const BuildingData antes = core::Datos;
+            DatosGen& w = freshWindow();
+            EXPECT_EQ(w.TxCot(0)->text(), QString::fromLatin1(separador).prepend(QLatin1Char('3')) + "20");
+            w.pasaPanMat();
+            EXPECT_EQ(registros(core::Datos), registros(antes));
+        }
     }
 }
 
