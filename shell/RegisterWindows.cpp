@@ -4,6 +4,7 @@
 #include "core/units/SistUnid.h"
 #include "platform/forms/Forms.h"
 #include "shell/frmIdioma.h"
+#include "shell/menu/Menu.h"
 #include "shell/splash/Splash.h"
 
 namespace shell {
@@ -13,6 +14,7 @@ void RegistraVentanas()
     using platform::Forms;
     Forms::registerClass<core::ErrorFrm>(QStringLiteral("ErrorFrm"));
     Forms::registerClass<Splash>(QStringLiteral("Splash"));
+    Forms::registerClass<Menu>(QStringLiteral("Menu"));
     Forms::registerClass<frmIdioma>(QStringLiteral("frmIdioma"));
     Forms::registerClass<core::SistUnid>(QStringLiteral("SistUnid"));
 }
