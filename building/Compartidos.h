@@ -1,16 +1,12 @@
 #pragma once
 // Shared values the building data window sets or reads that no lower layer
-// owns: the new-project flag the new-project dialog sets, the opener's name
-// the masonry properties tool writes back to, and the concrete values the
-// element windows calculate with.
+// owns: the opener's name the masonry properties tool writes back to, and
+// the concrete values the element windows calculate with.
 #include <QString>
 
 namespace building {
 
 struct EstadoObra {
-    // A project has just been created: the building data must be accepted
-    // before their window may close.
-    bool NuevaObra = false;
     // Name of the window that opened the masonry properties tool.
     QString FormOrigen;
 

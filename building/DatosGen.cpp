@@ -3,6 +3,7 @@
 #include "building/Compartidos.h"
 #include "building/DatosCalc.h"
 #include "building/DatosGenDiseno.h"
+#include "core/MainWindowState.h"
 #include "core/Messages.h"
 #include "core/Subrut.h"
 #include "core/WindowHelpers.h"
@@ -439,13 +440,23 @@ void DatosGen::Form_Load()
     CalcHorm.CoefArido = 1.0f;
     CalcHorm.CoefEdadE = 1.0f;
     pasaMatPan();
-    if (Estado.NuevaObra)
+    if (core::Principal.NuevaObra)
         Cancelar->setVisible(false);
+}
+
+// Shown after it was loaded hidden for a reader: it must not show another
+// project's data.
+void DatosGen::Form_Activate()
+{
+    if (recargando_ || alDia())
+        return;
+    recarga();
+    show();
 }
 
 void DatosGen::Form_QueryUnload(int& cancel, int unloadMode)
 {
-    if (Estado.NuevaObra && unloadMode == FromControlMenu) {
+    if (core::Principal.NuevaObra && unloadMode == FromControlMenu) {
         MsgBox(core::Msg(250), MsgStyle::Exclamation, core::Msg(134));
         cancel = 1;
     }
@@ -455,7 +466,7 @@ void DatosGen::Form_Unload(int& cancel)
 {
     if (recargando_)
         return;
-    Estado.NuevaObra = false;
+    core::Principal.NuevaObra = false;
     relleno_ = false;
     if (Form* menu = Forms::instance(QStringLiteral("Menu")))
         menu->show();
@@ -528,11 +539,11 @@ void DatosGen::cmdFabr_Click()
     Form* fabrica = Forms::instance(QStringLiteral("frmFabrica"));
     if (!fabrica)
         return;
-    core::SiempreEncima(readSetting(setting::SiempreVisible) == QLatin1String("Si"), *fabrica);
+    core::SiempreEncima(core::Principal.SiempreVisible, *fabrica);
     fabrica->show();
 }
 
-int DatosGen::sistema() const { return core::Datos.SistUnidades == 1 ? 1 : 0; }
+int DatosGen::sistema() const { return core::Units.SistUnidades == 1 ? 1 : 0; }
 
 DatosGen& DatosGenAlDia()
 {

@@ -9,8 +9,9 @@
 // Other windows read TxtCUsoP(i)/TxtCUsoS(j) and TextTotal by name, and the
 // masonry properties tool writes TxResFab, TxCoefMin, TxtDensFabr,
 // cmbCatControl and CmbCatEjec; any such access loads the window hidden.
-// Reach a hidden instance through building::DatosGenAlDia() (or call
-// refresca()) so that it never shows another project's values.
+// A hidden instance is loaded again from the shared building data when it
+// is shown, accepted, or reached through building::DatosGenAlDia() after
+// the building data or the open project changed.
 #include "controls/button/UCButton.h"
 #include "core/projectfiles/BuildingData.h"
 #include "platform/forms/Controls.h"
@@ -119,6 +120,7 @@ public:
 protected:
     void build() override;
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
 
@@ -139,10 +141,12 @@ private:
     platform::TextBox& nuevaCaja(platform::CtlArray<platform::TextBox>& array, int index);
     void creaNivel(int s);
     int sistema() const;
+    bool alDia() const;
+    void recarga();
     bool grabaListado();
 
     // What the boxes were filled from, so a hidden window can tell it is stale.
-    core::BuildingData mostrado_;
+    core::DatosObra mostrado_;
     QString obraMostrada_;
     bool relleno_ = false;
     bool recargando_ = false;

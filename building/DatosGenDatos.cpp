@@ -55,10 +55,10 @@ void recoge(ComboBox* combo, std::int16_t& valor, int desplazamiento = 0)
 void DatosGen::pasaMatPan()
 {
     const core::BuildingData& d = core::Datos;
-    npDatos_ = d.NumPlantas;
-    nsDatos_ = d.NumSotanos;
-    const int np = std::clamp<int>(d.NumPlantas, 1, kMaxPlantasVentana);
-    const int ns = std::clamp<int>(d.NumSotanos, 0, kMaxSotanosVentana);
+    npDatos_ = core::Storeys.NumPlantas;
+    nsDatos_ = core::Storeys.NumSotanos;
+    const int np = std::clamp<int>(npDatos_, 1, kMaxPlantasVentana);
+    const int ns = std::clamp<int>(nsDatos_, 0, kMaxSotanosVentana);
 
     cmbGeom(0)->setListIndex(np - 1);
     for (int i = 0; i <= np; ++i) {
@@ -120,7 +120,7 @@ void DatosGen::pasaMatPan()
 
     core::CambiaUnidades(*this, sistema());
 
-    mostrado_ = core::Datos;
+    mostrado_ = core::DatosObra::compartidos();
     obraMostrada_ = core::Obra.RutaObra;
     relleno_ = true;
 }
@@ -140,8 +140,8 @@ void DatosGen::pasaPanMat()
     const bool mismaGeometria = np == std::clamp<int>(npDatos_, 1, kMaxPlantasVentana)
         && ns == std::clamp<int>(nsDatos_, 0, kMaxSotanosVentana);
     const int npBase = mismaGeometria ? npDatos_ : np;
-    d.NumPlantas = std::int16_t(npBase);
-    d.NumSotanos = std::int16_t(mismaGeometria ? nsDatos_ : ns);
+    core::Storeys.NumPlantas = std::int16_t(npBase);
+    core::Storeys.NumSotanos = std::int16_t(mismaGeometria ? nsDatos_ : ns);
 
     for (int i = 0; i <= np; ++i) {
         d.PesoPropP[i] = carga(TxtPProP(i));
@@ -219,16 +219,24 @@ void DatosGen::Aceptar_Click()
     unload();
 }
 
-bool DatosGen::refresca()
+bool DatosGen::alDia() const
 {
-    if (!isLoaded() || isVisible() || recargando_)
-        return false;
-    if (relleno_ && mostrado_ == core::Datos && obraMostrada_ == core::Obra.RutaObra)
-        return false;
+    return !relleno_ || (mostrado_ == core::DatosObra::compartidos() && obraMostrada_ == core::Obra.RutaObra);
+}
+
+void DatosGen::recarga()
+{
     recargando_ = true;
     unload();
     load();
     recargando_ = false;
+}
+
+bool DatosGen::refresca()
+{
+    if (!isLoaded() || isVisible() || recargando_ || alDia())
+        return false;
+    recarga();
     return true;
 }
 

@@ -51,8 +51,8 @@ void DatosGen::ListaRtf()
     l << linea("Tit2", Msg(252));
     l << linea("Tit3", Msg(48));
     l << linea("Tex1", Msg(253), sist == 1 ? Msg(254) : Msg(255));
-    l << linea("Tex1", Msg(256), core::Formato0(d.NumPlantas));
-    l << linea("Tex1", Msg(257), core::Formato0(d.NumSotanos));
+    l << linea("Tex1", Msg(256), core::Formato0(core::Storeys.NumPlantas));
+    l << linea("Tex1", Msg(257), core::Formato0(core::Storeys.NumSotanos));
     l << linea("Tit3", Msg(258));
     for (int s = 0; s <= N; ++s) {
         const bool planta = s <= NP;
@@ -64,7 +64,7 @@ void DatosGen::ListaRtf()
             + QStringLiteral(" / ") + usuario(planta ? d.CatUsoP[r] : d.CatUsoS[r]);
         if (s >= 1) {
             const int b = s - 1;
-            const int banda = b < NP ? b : d.NumPlantas + (b - NP);
+            const int banda = b < NP ? b : core::Storeys.NumPlantas + (b - NP);
             const float altura = banda >= 0 && banda <= core::BuildingData::MaxAlturas ? d.AltPlanta[banda] : 0.0f;
             valor += QStringLiteral(" /  ") + core::Formato2(altura) + QStringLiteral(" m.");
         }

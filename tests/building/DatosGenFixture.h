@@ -6,6 +6,7 @@
 #include "building/DatosGen.h"
 #include "building/RegistroVentanas.h"
 #include "core/ElementTable.h"
+#include "core/MainWindowState.h"
 #include "core/MessageSink.h"
 #include "core/Messages.h"
 #include "core/WorkingFolder.h"
@@ -31,20 +32,22 @@ namespace datosgen_test {
 
 using building::DatosGen;
 using core::BuildingData;
+using core::DatosObra;
 
 // The building data as DATOS.~CE lines, for comparisons that show the difference.
-inline QStringList registros(BuildingData d)
+inline QStringList registros(DatosObra d)
 {
-    d.VersionDatos = 0;
+    d.datos.VersionDatos = 0;
     return platform::decodeCp1252(core::BytesDatos(d)).split(QStringLiteral("\r\n"));
 }
 
-inline BuildingData edificio()
+inline DatosObra edificio()
 {
-    BuildingData d;
-    d.SistUnidades = 1;
-    d.NumPlantas = 2;
-    d.NumSotanos = 1;
+    DatosObra obra;
+    obra.SistUnidades = 1;
+    obra.NumPlantas = 2;
+    obra.NumSotanos = 1;
+    BuildingData& d = obra.datos;
     const float pp[] = {0.25f, 0.3f, 0.3f}, cp[] = {0.1f, 0.15f, 0.15f}, su[] = {0.1f, 0.2f, 0.3f},
                 tn[] = {0.08f, 0.1f, 0.1f};
     const char* uso[] = {"G", "A", "C"};
@@ -91,7 +94,7 @@ inline BuildingData edificio()
     d.TensAdmTerreno = 25;
     d.HayTerreno = true;
     d.AcG = 0.08f;
-    return d;
+    return obra;
 }
 
 class DatosGenTest : public ::testing::Test {
@@ -104,7 +107,7 @@ protected:
         building::registerBuildingWindows();
         platform::setDecimalSeparator(QStringLiteral("."));
         core::Obra.RutaObra = project.path();
-        core::Datos = edificio();
+        edificio().comparte();
         core::setMessageSink([](const QString& text, int style, const QString& title) {
             platform::MsgBox(text, style, title);
         });
@@ -120,7 +123,10 @@ protected:
         core::Tabla.reset();
         core::Obra.reset();
         core::Datos.reset();
+        core::Units.reset();
+        core::Storeys.reset();
         building::Estado.reset();
+        core::Principal.reset();
         building::CalcHorm.reset();
         core::setMessageSink({});
     }
@@ -134,9 +140,9 @@ protected:
     }
     QString inProject(const QString& name) const { return QDir(project.path()).filePath(name); }
     // DATOS.~CE as written, read back into building data of its own.
-    BuildingData written() const
+    DatosObra written() const
     {
-        BuildingData d;
+        DatosObra d;
         EXPECT_TRUE(core::LeeDatos(platform::readFileBytes(inProject(QStringLiteral("DATOS.~CE"))), d));
         return d;
     }

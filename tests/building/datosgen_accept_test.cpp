@@ -35,9 +35,9 @@ TEST_F(DatosGenTest, AcceptWritesTheBuildingDataAndTheirListing)
     const QStringList datos = platform::readTextLines(inProject(QStringLiteral("DATOS.~CE")));
     ASSERT_FALSE(datos.isEmpty());
     EXPECT_EQ(datos.first(), QStringLiteral("\"Vericasta 3\",3.5"));
-    BuildingData esperado = edificio();
-    esperado.SobrUsoP[1] = 0.25f;
-    EXPECT_FLOAT_EQ(written().VersionDatos, 3.5f);
+    DatosObra esperado = edificio();
+    esperado.datos.SobrUsoP[1] = 0.25f;
+    EXPECT_FLOAT_EQ(written().datos.VersionDatos, 3.5f);
     EXPECT_EQ(registros(written()), registros(esperado));
 
     core::RtfIni(1);
@@ -95,9 +95,9 @@ TEST_F(DatosGenTest, AcceptWritesTheBuildingDataAndTheirListing)
 
 TEST_F(DatosGenTest, ListingFollowsTheProjectUnitsAndNamesOneStorey)
 {
-    core::Datos.SistUnidades = 0;
-    core::Datos.NumPlantas = 1;
-    core::Datos.NumSotanos = 0;
+    core::Units.SistUnidades = 0;
+    core::Storeys.NumPlantas = 1;
+    core::Storeys.NumSotanos = 0;
     DatosGen& w = window();
     w.Aceptar_Click();
     ASSERT_TRUE(w.Grabado);
@@ -127,35 +127,44 @@ TEST_F(DatosGenTest, HiddenWindowTakesTheNewProjectsDataAfterASwitch)
     // The user opens project B.
     QTemporaryDir otra;
     core::Obra.RutaObra = otra.path();
-    BuildingData b = edificio();
+    DatosObra b = edificio();
     b.NumPlantas = 3;
     b.NumSotanos = 0;
-    b.PesoPropP[3] = 0.45f;
-    b.CatUsoP[3] = QStringLiteral("D");
-    b.AltPlanta[2] = 4.5f;
-    b.TensAdmTerreno = 30;
-    core::Datos = b;
+    b.datos.PesoPropP[3] = 0.45f;
+    b.datos.CatUsoP[3] = QStringLiteral("D");
+    b.datos.AltPlanta[2] = 4.5f;
+    b.datos.TensAdmTerreno = 30;
+    b.comparte();
 
     // The converter's call on the hidden instance writes B's data into B.
     platform::Forms::instance<DatosGen>().Aceptar_Click();
-    BuildingData d;
+    DatosObra d;
     ASSERT_TRUE(core::LeeDatos(platform::readFileBytes(QDir(otra.path()).filePath(QStringLiteral("DATOS.~CE"))), d));
     EXPECT_EQ(registros(d), registros(b));
     EXPECT_FALSE(QFile::exists(inProject(QStringLiteral("DATOS.~CE"))));
 
-    // Readers that go through DatosGenAlDia see the data of the moment too.
+    // Shown from the menu after a reader loaded it hidden: the data of the
+    // moment, not those of the reader's project.
     EXPECT_EQ(f->control(QStringLiteral("TxtCUsoP"), 3).get(QStringLiteral("Text")), QStringLiteral("D"));
+    core::Datos.CatUsoP[3] = QStringLiteral("F");
+    f->show();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->control(QStringLiteral("TxtCUsoP"), 3).get(QStringLiteral("Text")), QStringLiteral("F"));
+    f->hide();
+
+    // Readers that go through DatosGenAlDia see the data of the moment too.
     core::Obra.RutaObra = project.path();
-    core::Datos = edificio();
+    edificio().comparte();
     EXPECT_EQ(building::DatosGenAlDia().cmbGeom(0)->listIndex(), 1);
     EXPECT_EQ(building::DatosGenAlDia().TxtCUsoP(2)->text(), QStringLiteral("C"));
 }
 
 TEST_F(DatosGenTest, StoredValuesTheWindowCannotShowSurviveAnAccept)
 {
-    BuildingData raro = edificio();
-    raro.NumPlantas = 18;
-    raro.NumSotanos = 5;
+    DatosObra obraRara = edificio();
+    obraRara.NumPlantas = 18;
+    obraRara.NumSotanos = 5;
+    BuildingData& raro = obraRara.datos;
     for (int i = 0; i <= 18; ++i) {
         raro.PesoPropP[i] = float((200 + 10 * i) / 1000.0);
         raro.CatUsoP[i] = QStringLiteral("B");
@@ -169,7 +178,7 @@ TEST_F(DatosGenTest, StoredValuesTheWindowCannotShowSurviveAnAccept)
     raro.ClaseServMadera = 0;  // none chosen
     raro.CatEjecFab = 7;
     raro.NivelControl = -3;
-    platform::writeFileAtomically(inProject(QStringLiteral("DATOS.~CE")), core::BytesDatos(raro));
+    platform::writeFileAtomically(inProject(QStringLiteral("DATOS.~CE")), core::BytesDatos(obraRara));
     QString fichero = QStringLiteral("datos.~ce"), modo = QStringLiteral("L"), texto;
     core::LeeGrabaObra(fichero, modo, texto);
     ASSERT_NE(texto, QStringLiteral("No"));
@@ -181,8 +190,8 @@ TEST_F(DatosGenTest, StoredValuesTheWindowCannotShowSurviveAnAccept)
     EXPECT_EQ(w.TxCot(16)->text(), QStringLiteral("3.90"));   // the first basement band is band 18
     w.Aceptar_Click();
     ASSERT_TRUE(w.Grabado);
-    BuildingData d = written();
-    EXPECT_EQ(registros(d), registros(raro));
+    DatosObra d = written();
+    EXPECT_EQ(registros(d), registros(obraRara));
 
     // Counts chosen by the user are taken as they are.
     DatosGen& w2 = window();
@@ -192,7 +201,7 @@ TEST_F(DatosGenTest, StoredValuesTheWindowCannotShowSurviveAnAccept)
     d = written();
     EXPECT_EQ(d.NumPlantas, 4);
     EXPECT_EQ(d.NumSotanos, 0);
-    EXPECT_EQ(d.TipoAceroLam, 6);
+    EXPECT_EQ(d.datos.TipoAceroLam, 6);
 }
 
 TEST_F(DatosGenTest, AConcreteGradeOutOfRangeIsReportedAndKept)
@@ -203,7 +212,7 @@ TEST_F(DatosGenTest, AConcreteGradeOutOfRangeIsReportedAndKept)
     EXPECT_EQ(w.CmbHorm->listIndex(), -1);
     EXPECT_FLOAT_EQ(building::CalcHorm.Fck, 0.0f);
     w.Aceptar_Click();
-    EXPECT_EQ(written().TipoHormigon, 9);
+    EXPECT_EQ(written().datos.TipoHormigon, 9);
 }
 
 TEST_F(DatosGenTest, AFailedWriteKeepsTheWindowOpenWithTheEntries)
@@ -234,7 +243,7 @@ TEST_F(DatosGenTest, AFailedWriteKeepsTheWindowOpenWithTheEntries)
     ui.verify();
     EXPECT_FALSE(w.Grabado);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_FLOAT_EQ(written().PesoPropP[1], 0.333f);
+    EXPECT_FLOAT_EQ(written().datos.PesoPropP[1], 0.333f);
 
     platform::setWriteFailureHook({});
     w.Aceptar->click();

@@ -12,8 +12,8 @@ double paso(DatosGen& w) { return w.lnViga1(1)->y1() - w.lnViga1(0)->y1(); }
 
 TEST_F(DatosGenTest, OneStoreyNoBasement)
 {
-    core::Datos.NumPlantas = 1;
-    core::Datos.NumSotanos = 0;
+    core::Storeys.NumPlantas = 1;
+    core::Storeys.NumSotanos = 0;
     DatosGen& w = window();
     EXPECT_EQ(w.N, 1);
     EXPECT_DOUBLE_EQ(paso(w), 510);
@@ -41,8 +41,8 @@ TEST_F(DatosGenTest, PitchByNumberOfBands)
         int plantas, sotanos, paso;
     } casos[] = {{6, 0, 510}, {7, 0, 440}, {12, 0, 360}, {16, 0, 310}, {12, 4, 310}, {2, 4, 510}};
     for (const auto& c : casos) {
-        core::Datos.NumPlantas = std::int16_t(c.plantas);
-        core::Datos.NumSotanos = std::int16_t(c.sotanos);
+        core::Storeys.NumPlantas = std::int16_t(c.plantas);
+        core::Storeys.NumSotanos = std::int16_t(c.sotanos);
         DatosGen& w = freshWindow();
         EXPECT_DOUBLE_EQ(paso(w), c.paso) << c.plantas << "+" << c.sotanos;
     }
@@ -50,8 +50,8 @@ TEST_F(DatosGenTest, PitchByNumberOfBands)
 
 TEST_F(DatosGenTest, SixteenStoreysAndFourBasements)
 {
-    core::Datos.NumPlantas = 16;
-    core::Datos.NumSotanos = 4;
+    core::Storeys.NumPlantas = 16;
+    core::Storeys.NumSotanos = 4;
     DatosGen& w = window();
     EXPECT_EQ(w.N, 20);
     EXPECT_EQ(w.lblPlanta(0)->caption(), QStringLiteral("M1 15"));
@@ -72,8 +72,8 @@ TEST_F(DatosGenTest, SixteenStoreysAndFourBasements)
 
 TEST_F(DatosGenTest, HiddenRowsKeepTheirValues)
 {
-    core::Datos.NumPlantas = 5;
-    core::Datos.NumSotanos = 0;
+    core::Storeys.NumPlantas = 5;
+    core::Storeys.NumSotanos = 0;
     DatosGen& w = window();
     w.TxtSobrP(4)->setText(QStringLiteral("444"));
     w.TxtSobrP(5)->setText(QStringLiteral("555"));
@@ -93,8 +93,8 @@ TEST_F(DatosGenTest, HiddenRowsKeepTheirValues)
 
 TEST_F(DatosGenTest, CopyFirstRowToTheOthers)
 {
-    core::Datos.NumPlantas = 4;
-    core::Datos.NumSotanos = 2;
+    core::Storeys.NumPlantas = 4;
+    core::Storeys.NumSotanos = 2;
     DatosGen& w = window();
     w.TxtSobrP(1)->setText(QStringLiteral("300"));
     w.TxtCUsoP(1)->setText(QStringLiteral("B"));
@@ -125,8 +125,8 @@ TEST_F(DatosGenTest, CopyFirstRowToTheOthers)
 // A picture of the window for a person to look at, in the build folder.
 TEST_F(DatosGenTest, WindowPicture)
 {
-    core::Datos.NumPlantas = 5;
-    core::Datos.NumSotanos = 2;
+    core::Storeys.NumPlantas = 5;
+    core::Storeys.NumSotanos = 2;
     for (int i = 3; i <= 5; ++i) {
         core::Datos.PesoPropP[i] = 0.3f;
         core::Datos.CargaPermP[i] = 0.15f;

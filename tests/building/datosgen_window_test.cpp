@@ -29,8 +29,8 @@ TEST_F(DatosGenTest, LoadsSoilAndMasonryRoundTripThroughTheBoxes)
     };
     for (const RoundTrip& c : casos) {
         SCOPED_TRACE(std::string(c.pesoCaja) + (c.sistema == 1 ? " technical" : " SI"));
-        core::Datos = edificio();
-        core::Datos.SistUnidades = std::int16_t(c.sistema);
+        edificio().comparte();
+        core::Units.SistUnidades = std::int16_t(c.sistema);
         core::Datos.PesoPropP[1] = c.peso;
         core::Datos.TensAdmTerreno = c.tension;
         core::Datos.ResFabrica = c.fabrica;
@@ -54,13 +54,13 @@ TEST_F(DatosGenTest, ShowingAndAcceptingKeepsEveryOtherValue)
         platform::setDecimalSeparator(QString::fromLatin1(separador));
         for (int sistema : {1, 0}) {
             SCOPED_TRACE(std::string(separador) + (sistema == 1 ? " technical" : " SI"));
-            core::Datos = edificio();
-            core::Datos.SistUnidades = std::int16_t(sistema);
-            const BuildingData antes = core::Datos;
+            edificio().comparte();
+            core::Units.SistUnidades = std::int16_t(sistema);
+            const DatosObra antes = DatosObra::compartidos();
             DatosGen& w = freshWindow();
             EXPECT_EQ(w.TxCot(0)->text(), QString::fromLatin1(separador).prepend(QLatin1Char('3')) + "20");
             w.pasaPanMat();
-            EXPECT_EQ(registros(core::Datos), registros(antes));
+            EXPECT_EQ(registros(DatosObra::compartidos()), registros(antes));
         }
     }
 }
@@ -101,7 +101,7 @@ TEST_F(DatosGenTest, EnclosureTotalFollowsTheLayers)
     w.TextValor(5)->setText(QStringLiteral("12,5"));
     EXPECT_EQ(w.TextTotal->text(), QStringLiteral("213"));   // 212.5 in whole kg/m2
     freshWindow();
-    core::Datos.SistUnidades = 0;
+    core::Units.SistUnidades = 0;
     DatosGen& si = freshWindow();
     EXPECT_EQ(si.TextTotal->text(), QStringLiteral("2.00"));
     si.TextValor(0)->setText(QStringLiteral("1.5"));
@@ -172,20 +172,20 @@ TEST_F(DatosGenTest, HelpButtonsShowTheirTexts)
 
 TEST_F(DatosGenTest, NewProjectMustBeAcceptedBeforeClosing)
 {
-    building::Estado.NuevaObra = true;
+    core::Principal.NuevaObra = true;
     DatosGen& w = window();
     w.show();
     EXPECT_FALSE(w.Cancelar->visible());
     ui.expectMsg(QStringLiteral("M250"), platform::MsgStyle::Exclamation).title(QStringLiteral("M134"));
     EXPECT_FALSE(w.unload(platform::Form::FromControlMenu));
     EXPECT_TRUE(w.isLoaded());
-    EXPECT_TRUE(building::Estado.NuevaObra);
+    EXPECT_TRUE(core::Principal.NuevaObra);
     ui.verify();
 
     w.Aceptar->click();
     EXPECT_FALSE(w.isLoaded());
     EXPECT_TRUE(w.Grabado);
-    EXPECT_FALSE(building::Estado.NuevaObra);
+    EXPECT_FALSE(core::Principal.NuevaObra);
     EXPECT_TRUE(QFile::exists(inProject(QStringLiteral("DATOS.~CE"))));
 
     // Out of new-project mode the window closes and cancels freely.
