@@ -6,6 +6,7 @@
 #include "shell/frmIdioma.h"
 #include "shell/menu/Menu.h"
 #include "shell/splash/Splash.h"
+#include "shell/update/frmActualizaViaWeb.h"
 
 namespace shell {
 
@@ -17,6 +18,7 @@ void RegistraVentanas()
     Forms::registerClass<Menu>(QStringLiteral("Menu"));
     Forms::registerClass<frmIdioma>(QStringLiteral("frmIdioma"));
     Forms::registerClass<core::SistUnid>(QStringLiteral("SistUnid"));
+    Forms::registerClass<frmActualizaViaWeb>(QStringLiteral("frmActualizaViaWeb"));
 }
 
 } // namespace shell
