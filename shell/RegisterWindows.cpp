@@ -1,5 +1,6 @@
 #include "shell/RegisterWindows.h"
 
+#include "building/RegistroVentanas.h"
 #include "core/errorreport/ErrorFrm.h"
 #include "core/units/SistUnid.h"
 #include "platform/forms/Forms.h"
@@ -19,6 +20,7 @@ void RegistraVentanas()
     Forms::registerClass<frmIdioma>(QStringLiteral("frmIdioma"));
     Forms::registerClass<core::SistUnid>(QStringLiteral("SistUnid"));
     Forms::registerClass<frmActualizaViaWeb>(QStringLiteral("frmActualizaViaWeb"));
+    building::registerBuildingWindows();
 }
 
 } // namespace shell
