@@ -1,11 +1,13 @@
 #include "shell/RegisterWindows.h"
 
+#include "building/RegistroVentanas.h"
 #include "core/errorreport/ErrorFrm.h"
 #include "core/units/SistUnid.h"
 #include "platform/forms/Forms.h"
 #include "shell/frmIdioma.h"
 #include "shell/menu/Menu.h"
 #include "shell/splash/Splash.h"
+#include "shell/update/frmActualizaViaWeb.h"
 
 namespace shell {
 
@@ -17,6 +19,8 @@ void RegistraVentanas()
     Forms::registerClass<Menu>(QStringLiteral("Menu"));
     Forms::registerClass<frmIdioma>(QStringLiteral("frmIdioma"));
     Forms::registerClass<core::SistUnid>(QStringLiteral("SistUnid"));
+    Forms::registerClass<frmActualizaViaWeb>(QStringLiteral("frmActualizaViaWeb"));
+    building::registerBuildingWindows();
 }
 
 } // namespace shell
