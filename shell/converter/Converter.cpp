@@ -1,6 +1,8 @@
 #include "shell/converter/Converter.h"
 
+#include "building/DatosGen.h"
 #include "core/WorkingFolder.h"
+#include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Forms.h"
 #include "shell/menu/Menu.h"
 
@@ -25,9 +27,28 @@ private:
     Menu& menu_;
 };
 
+// The shared instance of a registered window, or nullptr.
+platform::Form* registered(const char* name)
+{
+    const QString form = QString::fromLatin1(name);
+    return platform::Forms::isRegistered(form) ? platform::Forms::instance(form) : nullptr;
+}
+
 class ProgramWindows : public ConversionWindows {
 public:
-    std::optional<bool> buildingData() override { return std::nullopt; }
+    std::optional<bool> buildingData() override
+    {
+        auto* datos = dynamic_cast<building::DatosGen*>(registered("DatosGen"));
+        if (!datos)
+            return std::nullopt;
+        // The routine has no trap of its own: an error in it is reported
+        // here and, on "Retry", the building data count as not converted.
+        const bool ran = platform::Trap(QStringLiteral("DatosGen_Aceptar_Click"), [datos] { datos->Aceptar_Click(); });
+        const bool written = ran && datos->Grabado;
+        if (datos->isLoaded())
+            datos->unload();
+        return written;
+    }
     std::optional<bool> actions() override { return std::nullopt; }
     std::unique_ptr<ElementDriver> element(const FilaConversion&) override { return nullptr; }
 };
