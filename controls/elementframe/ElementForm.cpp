@@ -1,0 +1,283 @@
+#include "controls/elementframe/ElementForm.h"
+
+#include "controls/elementframe/TempControls.h"
+#include "controls/frame/UCframe.h"
+#include "core/ElementTable.h"
+#include "core/RunState.h"
+#include "core/WindowHelpers.h"
+#include "core/WorkingFolder.h"
+#include "core/language/TraduceForm.h"
+#include "platform/forms/DoEvents.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/KeyCodes.h"
+#include "platform/forms/Twips.h"
+#include "platform/numbers/NumberText.h"
+#include "platform/settings/Settings.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QValidator>
+#include <QVBoxLayout>
+
+namespace controls {
+
+using platform::Control;
+
+bool TitleCharRefused(QChar c)
+{
+    static const QString refused = QStringLiteral("\\:/*?\"<>|");
+    return refused.contains(c);
+}
+
+namespace {
+
+// Typing and pasting into the title box drop what a file name cannot hold.
+class TitleValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        QString kept;
+        int newPos = pos;
+        for (int i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            if (TitleCharRefused(c) || c.unicode() < 32) {
+                if (i < pos)
+                    --newPos;
+                continue;
+            }
+            kept += c;
+        }
+        input = kept;
+        pos = newPos;
+        return Acceptable;
+    }
+};
+
+QWidget* w(Control* c) { return c ? c->widget() : nullptr; }
+
+} // namespace
+
+ElementForm::ElementForm(QString name) : Form(std::move(name)) {}
+
+void ElementForm::build()
+{
+    createFrame();
+    buildControls();
+    arrangeFrame();
+    wireFrame();
+}
+
+void ElementForm::createFrame()
+{
+    auto* recDat = create<UCframe>(QStringLiteral("UCframeRecDat"));
+    recDat->setCaption(QStringLiteral("Recuperar datos"));
+    create(List1, recDat)->setToolTipText(QStringLiteral("Click para ver y doble Click para borrar"));
+    create<temp::RichTextBox>(QStringLiteral("RichTextBox1"))->setVisible(false);
+
+    create(CmdCalcular)->setCaption(QStringLiteral("CONVERTIR"));
+    CmdCalcular->setEnabled(false);
+    create(Listado1)->setCaption(QStringLiteral("Listado"));
+    Listado1->button()->setCheckBoxBehaviour(true);
+    create(UCBhelp)->setCaption(QStringLiteral("?"));
+    create(CmdSalir)->setCaption(QStringLiteral("SALIR"));
+    create(Lbvers)->setCaption(QStringLiteral("vers: "));
+}
+
+void ElementForm::arrangeFrame()
+{
+    auto* top = new QHBoxLayout;
+    top->setSpacing(6);
+
+    auto* buttons = new QGridLayout;
+    buttons->setSpacing(4);
+    const int bw = 96, bh = 26;
+    CmdCalcular->widget()->setFixedSize(bw, bh + 4);
+    Listado1->widget()->setFixedSize(bw - bh - 4, bh);
+    UCBhelp->widget()->setFixedSize(bh, bh);
+    CmdSalir->widget()->setFixedSize(bw, bh);
+    buttons->addWidget(CmdCalcular->widget(), 0, 0, 1, 2);
+    buttons->addWidget(Listado1->widget(), 1, 0);
+    buttons->addWidget(UCBhelp->widget(), 1, 1);
+    buttons->addWidget(CmdSalir->widget(), 2, 0, 1, 2);
+    buttons->addWidget(Lbvers->widget(), 3, 0, 1, 2);
+    buttons->setRowStretch(4, 1);
+    top->addLayout(buttons);
+
+    for (Control* panel : topPanels())
+        top->addWidget(w(panel), 0, Qt::AlignTop);
+
+    Control& recDat = control(QStringLiteral("UCframeRecDat"));
+    auto* inner = new QVBoxLayout(recDat.clientWidget());
+    inner->setContentsMargins(6, 24, 6, 6);
+    inner->addWidget(List1->widget());
+    recDat.widget()->setMinimumSize(180, 120);
+    top->addWidget(recDat.widget(), 1);
+
+    auto* data = new QGridLayout;
+    data->setContentsMargins(0, 0, 0, 0);
+    if (Control* frm = find(QStringLiteral("Frm1")))
+        data->addWidget(frm->widget(), 0, 0);
+    data->addWidget(RichTextBox1->widget(), 0, 0);
+
+    auto* all = new QVBoxLayout(client());
+    all->setContentsMargins(6, 6, 6, 6);
+    all->setSpacing(6);
+    all->addLayout(top);
+    all->addLayout(data, 1);
+}
+
+void ElementForm::wireFrame()
+{
+    List1->onClick([this] { pick(); });
+    List1->onDblClick([this] { deleteSelected(); });
+    List1->onKeyDown([this](int& key, int) {
+        if (key == platform::Key::Delete)
+            deleteSelected();
+    });
+    txtTitulo->onKeyPress([](int& key) {
+        if (key > 0 && TitleCharRefused(QChar(key)))
+            key = 0;
+    });
+    if (QLineEdit* edit = txtTitulo->lineEdit())
+        edit->setValidator(new TitleValidator(edit));
+    Listado1->onClick([this] { toggleListing(); });
+    UCBhelp->onClick([this] { showHelp(); });
+    CmdSalir->onClick([this] { unload(); });
+    CmdCalcular->onClick([this] { CmdCalcular_Click(); });
+}
+
+void ElementForm::trapped(const QString& routine, std::initializer_list<std::function<void()>> steps)
+{
+    std::vector<std::function<void()>> named;
+    for (const auto& step : steps)
+        named.push_back([&routine, step] {
+            try {
+                step();
+            } catch (const platform::RunError&) {
+                core::Run.RutinaError = routine;
+                throw;
+            }
+        });
+    // TrapRetry takes a list: hand the wrapped steps one by one.
+    for (const auto& step : named)
+        platform::TrapRetry(routine, {step});
+}
+
+void ElementForm::Form_Load()
+{
+    trapped(QStringLiteral("Form_Load"), {
+        [this] { code_ = core::CodigoForm(*this); },
+        [this] { core::TraduceForm(*this, 0); },
+        [this] {
+            if (find(QStringLiteral("CmbPlanta")))
+                frameLlenaPlantas(*this, storeyStart());
+        },
+        [this] {
+            for (Control* c : controls())
+                if (auto* combo = dynamic_cast<platform::ComboBox*>(c); combo && combo->listCount() > 0)
+                    combo->setListIndex(0);
+        },
+        [this] { comboDefaults(); },
+        [this] { frameCambiaUnidades(*this, frameSistUnidades()); },
+        [this] {
+            if (!code_.isEmpty())
+                frameLlenaLista(core::Obra.RutaObra, QStringLiteral("l") + code_, *List1, QString());
+        },
+        [this] { ownDefaults(); },
+    });
+}
+
+void ElementForm::Form_Unload(int&)
+{
+    onUnload();
+    if (platform::Form* menu = platform::Forms::instance(QStringLiteral("Menu")))
+        menu->show();
+}
+
+void ElementForm::pick()
+{
+    const QString listed = List1->text();
+    QString title = listed;
+    ElementLoad status = ElementLoad::Failed;
+    {
+        core::LeyendoGuard reading;
+        status = frameLeeElemento(*this, title);
+    }
+    lastLoad_ = status;
+    lastLoadComplete_ = status == ElementLoad::Loaded && !listed.isEmpty() && txtTitulo->text() == listed;
+    List1->setToolTipText(QString());
+    afterPick();
+    showVersion();
+    CmdCalcular->setEnabled(true);
+}
+
+void ElementForm::showVersion()
+{
+    Lbvers->setCaption(QStringLiteral("vers: ") + platform::plainNumber(frameVersionElem(), platform::Precision::Single));
+}
+
+void ElementForm::deleteSelected()
+{
+    if (List1->listIndex() < 0)
+        return;
+    frameBorraElemento(*this, List1->text());
+}
+
+void ElementForm::toggleListing()
+{
+    Control& box = *RichTextBox1;
+    Control* frm = find(QStringLiteral("Frm1"));
+    if (Listado1->value()) {
+        box.setVisible(true);
+        box.widget()->raise();
+        if (frm)
+            frm->setVisible(false);
+    } else {
+        box.widget()->lower();
+        box.setVisible(false);
+        if (frm)
+            frm->setVisible(true);
+    }
+}
+
+void ElementForm::showHelp()
+{
+    platform::Form* help = platform::Forms::instance(QStringLiteral("frmHelp"));
+    if (!help)
+        return;
+    core::SiempreEncima(platform::readSetting(platform::setting::SiempreVisible) == QLatin1String("Si"), *help);
+    help->show(platform::Form::Modal);
+}
+
+void ElementForm::calculationEntry() {}
+
+void ElementForm::CmdCalcular_Click()
+{
+    lastSave_ = false;
+    trapped(QStringLiteral("CmdCalcular_Click"), {
+        [this] { mainValues(); },
+        [this] { calculationEntry(); },
+        [this] { lastSave_ = frameGrabaElemento(*this); },
+        [this] { showVersion(); },
+    });
+}
+
+bool ElementForm::ConvertElement(int listIndex)
+{
+    if (listIndex < 0 || listIndex >= List1->listCount())
+        return false;
+    lastLoadComplete_ = false;
+    if (List1->listIndex() == listIndex)
+        pick();   // the same entry again raises no Click
+    else
+        List1->setListIndex(listIndex);
+    platform::DoEvents();
+    if (!lastLoadComplete_)
+        return false;
+    CmdCalcular_Click();
+    return lastSave_;
+}
+
+} // namespace controls
