@@ -1,0 +1,117 @@
+#include "platform/rtf/RichTextBox.h"
+
+#include "platform/rtf/RichTextEdit.h"
+#include "platform/text/Cp1252.h"
+
+#include <QTextDocument>
+
+namespace platform {
+
+QWidget* RichTextBox::makeWidget(QWidget* parent)
+{
+    auto* e = new RichTextEdit(parent);
+    QObject::connect(e, &RichTextEdit::userEdited, e, [this] {
+        fromUser([this] { raise(QStringLiteral("Change")); });
+    });
+    return e;
+}
+
+RichTextEdit* RichTextBox::edit() const
+{
+    return static_cast<RichTextEdit*>(widget());
+}
+
+void RichTextBox::loadFile(const QString& path)
+{
+    const QString before = edit()->document()->toRawText();
+    edit()->loadFile(path);
+    if (edit()->document()->toRawText() != before)
+        raise(QStringLiteral("Change"));
+}
+
+void RichTextBox::saveFile(const QString& path) const
+{
+    edit()->saveFile(path);
+}
+
+QByteArray RichTextBox::textRtf() const
+{
+    return edit()->textRtf();
+}
+
+void RichTextBox::setTextRtf(const QByteArray& rtf)
+{
+    const QString before = edit()->document()->toRawText();
+    edit()->setTextRtf(rtf);
+    if (edit()->document()->toRawText() != before)
+        raise(QStringLiteral("Change"));
+}
+
+QString RichTextBox::text() const
+{
+    return edit()->text();
+}
+
+void RichTextBox::setText(const QString& text)
+{
+    const QString before = edit()->text();
+    edit()->setText(text);
+    if (edit()->text() != before)
+        raise(QStringLiteral("Change"));
+}
+
+int RichTextBox::selStart() const { return edit()->selStart(); }
+void RichTextBox::setSelStart(int position) { edit()->setSelStart(position); }
+int RichTextBox::selLength() const { return edit()->selLength(); }
+void RichTextBox::setSelLength(int length) { edit()->setSelLength(length); }
+bool RichTextBox::locked() const { return edit()->isReadOnly(); }
+void RichTextBox::setLocked(bool on) { edit()->setReadOnly(on); }
+
+void RichTextBox::setRightMargin(int twips)
+{
+    rightMargin_ = twips;
+    edit()->setRightMargin(twips);
+}
+
+void RichTextBox::setBackColor(const QColor& colour) { edit()->setBackColor(colour); }
+void RichTextBox::selPrint(QPrinter& printer) const { edit()->selPrint(printer); }
+
+bool RichTextBox::readProperty(const PropertyRef& p, QString& value) const
+{
+    if (p.is("Text"))
+        value = text();
+    else if (p.is("TextRTF"))
+        value = decodeCp1252(textRtf());
+    else if (p.is("SelStart"))
+        value = FromInt(selStart());
+    else if (p.is("SelLength"))
+        value = FromInt(selLength());
+    else if (p.is("Locked"))
+        value = FromBool(locked());
+    else if (p.is("RightMargin"))
+        value = FromInt(rightMargin_);
+    else
+        return Control::readProperty(p, value);
+    return true;
+}
+
+bool RichTextBox::writeProperty(const PropertyRef& p, const QString& value)
+{
+    if (p.is("Text"))
+        setText(value);
+    else if (p.is("TextRTF"))
+        setTextRtf(encodeCp1252(value));
+    else if (p.is("SelStart"))
+        setSelStart(ToInt(value));
+    else if (p.is("SelLength"))
+        setSelLength(ToInt(value));
+    else if (p.is("Locked"))
+        setLocked(ToBool(value));
+    else if (p.is("RightMargin"))
+        setRightMargin(ToInt(value));
+    else
+        return Control::writeProperty(p, value);
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,148 @@
+#include "platform/rtf/RichTextEdit.h"
+
+#include "platform/files/AtomicFile.h"
+
+#include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
+
+#include <QPalette>
+#include <QPointer>
+#include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+
+namespace platform {
+
+RichTextEdit::RichTextEdit(QWidget* parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false); // pasted text comes in plain, as our writer can keep it
+    setUndoRedoEnabled(false);
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (!assigning_)
+            emit userEdited();
+    });
+}
+
+// A new document is filled away from the view and then swapped in, so a
+// large listing is laid out once rather than after every insertion.
+void RichTextEdit::replaceDocument(const QByteArray& data, bool isRtf)
+{
+    auto* doc = new QTextDocument(this);
+    doc->setDefaultFont(document()->defaultFont());
+    if (isRtf)
+        rtf::readDocument(data, *doc);
+    else
+        doc->setPlainText(QString::fromUtf8(data));
+    const QPointer<QTextDocument> old = document(); // the view deletes its own first one
+    assigning_ = true;
+    setDocument(doc);
+    assigning_ = false;
+    if (old && old->parent() == this)
+        delete old;
+}
+
+void RichTextEdit::loadFile(const QString& path)
+{
+    setTextRtf(readFileBytes(path));
+}
+
+void RichTextEdit::saveFile(const QString& path) const
+{
+    writeFileAtomically(path, textRtf());
+}
+
+QByteArray RichTextEdit::textRtf() const
+{
+    if (document()->isModified() || rtf_.isNull())
+        return rtf::writeRtf(*document());
+    return rtf_;
+}
+
+void RichTextEdit::setTextRtf(const QByteArray& rtf)
+{
+    replaceDocument(rtf, true);
+    rtf_ = rtf.isNull() ? QByteArray("") : rtf;
+    document()->setModified(false);
+}
+
+QString RichTextEdit::text() const
+{
+    QString plain = document()->toPlainText();
+    plain.replace(u'\n', QStringLiteral("\r\n"));
+    return plain;
+}
+
+void RichTextEdit::setText(const QString& text)
+{
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(u'\r', u'\n');
+    replaceDocument(plain.toUtf8(), false);
+    rtf_ = QByteArray(); // what the box shows now is no longer the RTF it was given
+    document()->setModified(false);
+}
+
+int RichTextEdit::selStart() const
+{
+    return textCursor().selectionStart();
+}
+
+void RichTextEdit::setSelStart(int position)
+{
+    QTextCursor c(document());
+    const int last = document()->characterCount() - 1;
+    c.setPosition(std::clamp(position, 0, std::max(0, last)));
+    setTextCursor(c);
+    ensureCursorVisible();
+}
+
+int RichTextEdit::selLength() const
+{
+    const QTextCursor c = textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+void RichTextEdit::setSelLength(int length)
+{
+    QTextCursor c = textCursor();
+    const int start = c.selectionStart();
+    const int last = document()->characterCount() - 1;
+    c.setPosition(start);
+    c.setPosition(std::clamp(start + std::max(0, length), 0, std::max(0, last)), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+void RichTextEdit::setRightMargin(int twips)
+{
+    if (twips <= 0) {
+        setLineWrapMode(QTextEdit::WidgetWidth);
+        return;
+    }
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    setLineWrapColumnOrWidth(std::max(1, twips / 15));
+}
+
+void RichTextEdit::setBackColor(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, colour);
+    setPalette(p);
+}
+
+void RichTextEdit::selPrint(QPrinter& printer) const
+{
+    const QTextCursor c = textCursor();
+    if (!c.hasSelection()) {
+        document()->print(&printer);
+        return;
+    }
+    QTextDocument part;
+    part.setDefaultFont(document()->defaultFont());
+    QTextCursor(&part).insertFragment(c.selection());
+    part.print(&printer);
+}
+
+} // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+// The widget of the rich-text box: shows an RTF document read by our own
+// reader, keeps the RTF it was given so that saving writes it back
+// unchanged, places the caret by character index and prints all of its text
+// or the selection.
+#include <QByteArray>
+#include <QTextEdit>
+
+class QPrinter;
+
+namespace platform {
+
+class RichTextEdit : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit RichTextEdit(QWidget* parent = nullptr);
+
+    // Loads a file (name matched without regard to case): RTF when it looks
+    // like RTF, Windows-1252 plain text otherwise. A file that cannot be read
+    // raises platform::RunError and leaves the box as it was.
+    void loadFile(const QString& path);
+    // Writes the box's RTF to a file, replacing it only once it is complete;
+    // raises platform::RunError on failure, the old file intact.
+    void saveFile(const QString& path) const;
+
+    // The RTF the box holds: what it was given, or, after an edit or a plain
+    // text assignment, the RTF of what it shows.
+    QByteArray textRtf() const;
+    void setTextRtf(const QByteArray& rtf);
+
+    // Plain text, paragraphs separated by CR LF.
+    QString text() const;
+    void setText(const QString& text);
+
+    // Caret and selection by character index from 0 (a paragraph end counts one).
+    int selStart() const;
+    void setSelStart(int position);
+    int selLength() const;
+    void setSelLength(int length);
+
+    // Wrapping width in twips; 0 wraps at the box's edge.
+    void setRightMargin(int twips);
+    void setBackColor(const QColor& colour);
+
+    // Prints the selection, or everything when nothing is selected.
+    void selPrint(QPrinter& printer) const;
+
+signals:
+    // The user changed the text (never raised for loads and assignments).
+    void userEdited();
+
+private:
+    void replaceDocument(const QByteArray& data, bool isRtf);
+
+    QByteArray rtf_;
+    bool assigning_ = false;
+};
+
+} // namespace platform
