@@ -6,6 +6,7 @@
 #include "core/RunState.h"
 #include "core/WindowHelpers.h"
 #include "core/WorkingFolder.h"
+#include "core/warnings/CalcEntries.h"
 #include "core/language/TraduceForm.h"
 #include "platform/forms/DoEvents.h"
 #include "platform/forms/Forms.h"
@@ -251,7 +252,7 @@ void ElementForm::showHelp()
     help->show(platform::Form::Modal);
 }
 
-void ElementForm::calculationEntry() {}
+void ElementForm::calculationEntry() { core::Calculo_Forjados::InicAvisos(); }
 
 void ElementForm::CmdCalcular_Click()
 {

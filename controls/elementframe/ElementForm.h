@@ -73,6 +73,13 @@ public:
     // then the main button only after a complete load. True when saved.
     bool ConvertElement(int listIndex);
 
+    // A member added to a control array at run time (hidden until shown).
+    template <class T>
+    T* addMember(const QString& name, int index, platform::Control* container)
+    {
+        return create<T>(name, index, container);
+    }
+
     // The element code of the window ("" when the element table has no row).
     QString elementCode() const { return code_; }
 

@@ -1,5 +1,7 @@
 #include "controls/elementframe/FrameServices.h"
 
+#include "core/units/LoadBoxes.h"
+#include "core/units/Units.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
@@ -33,16 +35,11 @@ void frameLlenaLista(const QString& folder, const QString& extension, platform::
         }
 }
 
-void frameLlenaPlantas(platform::Form& form, int first)
-{
-    auto* combo = dynamic_cast<platform::ComboBox*>(form.find(QStringLiteral("CmbPlanta")));
-    if (combo && first == 0)
-        combo->addItem(QStringLiteral("Cubierta"));
-}
+void frameLlenaPlantas(platform::Form& form, int first) { core::LlenaPlantas(form, first); }
 
-void frameCambiaUnidades(platform::Form&, int) {}
+void frameCambiaUnidades(platform::Form& form, int system) { core::CambiaUnidades(form, system); }
 
-int frameSistUnidades() { return 1; }
+int frameSistUnidades() { return core::normalisedSystem(core::Units.SistUnidades); }
 
 float frameVersionElem() { return 0.0f; }
 
