@@ -257,24 +257,24 @@ void frmVigHorm::createLabels()
         auto* lb = create(LbQ, k, pct);
         lb->setCaption(QStringLiteral("q%1=").arg(k));
         lb->setAlignment(1);
-        lb->move(X0 + 2000 * k, ZoneTop - BoxHeight - 20, 330, BoxHeight);
+        lb->move(X0 + 2000 * k, ZoneTop - BoxHeight - 20, 420, BoxHeight);
     }
     const char* points[] = {"", "P=", "P1=", "P2=", "P="};
     for (int k = 1; k <= 4; ++k)
         label(QString::fromLatin1(points[k]), PtP(k), 170, 0, 500);
 
-    label(QStringLiteral("Tramos de carga"), pct, 60, 120, 1200);
+    label(QStringLiteral("Tramos de carga"), pct, 60, 120, 1500);
     label(QStringLiteral("Sección:"), pct, 9500, 200, 900);
     create(lblCerc1, 4, pct)->setCaption(QStringLiteral("cm."));
     create(lblCerc1, 5, pct)->setCaption(QStringLiteral("cm."));
     label(QStringLiteral("L="), pct, 3700, SpanRow + 60, 380)->setAlignment(1);
-    label(QStringLiteral("canto pilar "), pct, 1130, 2330, 900);
-    label(QStringLiteral("ancho"), pct, 1130, 2640, 900);
-    label(QStringLiteral("canto pilar "), pct, 6100, 2330, 900);
-    label(QStringLiteral("ancho"), pct, 6100, 2640, 900);
-    label(QStringLiteral("Refuerzo superior en apoyo izq."), pct, LeftCol, BarsTop, 2300);
+    label(QStringLiteral("canto pilar "), pct, 1130, 2330, 1150);
+    label(QStringLiteral("ancho"), pct, 1130, 2640, 1150);
+    label(QStringLiteral("canto pilar "), pct, 5950, 2330, 1150);
+    label(QStringLiteral("ancho"), pct, 5950, 2640, 1150);
+    label(QStringLiteral("Refuerzo sobre apoyo izq."), pct, LeftCol, BarsTop, 2400);
     label(QStringLiteral("Armado longitudinal"), pct, MidCol, BarsTop, 2300);
-    label(QStringLiteral("Refuerzo superior en apoyo der."), pct, RightCol, BarsTop, 2400);
+    label(QStringLiteral("Refuerzo sobre apoyo der."), pct, RightCol, BarsTop, 2400);
     label(QStringLiteral("sup."), pct, MidCol, BarRow[0], 500);
     label(QStringLiteral("inf."), pct, MidCol, BarRow[2], 500);
     label(QStringLiteral("Voladizo izq."), PictIzq, 60, 30, 1400);
@@ -285,10 +285,10 @@ void frmVigHorm::createLabels()
     }
     label(QStringLiteral("Cercos:"), pct, 60, StirrupRow, 900);
     label(QStringLiteral("(cercos de 2 ramas)"), pct, 9300, StirrupRow, 2000);
-    label(QStringLiteral("Longitudes en metros."), pct, 60, 5560, 1600);
+    label(QStringLiteral("Longitudes en metros."), pct, 60, 5560, 2200);
     label(QStringLiteral("Las longitudes de barras que se obtienen despues del cálculo son valores mínimos "
                          "orientativos."),
-          pct, LeftCol, 5560, 9000);
+          pct, 2300, 5560, 9500);
 
     // Panel and frame labels (placed by the panels' layouts).
     for (const char* t : {"Hormigón", "Acero", "Control", "Planta", "Recubrimiento (mm.)", "Expos.", "+", "Partición"})
@@ -353,8 +353,8 @@ void frmVigHorm::createStored()
     bars(create(UCArVig, 9, PictIzq), "2", "12 ", 60, 700);
     text(create(txtPil, 7, PictDer), "30", 330, 340, 420);
     text(create(txtPil, 6, PictDer), "30", 1050, 340, 420);
-    text(create(txtPil, 3, pct), "30", 7000, 2640, 450);
-    text(create(txtPil, 2, pct), "30", 2030, 2640, 450);
+    text(create(txtPil, 3, pct), "30", 7100, 2640, 450);
+    text(create(txtPil, 2, pct), "30", 2280, 2640, 450);
     create(ChVigDer, pct)->move(BeamRight + 60, 2330, 255, 255);
     text(create(TxLv, 8, pct), "", MidCol + 2060, BarRow[1], 500);
     text(create(txtCort, 1, pct), "Compresión oblicua", XR - 1500, 1480, 1300);
@@ -364,7 +364,7 @@ void frmVigHorm::createStored()
     text(create(TxtQ, 6, PtP(4)), "4", 170, BoxHeight + 20, 500);
     text(create(TxtQ, 5, PtP(1)), "4", 170, BoxHeight + 20, 500);
     bars(create(UCArCer, 2, pct), "1", "8 ", RightCol, StirrupRow, 1700)->setSeparacion(QStringLiteral("15"));
-    create(CmTramos, pct)->move(1300, 90, 600, BoxHeight + 30);
+    create(CmTramos, pct)->move(1600, 90, 600, BoxHeight + 30);
     text(create(TxtQ, 4, PtP(3)), "1", 170, BoxHeight + 20, 500);
     text(create(TxtQ, 0, PtP(2)), "1", 170, BoxHeight + 20, 500);
     text(create(TxtQ, 3, pct), "1.5", X0 + 6000, ZoneTop - BoxHeight - 20, 600);
@@ -389,8 +389,8 @@ void frmVigHorm::createStored()
     bars(create(UCArVig, 1, pct), "2", "12 ", extraCol(1) + 280, extraRow(1));
     bars(create(UCArVig, 4, pct), "2", "12 ", extraCol(4) + 280, extraRow(4));
     bars(create(UCArVig, 0, pct), "2", "12 ", MidCol + 560, BarRow[0]);
-    text(create(txtPil, 1, pct), "30", 7000, 2330, 450);
-    text(create(txtPil, 0, pct), "30", 2030, 2330, 450);
+    text(create(txtPil, 1, pct), "30", 7100, 2330, 450);
+    text(create(txtPil, 0, pct), "30", 2280, 2330, 450);
     text(create(TxLv, 5, pct), "", extraCol(5) + 1500, extraRow(5), 500);
     text(create(TxLv, 4, pct), "", extraCol(4) + 1500, extraRow(4), 500);
     text(create(TxLv, 2, pct), "", extraCol(2) + 1500, extraRow(2), 500);

@@ -1,6 +1,5 @@
 #include "controls/elementframe/ElementForm.h"
 
-#include "controls/elementframe/TempControls.h"
 #include "controls/frame/UCframe.h"
 #include "core/ElementTable.h"
 #include "core/RunState.h"
@@ -75,7 +74,7 @@ void ElementForm::createFrame()
     auto* recDat = create<UCframe>(QStringLiteral("UCframeRecDat"));
     recDat->setCaption(QStringLiteral("Recuperar datos"));
     create(List1, recDat)->setToolTipText(QStringLiteral("Click para ver y doble Click para borrar"));
-    create<temp::RichTextBox>(QStringLiteral("RichTextBox1"))->setVisible(false);
+    create(RichTextBox1)->setVisible(false);
 
     create(CmdCalcular)->setCaption(QStringLiteral("CONVERTIR"));
     CmdCalcular->setEnabled(false);

@@ -1,5 +1,5 @@
 #pragma once
-// Stand-ins for the rich-text box and the bar pickers until they are part
+// Stand-ins for the bar pickers until they are part
 // of the program: the same type names and stored properties.
 #include "platform/forms/Control.h"
 
@@ -7,14 +7,6 @@
 #include <QTextEdit>
 
 namespace controls::temp {
-
-class RichTextBox : public platform::Control {
-public:
-    QString typeName() const override { return QStringLiteral("RichTextBox"); }
-
-protected:
-    QWidget* makeWidget(QWidget* parent) override { return new QTextEdit(parent); }
-};
 
 class BarPickerStandIn : public platform::Control {
 public:
