@@ -1,8 +1,33 @@
+#include "core/MessageSink.h"
+#include "core/errorreport/ErrorFrm.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Responder.h"
+#include "shell/RegisterWindows.h"
+#include "shell/splash/Arranque.h"
+#include "shell/splash/Splash.h"
+
 #include <QApplication>
+#include <QStringList>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vericasta 3"));
-    return 0;
+
+    shell::RegistraVentanas();
+    core::InstalaVentanaError();
+    core::setMessageSink([](const QString& prompt, int style, const QString& title) {
+        if (title.isEmpty())
+            platform::MsgBox(prompt, style);
+        else
+            platform::MsgBox(prompt, style, title);
+    });
+
+    // The path of a file inside a project folder, taken whole.
+    shell::Inicio.LineaComandos = QApplication::arguments().mid(1).join(u' ');
+    shell::Inicio.SinVentanaPrincipal = [] { QCoreApplication::quit(); };
+
+    // The program starts by loading and showing its start-up window.
+    platform::Forms::instance<shell::Splash>().show();
+    return app.exec();
 }

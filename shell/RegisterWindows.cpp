@@ -1,0 +1,20 @@
+#include "shell/RegisterWindows.h"
+
+#include "core/errorreport/ErrorFrm.h"
+#include "core/units/SistUnid.h"
+#include "platform/forms/Forms.h"
+#include "shell/frmIdioma.h"
+#include "shell/splash/Splash.h"
+
+namespace shell {
+
+void RegistraVentanas()
+{
+    using platform::Forms;
+    Forms::registerClass<core::ErrorFrm>(QStringLiteral("ErrorFrm"));
+    Forms::registerClass<Splash>(QStringLiteral("Splash"));
+    Forms::registerClass<frmIdioma>(QStringLiteral("frmIdioma"));
+    Forms::registerClass<core::SistUnid>(QStringLiteral("SistUnid"));
+}
+
+} // namespace shell

@@ -1,0 +1,109 @@
+#include "shell/splash/Arranque.h"
+
+#include "core/ElementTable.h"
+#include "core/Messages.h"
+#include "core/QueryReg.h"
+#include "core/Subrut.h"
+#include "core/WorkingFolder.h"
+#include "core/language/CargaMensajes.h"
+#include "core/language/PackFiles.h"
+#include "core/language/TraduceForm.h"
+#include "core/rtf/MRtf.h"
+#include "platform/files/FileNames.h"
+#include "platform/files/ProgramFolder.h"
+
+#include <QFontDatabase>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QtGlobal>
+
+namespace shell {
+namespace {
+
+PasosArranque propios()
+{
+    PasosArranque p;
+    p.TraduceForm = [](platform::Form& f) { core::TraduceForm(f); };
+    p.CargaMensajes = [] { core::CargaMensajes(); };
+    p.TablaElementos = [] { core::TablaElementos(); };
+    p.RtfIni = [](int sistUnidades) { core::RtfIni(sistUnidades); };
+    p.CarpetaPersonal = [] {
+        core::cQueryReg reg;
+        core::Obra.MisDocumentos = reg.GetFolder(QStringLiteral("Personal"));
+    };
+    p.LeeNombre = [] { core::LeeGrabaNombre(QStringLiteral("nombre.dat"), QStringLiteral("L")); };
+    p.CompruebaFicheros = [] {
+        Inicio.AvisoFicheros = ComponeAvisoFicheros(BuscaFicherosFaltan(QFontDatabase::families()));
+        if (!Inicio.AvisoFicheros.isEmpty())
+            qWarning("%s", qUtf8Printable(Inicio.AvisoFicheros));
+    };
+    p.LineaComandos = [](const QString& linea) { AbreObraDeLineaComandos(linea); };
+    return p;
+}
+
+} // namespace
+
+PasosArranque& Pasos()
+{
+    static PasosArranque p = propios();
+    return p;
+}
+
+void RestablecePasos() { Pasos() = propios(); }
+
+void AbreObraDeLineaComandos(const QString& linea)
+{
+    using namespace core;
+    WorkingFolder& o = Obra;
+    const QString rutaObra = RutaPadre(linea);
+    o.CarpetaTrabajo = RutaPadre(rutaObra);
+    o.NombreObra = NombreFinal(rutaObra);
+    if (o.CarpetaTrabajo.size() < 2 || !platform::folderExists(o.CarpetaTrabajo))
+        o.CarpetaTrabajo = platform::programFolder();
+    o.UnidadTrabajo = QStorageInfo(o.CarpetaTrabajo).rootPath();
+    if (!o.NombreObra.isEmpty() && !platform::folderExists(ConBarra(o.CarpetaTrabajo) + o.NombreObra))
+        o.NombreObra.clear();
+    o.RutaObra = ConBarra(o.CarpetaTrabajo) + o.NombreObra;
+}
+
+std::vector<FicherosFaltan> BuscaFicherosFaltan(const QStringList& familias)
+{
+    std::vector<FicherosFaltan> faltan;
+
+    FicherosFaltan idioma{core::CarpetaIdioma(), {}};
+    for (const QString& name : {QStringLiteral("MsgVericasta.txt"), QStringLiteral("LngForms.txt")})
+        if (core::ArchivoIdioma(name).isEmpty())
+            idioma.ficheros << name;
+    if (!idioma.ficheros.isEmpty())
+        faltan.push_back(idioma);
+
+    // Fonts with Arial's metrics stand for it.
+    bool arial = false;
+    for (const QString& f : familias)
+        arial = arial || f.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0
+            || f.compare(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive) == 0
+            || f.compare(QStringLiteral("Arimo"), Qt::CaseInsensitive) == 0;
+    if (!arial)
+        faltan.push_back({core::ConBarra(QStandardPaths::writableLocation(QStandardPaths::FontsLocation)),
+                          {QStringLiteral("Arial.ttf")}});
+    return faltan;
+}
+
+QString ComponeAvisoFicheros(const std::vector<FicherosFaltan>& faltan)
+{
+    using core::Msg;
+    const QString nl = QStringLiteral("\r\n");
+    QString grupos;
+    for (const FicherosFaltan& g : faltan) {
+        if (g.ficheros.isEmpty())
+            continue;
+        grupos += nl + nl + Msg(147) + g.carpeta + QStringLiteral(" : ");
+        for (const QString& f : g.ficheros)
+            grupos += nl + QStringLiteral(" - ") + f;
+    }
+    if (grupos.isEmpty())
+        return {};
+    return Msg(148) + nl + Msg(149) + grupos + nl + nl + Msg(150) + nl + Msg(151) + nl + Msg(152);
+}
+
+} // namespace shell

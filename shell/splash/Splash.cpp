@@ -1,0 +1,234 @@
+#include "shell/splash/Splash.h"
+
+#include "core/Messages.h"
+#include "core/RunState.h"
+#include "core/Shell.h"
+#include "core/Subrut.h"
+#include "core/WindowHelpers.h"
+#include "core/errorreport/AppVersion.h"
+#include "core/units/Units.h"
+#include "platform/RunError.h"
+#include "platform/forms/DoEvents.h"
+#include "platform/forms/ErrorTrap.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Responder.h"
+#include "platform/forms/Twips.h"
+#include "platform/settings/Settings.h"
+#include "shell/splash/Arranque.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace shell {
+namespace {
+
+// Design, in twips.
+constexpr double Ancho = 6900;
+constexpr double Alto = 3900;
+constexpr double BotonAncho = 960;
+constexpr double BotonPaso = 1020;
+constexpr double BotonesIzq = (Ancho - 6 * BotonPaso + (BotonPaso - BotonAncho)) / 2;
+
+// A click on the window itself (not on one of its controls).
+class ClickFilter : public QObject {
+public:
+    explicit ClickFilter(Splash* splash, QObject* parent) : QObject(parent), splash_(splash) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            Splash* s = splash_;
+            platform::FromEventLoop([s] { platform::RunHandler(QStringLiteral("Splash_Form_Click"), [s] { s->Form_Click(); }); });
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Splash* splash_;
+};
+
+QString textoFalloApertura(int titleMsg, int hintMsg, const platform::RunError& e)
+{
+    using core::Msg;
+    const QString cr = QStringLiteral("\r");
+    return Msg(titleMsg) + cr + Msg(hintMsg) + cr + cr + Msg(32) + QString::number(e.number) + cr + Msg(33)
+        + e.description + cr + e.source;
+}
+
+} // namespace
+
+platform::Form* VentanaPrincipal()
+{
+    const QString name = QStringLiteral("Menu");
+    return platform::Forms::isRegistered(name) ? platform::Forms::instance(name) : nullptr;
+}
+
+Splash::Splash() : Form(QStringLiteral("Splash")) { IniciaControlesXP(); }
+
+bool Splash::IniciaControlesXP() { return true; }
+
+void Splash::build()
+{
+    using namespace platform;
+    window()->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    client()->setAutoFillBackground(true);
+    QPalette pal = client()->palette();
+    pal.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xFA));
+    client()->setPalette(pal);
+
+    create(Timer1)->setInterval(2500);
+
+    create(Lbversion)->move(360, 2040, Ancho - 720, 300);
+    Lbversion->setAlignment(2);
+
+    create(Label3)->setCaption(QStringLiteral("Vericasta 3"));
+    Label3->move(360, 300, Ancho - 720, 720);
+    Label3->setAlignment(2);
+    QFont title = Label3->label()->font();
+    title.setPointSizeF(title.pointSizeF() * 2.6);
+    title.setBold(true);
+    Label3->label()->setFont(title);
+    Label3->setForeColor(RGB(0x80, 0x20, 0x20));
+
+    create(Label10)->setCaption(QStringLiteral("Edición conversora de obras de la versión 3 a la versión 4"));
+    Label10->move(360, 1080, Ancho - 720, 300);
+    Label10->setAlignment(2);
+    QFont sub = Label10->label()->font();
+    sub.setBold(true);
+    Label10->label()->setFont(sub);
+
+    create(Label7)->setCaption(QStringLiteral("Datos de obras de estructuras de edificación y de sus elementos estructurales."));
+    Label7->setWordWrap(true);
+    Label7->move(360, 1440, Ancho - 720, 480);
+    Label7->setAlignment(2);
+
+    create(Label6)->setCaption(LineaContacto);
+    Label6->move(360, 2460, Ancho - 720, 300);
+    Label6->setAlignment(2);
+
+    create(UCButMail)->setCaption(QStringLiteral("Correo"));
+    UCButMail->move(BotonesIzq, 3120, BotonAncho, 420);
+    const char* webCaptions[5] = {"Web", "Vericasta", "CTE", "BOE", "IGN"};
+    for (int i = 0; i < 5; ++i) {
+        create(UCButWeb, i)->setCaption(QString::fromUtf8(webCaptions[i]));
+        UCButWeb(i)->move(BotonesIzq + BotonPaso * (i + 1), 3120, BotonAncho, 420);
+    }
+
+    resizeTwips(Ancho, Alto);
+    client()->installEventFilter(new ClickFilter(this, client()));
+
+    Timer1->onTimer([this] { Timer1_Timer(); });
+    Label6->onClick([this] { Form_Click(); });
+    Label7->onClick([this] { Form_Click(); });
+    UCButMail->onClick([this] { UCButMail_Click(); });
+    for (int i = 0; i < 5; ++i)
+        UCButWeb(i)->onClick([this, i] { UCButWeb_Click(i); });
+}
+
+void Splash::Form_Load()
+{
+    // While the report of a failed load is open the timer must not close
+    // the window under it.
+    const bool finished = platform::Trap(QStringLiteral("Splash_Form_Load"), [this] {
+        try {
+            cargar();
+        } catch (...) {
+            Timer1->setEnabled(false);
+            throw;
+        }
+    });
+    if (!finished && isLoaded())
+        Timer1->setEnabled(true);
+}
+
+void Splash::cargar()
+{
+    PasosArranque& pasos = Pasos();
+    pasos.TraduceForm(*this);
+    core::Run.LeyendoElem = false;
+    platform::Form* menu = VentanaPrincipal();
+    if (menu && core::FormCargada(*menu))
+        return;
+    // The shared tables are fixed in size: nothing to dimension.
+    pasos.CargaMensajes();
+    pasos.TablaElementos();   // its names are message texts
+    pasos.RtfIni(core::Units.SistUnidades);   // no project is open yet: the default system
+    pasos.CarpetaPersonal();
+    pasos.LeeNombre();
+    pasos.CompruebaFicheros();
+    if (!Inicio.LineaComandos.isEmpty()) {
+        try {
+            pasos.LineaComandos(Inicio.LineaComandos);
+        } catch (...) {
+            // A path that cannot be used changes nothing more.
+        }
+    }
+}
+
+void Splash::Form_Activate()
+{
+    platform::Trap(QStringLiteral("Splash_Form_Activate"), [this] {
+        Lbversion->setCaption(core::Msg(153)
+                              + core::FormatoPunto2(core::AppVersion::Major + core::AppVersion::Minor / 100.0));
+        platform::Form* menu = VentanaPrincipal();
+        Timer1->setEnabled(!(menu && core::FormCargada(*menu)));
+    });
+}
+
+void Splash::Form_Click() { unload(); }
+
+void Splash::Timer1_Timer()
+{
+    Timer1->setEnabled(false);
+    unload();
+}
+
+void Splash::Form_Unload(int&)
+{
+    platform::Trap(QStringLiteral("Splash_Form_Unload"), [this] {
+        platform::Form* menu = VentanaPrincipal();
+        const bool menuLoaded = menu && core::FormCargada(*menu);
+        if (platform::readSetting(platform::setting::BuscaVersion) != u"No" && !menuLoaded) {
+            Inicio.InstalandoVersion = false;
+            hide();
+            platform::DoEvents();
+            platform::DoEvents();
+        }
+        if (Inicio.InstalandoVersion)
+            return;
+        if (menu) {
+            menu->show();
+        } else if (Inicio.SinVentanaPrincipal) {
+            Inicio.SinVentanaPrincipal();
+        }
+    });
+}
+
+void Splash::UCButMail_Click()
+{
+    try {
+        QString direccion = DireccionCorreo;
+        core::EnviaMail(direccion);
+    } catch (const platform::RunError& e) {
+        platform::MsgBox(textoFalloApertura(157, 158, e), platform::MsgStyle::Exclamation, core::Msg(34));
+    }
+}
+
+void Splash::UCButWeb_Click(int index)
+{
+    if (index < 0 || index > 4 || DireccionesWeb[index].isEmpty())
+        return;
+    try {
+        QString direccion = DireccionesWeb[index];
+        core::AbreWeb(direccion);
+    } catch (const platform::RunError& e) {
+        platform::MsgBox(textoFalloApertura(142, 143, e), platform::MsgStyle::Exclamation, core::Msg(34));
+    }
+}
+
+} // namespace shell
