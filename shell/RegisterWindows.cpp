@@ -1,5 +1,6 @@
 #include "shell/RegisterWindows.h"
 
+#include "concrete_members/frmVigHorm.h"
 #include "core/errorreport/ErrorFrm.h"
 #include "core/units/SistUnid.h"
 #include "platform/forms/Forms.h"
@@ -15,6 +16,7 @@ void RegistraVentanas()
     Forms::registerClass<Splash>(QStringLiteral("Splash"));
     Forms::registerClass<frmIdioma>(QStringLiteral("frmIdioma"));
     Forms::registerClass<core::SistUnid>(QStringLiteral("SistUnid"));
+    Forms::registerClass<concrete_members::frmVigHorm>(QStringLiteral("frmVigHorm"));
 }
 
 } // namespace shell
