@@ -1,0 +1,171 @@
+#include "core/elementfiles/ElementOps.h"
+
+#include "core/ElementTable.h"
+#include "core/Messages.h"
+#include "core/Shell.h"
+#include "core/Subrut.h"
+#include "core/WorkingFolder.h"
+#include "core/elementfiles/ElementMessages.h"
+#include "core/elementfiles/FormStateRecords.h"
+#include "core/elementfiles/FormStateTab.h"
+#include "platform/RunError.h"
+#include "platform/files/FileNames.h"
+#include "platform/forms/DoEvents.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/ListControls.h"
+#include "platform/forms/Responder.h"
+#include "platform/settings/Settings.h"
+
+namespace core {
+
+namespace {
+
+CaptureHook& captureHook()
+{
+    static CaptureHook hook;
+    return hook;
+}
+
+QString ruta(platform::Form& form, const QString& title, const QString& prefix)
+{
+    const QString code = CodigoForm(form);
+    if (code.isEmpty())
+        return {};
+    return ConBarra(Obra.RutaObra) + title + prefix + code;
+}
+
+platform::ListBox& lista(platform::Form& form, const QString& name)
+{
+    auto* list = dynamic_cast<platform::ListBox*>(&form.control(name));
+    if (!list)
+        throw platform::RunError(13, {}, name);
+    return *list;
+}
+
+} // namespace
+
+CaptureHook SetCaptureHook(CaptureHook hook)
+{
+    CaptureHook previous = std::move(captureHook());
+    captureHook() = std::move(hook);
+    return previous;
+}
+
+bool TituloValido(const QString& title)
+{
+    const QString trimmed = title.trimmed();
+    if (trimmed.isEmpty() || trimmed == QLatin1String(".") || trimmed == QLatin1String(".."))
+        return false;
+    for (const QChar c : title) {
+        if (c.unicode() < 32 || c.unicode() == 127 || QStringLiteral("\\/:*?\"<>|").contains(c))
+            return false;
+    }
+    return true;
+}
+
+QString RutaDatos(platform::Form& form, const QString& title) { return ruta(form, title, QStringLiteral(".~")); }
+QString RutaListado(platform::Form& form, const QString& title) { return ruta(form, title, QStringLiteral(".l")); }
+
+bool GrabaElemento(platform::Form& form)
+{
+    const QString title = form.control(QStringLiteral("txtTitulo")).get(QStringLiteral("Text"));
+    if (!TituloValido(title)) {
+        platform::MsgBox(Msg(MsgTituloNoValido), platform::MsgStyle::Exclamation, Msg(34));
+        return false;
+    }
+    const QString path = RutaDatos(form, title);
+    if (path.isEmpty())
+        return false;
+    FormGrabaFile2(form, path);
+    platform::DoEvents();
+    if (platform::readSetting(platform::setting::CapturaPantallas) == QLatin1String("Si") && captureHook())
+        captureHook()(path, form);
+    return true;
+}
+
+LoadStatus LeeElemento(platform::Form& form, QString& title)
+{
+    const QString path = TituloValido(title) ? RutaDatos(form, title) : QString();
+    if (path.isEmpty() || !platform::fileExists(path)) {
+        title.clear();
+        return LoadStatus::Missing;
+    }
+    const LoadStatus status = FormLeeFile(form, platform::resolvePath(path));
+    LeeListado(form, title);
+    return status;
+}
+
+void LeeListado(platform::Form& form, const QString& title)
+{
+    if (!TituloValido(title))
+        return;
+    const QString path = RutaListado(form, title);
+    if (path.isEmpty())
+        return;
+    form.control(QStringLiteral("RichTextBox1")).set(QStringLiteral("FileName"), platform::resolvePath(path));
+}
+
+bool BorraElemento(platform::Form& form, const QString& title)
+{
+    if (title.isEmpty())
+        return false;
+    if (!TituloValido(title)) {
+        platform::MsgBox(Msg(MsgTituloNoValido), platform::MsgStyle::Exclamation, Msg(34));
+        return false;
+    }
+    const QString listing = RutaListado(form, title);
+    const QString data = RutaDatos(form, title);
+    if (listing.isEmpty())
+        return false;
+    if (!platform::fileExists(listing)) {
+        platform::MsgBox(Msg(172), platform::MsgStyle::Critical, Msg(165));
+        return false;
+    }
+    const int answer = platform::MsgBox(Msg(173) + title + u'?',
+                                        platform::MsgStyle::YesNo | platform::MsgStyle::Question, Msg(174));
+    if (answer != platform::Answer::Yes)
+        return false;
+    // The data file goes only after its listing did, so a failure never
+    // leaves a listed element without its data.
+    const bool moved = EnviaPapelera(listing);
+    if (moved && platform::fileExists(data))
+        EnviaPapelera(data);
+    LlenaLista(Obra.RutaObra, QStringLiteral("l") + CodigoForm(form), lista(form, QStringLiteral("List1")), {});
+    return moved;
+}
+
+void LlenaLista(const QString& folder, const QString& extension, platform::ListBox& list, QString title)
+{
+    list.clear();
+    const QString suffix = u'.' + extension;
+    for (const QString& name : platform::listFolder(folder, QDir::Files | QDir::Hidden, suffix))
+        list.addItem(name.left(name.size() - suffix.size()));
+    for (int i = 0; i < list.listCount(); ++i) {
+        if (list.list(i) == title) {
+            list.setListIndex(i);
+            break;
+        }
+    }
+}
+
+void LlenaContenido(const QString& folder, platform::ListBox& list)
+{
+    list.clear();
+    for (int row = 1; row < ElementTableState::Rows; ++row) {
+        const QString suffix = QStringLiteral(".~") + Tabla.TablaCodigo[row];
+        const QStringList files = platform::listFolder(folder, QDir::Files | QDir::Hidden, suffix);
+        if (files.isEmpty())
+            continue;
+        list.addItem(Tabla.TablaNombre[row]);
+        for (const QString& file : files) {
+            QString name = file.left(file.size() - suffix.size());
+            if (row == 1 && name.compare(QLatin1String("DESCR"), Qt::CaseInsensitive) == 0)
+                name = Msg(178);
+            else if (row == 1 && name.compare(QLatin1String("DATOS"), Qt::CaseInsensitive) == 0)
+                name = Msg(179);
+            list.addItem(QStringLiteral(" \u00B7 ") + name);
+        }
+    }
+}
+
+} // namespace core

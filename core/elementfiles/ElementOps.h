@@ -1,0 +1,70 @@
+#pragma once
+// What every element window does with its elements: save the one shown,
+// load a chosen one with its listing, delete one, fill the list of saved
+// elements; and the main window's list of a project's contents.
+//
+// Paths are built in the open project's folder (Obra.RutaObra) from the
+// element title and the window's element code: "<title>.~<CC>" for the
+// data file, "<title>.l<CC>" for the listing fragment. An element window
+// has a row in the element table, the title box txtTitulo, the list box
+// List1, the rich-text box RichTextBox1 (whose FileName property loads a
+// file) and its stored input controls.
+#include "core/elementfiles/ElementFileState.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+class Form;
+class ListBox;
+} // namespace platform
+
+namespace core {
+
+// The screen capture after a save: given the data file's path as the base
+// name and the window. Does nothing until one is installed.
+using CaptureHook = std::function<void(const QString& basePath, platform::Form& form)>;
+// Installs `hook` (an empty function: none); returns the previous one.
+CaptureHook SetCaptureHook(CaptureHook hook);
+
+// A title that can name a file: not empty after trimming, not "." or "..",
+// none of \ / : * ? " < > | and no control characters.
+bool TituloValido(const QString& title);
+
+// Data-file and listing paths of a title for the window (the window's code
+// from the element table; "" when the window has no row).
+QString RutaDatos(platform::Form& form, const QString& title);
+QString RutaListado(platform::Form& form, const QString& title);
+
+// Saves the element under the title in txtTitulo in the tab layout, lets
+// pending events run once and, when "CapturaPantallas" is exactly "Si",
+// captures the window. A title that cannot name a file shows a message and
+// writes nothing. False when nothing was written; write errors raise
+// RunError for the caller's trap (the old file stays as it was).
+bool GrabaElemento(platform::Form& form);
+
+// Loads the element of that title (either layout) and then its listing.
+// When there is no data file of that title, empties `title` and changes
+// nothing. Only LoadStatus::Loaded is a complete load.
+LoadStatus LeeElemento(platform::Form& form, QString& title);
+
+// Loads "<title>.l<CC>" into RichTextBox1 (errors raise RunError).
+void LeeListado(platform::Form& form, const QString& title);
+
+// Deletes the element after the user's confirmation: the listing fragment,
+// then the data file, go to the recycle bin, and List1 is refilled. True
+// when the listing fragment went to the bin.
+bool BorraElemento(platform::Form& form, const QString& title);
+
+// Fills `list` with the name of every file "*.<extension>" of the folder,
+// less the point and the extension, sorted without regard to case, and
+// selects the first entry equal to `title` (its Click runs).
+void LlenaLista(const QString& folder, const QString& extension, platform::ListBox& list, QString title);
+
+// Fills the main window's list of the project's contents: for each element
+// type that has data files, its display name, then " · " and each title
+// ("DESCR" and "DATOS" shown as messages 178 and 179).
+void LlenaContenido(const QString& folder, platform::ListBox& list);
+
+} // namespace core

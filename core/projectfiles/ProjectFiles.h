@@ -1,0 +1,33 @@
+#pragma once
+// The two project files of a project folder: the description DESCR.~CE
+// (free text) and the building data DATOS.~CE (records).
+#include "core/projectfiles/BuildingData.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace core {
+
+// File name "descr.~ce" or "datos.~ce" (put in capitals in the caller's
+// variable), mode "I" inspect, "L" read, "G" write (its first character put
+// in capitals likewise). The path is Obra.RutaObra and the name.
+//   "I": `texto` := "No" when the file does not exist.
+//   "L": DESCR.~CE into `texto` ("No" when missing); DATOS.~CE into Datos.
+//   "G": `texto` into DESCR.~CE; Datos into DATOS.~CE.
+// DATOS.~CE fills Datos, Units.SistUnidades and the Storeys counts. A
+// refused file (another product, a major version other than 3) sets
+// Datos.VersionDatos to 0 and changes nothing else. Any error shows one
+// message, forgets the stored working folder and project, sets `texto` to
+// "No" and, for DATOS.~CE, VersionDatos to 0; the building data change only
+// after a complete read.
+void LeeGrabaObra(QString& fichero, QString& modo, QString& texto);
+
+// DATOS.~CE as records (raises RunError 9 for counts beyond the arrays).
+QByteArray BytesDatos(const DatosObra& obra);
+
+// Reads DATOS.~CE bytes into `obra`. False (with only VersionDatos set to
+// 0) when the file is refused; raises RunError when it is unreadable, with
+// `obra` untouched.
+bool LeeDatos(const QByteArray& bytes, DatosObra& obra);
+
+} // namespace core

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the element-file and building-data fuzz targets with clang and runs
+# each for the given number of seconds (default 20) from its seed corpus.
+#   fuzz/elementfile_fuzz.sh [seconds]
+# The libraries are built with the fuzzer's instrumentation too, so coverage
+# reaches the readers. Per-input leak checks are off: Qt keeps caches alive
+# between inputs, which would make every input a leak check.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-20}"
+build="${FUZZ_BUILD:-build-fuzz}"
+CC=clang CXX=clang++ cmake -S . -B "$build" -DVERICASTA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer"
+cmake --build "$build" -j3 --target elementfile_records_fuzzer elementfile_tab_fuzzer datos_reader_fuzzer
+
+run() {
+    local target="$1" seeds="$2" work
+    work="$(mktemp -d)"
+    cp fuzz/corpus/"$seeds"/* "$work"/
+    echo "== $target: $seconds s"
+    QT_QPA_PLATFORM=offscreen "$build/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
+        -timeout=10 -detect_leaks=0 -artifact_prefix="$build/fuzz/$target-" "$work"
+    rm -rf "$work"
+}
+
+run elementfile_records_fuzzer elementfiles
+run elementfile_tab_fuzzer elementfiles
+run datos_reader_fuzzer datos
