@@ -32,7 +32,7 @@
 #include "controls/elementframe/FrameServices.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
-#include "platform/rtf/RichTextBox.h"
+#include "controls/elementframe/ListingBox.h"
 
 #include <QList>
 
@@ -47,7 +47,7 @@ public:
 
     platform::Ctl<platform::TextBox> txtTitulo{this, "txtTitulo"};
     platform::Ctl<platform::ListBox> List1{this, "List1"};
-    platform::Ctl<platform::RichTextBox> RichTextBox1{this, "RichTextBox1"};
+    platform::Ctl<ListingBox> RichTextBox1{this, "RichTextBox1"};
     platform::Ctl<platform::Control> Frm1{this, "Frm1"};
     platform::Ctl<UCButton> CmdCalcular{this, "CmdCalcular"};
     platform::Ctl<UCButton> Listado1{this, "Listado1"};

@@ -1,38 +1,31 @@
 #include "controls/elementframe/FrameServices.h"
 
+#include "core/elementfiles/ElementFiles.h"
 #include "core/units/LoadBoxes.h"
 #include "core/units/Units.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
-#include <QDir>
-
 namespace controls {
 
-ElementLoad frameLeeElemento(platform::Form&, QString& title)
+ElementLoad frameLeeElemento(platform::Form& form, QString& title)
 {
-    title.clear();
-    return ElementLoad::Missing;
+    switch (core::LeeElemento(form, title)) {
+    case core::LoadStatus::Loaded: return ElementLoad::Loaded;
+    case core::LoadStatus::Missing: return ElementLoad::Missing;
+    case core::LoadStatus::Refused: return ElementLoad::Refused;
+    case core::LoadStatus::Failed: break;
+    }
+    return ElementLoad::Failed;
 }
 
-bool frameGrabaElemento(platform::Form&) { return false; }
+bool frameGrabaElemento(platform::Form& form) { return core::GrabaElemento(form); }
 
-void frameBorraElemento(platform::Form&, const QString&) {}
+void frameBorraElemento(platform::Form& form, const QString& title) { core::BorraElemento(form, title); }
 
 void frameLlenaLista(const QString& folder, const QString& extension, platform::ListBox& list, const QString& title)
 {
-    list.clear();
-    QDir dir(folder);
-    QStringList names = dir.entryList({QStringLiteral("*.") + extension}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString& n : names)
-        list.addItem(n.left(n.size() - extension.size() - 1));
-    if (title.isEmpty())
-        return;
-    for (int i = 0; i < list.listCount(); ++i)
-        if (list.list(i) == title) {
-            list.setListIndex(i);
-            return;
-        }
+    core::LlenaLista(folder, extension, list, title);
 }
 
 void frameLlenaPlantas(platform::Form& form, int first) { core::LlenaPlantas(form, first); }
@@ -41,6 +34,6 @@ void frameCambiaUnidades(platform::Form& form, int system) { core::CambiaUnidade
 
 int frameSistUnidades() { return core::normalisedSystem(core::Units.SistUnidades); }
 
-float frameVersionElem() { return 0.0f; }
+float frameVersionElem() { return core::ElemFile.VersionElem; }
 
 } // namespace controls
