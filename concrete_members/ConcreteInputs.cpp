@@ -3,6 +3,9 @@
 #include "controls/elementframe/CalcData.h"
 #include "core/Subrut.h"
 #include "core/materials/Materials.h"
+#include "core/projectfiles/BuildingData.h"
+#include "core/units/Storeys.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
@@ -82,9 +85,52 @@ int RecubPorExposicion(int ambGral)
     return ambGral >= 0 && ambGral < 7 ? cover[ambGral] : -1;
 }
 
-CargasPlanta LeeCargasPlanta(int)
+namespace {
+
+// The use-category letter the building data window shows for a storey; the
+// shared building data's when that window is not part of the program.
+QString categoriaUso(const char* boxes, int index, const QString& shared)
 {
-    return {};
+    platform::Form* datosGen = platform::Forms::instance(QStringLiteral("DatosGen"));
+    if (!datosGen)
+        return shared;
+    try {
+        return datosGen->control(QString::fromLatin1(boxes), index).get(QStringLiteral("Text"));
+    } catch (const platform::RunError&) {
+        return shared;
+    }
+}
+
+} // namespace
+
+CargasPlanta LeeCargasPlanta(int storey)
+{
+    const core::BuildingData& d = core::Datos;
+    const int storeys = core::Storeys.NumPlantas;
+    CargasPlanta c;
+    if (storey < 0)
+        return c;
+    if (storey <= storeys) {
+        if (storey > core::BuildingData::MaxPlantas)
+            return c;
+        c.PesoProp = d.PesoPropP[storey];
+        c.CargaPerm = d.CargaPermP[storey];
+        c.SobrUso = d.SobrUsoP[storey];
+        c.TabiqNieve = d.TabiqNieveP[storey];
+        c.CatUso = categoriaUso("TxtCUsoP", storey, d.CatUsoP[storey]);
+    } else {
+        const int j = storey - storeys;
+        if (j > core::BuildingData::MaxSotanos)
+            return c;
+        c.PesoProp = d.PesoPropS[j];
+        c.CargaPerm = d.CargaPermS[j];
+        c.SobrUso = d.SobrUsoS[j];
+        c.TabiqNieve = d.TabiqNieveS[j];
+        c.CatUso = categoriaUso("TxtCUsoS", j, d.CatUsoS[j]);
+    }
+    c.G = c.PesoProp + c.CargaPerm;
+    c.Q = c.SobrUso + c.TabiqNieve;
+    return c;
 }
 
 float GammaFMedio(float gammaG, float gammaQ, float G, float Q)
@@ -104,9 +150,9 @@ float ModuloEc(float fck, float coefArido, float coefEdadE)
 void GuardaMateriales(int grade, int steel, int control, const CargasPlanta& loads, const QString& cover)
 {
     controls::CalculationData& c = controls::Calc;
-    const int gradeIndex = IndiceMaterial(grade, 0);
-    const int steelIndex = IndiceMaterial(steel, 0);
-    const int level = IndiceMaterial(control, 0);
+    const int gradeIndex = IndiceMaterial(grade, core::Datos.TipoHormigon);
+    const int steelIndex = IndiceMaterial(steel, core::Datos.TipoArmadura);
+    const int level = IndiceMaterial(control, core::Datos.NivelControl);
 
     c.CargaPlaPP = loads.PesoProp;
     c.CargaPlaCP = loads.CargaPerm;

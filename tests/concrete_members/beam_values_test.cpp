@@ -3,6 +3,7 @@
 #include "beam_fixture.h"
 
 #include "concrete_members/ConcreteInputs.h"
+#include "core/projectfiles/BuildingData.h"
 
 #include <cmath>
 
@@ -105,4 +106,44 @@ TEST_F(BeamWindow, ReducedControlTakesTheFixedConcreteDesignStrength)
     for (int k = 1; k <= 6; ++k)
         EXPECT_EQ(Calc.BarrasExtra[k], 0) << k;
     EXPECT_EQ(Calc.ArmSupIzq, 0);
+}
+
+TEST_F(BeamWindow, IdemGeneralAndStoreyLoadsComeFromTheBuildingData)
+{
+    core::BuildingData& d = core::Datos;
+    d.reset();
+    d.TipoHormigon = 3;    // HA-25
+    d.TipoArmadura = 1;    // B-500-S
+    d.NivelControl = 1;    // normal
+    d.PesoPropP[0] = 0.3f, d.CargaPermP[0] = 0.15f, d.SobrUsoP[0] = 0.1f, d.TabiqNieveP[0] = 0.1f;
+    d.CatUsoP[0] = QStringLiteral("G");
+    d.PesoPropS[1] = 0.35f, d.CargaPermS[1] = 0.2f, d.SobrUsoS[1] = 0.4f, d.TabiqNieveS[1] = 0.1f;
+    d.CatUsoS[1] = QStringLiteral("E");
+    frmVigHorm& f = window();
+
+    f.CmdCalcular_Click();   // the roof
+    EXPECT_FLOAT_EQ(Calc.Fck, 2500);
+    EXPECT_FLOAT_EQ(Calc.Fyk, 51000);
+    EXPECT_FLOAT_EQ(Calc.GammaG, 1.5f);
+    EXPECT_FLOAT_EQ(Calc.GammaQ, 1.6f);
+    EXPECT_FLOAT_EQ(Calc.Fcd, float(2500 / 1.5));
+    EXPECT_FLOAT_EQ(Calc.Fyd, float(51000 / 1.15));
+    EXPECT_FLOAT_EQ(Calc.CargaPerm, 0.45f);
+    EXPECT_FLOAT_EQ(Calc.CargaVar, 0.2f);
+    EXPECT_FLOAT_EQ(Calc.CargaPlaTN, 0.1f);
+    EXPECT_EQ(Calc.CatUsoPlanta, "G");
+    EXPECT_FLOAT_EQ(Calc.GammaFMedio, float((1.5 * 0.45f + 1.6 * 0.2f) / (0.45f + 0.2f)));
+
+    f.CmbPlanta->setListIndex(4);   // 3 storeys above ground: the first basement
+    f.CmdCalcular_Click();
+    EXPECT_FLOAT_EQ(Calc.CargaPerm, 0.55f);
+    EXPECT_FLOAT_EQ(Calc.CargaVar, 0.5f);
+    EXPECT_FLOAT_EQ(Calc.CargaPlaPP, 0.35f);
+    EXPECT_EQ(Calc.CatUsoPlanta, "E");
+
+    f.CmbPlanta->setListIndex(5);   // the second basement carries no loads
+    f.CmdCalcular_Click();
+    EXPECT_EQ(Calc.CargaPerm, 0);
+    EXPECT_FLOAT_EQ(Calc.GammaFMedio, Calc.GammaG);
+    d.reset();
 }
