@@ -164,6 +164,18 @@ void frmVigHorm::createSketch()
         shape(QStringLiteral("ShPilar"), side, x - ColumnHalf, ColumnTop, 2 * ColumnHalf, ColumnBottom - ColumnTop,
               ColumnFill, Ink);
     }
+    // Bars: a schematic line per bar picker.
+    struct Bar { int k; double x1, x2, y; long colour; };
+    const Bar bars[] = {
+        {0, 450, BeamRight - 300, 1920, Present}, {1, 450, 2650, 1965, Present},  {2, 450, 2350, 2005, Absent},
+        {3, 450, 2050, 2045, Absent},             {4, 6155, BeamRight - 300, 1965, Present},
+        {5, 6455, BeamRight - 300, 2005, Absent}, {6, 6755, BeamRight - 300, 2045, Absent},
+        {7, 450, BeamRight - 300, 2200, Present}, {8, 2400, 6405, 2155, Absent},
+        {9, 200, 1350, 1905, Present},            {10, XR - 450, BeamRight - 50, 1905, Present},
+    };
+    for (const Bar& b : bars)
+        line(QStringLiteral("LnAv"), b.k, b.x1, b.y, b.x2, b.y, b.colour, 2);
+
     shape(QStringLiteral("ShpilIzq"), -1, X0 - ColumnHalf - 5, ColumnTop - 5, 2 * ColumnHalf + 10, BeamTop - ColumnTop + 2,
           White, White);
     shape(QStringLiteral("ShPilDer"), -1, XR - ColumnHalf - 5, ColumnTop - 5, 2 * ColumnHalf + 10, BeamTop - ColumnTop + 2,
@@ -184,18 +196,6 @@ void frmVigHorm::createSketch()
         img->setPicture(supportSymbol());
         img->move(x - 150, BeamBottom, 300, 255);
     }
-
-    // Bars: a schematic line per bar picker.
-    struct Bar { int k; double x1, x2, y; long colour; };
-    const Bar bars[] = {
-        {0, 450, BeamRight - 300, 1920, Present}, {1, 450, 2650, 1965, Present},  {2, 450, 2350, 2005, Absent},
-        {3, 450, 2050, 2045, Absent},             {4, 6155, BeamRight - 300, 1965, Present},
-        {5, 6455, BeamRight - 300, 2005, Absent}, {6, 6755, BeamRight - 300, 2045, Absent},
-        {7, 450, BeamRight - 300, 2200, Present}, {8, 2400, 6405, 2155, Absent},
-        {9, 200, 1350, 1905, Present},            {10, XR - 450, BeamRight - 50, 1905, Present},
-    };
-    for (const Bar& b : bars)
-        line(QStringLiteral("LnAv"), b.k, b.x1, b.y, b.x2, b.y, b.colour, 2);
 
     // Cantilever ends, their dimension lines and extension marks.
     line(QStringLiteral("Line1"), 1, BeamLeft, BeamTop, BeamLeft, BeamBottom, Ink, 2);

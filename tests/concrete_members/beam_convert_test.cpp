@@ -7,6 +7,7 @@
 #include "core/projectfiles/BuildingData.h"
 #include "platform/text/Cp1252.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -262,4 +263,16 @@ TEST_F(BeamElements, DeleteAsksFirstAndRefillsTheList)
     ui.verify();
     EXPECT_EQ(f.List1->listCount(), 2);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("Viga 2.~HJ"))));
+}
+
+TEST_F(BeamElements, PictureOfALoadedElementForALook)
+{
+    addElement(QStringLiteral("Viga 1"));
+    frmVigHorm& f = window();
+    f.List1->setListIndex(0);
+    f.show();
+    QApplication::processEvents();
+    const QImage shot = f.window()->grab().toImage();
+    EXPECT_GT(shot.width(), 600);
+    shot.save(QStringLiteral("frmVigHorm.png"));
 }

@@ -270,18 +270,3 @@ TEST_F(BeamWindow, TitleBoxDiscardsCharactersNoFileNameHolds)
     f.txtTitulo->lineEdit()->insert(QStringLiteral(" a/b:1"));
     EXPECT_EQ(f.txtTitulo->text(), "Viga ab1");
 }
-
-TEST_F(BeamWindow, PictureOfTheWindowForALook)
-{
-    frmVigHorm& f = window();
-    f.CmTramos->setListIndex(2);
-    f.ChVigDer->checkBox()->click();   // a cantilever on the right
-    f.ChArV(2)->setValue(1);
-    f.ChArV(8)->setValue(1);
-    f.CmbPlanta->setListIndex(2);
-    f.show();
-    QApplication::processEvents();
-    const QImage shot = f.window()->grab().toImage();
-    EXPECT_GT(shot.width(), 600);
-    shot.save(QStringLiteral("frmVigHorm.png"));
-}
