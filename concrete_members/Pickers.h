@@ -1,10 +1,10 @@
 #pragma once
 // The bar pickers the concrete windows use.
-#include "controls/elementframe/TempControls.h"
+#include "controls/pickers/BarPickers.h"
 
 namespace concrete_members {
 
-using UCNumDiam = controls::temp::UCNumDiam;
-using UCNumDiamSep = controls::temp::UCNumDiamSep;
+using UCNumDiam = controls::UCNumDiam;
+using UCNumDiamSep = controls::UCNumDiamSep;
 
 } // namespace concrete_members

@@ -36,7 +36,7 @@ constexpr double SegmentRow = 3000, SpanRow = 3450;
 constexpr double BarsTop = 3850, BarRow[3] = {4150, 4480, 4810}, StirrupRow = 5200;
 constexpr double LeftCol = 1700, MidCol = 4100, RightCol = 7000;
 constexpr double SectionCentre = 10800, SectionTop = 600, SectionHeight = 900;
-constexpr double BoxHeight = 285, PickerWidth = 1200;
+constexpr double BoxHeight = 285;
 
 const long White = RGB(255, 255, 255);
 const long Ink = RGB(40, 40, 40);
@@ -327,10 +327,10 @@ void frmVigHorm::createStored()
         box->move(l, top, w, BoxHeight);
         return box;
     };
-    auto bars = [](auto* picker, const char* n, const char* d, double l, double top, double w = PickerWidth) {
+    auto bars = [](auto* picker, const char* n, const char* d, double l, double top, double = 0) {
         picker->setNumBarras(QString::fromLatin1(n));
         picker->setDiametro(QString::fromLatin1(d));
-        picker->move(l, top, w, BoxHeight);
+        picker->move(l, top);
         return picker;
     };
     auto extraRow = [](int k) { return k <= 3 ? BarRow[k - 1] : BarRow[k - 4]; };
@@ -595,7 +595,12 @@ void frmVigHorm::ownDefaults()
     DibujaCercos(*this);
 }
 
-void frmVigHorm::afterPick() { diagram_.CmTramos_Click(); }
+void frmVigHorm::afterPick()
+{
+    diagram_.CmTramos_Click();
+    // A picker set from a file raises no event: the stirrup follows here.
+    DibujaCercos(*this);
+}
 
 void frmVigHorm::ChArV_Click(int index)
 {

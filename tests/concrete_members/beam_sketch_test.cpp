@@ -11,6 +11,13 @@ namespace {
 
 constexpr double Px = platform::TwipsPerPixel;
 
+// A count picked from the stirrup picker's list, as the user does it.
+void pickCount(concrete_members::UCNumDiamSep& picker, const char* count)
+{
+    picker.set(QStringLiteral("NumBarras"), QString::fromLatin1(count));
+    picker.raise(QStringLiteral("Click"));
+}
+
 } // namespace
 
 TEST(LoadSegments, DrawnLengthsKeepATenthOfTheSpanAndDropUnusedSegments)
@@ -130,7 +137,7 @@ TEST_F(BeamWindow, StirrupLegsFollowTheMiddleZonesCount)
     auto x1 = [&] { return std::nearbyint(f.Shape2->left() + 60); };
     auto x2 = [&] { return std::nearbyint(f.Shape2->left() + f.Shape2->width() - 70); };
 
-    f.UCArCer(1)->setNumBarras(QStringLiteral("1"));
+    pickCount(*f.UCArCer(1), "1");
     EXPECT_TRUE(f.Linecer(3)->visible());
     for (int i = 4; i <= 9; ++i)
         EXPECT_FALSE(f.Linecer(i)->visible()) << i;
@@ -139,15 +146,15 @@ TEST_F(BeamWindow, StirrupLegsFollowTheMiddleZonesCount)
     EXPECT_EQ(f.Linecer(0)->y1(), std::nearbyint(f.Shape2->top() + 40));
     EXPECT_EQ(f.Linecer(1)->y1(), std::nearbyint(f.Shape2->top() + f.Shape2->height() - 70));
 
-    f.UCArCer(1)->setNumBarras(QStringLiteral("4"));
+    pickCount(*f.UCArCer(1), "4");
     for (int i = 0; i <= 9; ++i)
         EXPECT_TRUE(f.Linecer(i)->visible()) << i;
     EXPECT_NEAR(f.Linecer(3)->x1() - f.Linecer(2)->x1(), std::fabs(x2() - x1()) / 7, 1e-9);
     EXPECT_EQ(f.Linecer(9)->x1(), x2());
 
     // The outer zones redraw with the middle zone's count.
-    f.UCArCer(1)->set(QStringLiteral("NumBarras"), QStringLiteral("2"));
-    f.UCArCer(0)->setNumBarras(QStringLiteral("4"));
+    f.UCArCer(1)->set(QStringLiteral("NumBarras"), QStringLiteral("2"));   // no event
+    pickCount(*f.UCArCer(0), "4");
     EXPECT_FALSE(f.Linecer(6)->visible());
     EXPECT_TRUE(f.Linecer(5)->visible());
 
@@ -162,9 +169,9 @@ TEST_F(BeamWindow, AStirrupCountNoPickerGivesDrawsWithinTheTenLines)
     EXPECT_EQ(concrete_members::PiernasCercos(0.4), 0);
     EXPECT_EQ(concrete_members::PiernasCercos(7), 8);
     EXPECT_EQ(concrete_members::PiernasCercos(-3), 0);
-    f.UCArCer(1)->setNumBarras(QStringLiteral("9"));
+    pickCount(*f.UCArCer(1), "9");
     EXPECT_TRUE(f.Linecer(9)->visible());
-    f.UCArCer(1)->setNumBarras(QStringLiteral("0"));
+    pickCount(*f.UCArCer(1), "0");
     EXPECT_TRUE(f.Linecer(1)->visible());
     EXPECT_FALSE(f.Linecer(2)->visible());
 }
