@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPainter>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -57,6 +58,25 @@ public:
 
 QWidget* w(Control* c) { return c ? c->widget() : nullptr; }
 
+// The help button's picture: a question mark in a blue disc.
+Picture helpPicture()
+{
+    QImage img(18, 18, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 90, 180));
+    p.drawEllipse(QRectF(1, 1, 16, 16));
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(13);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(1, 1, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
+    return Picture{img, true};
+}
+
 } // namespace
 
 ElementForm::ElementForm(QString name) : Form(std::move(name)) {}
@@ -80,7 +100,8 @@ void ElementForm::createFrame()
     CmdCalcular->setEnabled(false);
     create(Listado1)->setCaption(QStringLiteral("Listado"));
     Listado1->button()->setCheckBoxBehaviour(true);
-    create(UCBhelp)->setCaption(QStringLiteral("?"));
+    create(UCBhelp)->setCaption(QString());
+    UCBhelp->button()->setPictureNormal(helpPicture());
     create(CmdSalir)->setCaption(QStringLiteral("SALIR"));
     create(Lbvers)->setCaption(QStringLiteral("vers: "));
 }

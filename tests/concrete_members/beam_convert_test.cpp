@@ -8,6 +8,7 @@
 #include "platform/text/Cp1252.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 
@@ -256,13 +257,28 @@ TEST_F(BeamElements, DeleteAsksFirstAndRefillsTheList)
     f.List1->raise(QStringLiteral("DblClick"));    // nothing selected: nothing asked
     EXPECT_EQ(ui.prompts().size(), 0u);
 
+    auto pressDelete = [&] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.List1->widget(), &press);
+    };
+    pressDelete();
+    EXPECT_EQ(ui.prompts().size(), 0u);
+
     f.List1->setListIndex(1);
-    ui.expectMsgMatching([](const QString& t) { return t.contains(QStringLiteral("Viga 2")); })
+    ui.expectMsgMatching([](const QString& t) { return t.endsWith(QStringLiteral("Viga 2?")); })
         .answer(platform::Answer::No);
     f.List1->raise(QStringLiteral("DblClick"));
     ui.verify();
     EXPECT_EQ(f.List1->listCount(), 2);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("Viga 2.~HJ"))));
+
+    ui.expectMsgMatching([](const QString& t) { return t.endsWith(QStringLiteral("Viga 2?")); })
+        .answer(platform::Answer::Yes);
+    pressDelete();
+    ui.verify();
+    EXPECT_EQ(f.List1->listCount(), 1);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Viga 2.lHJ"))));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Viga 2.~HJ"))));
 }
 
 TEST_F(BeamElements, PictureOfALoadedElementForALook)
