@@ -1,5 +1,7 @@
 #include "concrete_members/ConcreteInputs.h"
 
+#include "building/Compartidos.h"
+
 #include "controls/elementframe/CalcData.h"
 #include "core/Subrut.h"
 #include "core/materials/Materials.h"
@@ -165,6 +167,7 @@ void GuardaMateriales(int grade, int steel, int control, const CargasPlanta& loa
     const double fck = core::ResistHormigon(gradeIndex);
     const double fyk = core::LimiteAcero(steelIndex);
     c.Fck = float(fck);
+    building::CalcHorm.Fck = c.Fck;
     c.Fyk = float(fyk);
     double gG = c.GammaG, gQ = c.GammaQ;
     core::CoefNivelControl(level, gG, gQ);

@@ -1,5 +1,6 @@
 #include "concrete_members/frmVigHorm.h"
 
+#include "building/Compartidos.h"
 #include "concrete_members/ConcreteInputs.h"
 #include "concrete_members/StirrupDrawing.h"
 #include "controls/elementframe/CalcData.h"
@@ -734,7 +735,9 @@ void frmVigHorm::CmbAmbGral_Click()
 
 void frmVigHorm::CmbHorm_Click()
 {
-    controls::Calc.ModuloEc = ModuloEc(controls::Calc.Fck, controls::Calc.CoefArido, controls::Calc.CoefEdadE);
+    // The shared Fck: that of the last main-button run or of the building data.
+    const building::CalculoHormigon& h = building::CalcHorm;
+    controls::Calc.ModuloEc = ModuloEc(h.Fck, h.CoefArido, h.CoefEdadE);
 }
 
 void frmVigHorm::mainValues()

@@ -1,5 +1,6 @@
 #include "shell/RegisterWindows.h"
 
+#include "building/RegistroVentanas.h"
 #include "concrete_members/frmVigHorm.h"
 #include "core/errorreport/ErrorFrm.h"
 #include "core/units/SistUnid.h"
@@ -20,6 +21,7 @@ void RegistraVentanas()
     Forms::registerClass<frmIdioma>(QStringLiteral("frmIdioma"));
     Forms::registerClass<core::SistUnid>(QStringLiteral("SistUnid"));
     Forms::registerClass<frmActualizaViaWeb>(QStringLiteral("frmActualizaViaWeb"));
+    building::registerBuildingWindows();
     Forms::registerClass<concrete_members::frmVigHorm>(QStringLiteral("frmVigHorm"));
 }
 

@@ -38,10 +38,8 @@ struct CalculationData {
     std::array<float, 3> Cercos{};        // stirrups of the three zones, two legs
     std::array<QString, 3> SepCercos;     // their spacings (cm) as number text
 
-    // Concrete modulus, and the coefficients of the concrete properties
-    // tool it uses (1.0 until that tool changes them).
+    // Concrete modulus of the window's grade.
     float ModuloEc = 0;
-    float CoefArido = 1.0f, CoefEdadE = 1.0f;
 
     void reset() { *this = CalculationData{}; }
 };
