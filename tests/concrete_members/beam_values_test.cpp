@@ -2,6 +2,8 @@
 // SI units.
 #include "beam_fixture.h"
 
+#include "building/Compartidos.h"
+#include "building/RegistroVentanas.h"
 #include "concrete_members/ConcreteInputs.h"
 #include "core/projectfiles/BuildingData.h"
 
@@ -146,4 +148,36 @@ TEST_F(BeamWindow, IdemGeneralAndStoreyLoadsComeFromTheBuildingData)
     EXPECT_EQ(Calc.CargaPerm, 0);
     EXPECT_FLOAT_EQ(Calc.GammaFMedio, Calc.GammaG);
     d.reset();
+}
+
+TEST_F(BeamWindow, GradeChoiceStoresTheModulusOfTheSharedStrength)
+{
+    frmVigHorm& f = window();
+    building::CalcHorm.Fck = 2500;
+    building::CalcHorm.CoefArido = 1.2f;
+    f.CmbHorm->setListIndex(7);
+    EXPECT_NEAR(Calc.ModuloEc, 850000 * 1.2 * std::cbrt(33.0), 1);
+    f.CmbHorm->setListIndex(5);   // HA-30 through the main button
+    f.CmdCalcular_Click();
+    EXPECT_FLOAT_EQ(building::CalcHorm.Fck, 3000);
+    building::CalcHorm.reset();
+}
+
+TEST_F(BeamWindow, UseCategoryIsReadFromTheBuildingDataWindow)
+{
+    building::registerBuildingWindows();
+    core::Datos.reset();
+    core::Datos.CatUsoP[2] = QStringLiteral("C");
+    frmVigHorm& f = window();
+    f.CmbPlanta->setListIndex(2);
+    f.CmdCalcular_Click();
+    EXPECT_EQ(Calc.CatUsoPlanta, "C");
+    platform::Form* datosGen = platform::Forms::instance(QStringLiteral("DatosGen"));
+    ASSERT_NE(datosGen, nullptr);
+    EXPECT_TRUE(datosGen->isLoaded());
+    EXPECT_FALSE(datosGen->isVisible());
+    datosGen->control(QStringLiteral("TxtCUsoP"), 2).set(QStringLiteral("Text"), QStringLiteral("D"));
+    f.CmdCalcular_Click();
+    EXPECT_EQ(Calc.CatUsoPlanta, "D");
+    core::Datos.reset();
 }
