@@ -5,6 +5,9 @@
 #include "core/RunState.h"
 #include "core/WindowHelpers.h"
 #include "core/WorkingFolder.h"
+#include "core/elementfiles/ElementFiles.h"
+#include "core/units/LoadBoxes.h"
+#include "core/units/Units.h"
 #include "core/warnings/CalcEntries.h"
 #include "core/language/TraduceForm.h"
 #include "platform/forms/DoEvents.h"
@@ -188,23 +191,29 @@ void ElementForm::trapped(const QString& routine, std::initializer_list<std::fun
 
 void ElementForm::Form_Load()
 {
+    auto storeys = [this] {
+        if (find(QStringLiteral("CmbPlanta")))
+            core::LlenaPlantas(*this, storeyStart());
+    };
+    auto firstEntries = [this] {
+        if (!selectsFirstEntries())
+            return;
+        for (Control* c : controls())
+            if (auto* combo = dynamic_cast<platform::ComboBox*>(c); combo && combo->listCount() > 0)
+                combo->setListIndex(0);
+    };
+    const bool storeysFirst = storeysBeforeCombos();
     trapped(QStringLiteral("Form_Load"), {
         [this] { code_ = core::CodigoForm(*this); },
         [this] { core::TraduceForm(*this, 0); },
-        [this] {
-            if (find(QStringLiteral("CmbPlanta")))
-                frameLlenaPlantas(*this, storeyStart());
-        },
-        [this] {
-            for (Control* c : controls())
-                if (auto* combo = dynamic_cast<platform::ComboBox*>(c); combo && combo->listCount() > 0)
-                    combo->setListIndex(0);
-        },
+        [&] { if (storeysFirst) storeys(); },
+        firstEntries,
+        [&] { if (!storeysFirst) storeys(); },
         [this] { comboDefaults(); },
-        [this] { frameCambiaUnidades(*this, frameSistUnidades()); },
+        [this] { core::CambiaUnidades(*this, core::normalisedSystem(core::Units.SistUnidades)); },
         [this] {
             if (!code_.isEmpty())
-                frameLlenaLista(core::Obra.RutaObra, QStringLiteral("l") + code_, *List1, QString());
+                core::LlenaLista(core::Obra.RutaObra, QStringLiteral("l") + code_, *List1, QString());
         },
         [this] { ownDefaults(); },
     });
@@ -217,33 +226,58 @@ void ElementForm::Form_Unload(int&)
         menu->show();
 }
 
+core::LoadStatus ElementForm::readElement(QString& title)
+{
+    switch (pickForm()) {
+    case PickForm::WindowFlag: {
+        // The reader sets LeyendoElem itself; the window's handlers test Leyendo.
+        struct Flag {
+            bool& f;
+            explicit Flag(bool& b) : f(b) { f = true; }
+            ~Flag() { f = false; }
+        } reading(Leyendo);
+        return core::LeeElemento(*this, title);
+    }
+    case PickForm::Double:
+    case PickForm::Template: {
+        core::LeyendoGuard reading;
+        QString again = title;
+        const core::LoadStatus first = core::LeeElemento(*this, title);
+        const core::LoadStatus second = core::LeeElemento(*this, again);
+        return first == core::LoadStatus::Loaded ? second : first;
+    }
+    case PickForm::Single:
+        break;
+    }
+    core::LeyendoGuard reading;
+    return core::LeeElemento(*this, title);
+}
+
 void ElementForm::pick()
 {
     const QString listed = List1->text();
     QString title = listed;
-    ElementLoad status = ElementLoad::Failed;
-    {
-        core::LeyendoGuard reading;
-        status = frameLeeElemento(*this, title);
-    }
-    lastLoad_ = status;
-    lastLoadComplete_ = status == ElementLoad::Loaded && !listed.isEmpty() && txtTitulo->text() == listed;
+    lastLoadComplete_ = false;
+    lastLoad_ = readElement(title);
+    lastLoadComplete_ = lastLoad_ == core::LoadStatus::Loaded && !listed.isEmpty() && txtTitulo->text() == listed;
     List1->setToolTipText(QString());
     afterPick();
+    if (pickForm() == PickForm::Template)
+        return;
     showVersion();
     CmdCalcular->setEnabled(true);
 }
 
 void ElementForm::showVersion()
 {
-    Lbvers->setCaption(QStringLiteral("vers: ") + platform::plainNumber(frameVersionElem(), platform::Precision::Single));
+    Lbvers->setCaption(QStringLiteral("vers: ") + platform::plainNumber(core::ElemFile.VersionElem, platform::Precision::Single));
 }
 
 void ElementForm::deleteSelected()
 {
     if (List1->listIndex() < 0)
         return;
-    frameBorraElemento(*this, List1->text());
+    core::BorraElemento(*this, List1->text());
 }
 
 void ElementForm::toggleListing()
@@ -280,7 +314,7 @@ void ElementForm::CmdCalcular_Click()
     trapped(QStringLiteral("CmdCalcular_Click"), {
         [this] { mainValues(); },
         [this] { calculationEntry(); },
-        [this] { lastSave_ = frameGrabaElemento(*this); },
+        [this] { lastSave_ = core::GrabaElemento(*this); },
         [this] { showVersion(); },
     });
 }

@@ -29,7 +29,7 @@
 // List1 as the user would and re-saves the element only when its data file
 // was read completely under the listed title.
 #include "controls/button/UCButton.h"
-#include "controls/elementframe/FrameServices.h"
+#include "core/elementfiles/ElementFileState.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "controls/elementframe/ListingBox.h"
@@ -44,6 +44,13 @@ namespace controls {
 class ElementForm : public platform::Form {
 public:
     explicit ElementForm(QString name);
+
+    // How a pick reads the element: once with LeyendoElem set (Single); twice
+    // in a row (Double); once with the window's own flag Leyendo set, which
+    // its handlers test (WindowFlag; the element-file reader sets LeyendoElem
+    // as well, so that pickers restore their texts verbatim); twice, leaving
+    // the version label and the main button alone (Template).
+    enum class PickForm { Single, Double, WindowFlag, Template };
 
     platform::Ctl<platform::TextBox> txtTitulo{this, "txtTitulo"};
     platform::Ctl<platform::ListBox> List1{this, "List1"};
@@ -65,7 +72,7 @@ public:
 
     // How the last pick ended, and whether it was a complete load of the
     // listed title's own data file.
-    ElementLoad lastLoad() const { return lastLoad_; }
+    core::LoadStatus lastLoad() const { return lastLoad_; }
     bool lastLoadComplete() const { return lastLoadComplete_; }
     // Whether the last main-button run wrote the element file.
     bool lastSaveDone() const { return lastSave_; }
@@ -84,7 +91,16 @@ public:
     // The element code of the window ("" when the element table has no row).
     QString elementCode() const { return code_; }
 
+    // The window's own loading flag (PickForm::WindowFlag).
+    bool Leyendo = false;
+
 protected:
+    virtual PickForm pickForm() const { return PickForm::Single; }
+    // Load order: the storey list before or after the combos' first entries,
+    // and whether the combos are set to their first entries at all.
+    virtual bool storeysBeforeCombos() const { return true; }
+    virtual bool selectsFirstEntries() const { return true; }
+
     // The window's controls; the frame's own exist already.
     virtual void buildControls() = 0;
     // Panels placed in the top bar between the buttons and the list.
@@ -117,13 +133,14 @@ private:
     void arrangeFrame();
     void wireFrame();
     void pick();
+    core::LoadStatus readElement(QString& title);
     void deleteSelected();
     void toggleListing();
     void showHelp();
     void showVersion();
 
     QString code_;
-    ElementLoad lastLoad_ = ElementLoad::Missing;
+    core::LoadStatus lastLoad_ = core::LoadStatus::Missing;
     bool lastLoadComplete_ = false;
     bool lastSave_ = false;
 };

@@ -10,6 +10,7 @@
 #include "support/forms_ScriptedResponder.h"
 
 #include <QFile>
+#include "platform/text/Cp1252.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ public:
     QStringList steps;
     int failLoad = 0;      // ownDefaults raises this many times
     bool failMain = false;
+    PickForm form = PickForm::Single;
 
 protected:
     void buildControls() override
@@ -40,9 +42,15 @@ protected:
             c->addItem(QStringLiteral("x"));
             c->addItem(QStringLiteral("y"));
         }
-        CmbA->onClick([this] { steps << QStringLiteral("CmbA=%1").arg(CmbA->listIndex()); });
+        CmbA->onClick([this] {
+            steps << QStringLiteral("CmbA=%1 elem=%2 own=%3")
+                         .arg(CmbA->listIndex())
+                         .arg(int(core::Run.LeyendoElem))
+                         .arg(int(Leyendo));
+        });
         CmbB->onClick([this] { steps << QStringLiteral("CmbB=%1").arg(CmbB->listIndex()); });
     }
+    PickForm pickForm() const override { return form; }
     void comboDefaults() override { steps << QStringLiteral("comboDefaults"); }
     void ownDefaults() override
     {
@@ -77,7 +85,7 @@ struct ElementFrame : ::testing::Test {
 TEST_F(ElementFrame, LoadSelectsCombosInOrderThenTheWindowsDefaults)
 {
     auto& f = platform::Forms::get<frmVigMet>();
-    EXPECT_EQ(f.steps, QStringList({"CmbA=0", "CmbB=0", "comboDefaults", "ownDefaults"}));
+    EXPECT_EQ(f.steps, QStringList({"CmbA=0 elem=0 own=0", "CmbB=0", "comboDefaults", "ownDefaults"}));
     EXPECT_EQ(f.elementCode(), "LJ");
     EXPECT_EQ(f.Lbvers->caption(), "vers: ");
     EXPECT_FALSE(f.CmdCalcular->enabled());
@@ -131,4 +139,64 @@ TEST(ElementFrameTitles, CharactersAFileNameCannotHoldAreRefused)
         EXPECT_TRUE(controls::TitleCharRefused(c)) << int(c.unicode());
     for (QChar c : QStringLiteral("aZ09 .-_ñ"))
         EXPECT_FALSE(controls::TitleCharRefused(c)) << int(c.unicode());
+}
+
+namespace {
+
+void writeElement(const QString& folder, const QString& title)
+{
+    QFile data(folder + u'/' + title + QStringLiteral(".~LJ"));
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    data.write(platform::encodeCp1252(u'"' + QStringLiteral("txtTitulo\",\"") + title
+                                      + QStringLiteral("\"\r\n\"CmbA\",1\r\n\"CmbB\",1\r\n")));
+    QFile listing(folder + u'/' + title + QStringLiteral(".lLJ"));
+    ASSERT_TRUE(listing.open(QIODevice::WriteOnly));
+    listing.write("{\\rtf1\\ansi Viga\\par}");
+}
+
+} // namespace
+
+TEST_F(ElementFrame, PickFormsDecideTheFlagTheReadsAndTheVersion)
+{
+    writeElement(project.path(), QStringLiteral("Viga 1"));
+    struct Case {
+        controls::ElementForm::PickForm form;
+        const char* step;
+        bool enabled;
+        const char* version;
+    };
+    using PF = controls::ElementForm::PickForm;
+    for (const Case& c : {Case{PF::Single, "CmbA=1 elem=1 own=0", true, "vers:  3.01"},
+                          Case{PF::WindowFlag, "CmbA=1 elem=1 own=1", true, "vers:  3.01"},
+                          Case{PF::Double, "CmbA=1 elem=1 own=0", true, "vers:  3.01"},
+                          Case{PF::Template, "CmbA=1 elem=1 own=0", false, "vers: "}}) {
+        auto& f = platform::Forms::instance<frmVigMet>();
+        f.form = c.form;
+        f.ensureLoaded();
+        f.steps.clear();
+        f.List1->setListIndex(0);
+        EXPECT_EQ(f.steps.value(0), c.step) << int(c.form);
+        EXPECT_TRUE(f.lastLoadComplete()) << int(c.form);
+        EXPECT_EQ(f.CmdCalcular->enabled(), c.enabled) << int(c.form);
+        EXPECT_EQ(f.Lbvers->caption(), c.version) << int(c.form);
+        EXPECT_FALSE(f.Leyendo);
+        EXPECT_FALSE(core::Run.LeyendoElem);
+        platform::Forms::reset();
+    }
+}
+
+TEST_F(ElementFrame, ConverterStepSavesOnlyACompleteLoadOfTheListedTitle)
+{
+    writeElement(project.path(), QStringLiteral("Viga 1"));
+    QFile other(project.path() + QStringLiteral("/Viga 2.lLJ"));   // listed, no data file
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    auto& f = platform::Forms::get<frmVigMet>();
+    ASSERT_EQ(f.List1->listCount(), 2);
+    EXPECT_TRUE(f.ConvertElement(0));
+    EXPECT_TRUE(QFile(project.path() + QStringLiteral("/Viga 1.~LJ")).open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.ConvertElement(1));
+    EXPECT_FALSE(QFile::exists(project.path() + QStringLiteral("/Viga 2.~LJ")));
+    EXPECT_FALSE(f.ConvertElement(2));
+    EXPECT_FALSE(f.ConvertElement(-1));
 }
