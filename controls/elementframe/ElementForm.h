@@ -19,6 +19,12 @@
 //       void mainValues() override;         // main button: values it stores
 //   };
 //
+// Further options where a window differs: calculationEntry() (its calculation
+// module's entry; the floor-slab module's by default), storeyStart() (first
+// storey of CmbPlanta), storeysBeforeCombos(), selectsFirstEntries(),
+// pickForm() (single, double, own-flag or template reads), onUnload().
+// Handlers of the window's own controls are set in buildControls().
+//
 // The frame creates List1 (in the panel "Recuperar datos"), RichTextBox1,
 // CmdCalcular, Listado1, UCBhelp, CmdSalir and Lbvers itself; the window
 // creates txtTitulo, Frm1 (the frame of its inputs), its load boxes TxtQ(i)
@@ -29,10 +35,10 @@
 // List1 as the user would and re-saves the element only when its data file
 // was read completely under the listed title.
 #include "controls/button/UCButton.h"
+#include "controls/elementframe/ListingBox.h"
 #include "core/elementfiles/ElementFileState.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
-#include "controls/elementframe/ListingBox.h"
 
 #include <QList>
 
