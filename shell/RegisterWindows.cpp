@@ -1,6 +1,7 @@
 #include "shell/RegisterWindows.h"
 
 #include "building/RegistroVentanas.h"
+#include "concrete_members/frmVigHorm.h"
 #include "core/errorreport/ErrorFrm.h"
 #include "core/units/SistUnid.h"
 #include "platform/forms/Forms.h"
@@ -21,6 +22,7 @@ void RegistraVentanas()
     Forms::registerClass<core::SistUnid>(QStringLiteral("SistUnid"));
     Forms::registerClass<frmActualizaViaWeb>(QStringLiteral("frmActualizaViaWeb"));
     building::registerBuildingWindows();
+    Forms::registerClass<concrete_members::frmVigHorm>(QStringLiteral("frmVigHorm"));
 }
 
 } // namespace shell
