@@ -3,7 +3,13 @@
 #include "core/errorreport/ErrorFrm.h"
 #include "core/units/SistUnid.h"
 #include "platform/forms/Forms.h"
+#include "shell/dialogs/BorraEst.h"
+#include "shell/dialogs/Copiar.h"
+#include "shell/dialogs/NuevaEst.h"
 #include "shell/frmIdioma.h"
+#include "shell/help/Autor.h"
+#include "shell/help/Instrucc.h"
+#include "shell/help/frmHelp.h"
 #include "shell/splash/Splash.h"
 
 namespace shell {
@@ -15,6 +21,12 @@ void RegistraVentanas()
     Forms::registerClass<Splash>(QStringLiteral("Splash"));
     Forms::registerClass<frmIdioma>(QStringLiteral("frmIdioma"));
     Forms::registerClass<core::SistUnid>(QStringLiteral("SistUnid"));
+    Forms::registerClass<NuevaEst>(QStringLiteral("NuevaEst"));
+    Forms::registerClass<Copiar>(QStringLiteral("Copiar"));
+    Forms::registerClass<BorraEst>(QStringLiteral("BorraEst"));
+    Forms::registerClass<frmHelp>(QStringLiteral("frmHelp"));
+    Forms::registerClass<Instrucc>(QStringLiteral("Instrucc"));
+    Forms::registerClass<Autor>(QStringLiteral("Autor"));
 }
 
 } // namespace shell
