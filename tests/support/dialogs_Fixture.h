@@ -31,8 +31,6 @@ public:
     MainStandIn() : Form(QStringLiteral("Menu")) {}
     platform::Ctl<platform::DirListBox> Dire{this, "Dire"};
     platform::Ctl<platform::ListBox> List1{this, "List1"};
-    static inline int listings = 0;
-    static inline int shows = 0;
 
 protected:
     void build() override
@@ -41,12 +39,10 @@ protected:
         create(List1);
         Dire->onChange([this] { Dire_Change(); });
     }
-    void Form_Activate() override { ++shows; }
 
 private:
     void Dire_Change()
     {
-        ++listings;
         List1->clear();
         for (const QString& name : platform::listFolder(Dire->path(), QDir::Dirs))
             if (platform::fileExists(platform::joinPath(Dire->path(), name + QStringLiteral("/DESCR.~CE"))))
@@ -65,8 +61,6 @@ protected:
         root = QDir(work.path()).absolutePath();
         core::Obra.CarpetaTrabajo = root;
         platform::Forms::registerClass<MainStandIn>(QStringLiteral("Menu"));
-        MainStandIn::listings = 0;
-        MainStandIn::shows = 0;
         core::setMessageSink([](const QString& prompt, int style, const QString& title) {
             platform::MsgBox(prompt, style, title.isEmpty() ? std::nullopt : std::optional<QString>(title));
         });
