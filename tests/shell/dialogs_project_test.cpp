@@ -1,4 +1,5 @@
 #include "core/Shell.h"
+#include "core/language/TraduceForm.h"
 #include "core/projectfiles/ProjectFiles.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/ProgramFolder.h"
@@ -6,7 +7,11 @@
 #include "shell/dialogs/Copiar.h"
 #include "shell/dialogs/DialogMessages.h"
 #include "shell/dialogs/NuevaEst.h"
+#include "shell/help/Autor.h"
+#include "shell/help/Instrucc.h"
+#include "shell/help/frmHelp.h"
 #include "support/dialogs_Fixture.h"
+#include "support/language_support.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -302,6 +307,27 @@ TEST_F(DeleteProject, ARefusalOfTheRecycleBinIsReportedAndTheProjectStays)
     ui.verify();
     EXPECT_TRUE(exists("Obra/DESCR.~CE"));
     EXPECT_EQ(items(*m.List1), QStringList{"Obra"});
+}
+
+} // namespace
+
+namespace {
+
+// Every line of the Spanish pack for these windows names a control they have.
+TEST_F(DialogTest, SpanishWindowTextsApplyToEveryWindow)
+{
+    language_support::installPack(QStringLiteral("lng/Español"), QStringLiteral("Español"));
+    main();
+    const std::pair<platform::Form*, const char*> ventanas[] = {
+        {&Forms::get<NuevaEst>(), "Nueva Obra a Vericasta"}, {&Forms::get<Copiar>(), "Copiar Obra"},
+        {&Forms::get<BorraEst>(), "Borrar obra"},            {&Forms::get<shell::frmHelp>(), "Cálculos de Vericasta"},
+        {&Forms::get<shell::Instrucc>(), "Instrucciones"},   {&Forms::get<shell::Autor>(), "Autores"},
+    };
+    for (const auto& [ventana, caption] : ventanas) {
+        EXPECT_EQ(core::TraduceForm(*ventana), 0) << ventana->name().toStdString();
+        EXPECT_EQ(ventana->caption(), QString::fromUtf8(caption));
+    }
+    language_support::removePacks();
 }
 
 } // namespace
