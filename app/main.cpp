@@ -1,4 +1,5 @@
 #include "core/MessageSink.h"
+#include "core/capture/Captura.h"
 #include "core/errorreport/ErrorFrm.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Responder.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
 
     shell::RegistraVentanas();
     core::InstalaVentanaError();
+    core::InstalaCaptura();
     core::setMessageSink([](const QString& prompt, int style, const QString& title) {
         if (title.isEmpty())
             platform::MsgBox(prompt, style);

@@ -1,5 +1,6 @@
 #include "shell/RegisterWindows.h"
 
+#include "building/RegistroVentanas.h"
 #include "core/errorreport/ErrorFrm.h"
 #include "core/units/SistUnid.h"
 #include "platform/forms/Forms.h"
@@ -10,7 +11,9 @@
 #include "shell/help/Autor.h"
 #include "shell/help/Instrucc.h"
 #include "shell/help/frmHelp.h"
+#include "shell/menu/Menu.h"
 #include "shell/splash/Splash.h"
+#include "shell/update/frmActualizaViaWeb.h"
 
 namespace shell {
 
@@ -19,6 +22,7 @@ void RegistraVentanas()
     using platform::Forms;
     Forms::registerClass<core::ErrorFrm>(QStringLiteral("ErrorFrm"));
     Forms::registerClass<Splash>(QStringLiteral("Splash"));
+    Forms::registerClass<Menu>(QStringLiteral("Menu"));
     Forms::registerClass<frmIdioma>(QStringLiteral("frmIdioma"));
     Forms::registerClass<core::SistUnid>(QStringLiteral("SistUnid"));
     Forms::registerClass<NuevaEst>(QStringLiteral("NuevaEst"));
@@ -27,6 +31,8 @@ void RegistraVentanas()
     Forms::registerClass<frmHelp>(QStringLiteral("frmHelp"));
     Forms::registerClass<Instrucc>(QStringLiteral("Instrucc"));
     Forms::registerClass<Autor>(QStringLiteral("Autor"));
+    Forms::registerClass<frmActualizaViaWeb>(QStringLiteral("frmActualizaViaWeb"));
+    building::registerBuildingWindows();
 }
 
 } // namespace shell

@@ -5,6 +5,6 @@ namespace core {
 
 // "El título no es válido como nombre de archivo: ..." (empty, "." or "..",
 // or holding \ / : * ? " < > | or control characters).
-inline constexpr int MsgTituloNoValido = 1960;
+inline constexpr int MsgTituloNoValido = 1905;
 
 } // namespace core

@@ -25,6 +25,7 @@ void RichTextBox::loadFile(const QString& path)
 {
     const QString before = edit()->document()->toRawText();
     edit()->loadFile(path);
+    fileName_ = path;
     if (edit()->document()->toRawText() != before)
         raise(QStringLiteral("Change"));
 }
@@ -90,6 +91,8 @@ bool RichTextBox::readProperty(const PropertyRef& p, QString& value) const
         value = FromBool(locked());
     else if (p.is("RightMargin"))
         value = FromInt(rightMargin_);
+    else if (p.is("FileName"))
+        value = fileName_;
     else
         return Control::readProperty(p, value);
     return true;
@@ -109,6 +112,8 @@ bool RichTextBox::writeProperty(const PropertyRef& p, const QString& value)
         setLocked(ToBool(value));
     else if (p.is("RightMargin"))
         setRightMargin(ToInt(value));
+    else if (p.is("FileName"))
+        loadFile(value);
     else
         return Control::writeProperty(p, value);
     return true;

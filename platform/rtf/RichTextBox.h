@@ -49,6 +49,7 @@ protected:
 
 private:
     int rightMargin_ = 0;
+    QString fileName_;
 };
 
 } // namespace platform

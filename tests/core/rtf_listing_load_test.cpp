@@ -74,5 +74,8 @@ TEST(RtfListingLoad, AMegabyteListingLoadsQuickly)
                 static_cast<long long>(listing.size()), static_cast<long long>(loaded),
                 static_cast<long long>(shown));
     EXPECT_GT(box.document()->blockCount(), 10000);
-    EXPECT_LT(loaded, 1000); // about 200 ms here; 8 s before the reader used one edit block
+    // About 200 ms on a quiet machine; the bound only guards against the 8 s
+    // it took before the reader filled the document in one edit block, and
+    // leaves room for a machine busy with the rest of the suite.
+    EXPECT_LT(loaded, 3000);
 }

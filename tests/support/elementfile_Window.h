@@ -24,8 +24,7 @@
 
 #include <ostream>
 
-// Readable texts in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/platform_printers.h"
 
 namespace elementfile_test {
 

@@ -1,0 +1,237 @@
+#include "controls/pickers/PickerWidgets.h"
+
+#include "core/Subrut.h"
+#include "platform/RunError.h"
+#include "platform/forms/Twips.h"
+#include "platform/numbers/NumberText.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace controls {
+
+QColor PickerColor(long value)
+{
+    const quint32 v = quint32(value);
+    if (v & 0x80000000u) {
+        const QPalette pal = QApplication::palette();
+        switch (v & 0xFFu) {
+        case 0x05: return pal.color(QPalette::Base);        // window background
+        case 0x08: return pal.color(QPalette::Text);        // window text
+        case 0x12: return pal.color(QPalette::ButtonText);  // button text
+        default: return pal.color(QPalette::Button);        // button face and the rest
+        }
+    }
+    return platform::FromVbColor(long(v & 0xFFFFFFu));
+}
+
+long PickerColorFromText(const QString& text)
+{
+    // Colours are long values: "&HFF00" and "&HFF00&" both mean 65280.
+    QString t = text.trimmed();
+    if (t.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) {
+        if (t.endsWith(u'&'))
+            t.chop(1);
+        bool ok = false;
+        const quint32 v = t.mid(2).toUInt(&ok, 16);
+        if (ok)
+            return long(qint32(v));
+    }
+    double d = platform::textToNumber(text);
+    if (d > 2147483647.0 && d <= 4294967295.0)
+        d -= 4294967296.0;
+    return long(platform::toInteger32(d));
+}
+
+namespace detail {
+
+int ButtonNumber(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+PickLabel::PickLabel(const char* name, QWidget* parent) : QLabel(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+}
+
+void PickLabel::mousePressEvent(QMouseEvent* e)
+{
+    QLabel::mousePressEvent(e);
+    if (pressed)
+        pressed(ButtonNumber(e->button()));
+}
+
+void PickLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (clicked && rect().contains(e->position().toPoint()))
+        clicked(ButtonNumber(e->button()));
+}
+
+PickList::PickList(const char* name, QWidget* parent) : QListWidget(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    setFont(PickerFont(false));
+    setFrameShape(QFrame::Box);
+    setUniformItemSizes(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideNone);
+    // The lists are narrow: a slim scroll bar leaves room for the numbers.
+    setStyleSheet(QStringLiteral("QScrollBar:vertical { width: 8px; }"));
+    hide();
+}
+
+void PickList::fill(const QStringList& items)
+{
+    const QSignalBlocker quiet(this);
+    clear();
+    addItems(items);
+}
+
+void PickList::selectQuietly(int row)
+{
+    const QSignalBlocker quiet(this);
+    setCurrentRow(row);
+    if (row < 0)
+        clearSelection();
+}
+
+void PickList::focusOutEvent(QFocusEvent* e)
+{
+    QListWidget::focusOutEvent(e);
+    if (focusLost)
+        focusLost();
+}
+
+PickBox::PickBox(const char* name, QWidget* parent) : QLineEdit(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    setFont(PickerFont(true));
+    setFrame(false);
+    setTextMargins(0, 0, 0, 0);
+    QPalette p = palette();
+    p.setColor(QPalette::Text, Qt::red);
+    setPalette(p);
+    hide();
+}
+
+void PickBox::setQuietly(const QString& text)
+{
+    const QSignalBlocker quiet(this);
+    setText(text);
+}
+
+void PickBox::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (focusLost)
+        focusLost();
+}
+
+void PickBox::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    if (focusGained)
+        focusGained();
+}
+
+PickerSurface::PickerSurface(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::ClickFocus);
+    setAutoFillBackground(true);
+    focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const bool wasIn = old && (old == this || isAncestorOf(old));
+        const bool isIn = now && (now == this || isAncestorOf(now));
+        if (wasIn && !isIn && focusLeft)
+            focusLeft();
+        if (!wasIn && isIn && focusEntered)
+            focusEntered();
+    });
+}
+
+PickerSurface::~PickerSurface() { QObject::disconnect(focusWatch_); }
+
+void PickerSurface::mousePressEvent(QMouseEvent* e)
+{
+    QWidget::mousePressEvent(e);
+    if (pressed)
+        pressed(ButtonNumber(e->button()));
+}
+
+void PlaceTwips(QWidget* w, double left, double top, double width, double height)
+{
+    w->setGeometry(platform::TwipsToPx(left), platform::TwipsToPx(top), platform::TwipsToPx(width),
+                   platform::TwipsToPx(height));
+}
+
+void ResizeTwips(QWidget* w, double width, double height)
+{
+    const int pw = width < 0 ? w->width() : platform::TwipsToPx(width);
+    const int ph = height < 0 ? w->height() : platform::TwipsToPx(height);
+    w->resize(pw, ph);
+}
+
+QFont PickerFont(bool bold)
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(11);
+    f.setBold(bold);
+    return f;
+}
+
+QString DiameterSign()
+{
+    static const QString sign = [] {
+        const QChar emptySet(0x2205);
+        return QFontMetrics(PickerFont(false)).inFont(emptySet) ? QString(emptySet) : QString(QChar(0x00D8));
+    }();
+    return sign;
+}
+
+void PaintBackground(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+}
+
+double TextValue(const QString& text)
+{
+    QString t = text;
+    try {
+        return core::ValPunto(t);
+    } catch (const platform::RunError&) {
+        return 0;
+    }
+}
+
+QString WithoutTrailingBlank(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == u' ')
+        --n;
+    return text.left(n);
+}
+
+int FirstRowAtLeast(const QListWidget* list, const QString& text)
+{
+    const double wanted = TextValue(text);
+    for (int i = 0; i < list->count(); ++i) {
+        if (TextValue(list->item(i)->text()) >= wanted)
+            return i;
+    }
+    return list->count() - 1;
+}
+
+} // namespace detail
+} // namespace controls

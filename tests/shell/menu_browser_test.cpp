@@ -1,0 +1,234 @@
+// The main window's project browser: which folders are projects, the
+// version and the "CONVERTIR" button, the description box, the screen check
+// and saving the working folder.
+#include "support/menu_Fixture.h"
+
+#include "core/Subrut.h"
+#include "platform/forms/Responder.h"
+#include "platform/system/Desktop.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using menu_support::datos;
+using menu_support::MenuTest;
+
+namespace {
+
+const QByteArray kDescr = "Nave industrial\r\n";
+
+void loseFocus(platform::TextBox& box)
+{
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(box.textEdit(), &out);
+}
+
+TEST_F(MenuTest, ListsOnlySubfoldersHoldingTheDescriptionInAnyCase)
+{
+    put(QStringLiteral("DESCR.~CE"), kDescr);   // the working folder itself is no project
+    project(QStringLiteral("Obra B"), {{"DESCR.~CE", kDescr}});
+    project(QStringLiteral("obra a"), {{"descr.~ce", kDescr}});
+    project(QStringLiteral("Solo datos"), {{"DATOS.~CE", datos("Vericasta 3", "3.01")}});
+    project(QStringLiteral("Vacia"), {});
+    project(QStringLiteral(".oculta"), {{"DESCR.~CE", kDescr}});
+
+    shell::Menu& m = open();
+    EXPECT_EQ(items(*m.List1), QStringList({"obra a", "Obra B"}));
+    EXPECT_EQ(m.List1->listIndex(), -1);
+    EXPECT_EQ(m.caption(), core::Msg(136));
+    EXPECT_FALSE(m.UCBconvertir->enabled());
+    EXPECT_FALSE(m.descr->enabled());
+    EXPECT_EQ(m.Lbvers->caption(), QString());
+    EXPECT_TRUE(m.isVisible());
+}
+
+TEST_F(MenuTest, NoProjectInTheFolderLeavesTheProjectCommandsDisabled)
+{
+    project(QStringLiteral("Vacia"), {{"notas.txt", "x"}});
+    shell::Menu& m = open();
+    EXPECT_TRUE(items(*m.List1).isEmpty());
+    for (platform::Control* c : {static_cast<platform::Control*>(m.UCBconvertir.get()),
+                                 static_cast<platform::Control*>(m.UCBexplorer.get()), static_cast<platform::Control*>(m.Copi.get()),
+                                 static_cast<platform::Control*>(m.Eliminar.get()), static_cast<platform::Control*>(m.VigasH.get()),
+                                 static_cast<platform::Control*>(m.Listad.get())})
+        EXPECT_FALSE(c->enabled()) << c->name().toStdString();
+    // Items that do not need a project stay enabled.
+    showItems({m.Nueva, m.Busca});
+    for (platform::Menu* item : {m.mnuForjSitu.get(), m.Taludes.get(), m.Nueva.get(), m.Busca.get()})
+        EXPECT_TRUE(item->enabled()) << item->name().toStdString();
+}
+
+TEST_F(MenuTest, VersionDecidesTheConvertButton)
+{
+    struct Case {
+        const char* project;
+        QByteArray datos;
+        bool convert;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"v301", datos("Vericasta 3", "3.01"), true, "3.01"},
+        {"v300", datos("Vericasta 3", "3.00"), true, "3.00"},
+        {"v350", datos("Vericasta 3", "3.5"), false, "3.50"},
+        {"otro", datos("Otro programa", "3.01"), false, "0.00"},
+    };
+    for (const Case& c : cases)
+        project(QString::fromLatin1(c.project), {{"DESCR.~CE", kDescr}, {"DATOS.~CE", c.datos}});
+    project(QStringLiteral("sin datos"), {{"DESCR.~CE", kDescr}});
+
+    shell::Menu& m = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.project);
+        pick(m, QString::fromLatin1(c.project));
+        EXPECT_EQ(m.UCBconvertir->enabled(), c.convert);
+        EXPECT_EQ(m.Lbvers->caption(), QString::fromLatin1(c.shown));
+        EXPECT_TRUE(m.Copi->enabled());
+        EXPECT_EQ(core::Obra.RutaObra, root + u'/' + QString::fromLatin1(c.project));
+        EXPECT_EQ(m.caption(), core::AbreviaRuta(core::Obra.RutaObra, 70) + QStringLiteral("   "));
+    }
+    // No building data: nothing to convert; the label keeps what it showed.
+    pick(m, QStringLiteral("sin datos"));
+    EXPECT_FALSE(m.UCBconvertir->enabled());
+    EXPECT_EQ(m.Lbvers->caption(), QStringLiteral("0.00"));
+}
+
+TEST_F(MenuTest, ContentsListTheProjectFilesAndHideTheCrossedPicture)
+{
+    project(QStringLiteral("Obra"), {{"DESCR.~CE", kDescr}, {"Viga 1.~HJ", "x"}, {"Viga 1.lHJ", "x"}});
+    shell::Menu& m = open();
+    pick(m, QStringLiteral("Obra"));
+    const QStringList contents = items(*m.Outlin);
+    EXPECT_TRUE(contents.contains(QStringLiteral(" \u00B7 Viga 1"))) << contents.join(u'|').toStdString();
+    EXPECT_FALSE(m.tachado->visible());
+}
+
+TEST_F(MenuTest, DescriptionHintClearsOnAKeyAndOnlyAChangeIsWritten)
+{
+    project(QStringLiteral("Obra"), {{"DESCR.~CE", ""}});
+    shell::Menu& m = open();
+    pick(m, QStringLiteral("Obra"));
+    ASSERT_TRUE(m.descr->enabled());
+    EXPECT_EQ(m.descr->text(), core::Msg(140));
+    EXPECT_TRUE(m.muestraPista());
+    EXPECT_EQ(m.DescrCambiada, 0);
+
+    // Leaving the box without typing writes nothing.
+    loseFocus(*m.descr);
+    EXPECT_FALSE(exists(QStringLiteral("Obra/Descripcion.lCE")));
+    EXPECT_EQ(read(QStringLiteral("Obra/DESCR.~CE")), QByteArray());
+
+    // A key replaces the hint with what is typed.
+    QTest::keyClicks(m.descr->textEdit(), QStringLiteral("Nave"));
+    EXPECT_FALSE(m.muestraPista());
+    EXPECT_EQ(m.descr->text(), QStringLiteral("Nave"));
+    EXPECT_EQ(m.DescrCambiada, 1);
+
+    loseFocus(*m.descr);
+    EXPECT_EQ(read(QStringLiteral("Obra/DESCR.~CE")), QByteArray("Nave\r\n"));
+    EXPECT_TRUE(exists(QStringLiteral("Obra/Descripcion.lCE")));
+    EXPECT_EQ(m.DescrCambiada, 0);
+
+    // Once: leaving again without a change writes neither file.
+    QFile::remove(QDir(root).filePath(QStringLiteral("Obra/Descripcion.lCE")));
+    put(QStringLiteral("Obra/DESCR.~CE"), "otra\r\n");
+    loseFocus(*m.descr);
+    EXPECT_FALSE(exists(QStringLiteral("Obra/Descripcion.lCE")));
+    EXPECT_EQ(read(QStringLiteral("Obra/DESCR.~CE")), QByteArray("otra\r\n"));
+}
+
+TEST_F(MenuTest, ExistingDescriptionIsShownAsText)
+{
+    project(QStringLiteral("Obra"), {{"DESCR.~CE", "Linea 1\r\nLinea 2\r\n"}});
+    shell::Menu& m = open();
+    pick(m, QStringLiteral("Obra"));
+    EXPECT_EQ(m.descr->text(), QStringLiteral("Linea 1\r\nLinea 2"));
+    EXPECT_FALSE(m.muestraPista());
+    QTest::keyClick(m.descr->textEdit(), Qt::Key_End);
+    EXPECT_EQ(m.descr->text(), QStringLiteral("Linea 1\r\nLinea 2"));
+}
+
+TEST_F(MenuTest, SmallScreenIsReportedAndTolerated)
+{
+    struct Case {
+        QSize size;
+        bool message;
+    };
+    const Case cases[] = {{{1024, 768}, false}, {{800, 600}, false}, {{800, 599}, true}, {{640, 480}, true}};
+    for (const Case& c : cases) {
+        const QSize size = c.size;
+        shell::Menu::SetScreenSize([size] { return size; });
+        if (c.message)
+            ui.expectMsg(core::Msg(137) + QStringLiteral("%1x%2").arg(size.width()).arg(size.height()) + core::Msg(138),
+                         platform::MsgStyle::Critical)
+                .title(core::Msg(139));
+        shell::Menu& m = open();
+        EXPECT_TRUE(m.isVisible());
+        ui.verify();
+        m.hide();
+        platform::Forms::release(QStringLiteral("Menu"));
+    }
+}
+
+TEST_F(MenuTest, ChangingTheFolderListsItsProjects)
+{
+    project(QStringLiteral("Obras/Dentro"), {{"DESCR.~CE", kDescr}});
+    project(QStringLiteral("Fuera"), {{"DESCR.~CE", kDescr}});
+    shell::Menu& m = open();
+    EXPECT_EQ(items(*m.List1), QStringList({"Fuera"}));
+    m.Dire->setPath(root + QStringLiteral("/Obras"));
+    EXPECT_EQ(items(*m.List1), QStringList({"Dentro"}));
+}
+
+TEST_F(MenuTest, AnUnavailableDriveLeavesTheFolderAsItWas)
+{
+    project(QStringLiteral("Obra"), {{"DESCR.~CE", kDescr}});
+    const QString volume = core::Obra.UnidadTrabajo;
+    shell::Menu::SetVolumes([volume] { return QStringList{volume, QStringLiteral("/no/existe/unidad")}; });
+    shell::Menu& m = open();
+    m.Drive1->setDrive(QStringLiteral("/no/existe/unidad"));
+    EXPECT_EQ(m.Drive1->drive(), volume);
+    EXPECT_EQ(m.Dire->path(), root);
+    EXPECT_EQ(core::Obra.UnidadTrabajo, volume);
+    EXPECT_EQ(items(*m.List1), QStringList({"Obra"}));
+}
+
+TEST_F(MenuTest, AWorkingFolderRemovedMeanwhileStillShowsTheWindow)
+{
+    core::Obra.CarpetaTrabajo = root + QStringLiteral("/borrada");
+    shell::Menu& m = open();
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_TRUE(items(*m.List1).isEmpty());
+    EXPECT_FALSE(m.Cargando);
+}
+
+TEST_F(MenuTest, ReloadingSelectsTheSavedProject)
+{
+    project(QStringLiteral("A"), {{"DESCR.~CE", kDescr}});
+    project(QStringLiteral("B"), {{"DESCR.~CE", kDescr}, {"DATOS.~CE", datos("Vericasta 3", "3.01")}});
+    core::Obra.NombreObra = QStringLiteral("B");
+    shell::Menu& m = open();
+    EXPECT_EQ(m.List1->text(), QStringLiteral("B"));
+    EXPECT_EQ(m.Lbvers->caption(), QStringLiteral("3.01"));
+    EXPECT_TRUE(m.UCBconvertir->enabled());
+    EXPECT_FALSE(m.Cargando);
+}
+
+TEST_F(MenuTest, ExplorerButtonOpensTheProjectFolder)
+{
+    project(QStringLiteral("Obra"), {{"DESCR.~CE", kDescr}});
+    QList<QUrl> opened;
+    platform::setUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    shell::Menu& m = open();
+    pick(m, QStringLiteral("Obra"));
+    m.UCBexplorer->click();
+    platform::setUrlOpener({});
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(root + QStringLiteral("/Obra")));
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+// The main window in Spanish on a folder with two projects, grabbed
+// offscreen to look at (menu_window.png in the test folder).
+#include "support/language_support.h"
+#include "support/menu_Fixture.h"
+
+#include "core/language/CargaMensajes.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+using menu_support::datos;
+using menu_support::MenuTest;
+
+namespace {
+
+class MenuLook : public MenuTest {
+protected:
+    void TearDown() override
+    {
+        MenuTest::TearDown();
+        language_support::removePacks();
+    }
+};
+
+TEST_F(MenuLook, TwoProjectsInSpanishFitTheSmallestScreen)
+{
+    language_support::installPack(QStringLiteral("lng/Español"), QString::fromUtf8("Español"));
+    ASSERT_TRUE(core::CargaMensajes());
+    core::TablaElementos();
+    project(QStringLiteral("Nave Polígono"),
+            {{"DESCR.~CE", "Nave industrial de estructura met\xe1lica\r\ncon forjado de hormig\xf3n en oficinas.\r\n"},
+             {"DATOS.~CE", datos("Vericasta 3", "3.01")},
+             {"Viga 1.~HJ", "x"},
+             {"Viga 2.~HJ", "x"},
+             {"Zapata A.~ZA", "x"}});
+    project(QStringLiteral("Vivienda Unifamiliar"), {{"DESCR.~CE", "Vivienda de dos plantas\r\n"},
+                                                      {"DATOS.~CE", datos("Vericasta 3", "3.5")}});
+    core::Obra.NombreObra = QStringLiteral("Nave Polígono");
+
+    shell::Menu& m = open();
+    QApplication::processEvents();
+    EXPECT_EQ(m.Carpeta->caption(), QStringLiteral("   Obra "));
+    EXPECT_TRUE(m.UCBconvertir->enabled());
+    const QPixmap shot = m.window()->grab();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(QStringLiteral("menu_window.png")));
+    EXPECT_LE(shot.width(), 800);
+    EXPECT_LE(shot.height(), 600);
+}
+
+} // namespace
