@@ -249,3 +249,26 @@ TEST_F(Viewers, CreditsLinksGoToTheDesktopAndClosingShowsTheMainWindow)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Viewers, CreditsReportAnAddressTheDesktopRefuses)
+{
+    int error = 111;
+    platform::setUrlOpener([&](const QUrl&) -> bool { throw platform::RunError(error, QStringLiteral("causa"), QStringLiteral("origen")); });
+    main();
+    Autor& a = Forms::get<Autor>();
+    ui.expectMsg(QStringLiteral("M157\r\nM158\r\nM32111\r\nM33origen\r\ncausa"), platform::MsgStyle::Exclamation)
+        .title(QStringLiteral("M34"));
+    a.Label2->raise(QStringLiteral("Click"));
+    ui.expectMsg(QStringLiteral("M142\r\nM143\r\nM32111\r\nM33origen\r\ncausa"), platform::MsgStyle::Exclamation);
+    a.Label1->raise(QStringLiteral("Click"));
+    error = 5;
+    ui.expectMsg(QStringLiteral("M144\r\nM325\r\nM33origen\r\ncausa"), platform::MsgStyle::Exclamation);
+    a.Image3->raise(QStringLiteral("Click"));
+    platform::setUrlOpener({});
+    ui.verify();
+    EXPECT_TRUE(a.isLoaded());
+}
+
+} // namespace
