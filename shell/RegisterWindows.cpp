@@ -5,7 +5,13 @@
 #include "core/errorreport/ErrorFrm.h"
 #include "core/units/SistUnid.h"
 #include "platform/forms/Forms.h"
+#include "shell/dialogs/BorraEst.h"
+#include "shell/dialogs/Copiar.h"
+#include "shell/dialogs/NuevaEst.h"
 #include "shell/frmIdioma.h"
+#include "shell/help/Autor.h"
+#include "shell/help/Instrucc.h"
+#include "shell/help/frmHelp.h"
 #include "shell/menu/Menu.h"
 #include "shell/splash/Splash.h"
 #include "shell/update/frmActualizaViaWeb.h"
@@ -20,6 +26,12 @@ void RegistraVentanas()
     Forms::registerClass<Menu>(QStringLiteral("Menu"));
     Forms::registerClass<frmIdioma>(QStringLiteral("frmIdioma"));
     Forms::registerClass<core::SistUnid>(QStringLiteral("SistUnid"));
+    Forms::registerClass<NuevaEst>(QStringLiteral("NuevaEst"));
+    Forms::registerClass<Copiar>(QStringLiteral("Copiar"));
+    Forms::registerClass<BorraEst>(QStringLiteral("BorraEst"));
+    Forms::registerClass<frmHelp>(QStringLiteral("frmHelp"));
+    Forms::registerClass<Instrucc>(QStringLiteral("Instrucc"));
+    Forms::registerClass<Autor>(QStringLiteral("Autor"));
     Forms::registerClass<frmActualizaViaWeb>(QStringLiteral("frmActualizaViaWeb"));
     building::registerBuildingWindows();
     Forms::registerClass<concrete_members::frmVigHorm>(QStringLiteral("frmVigHorm"));
