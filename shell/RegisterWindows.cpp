@@ -1,10 +1,17 @@
 #include "shell/RegisterWindows.h"
 
 #include "building/RegistroVentanas.h"
+#include "concrete_members/frmVigHorm.h"
 #include "core/errorreport/ErrorFrm.h"
 #include "core/units/SistUnid.h"
 #include "platform/forms/Forms.h"
+#include "shell/dialogs/BorraEst.h"
+#include "shell/dialogs/Copiar.h"
+#include "shell/dialogs/NuevaEst.h"
 #include "shell/frmIdioma.h"
+#include "shell/help/Autor.h"
+#include "shell/help/Instrucc.h"
+#include "shell/help/frmHelp.h"
 #include "shell/menu/Menu.h"
 #include "shell/splash/Splash.h"
 #include "shell/update/frmActualizaViaWeb.h"
@@ -19,8 +26,15 @@ void RegistraVentanas()
     Forms::registerClass<Menu>(QStringLiteral("Menu"));
     Forms::registerClass<frmIdioma>(QStringLiteral("frmIdioma"));
     Forms::registerClass<core::SistUnid>(QStringLiteral("SistUnid"));
+    Forms::registerClass<NuevaEst>(QStringLiteral("NuevaEst"));
+    Forms::registerClass<Copiar>(QStringLiteral("Copiar"));
+    Forms::registerClass<BorraEst>(QStringLiteral("BorraEst"));
+    Forms::registerClass<frmHelp>(QStringLiteral("frmHelp"));
+    Forms::registerClass<Instrucc>(QStringLiteral("Instrucc"));
+    Forms::registerClass<Autor>(QStringLiteral("Autor"));
     Forms::registerClass<frmActualizaViaWeb>(QStringLiteral("frmActualizaViaWeb"));
     building::registerBuildingWindows();
+    Forms::registerClass<concrete_members::frmVigHorm>(QStringLiteral("frmVigHorm"));
 }
 
 } // namespace shell

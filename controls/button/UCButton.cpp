@@ -63,17 +63,6 @@ void UCButton::runKey(const char* event, const KeyDownHandler& h, int& code, int
     fromUser([&] { platform::RunHandler(routine, [&] { fn(code, shift); }); });
 }
 
-void UCButton::runMouse(const char* event, const MouseHandler& h, int button, int shift, float x, float y)
-{
-    if (!h)
-        return;
-    const MouseHandler fn = h;
-    const QString routine = routineName(QString::fromLatin1(event));
-    fromUser([&] {
-        platform::RunHandler(routine, [&] { fn(button, shift, platform::PxToTwips(x), platform::PxToTwips(y)); });
-    });
-}
-
 void UCButton::setEnabled(bool on)
 {
     button()->setEnabledProperty(on);

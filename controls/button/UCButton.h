@@ -45,7 +45,6 @@ protected:
 private:
     void raiseFromWidget(const QString& event);
     void runKey(const char* event, const KeyDownHandler& h, int& code, int shift);
-    void runMouse(const char* event, const MouseHandler& h, int button, int shift, float x, float y);
 
     bool fromCode_ = false;
     KeyDownHandler keyDown_, keyUp_;

@@ -26,17 +26,6 @@ QWidget* UCframe::makeWidget(QWidget* parent)
     return f;
 }
 
-void UCframe::runMouse(const char* event, const MouseHandler& h, int button, int shift, float x, float y)
-{
-    if (!h)
-        return;
-    const MouseHandler fn = h;
-    const QString routine = routineName(QString::fromLatin1(event));
-    fromUser([&] {
-        platform::RunHandler(routine, [&] { fn(button, shift, platform::PxToTwips(x), platform::PxToTwips(y)); });
-    });
-}
-
 void UCframe::setEnabled(bool on)
 {
     frame()->setEnabledProperty(on);

@@ -29,7 +29,6 @@ protected:
     bool writeProperty(const platform::PropertyRef& p, const QString& value) override;
 
 private:
-    void runMouse(const char* event, const MouseHandler& h, int button, int shift, float x, float y);
     MouseHandler mouseDown_, mouseUp_, mouseMove_;
 };
 

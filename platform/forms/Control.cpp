@@ -481,4 +481,13 @@ void Control::raiseNamed(const QString& event, const Handler& handler)
     RunHandler(routineName(event), copy);
 }
 
+void Control::runMouse(const char* event, const MouseHandler& h, int button, int shift, double x, double y)
+{
+    if (!h)
+        return;
+    const MouseHandler fn = h;
+    const QString routine = routineName(QString::fromLatin1(event));
+    fromUser([&] { RunHandler(routine, [&] { fn(button, shift, PxToTwips(x), PxToTwips(y)); }); });
+}
+
 } // namespace platform

@@ -111,6 +111,8 @@ protected:
     virtual bool writeProperty(const PropertyRef& p, const QString& value);
     // Called from user input: runs `fn` as an entry from the event loop.
     static void fromUser(const std::function<void()>& fn);
+    // Runs a mouse handler for user input at (x, y) pixels, reporting twips.
+    void runMouse(const char* event, const MouseHandler& h, int button, int shift, double x, double y);
     // The window is unloading: stop clocks and the like.
     virtual void unloading() {}
     // Swaps the widget (while the window is being built).

@@ -1,0 +1,48 @@
+#pragma once
+// The load-segment diagram of the beam windows: above the beam's elevation,
+// the span split into one to three segments, each with its uniform load drawn
+// as a block standing on the bottom of the zone ShMaster, point loads at the
+// inner boundaries and the cantilevers' loads. It only places and sizes the
+// window's controls (CmTramos, ShMaster, ShQ, LbQ, TxtQ, PtP, TxCota, LnV,
+// LnO, LnH); it computes no forces.
+//
+// A beam window owns one diagram and calls it from its handlers:
+//   CmTramos click -> CmTramos_Click(), TxCota change -> TxCota_Change(i),
+//   TxtQ change -> TxtQ_Change(i), and CmTramos_Click() after a pick.
+#include <array>
+#include <optional>
+
+namespace platform {
+class Form;
+}
+
+namespace controls {
+
+// Lengths the diagram draws for n segments of a span L with the first two
+// typed segment lengths: none shorter than a tenth of the span, unused ones 0.
+struct SegmentLengths {
+    double a1 = 0, a2 = 0, a3 = 0;
+    double total() const { return a1 + a2 + a3; }
+};
+SegmentLengths DrawnSegments(int n, double span, double first, double second);
+
+class LoadSegmentDiagram {
+public:
+    explicit LoadSegmentDiagram(platform::Form& form) : form_(form) {}
+
+    void CmTramos_Click();
+    void TxCota_Change(int index);
+    void TxtQ_Change(int index);
+
+    // A new window instance: no lengths drawn yet.
+    void reset();
+
+private:
+    int segments() const;
+
+    platform::Form& form_;
+    bool busy_ = false;
+    std::array<std::optional<double>, 3> drawn_{};
+};
+
+} // namespace controls

@@ -1,0 +1,28 @@
+#pragma once
+// Printing the text of a viewer on the default printer, and saving it.
+#include <QString>
+
+#include <functional>
+
+class QPrinter;
+
+namespace platform {
+class RichTextBox;
+}
+
+namespace shell {
+
+// Prints the box's selection, or all of its text when nothing is selected,
+// on the default printer.
+void ImprimeTexto(const platform::RichTextBox& box);
+
+// Tests point the printing at a PDF file: the function sets up the printer
+// before each print (an empty function: the default printer again).
+using PreparaImpresora = std::function<void(QPrinter&)>;
+void SetPreparaImpresora(PreparaImpresora prepara);
+
+// The missing-text notice the viewers show in place of a text file:
+// CR LF, message 211, CR LF, the path, CR LF CR LF, message 152.
+QString AvisoFaltaTexto(const QString& ruta);
+
+} // namespace shell

@@ -1,0 +1,272 @@
+// The concrete beam window's own inputs: control order, default state and
+// the handlers of its sketch.
+#include "beam_fixture.h"
+
+#include "platform/forms/Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+using namespace beam_test;
+using platform::Control;
+
+namespace {
+
+// The stored controls of the window, as the element file lists them.
+const QStringList kPartOrder = {
+    "CmbAmbGral", "CmbAmbEspec", "cmbPart",    "CmbHorm",     "CmbAcero",   "cmbControl", "CmbRecub",
+    "CmbPlanta",  "TxtRes4",     "TxtRes1",    "TxtRes2",     "TxtRes3",    "txtTitulo",  "UCArVig(9)",
+    "txtPil(7)",  "txtPil(6)",   "txtPil(3)",  "txtPil(2)",   "ChVigDer",   "TxLv(8)",    "txtCort(1)",
+    "txtCort(0)", "TxCota(4)",   "TxCota(0)",  "TxtQ(6)",     "TxtQ(5)",    "UCArCer(2)", "CmTramos",
+    "TxtQ(4)",    "TxtQ(0)",     "TxtQ(3)",    "TxCota(3)",   "TxtQ(2)",    "TxCota(2)",  "UCArVig(6)",
+    "UCArVig(5)", "UCArVig(3)",  "UCArVig(2)", "UCArCer(1)",  "UCArVig(7)", "ChPilDer",   "ChPilIzq",
+    "ChVigIzq",   "TxLv(7)",     "ChArV(8)",   "ChArV(6)",    "ChArV(5)",   "ChArV(4)",   "ChArV(3)",
+    "ChArV(2)",   "ChArV(1)",    "TxLv(6)",    "TxLv(3)",     "UCArVig(1)", "UCArVig(4)", "UCArVig(0)",
+    "txtPil(1)",  "txtPil(0)",   "TxLv(5)",    "TxLv(4)",     "TxLv(2)",    "TxLv(1)",    "TextDviga(1)",
+    "TextDviga(0)", "TxCota(1)", "TxtQ(1)",    "UCArCer(0)",  "UCArVig(8)", "TxCota(5)",  "TxCota(6)",
+    "ChTrans",    "UCArVig(10)", "txtPil(5)",  "txtPil(4)",
+};
+
+bool stored(const Control* c)
+{
+    static const QStringList kinds = {"TextBox", "ComboBox", "CheckBox", "OptionButton", "UCNumDiam",
+                                      "UCNumDiamSep", "UCMallazo", "UCZapatas", "UCPerfil"};
+    return kinds.contains(c->typeName());
+}
+
+QString nameOf(const Control* c)
+{
+    return c->index() < 0 ? c->name() : QStringLiteral("%1(%2)").arg(c->name()).arg(c->index());
+}
+
+// A click of the user on a check box (0 -> 1, 1 -> 0, 2 -> 0).
+void userClick(platform::CheckBox& box) { box.checkBox()->click(); }
+
+} // namespace
+
+TEST_F(BeamWindow, StoredControlsFollowTheWindowsControlOrder)
+{
+    ASSERT_EQ(kPartOrder.size(), 74);
+    EXPECT_EQ(frmVigHorm::OrdenControles(), kPartOrder);
+    QStringList created;
+    for (Control* c : window().controls())
+        if (stored(c))
+            created << nameOf(c);
+    EXPECT_EQ(created, kPartOrder);
+}
+
+TEST_F(BeamWindow, LoadShowsTheDefaultBeamOnTheRoof)
+{
+    frmVigHorm& f = window();
+    EXPECT_EQ(f.CmbRecub->text(), "30");
+    EXPECT_EQ(f.CmbPlanta->listIndex(), 0);
+    EXPECT_EQ(f.CmbPlanta->listCount(), 6);   // roof, 3 storeys, 2 basements ... first entry the roof
+    EXPECT_EQ(f.cmbPart->text(), "Ninguna");
+    EXPECT_FALSE(f.ChPilIzq->visible());
+    EXPECT_EQ(f.ChPilIzq->value(), 0);
+    EXPECT_EQ(f.ChPilDer->value(), 0);
+    EXPECT_EQ(f.ChVigIzq->value(), 1);
+    EXPECT_EQ(f.ChVigDer->value(), 1);
+    EXPECT_EQ(f.CmTramos->listIndex(), 0);
+    EXPECT_EQ(f.TxCota(1)->text(), "5.50");
+    EXPECT_EQ(f.TxtQ(1)->text(), "2.1");
+    EXPECT_FALSE(f.TxCota(2)->visible());
+    EXPECT_FALSE(f.ChTrans->enabled());
+    EXPECT_EQ(f.ChTrans->value(), 0);
+    EXPECT_FALSE(f.CmdCalcular->enabled());
+    EXPECT_EQ(f.ColorPresente, platform::RGB(128, 128, 128));
+    EXPECT_EQ(f.ColorAusente, platform::RGB(180, 192, 176));
+    EXPECT_EQ(f.List1->listCount(), 0);
+    EXPECT_FALSE(core::Run.LeyendoElem);
+}
+
+TEST_F(BeamWindow, EachClickOnABeamEndAdvancesAdjacentCantileverFreeEnd)
+{
+    frmVigHorm& f = window();
+    struct Step {
+        int value;
+        bool mask, cantilever;
+    };
+    const Step steps[] = {{2, false, true}, {0, true, false}, {1, false, false}, {2, false, true}};
+    for (const Step& s : steps) {
+        userClick(*f.ChVigDer);
+        EXPECT_EQ(f.ChVigDer->value(), s.value);
+        EXPECT_EQ(f.ShVigDer->visible(), s.mask);
+        EXPECT_EQ(f.LnVigDer->visible(), s.mask);
+        EXPECT_EQ(f.TxCota(4)->visible(), s.cantilever);
+        EXPECT_EQ(f.ShQ(4)->visible(), s.cantilever);
+        EXPECT_EQ(f.PtP(4)->visible(), s.cantilever);
+        EXPECT_EQ(f.PictDer->visible(), s.cantilever);
+    }
+    EXPECT_EQ(f.TxCota(4)->text(), "1.10");
+    // The left end keeps its own state.
+    EXPECT_EQ(f.ChVigIzq->value(), 1);
+    EXPECT_FALSE(f.TxCota(0)->visible());
+}
+
+TEST_F(BeamWindow, ALoadedEndStateIsTakenAsItIs)
+{
+    frmVigHorm& f = window();
+    core::LeyendoGuard reading;
+    f.ChVigIzq->setValue(0);
+    EXPECT_EQ(f.ChVigIzq->value(), 0);
+    EXPECT_TRUE(f.ShVigIzq->visible());
+}
+
+TEST_F(BeamWindow, SectionOutlineFollowsWidthOverDepthUpToThreeAndAHalf)
+{
+    frmVigHorm& f = window();
+    const double H = f.Shape2->height();
+    struct Case {
+        const char *b, *h;
+        double ratio;
+    };
+    for (const Case& c : {Case{"30", "40", 0.75}, Case{"150", "25", 3.5}, Case{"40", "40", 1.0}}) {
+        f.TextDviga(0)->setText(QString::fromLatin1(c.b));
+        f.TextDviga(1)->setText(QString::fromLatin1(c.h));
+        EXPECT_NEAR(f.Shape2->width(), c.ratio * H, platform::TwipsPerPixel) << c.b << "x" << c.h;
+        EXPECT_EQ(f.Shape2->height(), H);
+        EXPECT_NEAR(f.TextDviga(1)->left(), f.Shape2->left() + f.Shape2->width() + 60, platform::TwipsPerPixel);
+    }
+    const double before = f.Shape2->width();
+    f.TextDviga(1)->setText(QStringLiteral("0"));
+    f.TextDviga(0)->setText(QStringLiteral("abc"));
+    EXPECT_EQ(f.Shape2->width(), before);
+}
+
+TEST_F(BeamWindow, TransverseBendingNeedsTwiceTheDepthPlusTheNarrowerColumn)
+{
+    frmVigHorm& f = window();
+    f.txtPil(2)->setText(QStringLiteral("30"));
+    f.txtPil(3)->setText(QStringLiteral("40"));
+    f.TextDviga(1)->setText(QStringLiteral("30"));
+    f.TextDviga(0)->setText(QStringLiteral("120"));
+    EXPECT_TRUE(f.ChTrans->enabled());
+    EXPECT_TRUE(f.UCframeT->enabled());
+    EXPECT_FALSE(f.TxCota(5)->enabled());
+    f.ChTrans->setValue(1);
+    EXPECT_TRUE(f.TxCota(5)->enabled());
+    EXPECT_TRUE(f.TxCota(6)->enabled());
+
+    f.TextDviga(0)->setText(QStringLiteral("80"));
+    EXPECT_FALSE(f.ChTrans->enabled());
+    EXPECT_FALSE(f.UCframeT->enabled());
+    EXPECT_EQ(f.ChTrans->value(), 0);
+    EXPECT_FALSE(f.TxCota(5)->enabled());
+}
+
+TEST_F(BeamWindow, SectionBoxesAreRaisedToFifteenOnLeavingColumnBoxesAreNot)
+{
+    frmVigHorm& f = window();
+    f.TextDviga(0)->setText(QStringLiteral("10"));
+    f.TextDviga_LostFocus(0);
+    EXPECT_EQ(f.TextDviga(0)->text(), "15");
+    f.TextDviga(1)->setText(QStringLiteral("25"));
+    f.TextDviga_LostFocus(1);
+    EXPECT_EQ(f.TextDviga(1)->text(), "25");
+    f.txtPil(2)->setText(QStringLiteral("10"));
+    EXPECT_EQ(f.txtPil(2)->text(), "10");
+}
+
+TEST_F(BeamWindow, ASupportOfNoDepthIsDrawnAsASimpleSupport)
+{
+    frmVigHorm& f = window();
+    f.txtPil(1)->setText(QStringLiteral("0"));
+    EXPECT_TRUE(f.ImgApo(1)->visible());
+    EXPECT_TRUE(f.ShApo(1)->visible());
+    EXPECT_FALSE(f.ImgApo(0)->visible());
+    f.txtPil(1)->setText(QStringLiteral("25"));
+    EXPECT_FALSE(f.ImgApo(1)->visible());
+}
+
+TEST_F(BeamWindow, StoreyDecidesColumnsAboveAndPartitions)
+{
+    frmVigHorm& f = window();
+    struct Case {
+        int storey;
+        bool columns;
+        const char* partitions;
+    };
+    // 3 storeys above ground: entries 1..3 storeys, 4 and 5 the basements.
+    for (const Case& c : {Case{2, true, "Tabiques"}, Case{0, false, "Ninguna"}, Case{4, true, "Ninguna"},
+                          Case{1, true, "Tabiques"}}) {
+        f.CmbPlanta->setListIndex(c.storey);
+        EXPECT_EQ(f.ChPilIzq->visible(), c.columns) << c.storey;
+        EXPECT_EQ(f.ChPilDer->value(), c.columns ? 1 : 0) << c.storey;
+        EXPECT_EQ(f.cmbPart->text(), QString::fromUtf8(c.partitions)) << c.storey;
+        EXPECT_EQ(f.ShpilIzq->visible(), !c.columns) << c.storey;
+    }
+}
+
+TEST_F(BeamWindow, ExtraLayersAreAddedAndRemovedInOrder)
+{
+    frmVigHorm& f = window();
+    EXPECT_TRUE(f.ChArV(2)->visible());
+    EXPECT_FALSE(f.ChArV(3)->visible());
+    EXPECT_FALSE(f.UCArVig(2)->visible());
+
+    f.ChArV(2)->setValue(1);
+    EXPECT_TRUE(f.ChArV(3)->visible());
+    EXPECT_FALSE(f.ChArV(1)->enabled());
+    EXPECT_TRUE(f.UCArVig(2)->visible());
+    EXPECT_TRUE(f.TxLv(2)->visible());
+    EXPECT_EQ(f.LnAv(2)->borderColor, f.ColorPresente);
+
+    f.ChArV(2)->setValue(0);
+    EXPECT_FALSE(f.ChArV(3)->visible());
+    EXPECT_TRUE(f.ChArV(1)->enabled());
+    EXPECT_FALSE(f.UCArVig(2)->visible());
+    EXPECT_EQ(f.LnAv(2)->borderColor, f.ColorAusente);
+
+    f.ChArV(8)->setValue(1);
+    EXPECT_TRUE(f.TxLv(7)->visible());
+    EXPECT_TRUE(f.TxLv(8)->visible());
+    EXPECT_FALSE(f.TxLv(7)->enabled());
+}
+
+TEST_F(BeamWindow, ExposureSetsTheCoverWhichStaysEditable)
+{
+    frmVigHorm& f = window();
+    const char* covers[] = {"30", "35", "40", "45", "45", "50", "45"};
+    for (int i = 0; i < 7; ++i) {
+        f.CmbAmbGral->setListIndex(i == 0 ? 1 : 0);
+        f.CmbAmbGral->setListIndex(i);
+        EXPECT_EQ(f.CmbRecub->text(), covers[i]) << i;
+    }
+    f.CmbRecub->setListIndex(0);
+    EXPECT_EQ(f.CmbRecub->text(), "15");
+    core::LeyendoGuard reading;
+    f.CmbAmbGral->setListIndex(5);
+    EXPECT_EQ(f.CmbRecub->text(), "15");
+}
+
+TEST_F(BeamWindow, ListingToggleTwiceReturnsToTheData)
+{
+    frmVigHorm& f = window();
+    f.Listado1->setValue(true);
+    f.Listado1->click();
+    const bool listing = f.Listado1->value();
+    EXPECT_EQ(f.RichTextBox1->visible(), listing);
+    EXPECT_EQ(f.Frm1->visible(), !listing);
+    f.Listado1->click();
+    EXPECT_EQ(f.RichTextBox1->visible(), f.Listado1->value());
+    EXPECT_EQ(f.Frm1->visible(), !f.Listado1->value());
+}
+
+TEST_F(BeamWindow, TitleBoxDiscardsCharactersNoFileNameHolds)
+{
+    frmVigHorm& f = window();
+    f.txtTitulo->setText(QStringLiteral("Viga"));
+    f.txtTitulo->setFocus();
+    for (QChar c : QStringLiteral("\\:/*?\"<>|")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(f.txtTitulo->widget(), &press);
+    }
+    EXPECT_EQ(f.txtTitulo->text(), "Viga");
+    // Pasted text passes the same filter.
+    f.txtTitulo->lineEdit()->setCursorPosition(4);
+    f.txtTitulo->lineEdit()->insert(QStringLiteral(" a/b:1"));
+    EXPECT_EQ(f.txtTitulo->text(), "Viga ab1");
+}

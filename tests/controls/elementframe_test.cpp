@@ -1,0 +1,202 @@
+// The element-window frame on a small window of its own: load steps in their
+// order, the error traps of the load and of the main button, the listing
+// toggle and the version label.
+#include "controls/elementframe/ElementForm.h"
+#include "core/ElementTable.h"
+#include "core/RunState.h"
+#include "core/WorkingFolder.h"
+#include "core/units/Units.h"
+#include "platform/forms/Forms.h"
+#include "support/forms_ScriptedResponder.h"
+
+#include <QFile>
+#include "platform/text/Cp1252.h"
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Ctl;
+
+// A steel beam window as far as the frame sees it.
+class frmVigMet : public controls::ElementForm {
+public:
+    frmVigMet() : ElementForm(QStringLiteral("frmVigMet")) {}
+
+    Ctl<platform::ComboBox> CmbA{this, "CmbA"}, CmbB{this, "CmbB"};
+    QStringList steps;
+    int failLoad = 0;      // ownDefaults raises this many times
+    bool failMain = false;
+    PickForm form = PickForm::Single;
+
+protected:
+    void buildControls() override
+    {
+        create<platform::Frame>(QStringLiteral("Frm1"));
+        create(txtTitulo, Frm1)->setText(QStringLiteral("Viga 1"));
+        create(CmbA, Frm1);
+        create(CmbB, Frm1);
+        create(lbST, 0, Frm1)->setCaption(QStringLiteral("t/m"));
+        create(lbSI, 0, Frm1)->setCaption(QStringLiteral("kN/m"));
+        for (auto* c : {CmbA.get(), CmbB.get()}) {
+            c->addItem(QStringLiteral("x"));
+            c->addItem(QStringLiteral("y"));
+        }
+        CmbA->onClick([this] {
+            steps << QStringLiteral("CmbA=%1 elem=%2 own=%3")
+                         .arg(CmbA->listIndex())
+                         .arg(int(core::Run.LeyendoElem))
+                         .arg(int(Leyendo));
+        });
+        CmbB->onClick([this] { steps << QStringLiteral("CmbB=%1").arg(CmbB->listIndex()); });
+    }
+    PickForm pickForm() const override { return form; }
+    void comboDefaults() override { steps << QStringLiteral("comboDefaults"); }
+    void ownDefaults() override
+    {
+        steps << QStringLiteral("ownDefaults");
+        if (failLoad-- > 0)
+            platform::Raise(11);
+    }
+    void mainValues() override
+    {
+        steps << QStringLiteral("mainValues");
+        if (failMain)
+            platform::Raise(6);
+    }
+};
+
+struct ElementFrame : ::testing::Test {
+    QTemporaryDir project;
+    testsupport::ScriptedResponder ui;
+    ElementFrame()
+    {
+        core::TablaElementos();
+        core::Obra.reset();
+        core::Obra.RutaObra = project.path();
+        core::Run.reset();
+        core::Units.SistUnidades = 1;
+    }
+    ~ElementFrame() override { platform::Forms::reset(); }
+};
+
+} // namespace
+
+TEST_F(ElementFrame, LoadSelectsCombosInOrderThenTheWindowsDefaults)
+{
+    auto& f = platform::Forms::get<frmVigMet>();
+    EXPECT_EQ(f.steps, QStringList({"CmbA=0 elem=0 own=0", "CmbB=0", "comboDefaults", "ownDefaults"}));
+    EXPECT_EQ(f.elementCode(), "LJ");
+    EXPECT_EQ(f.Lbvers->caption(), "vers: ");
+    EXPECT_FALSE(f.CmdCalcular->enabled());
+    EXPECT_TRUE(f.lbST(0)->visible());
+    EXPECT_FALSE(f.lbSI(0)->visible());
+}
+
+TEST_F(ElementFrame, LoadErrorIsReportedUnderFormLoadAndRetryRunsTheStepAgain)
+{
+    auto& f = platform::Forms::instance<frmVigMet>();
+    f.failLoad = 2;
+    ui.expectError(QStringLiteral("Form_Load")).retry();
+    ui.expectError(QStringLiteral("Form_Load")).retry();
+    f.ensureLoaded();
+    EXPECT_EQ(f.steps.count(QStringLiteral("ownDefaults")), 3);
+    EXPECT_EQ(core::Run.RutinaError, "Form_Load");
+}
+
+TEST_F(ElementFrame, MainButtonErrorEndsTheProgramOnOk)
+{
+    auto& f = platform::Forms::get<frmVigMet>();
+    f.failMain = true;
+    ui.expectError(QStringLiteral("CmdCalcular_Click")).exit();
+    EXPECT_THROW(f.CmdCalcular_Click(), platform::ProgramEnded);
+    EXPECT_EQ(core::Run.RutinaError, "CmdCalcular_Click");
+    EXPECT_FALSE(f.lastSaveDone());
+}
+
+TEST_F(ElementFrame, ListingToggleShowsTheListingInsteadOfTheData)
+{
+    auto& f = platform::Forms::get<frmVigMet>();
+    f.Listado1->click();
+    EXPECT_TRUE(f.Listado1->value());
+    EXPECT_TRUE(f.RichTextBox1->visible());
+    EXPECT_FALSE(f.Frm1->visible());
+    f.Listado1->click();
+    EXPECT_FALSE(f.RichTextBox1->visible());
+    EXPECT_TRUE(f.Frm1->visible());
+}
+
+TEST_F(ElementFrame, ExitUnloadsTheWindow)
+{
+    auto& f = platform::Forms::get<frmVigMet>();
+    f.CmdSalir->click();
+    EXPECT_FALSE(f.isLoaded());
+}
+
+TEST(ElementFrameTitles, CharactersAFileNameCannotHoldAreRefused)
+{
+    for (QChar c : QStringLiteral("\\:/*?\"<>|"))
+        EXPECT_TRUE(controls::TitleCharRefused(c)) << int(c.unicode());
+    for (QChar c : QStringLiteral("aZ09 .-_ñ"))
+        EXPECT_FALSE(controls::TitleCharRefused(c)) << int(c.unicode());
+}
+
+namespace {
+
+void writeElement(const QString& folder, const QString& title)
+{
+    QFile data(folder + u'/' + title + QStringLiteral(".~LJ"));
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    data.write(platform::encodeCp1252(u'"' + QStringLiteral("txtTitulo\",\"") + title
+                                      + QStringLiteral("\"\r\n\"CmbA\",1\r\n\"CmbB\",1\r\n")));
+    QFile listing(folder + u'/' + title + QStringLiteral(".lLJ"));
+    ASSERT_TRUE(listing.open(QIODevice::WriteOnly));
+    listing.write("{\\rtf1\\ansi Viga\\par}");
+}
+
+} // namespace
+
+TEST_F(ElementFrame, PickFormsDecideTheFlagTheReadsAndTheVersion)
+{
+    writeElement(project.path(), QStringLiteral("Viga 1"));
+    struct Case {
+        controls::ElementForm::PickForm form;
+        const char* step;
+        bool enabled;
+        const char* version;
+    };
+    using PF = controls::ElementForm::PickForm;
+    for (const Case& c : {Case{PF::Single, "CmbA=1 elem=1 own=0", true, "vers:  3.01"},
+                          Case{PF::WindowFlag, "CmbA=1 elem=1 own=1", true, "vers:  3.01"},
+                          Case{PF::Double, "CmbA=1 elem=1 own=0", true, "vers:  3.01"},
+                          Case{PF::Template, "CmbA=1 elem=1 own=0", false, "vers: "}}) {
+        auto& f = platform::Forms::instance<frmVigMet>();
+        f.form = c.form;
+        f.ensureLoaded();
+        f.steps.clear();
+        f.List1->setListIndex(0);
+        EXPECT_EQ(f.steps.value(0), c.step) << int(c.form);
+        EXPECT_TRUE(f.lastLoadComplete()) << int(c.form);
+        EXPECT_EQ(f.CmdCalcular->enabled(), c.enabled) << int(c.form);
+        EXPECT_EQ(f.Lbvers->caption(), c.version) << int(c.form);
+        EXPECT_FALSE(f.Leyendo);
+        EXPECT_FALSE(core::Run.LeyendoElem);
+        platform::Forms::reset();
+    }
+}
+
+TEST_F(ElementFrame, ConverterStepSavesOnlyACompleteLoadOfTheListedTitle)
+{
+    writeElement(project.path(), QStringLiteral("Viga 1"));
+    QFile other(project.path() + QStringLiteral("/Viga 2.lLJ"));   // listed, no data file
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    auto& f = platform::Forms::get<frmVigMet>();
+    ASSERT_EQ(f.List1->listCount(), 2);
+    EXPECT_TRUE(f.ConvertElement(0));
+    EXPECT_TRUE(QFile(project.path() + QStringLiteral("/Viga 1.~LJ")).open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.ConvertElement(1));
+    EXPECT_FALSE(QFile::exists(project.path() + QStringLiteral("/Viga 2.~LJ")));
+    EXPECT_FALSE(f.ConvertElement(2));
+    EXPECT_FALSE(f.ConvertElement(-1));
+}
