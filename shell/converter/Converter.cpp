@@ -1,6 +1,7 @@
 #include "shell/converter/Converter.h"
 
 #include "building/DatosGen.h"
+#include "controls/elementframe/ElementForm.h"
 #include "core/WorkingFolder.h"
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Forms.h"
@@ -50,7 +51,24 @@ public:
         return written;
     }
     std::optional<bool> actions() override { return std::nullopt; }
-    std::unique_ptr<ElementDriver> element(const FilaConversion&) override { return nullptr; }
+    std::unique_ptr<ElementDriver> element(const FilaConversion& row) override
+    {
+        auto* window = dynamic_cast<controls::ElementForm*>(registered(row.ventana));
+        return window ? std::make_unique<ElementWindow>(*window) : nullptr;
+    }
+
+private:
+    class ElementWindow : public ElementDriver {
+    public:
+        explicit ElementWindow(controls::ElementForm& window) : window_(window) {}
+        int count() override { return window_.List1->listCount(); }
+        QString title(int index) override { return window_.List1->list(index); }
+        bool convert(int index) override { return window_.ConvertElement(index); }
+        void close() override { window_.unload(); }
+
+    private:
+        controls::ElementForm& window_;
+    };
 };
 
 } // namespace
