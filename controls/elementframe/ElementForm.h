@@ -35,7 +35,7 @@
 // List1 as the user would and re-saves the element only when its data file
 // was read completely under the listed title.
 #include "controls/button/UCButton.h"
-#include "controls/elementframe/ListingBox.h"
+#include "platform/rtf/RichTextBox.h"
 #include "core/elementfiles/ElementFileState.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -60,7 +60,7 @@ public:
 
     platform::Ctl<platform::TextBox> txtTitulo{this, "txtTitulo"};
     platform::Ctl<platform::ListBox> List1{this, "List1"};
-    platform::Ctl<ListingBox> RichTextBox1{this, "RichTextBox1"};
+    platform::Ctl<platform::RichTextBox> RichTextBox1{this, "RichTextBox1"};
     platform::Ctl<platform::Control> Frm1{this, "Frm1"};
     platform::Ctl<UCButton> CmdCalcular{this, "CmdCalcular"};
     platform::Ctl<UCButton> Listado1{this, "Listado1"};

@@ -5,6 +5,6 @@ namespace shell {
 
 // "El nombre no es válido para una obra: no puede quedar vacío, ser «.» o
 // «..», ni contener \ / : * ? " < > | ni caracteres de control."
-inline constexpr int MsgNombreObraNoValido = 1975;
+inline constexpr int MsgNombreObraNoValido = 1906;
 
 } // namespace shell
