@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds the program and starts it.
+# Installs what the build needs, builds the program and starts it. Without
+# arguments it opens a fresh copy of the example version-3 project, in a
+# scratch working folder, ready for "CONVERTIR"; arguments are passed on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 install_packages
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)" --target vericasta
+if [ "$#" -eq 0 ]; then
+    scratch="$(mktemp -d "${TMPDIR:-/tmp}/vericasta-ejemplo.XXXXXX")"
+    cp -r examples/Obra-ejemplo "$scratch/"
+    echo "Example project copied to $scratch/Obra-ejemplo"
+    set -- "$scratch/Obra-ejemplo/DESCR.~CE"
+fi
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec xvfb-run -a build/app/vericasta "$@"
 fi

@@ -1,8 +1,90 @@
 #include "shell/converter/Converter.h"
 
+#include "building/DatosGen.h"
+#include "controls/elementframe/ElementForm.h"
+#include "core/WorkingFolder.h"
+#include "platform/forms/ErrorTrap.h"
+#include "platform/forms/Forms.h"
+#include "shell/menu/Menu.h"
+
 namespace shell {
 
-// Does nothing yet: the conversion of a project is built on its own.
-void ConvierteObra(Menu&) {}
+namespace {
+
+// The main window while a conversion runs.
+class MenuHost : public ConversionHost {
+public:
+    explicit MenuHost(Menu& menu) : menu_(menu) {}
+    QString folder() override { return core::Obra.RutaObra; }
+    void setBusy(bool busy) override
+    {
+        menu_.setEnabled(!busy);
+        menu_.setMousePointer(busy ? platform::Form::Hourglass : platform::Form::DefaultPointer);
+    }
+    void setStatus(const QString& text) override { menu_.LbEstado->setCaption(text); }
+    void reread() override { menu_.List1_Click(); }
+
+private:
+    Menu& menu_;
+};
+
+// The shared instance of a registered window, or nullptr.
+platform::Form* registered(const char* name)
+{
+    const QString form = QString::fromLatin1(name);
+    return platform::Forms::isRegistered(form) ? platform::Forms::instance(form) : nullptr;
+}
+
+class ProgramWindows : public ConversionWindows {
+public:
+    std::optional<bool> buildingData() override
+    {
+        auto* datos = dynamic_cast<building::DatosGen*>(registered("DatosGen"));
+        if (!datos)
+            return std::nullopt;
+        // The routine has no trap of its own: an error in it is reported
+        // here and, on "Retry", the building data count as not converted.
+        const bool ran = platform::Trap(QStringLiteral("DatosGen_Aceptar_Click"), [datos] { datos->Aceptar_Click(); });
+        const bool written = ran && datos->Grabado;
+        if (datos->isLoaded())
+            datos->unload();
+        return written;
+    }
+    std::optional<bool> actions() override { return std::nullopt; }
+    std::unique_ptr<ElementDriver> element(const FilaConversion& row) override
+    {
+        auto* window = dynamic_cast<controls::ElementForm*>(registered(row.ventana));
+        return window ? std::make_unique<ElementWindow>(*window) : nullptr;
+    }
+
+private:
+    class ElementWindow : public ElementDriver {
+    public:
+        explicit ElementWindow(controls::ElementForm& window) : window_(window) {}
+        int count() override { return window_.List1->listCount(); }
+        QString title(int index) override { return window_.List1->list(index); }
+        bool convert(int index) override { return window_.ConvertElement(index); }
+        void close() override { window_.unload(); }
+
+    private:
+        controls::ElementForm& window_;
+    };
+};
+
+} // namespace
+
+std::unique_ptr<ConversionWindows> VentanasDelPrograma() { return std::make_unique<ProgramWindows>(); }
+
+ConversionResult ConvierteObra(Menu& menu, ConversionWindows& windows)
+{
+    MenuHost host(menu);
+    return RunConversion(host, windows);
+}
+
+ConversionResult ConvierteObra(Menu& menu)
+{
+    const std::unique_ptr<ConversionWindows> windows = VentanasDelPrograma();
+    return ConvierteObra(menu, *windows);
+}
 
 } // namespace shell

@@ -62,6 +62,7 @@ void Menu::build()
     create(UCBexplorer)->setCaption(QStringLiteral("Abrir carpeta obra"));
     for (auto* hidden : {create(List3), create(List2), create(List4)})
         hidden->setVisible(false);
+    create(LbEstado);
     const Texto labels[] = {{"Label1", "Obras"}, {"Label2", "Contenido"}, {"Label3", "Versión"},
                             {"Label4", "Carpetas"}, {"Label6", "Descripción"}};
     for (const Texto& l : labels)
@@ -289,6 +290,8 @@ void Menu::layOut()
         buttons->addWidget(b->widget());
     }
     middle->addLayout(buttons);
+    LbEstado->setWordWrap(true);
+    middle->addWidget(LbEstado->widget());
 
     // Description.
     auto* right = new QVBoxLayout;

@@ -45,6 +45,8 @@ public:
     platform::Ctl<platform::ListBox> List3{this, "List3"};
     platform::Ctl<platform::ListBox> List2{this, "List2"};
     platform::Ctl<platform::ListBox> List4{this, "List4"};
+    // Progress of a conversion while it runs.
+    platform::Ctl<platform::Label> LbEstado{this, "LbEstado"};
 
     // Menus and their items.
     using Item = platform::Ctl<platform::Menu>;

@@ -1,0 +1,92 @@
+#pragma once
+// One conversion of a version-3 project: every coded file of the project
+// folder, in the order of the folder listing, handed to the window that owns
+// its code. The run reads and writes no element file itself; the windows do.
+//
+// The run sees the main window and the element windows through two small
+// interfaces, so that it can be driven by the real windows (Converter.cpp)
+// or by stand-ins.
+#include "shell/converter/ConversionTable.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace shell {
+
+// The main window as a run sees it.
+class ConversionHost {
+public:
+    virtual ~ConversionHost() = default;
+    // The open project's folder.
+    virtual QString folder() = 0;
+    // true: takes no input and shows the hourglass; false: back to normal.
+    virtual void setBusy(bool busy) = 0;
+    // Progress shown while the run lasts ("" clears it).
+    virtual void setStatus(const QString& text) = 0;
+    // Re-reads the open project (version, contents, the button).
+    virtual void reread() = 0;
+};
+
+// The window of one element type while the run drives it.
+class ElementDriver {
+public:
+    virtual ~ElementDriver() = default;
+    // Item count of the window's list of saved elements (the titles of the
+    // project's listing fragments); the first use loads the window.
+    virtual int count() = 0;
+    virtual QString title(int index) = 0;
+    // Picks the entry (the window loads the element), yields once to pending
+    // events and, only after a complete load of the listed title's own data
+    // file, runs the main routine that saves it. True when it was saved.
+    virtual bool convert(int index) = 0;
+    // Closes (unloads) the window.
+    virtual void close() = 0;
+};
+
+// The windows the run drives. An empty answer or a null driver: the window
+// is not available in this program, and its files are passed over.
+class ConversionWindows {
+public:
+    virtual ~ConversionWindows() = default;
+    // Re-saves the building data through their window (DATOS.~CE); true
+    // when they were written.
+    virtual std::optional<bool> buildingData() = 0;
+    // Re-saves the actions element "Acciones" through its window.
+    virtual std::optional<bool> actions() = 0;
+    virtual std::unique_ptr<ElementDriver> element(const FilaConversion& row) = 0;
+};
+
+struct NotConverted {
+    QString file;            // "<title>.~<CC>"
+    bool noWindow = false;   // its window is not available
+};
+
+struct ConversionResult {
+    QStringList converted;             // file names written, each once
+    std::vector<NotConverted> notConverted;  // left as they were, each once
+};
+
+// Runs one conversion and shows the completion message.
+ConversionResult RunConversion(ConversionHost& host, ConversionWindows& windows);
+
+// Message 1307, followed by the files not converted when there are any.
+QString CompletionMessage(const ConversionResult& result);
+
+// The progress text: the window at work and how many files are done.
+QString ProgressText(const QString& code, int done);
+
+// New message numbers of the converter.
+inline constexpr int MsgConvirtiendo = 1906;       // "Convirtiendo:"
+inline constexpr int MsgConvertidos = 1907;        // "elementos convertidos:"
+inline constexpr int MsgNoConvertidos = 1908;      // header of the list
+inline constexpr int MsgSinVentana = 1909;         // the window is not available
+inline constexpr int MsgSinCambios = 1910;         // incomplete load: file left as it was
+inline constexpr int MsgYOtros = 1911;             // "... and n more"
+// Lines of the list shown at most; the rest are counted.
+inline constexpr int LineasMaximas = 40;
+
+} // namespace shell

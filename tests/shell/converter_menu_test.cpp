@@ -1,0 +1,85 @@
+// The converter run from the main window: the window is disabled with the
+// hourglass while it lasts, shows the progress, re-reads the project
+// afterwards and starts each run afresh.
+#include "support/converter_StandIns.h"
+#include "support/menu_Fixture.h"
+
+#include "shell/converter/Converter.h"
+
+using converter_support::kNew;
+using converter_support::WindowsStandIn;
+using menu_support::datos;
+using menu_support::MenuTest;
+
+namespace {
+
+const QByteArray kDescr = "Nave\r\n";
+const QByteArray kOld = "\"Frm1\",\"\"\r\n";
+
+class ConverterMenuTest : public MenuTest {
+protected:
+    // A version-3.01 project with beams of the given titles.
+    void beamProject(const QString& name, const QStringList& beams)
+    {
+        project(name, {{"DESCR.~CE", kDescr}, {"DATOS.~CE", datos("Vericasta 3", "3.01")}});
+        for (const QString& b : beams) {
+            put(name + u'/' + b + ".~HJ", kOld);
+            put(name + u'/' + b + ".lHJ", "{\\rtf1}");
+        }
+    }
+    QString folderOf(const QString& name) const { return QDir(root).filePath(name); }
+};
+
+TEST_F(ConverterMenuTest, RunDisablesTheWindowShowsProgressAndEndsOnVersion350)
+{
+    beamProject("Obra", {"A", "B"});
+    shell::Menu& m = open();
+    pick(m, "Obra");
+    ASSERT_TRUE(m.UCBconvertir->enabled());
+    EXPECT_EQ(m.Lbvers->caption(), "3.01");
+
+    WindowsStandIn windows(folderOf("Obra"), {"CE", "HJ"});
+    windows.datos = datos("Vericasta 3", "3.5");
+    int checks = 0;
+    windows.whileConverting = [&] {
+        EXPECT_FALSE(m.enabled());
+        EXPECT_EQ(m.mousePointer(), platform::Form::Hourglass);
+        EXPECT_TRUE(m.LbEstado->caption().startsWith("M1906 M181"));
+        ++checks;
+    };
+    ui.expectMsg("M1307", platform::MsgStyle::Information);
+    shell::ConvierteObra(m, windows);
+
+    EXPECT_EQ(checks, 2);
+    EXPECT_TRUE(m.enabled());
+    EXPECT_EQ(m.mousePointer(), platform::Form::DefaultPointer);
+    EXPECT_EQ(m.LbEstado->caption(), QString());
+    EXPECT_EQ(m.Lbvers->caption(), "3.50");
+    EXPECT_FALSE(m.UCBconvertir->enabled());
+    EXPECT_EQ(read("Obra/A.~HJ"), kNew);
+}
+
+TEST_F(ConverterMenuTest, SecondRunOnAnotherProjectStartsFromItsOwnFilesAndClearedFlags)
+{
+    beamProject("Uno", {"A"});
+    beamProject("Dos", {"B", "C"});
+    shell::Menu& m = open();
+
+    pick(m, "Uno");
+    WindowsStandIn first(folderOf("Uno"), {"CE", "HJ"});
+    first.datos = datos("Vericasta 3", "3.5");
+    ui.expectMsg("M1307", platform::MsgStyle::Information);
+    shell::ConvierteObra(m, first);
+    EXPECT_EQ(first.log.filter("HJ"), QStringList({"HJ load", "HJ A", "HJ close"}));
+
+    pick(m, "Dos");
+    WindowsStandIn second(folderOf("Dos"), {"CE", "HJ"});
+    second.datos = datos("Vericasta 3", "3.5");
+    ui.expectMsg("M1307", platform::MsgStyle::Information);
+    shell::ConvierteObra(m, second);
+    EXPECT_EQ(second.log.filter("HJ"), QStringList({"HJ load", "HJ B", "HJ C", "HJ close"}));
+    EXPECT_EQ(read("Uno/A.~HJ"), kNew);
+    EXPECT_EQ(read("Dos/C.~HJ"), kNew);
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+// A conversion run over a project folder with stand-in windows: which files
+// reach which window, how often, what is passed over, and what the
+// completion message names.
+#include "support/converter_StandIns.h"
+#include "support/forms_ScriptedResponder.h"
+
+#include "core/ElementTable.h"
+#include "core/Messages.h"
+#include "platform/forms/Responder.h"
+#include "shell/converter/ConversionRun.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using converter_support::HostStandIn;
+using converter_support::kNew;
+using converter_support::readBytes;
+using converter_support::WindowsStandIn;
+using converter_support::writeBytes;
+
+namespace {
+
+const QByteArray kOld = "\"Frm1\",\"\"\r\n\"txtTitulo\",\"x\"\r\n";
+
+class ConversionRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int n = 1; n <= core::MessageTable::Count; ++n)
+            core::Msg.set(n, QStringLiteral("M%1").arg(n));
+        core::TablaElementos();
+        folder = dir.path();
+    }
+    void TearDown() override
+    {
+        core::Msg.reset();
+        core::Tabla.reset();
+    }
+    void put(const QString& name, const QByteArray& bytes = kOld) { writeBytes(QDir(folder).filePath(name), bytes); }
+    QByteArray read(const QString& name) const { return readBytes(QDir(folder).filePath(name)); }
+
+    // Runs once, expecting the completion message `message`.
+    shell::ConversionResult run(WindowsStandIn& windows, const QString& message)
+    {
+        testsupport::ScriptedResponder ui;
+        ui.expectMsg(message, platform::MsgStyle::Information);
+        return shell::RunConversion(host, windows);
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+    HostStandIn host{QString()};
+};
+
+QString done(const char* file, int code) { return QString::fromLatin1(file) + QStringLiteral(" M%1").arg(code); }
+
+TEST_F(ConversionRunTest, ExampleProjectRunsEachWindowAsOftenAsItShouldWhateverTheOrder)
+{
+    struct Case {
+        const char* beam1;
+        const char* beam2;
+        const char* slab;
+    };
+    // Titles that put the beams and the slab before, between and after the
+    // project files in the folder listing.
+    const Case cases[] = {{"A", "B", "C"}, {"zz", "Acc", "0"}, {"Datos2", "b", "Zeta"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.beam1);
+        QTemporaryDir project;
+        folder = project.path();
+        host = HostStandIn(folder);
+        const QString b1 = QString::fromLatin1(c.beam1), b2 = QString::fromLatin1(c.beam2),
+                      s = QString::fromLatin1(c.slab);
+        for (const char* name : {"DESCR.~CE", "DATOS.~CE", "Acciones.~CK"})
+            put(QString::fromLatin1(name));
+        for (const QString& t : {b1, b2}) {
+            put(t + ".~HJ");
+            put(t + ".lHJ", "{\\rtf1}");
+        }
+        put(s + ".~HU");
+        put(s + ".lHU", "{\\rtf1}");
+        put("D.~HJ");   // no listing: not converted, not named
+
+        WindowsStandIn windows(folder, {"CE", "HJ", "HU"});
+        const shell::ConversionResult r =
+            run(windows, "M1307\r\n\r\nM1908\r\n" + done("Acciones.~CK", 1909));
+
+        const QStringList& log = windows.log;
+        EXPECT_EQ(log.count("CE"), 2);
+        EXPECT_EQ(log.count("CK"), 1);
+        for (const char* once : {"HJ load", "HJ close", "HU load", "HU close"})
+            EXPECT_EQ(log.count(QString::fromLatin1(once)), 1) << once;
+        EXPECT_EQ(log.count("HJ " + b1), 1);
+        EXPECT_EQ(log.count("HJ " + b2), 1);
+        EXPECT_EQ(log.count("HU " + s), 1);
+        EXPECT_LT(log.indexOf("HJ load"), log.indexOf("HJ " + b1));
+        EXPECT_GT(log.indexOf("HJ close"), log.indexOf("HJ " + b2));
+        for (const QString& t : {b1, b2})
+            EXPECT_EQ(read(t + ".~HJ"), kNew);
+        EXPECT_EQ(read(s + ".~HU"), kNew);
+        EXPECT_EQ(read("D.~HJ"), kOld);
+        EXPECT_EQ(read("Acciones.~CK"), kOld);
+        EXPECT_EQ(r.converted.size(), 4);   // DATOS.~CE, two beams, the slab
+        EXPECT_EQ(host.log, QStringList({"busy", "free", "reread"}));
+    }
+}
+
+TEST_F(ConversionRunTest, NamesWithoutAHandledCodeHiddenFilesAndFoldersRunNoWindow)
+{
+    host = HostStandIn(folder);
+    for (const char* name : {"X.~LS", "X.lLS", "Y.~ME", "Y.lME", "Anejos.~DP", "E.~hj", "E.lhj", ".F.~HJ", ".F.lHJ",
+                             "Fabrica.dat", "listado.rtf"})
+        put(QString::fromLatin1(name));
+    QDir(folder).mkdir(QStringLiteral("G.~HJ"));
+
+    WindowsStandIn windows(folder, {"CE", "CK", "HJ"});
+    const shell::ConversionResult r = run(windows, "M1307");
+    EXPECT_TRUE(windows.log.isEmpty()) << windows.log.join(u',').toStdString();
+    EXPECT_TRUE(r.converted.isEmpty());
+    EXPECT_EQ(read("E.~hj"), kOld);
+}
+
+TEST_F(ConversionRunTest, EmptyFolderStillRereadsAndReports)
+{
+    host = HostStandIn(folder);
+    WindowsStandIn windows(folder, {});
+    run(windows, "M1307");
+    EXPECT_EQ(host.log, QStringList({"busy", "free", "reread"}));
+}
+
+TEST_F(ConversionRunTest, ElementsNotLoadedCompletelyStayAsTheyWereAndAreNamed)
+{
+    host = HostStandIn(folder);
+    const QByteArray bad = "\"BAD\"\r\n\"txtTitulo\",\"N\"\r\n";
+    put("A.~HJ");
+    put("A.lHJ");
+    put("M.lHJ");   // listed, data file missing
+    put("N.~HJ", bad);
+    put("N.lHJ");
+    put("P.~HP");   // window not available: its listed elements are named
+    put("P.lHP");
+    put("Q.lHP");
+
+    WindowsStandIn windows(folder, {"HJ"});
+    const shell::ConversionResult r = run(windows, "M1307\r\n\r\nM1908\r\n" + done("M.~HJ", 1910) + "\r\n" +
+                                                       done("N.~HJ", 1910) + "\r\n" + done("P.~HP", 1909) +
+                                                       "\r\n" + done("Q.~HP", 1909));
+    EXPECT_EQ(read("A.~HJ"), kNew);
+    EXPECT_EQ(read("N.~HJ"), bad);
+    EXPECT_EQ(read("P.~HP"), kOld);
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath("M.~HJ")));
+    EXPECT_EQ(r.converted, QStringList({"A.~HJ"}));
+}
+
+TEST_F(ConversionRunTest, ProgressShowsTheWindowAtWorkAndTheCountWhileTheMainWindowIsBusy)
+{
+    host = HostStandIn(folder);
+    for (const char* name : {"A.~HJ", "A.lHJ", "B.~HJ", "B.lHJ"})
+        put(QString::fromLatin1(name));
+    WindowsStandIn windows(folder, {"HJ"});
+    QStringList seen;
+    windows.whileConverting = [&] {
+        EXPECT_TRUE(host.busy());
+        seen << host.status.last();
+    };
+    run(windows, "M1307");
+    EXPECT_EQ(seen, QStringList({"M1906 M181 · M1907 0", "M1906 M181 · M1907 1"}));
+    EXPECT_EQ(host.status.last(), QString());
+}
+
+TEST(ConversionMessage, LongListsAreCut)
+{
+    for (int n = 1; n <= core::MessageTable::Count; ++n)
+        core::Msg.set(n, QStringLiteral("M%1").arg(n));
+    struct Case {
+        int failed;
+        int lines;   // lines after the header
+        bool more;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{shell::LineasMaximas, shell::LineasMaximas, false},
+                          Case{shell::LineasMaximas + 5, shell::LineasMaximas, true}}) {
+        shell::ConversionResult r;
+        for (int i = 0; i < c.failed; ++i)
+            r.notConverted.push_back({QStringLiteral("E%1.~HJ").arg(i), false});
+        const QStringList lines = shell::CompletionMessage(r).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lines.first(), "M1307");
+        EXPECT_EQ(lines.size(), c.failed ? c.lines + 3 : 1) << c.failed;
+        if (c.more) {
+            EXPECT_EQ(lines.last(), "M1911 6");
+        }
+    }
+    core::Msg.reset();
+}
+
+} // namespace
