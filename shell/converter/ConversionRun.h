@@ -80,12 +80,12 @@ QString CompletionMessage(const ConversionResult& result);
 QString ProgressText(const QString& code, int done);
 
 // New message numbers of the converter.
-inline constexpr int MsgConvirtiendo = 1906;       // "Convirtiendo:"
-inline constexpr int MsgConvertidos = 1907;        // "elementos convertidos:"
-inline constexpr int MsgNoConvertidos = 1908;      // header of the list
-inline constexpr int MsgSinVentana = 1909;         // the window is not available
-inline constexpr int MsgSinCambios = 1910;         // incomplete load: file left as it was
-inline constexpr int MsgYOtros = 1911;             // "... and n more"
+inline constexpr int MsgConvirtiendo = 1907;       // "Convirtiendo:"
+inline constexpr int MsgConvertidos = 1908;        // "elementos convertidos:"
+inline constexpr int MsgNoConvertidos = 1909;      // header of the list
+inline constexpr int MsgSinVentana = 1910;         // the window is not available
+inline constexpr int MsgSinCambios = 1911;         // incomplete load: file left as it was
+inline constexpr int MsgYOtros = 1912;             // "... and n more"
 // Lines of the list shown at most; the rest are counted.
 inline constexpr int LineasMaximas = 40;
 

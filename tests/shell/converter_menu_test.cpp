@@ -44,7 +44,7 @@ TEST_F(ConverterMenuTest, RunDisablesTheWindowShowsProgressAndEndsOnVersion350)
     windows.whileConverting = [&] {
         EXPECT_FALSE(m.enabled());
         EXPECT_EQ(m.mousePointer(), platform::Form::Hourglass);
-        EXPECT_TRUE(m.LbEstado->caption().startsWith("M1906 M181"));
+        EXPECT_TRUE(m.LbEstado->caption().startsWith("M1907 M181"));
         ++checks;
     };
     ui.expectMsg("M1307", platform::MsgStyle::Information);

@@ -93,7 +93,7 @@ TEST_F(ConverterProgramTest, ExampleProjectConvertsBothBeamsAndTheBuildingData)
     EXPECT_EQ(read("Obra-ejemplo/Sin listado.~HJ"), before["Sin listado.~HJ"]);
     EXPECT_FALSE(shown.contains("Sin listado"));
     // The actions window is not in this edition yet: named, left as it was.
-    EXPECT_EQ(shown, "M1307\r\n\r\nM1908\r\nAcciones.~CK M1909");
+    EXPECT_EQ(shown, "M1307\r\n\r\nM1909\r\nAcciones.~CK M1910");
     EXPECT_EQ(read("Obra-ejemplo/Acciones.~CK"), "\"Frm1\",\"\"\r\n");
 }
 
@@ -130,7 +130,7 @@ TEST_F(ConverterProgramTest, BeamsNotLoadedCompletelyStayByteForByteAndAreNamed)
     EXPECT_TRUE(read("Obra/Otra.~HJ").contains("TxtQ(1) [TextBox]\t.Text\t4\r\n"));
     EXPECT_FALSE(exists("Obra/Sin datos.~HJ"));
     EXPECT_FALSE(exists("Obra/.~HJ"));
-    EXPECT_EQ(shown, "M1307\r\n\r\nM1908\r\nDesfasada.~HJ M1910\r\nRenombrada.~HJ M1910\r\nSin datos.~HJ M1910");
+    EXPECT_EQ(shown, "M1307\r\n\r\nM1909\r\nDesfasada.~HJ M1911\r\nRenombrada.~HJ M1911\r\nSin datos.~HJ M1911");
 }
 
 } // namespace

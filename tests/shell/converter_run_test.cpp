@@ -83,7 +83,7 @@ TEST_F(ConversionRunTest, ExampleProjectRunsEachWindowAsOftenAsItShouldWhateverT
 
         WindowsStandIn windows(folder, {"CE", "HJ", "HU"});
         const shell::ConversionResult r =
-            run(windows, "M1307\r\n\r\nM1908\r\n" + done("Acciones.~CK", 1909));
+            run(windows, "M1307\r\n\r\nM1909\r\n" + done("Acciones.~CK", 1910));
 
         const QStringList& log = windows.log;
         EXPECT_EQ(log.count("CE"), 2);
@@ -142,9 +142,9 @@ TEST_F(ConversionRunTest, ElementsNotLoadedCompletelyStayAsTheyWereAndAreNamed)
     put("Q.lHP");
 
     WindowsStandIn windows(folder, {"HJ"});
-    const shell::ConversionResult r = run(windows, "M1307\r\n\r\nM1908\r\n" + done("M.~HJ", 1910) + "\r\n" +
-                                                       done("N.~HJ", 1910) + "\r\n" + done("P.~HP", 1909) +
-                                                       "\r\n" + done("Q.~HP", 1909));
+    const shell::ConversionResult r = run(windows, "M1307\r\n\r\nM1909\r\n" + done("M.~HJ", 1911) + "\r\n" +
+                                                       done("N.~HJ", 1911) + "\r\n" + done("P.~HP", 1910) +
+                                                       "\r\n" + done("Q.~HP", 1910));
     EXPECT_EQ(read("A.~HJ"), kNew);
     EXPECT_EQ(read("N.~HJ"), bad);
     EXPECT_EQ(read("P.~HP"), kOld);
@@ -164,7 +164,7 @@ TEST_F(ConversionRunTest, ProgressShowsTheWindowAtWorkAndTheCountWhileTheMainWin
         seen << host.status.last();
     };
     run(windows, "M1307");
-    EXPECT_EQ(seen, QStringList({"M1906 M181 · M1907 0", "M1906 M181 · M1907 1"}));
+    EXPECT_EQ(seen, QStringList({"M1907 M181 · M1908 0", "M1907 M181 · M1908 1"}));
     EXPECT_EQ(host.status.last(), QString());
 }
 
@@ -186,7 +186,7 @@ TEST(ConversionMessage, LongListsAreCut)
         EXPECT_EQ(lines.first(), "M1307");
         EXPECT_EQ(lines.size(), c.failed ? c.lines + 3 : 1) << c.failed;
         if (c.more) {
-            EXPECT_EQ(lines.last(), "M1911 6");
+            EXPECT_EQ(lines.last(), "M1912 6");
         }
     }
     core::Msg.reset();
