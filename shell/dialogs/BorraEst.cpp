@@ -1,4 +1,5 @@
 #include "shell/dialogs/BorraEst.h"
+#include "shell/dialogs/DialogButtons.h"
 
 #include "core/Messages.h"
 #include "core/Shell.h"
@@ -35,13 +36,7 @@ void BorraEst::build()
     grid->addWidget(Label3->widget(), 2, 0);
     grid->addWidget(Borr->widget(), 2, 1);
     grid->setColumnStretch(1, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    for (controls::UCButton* b : {si.get(), Cancelar.get()}) {
-        b->widget()->setFixedSize(90, 28);
-        botones->addWidget(b->widget());
-    }
-    grid->addLayout(botones, 3, 0, 1, 2);
+    grid->addLayout(FilaBotones({si.get(), Cancelar.get()}), 3, 0, 1, 2);
     resizeTwips(6000, 2200);
 
     si->onClick([this] { si_Click(); });

@@ -1,4 +1,5 @@
 #include "shell/dialogs/NuevaEst.h"
+#include "shell/dialogs/DialogButtons.h"
 
 #include "core/MainWindowState.h"
 #include "core/Messages.h"
@@ -77,13 +78,7 @@ void NuevaEst::build()
     unidades->addWidget(lbSI(0)->widget(), 2, 0, 1, 2);
     grid->addWidget(Frame1->widget(), row++, 0, 1, 2);
     grid->addWidget(ChUsarIco->widget(), row++, 0, 1, 2);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    for (controls::UCButton* b : {si.get(), Cancelar.get()}) {
-        b->widget()->setFixedSize(90, 28);
-        botones->addWidget(b->widget());
-    }
-    grid->addLayout(botones, row, 0, 1, 2);
+    grid->addLayout(FilaBotones({si.get(), Cancelar.get()}), row, 0, 1, 2);
     resizeTwips(7200, 6900);
 
     for (int i = 0; i <= 1; ++i)
