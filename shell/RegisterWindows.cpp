@@ -1,9 +1,12 @@
 #include "shell/RegisterWindows.h"
 
 #include "building/RegistroVentanas.h"
-#include "concrete_members/frmVigHorm.h"
+#include "concrete_floors/RegisterWindows.h"
+#include "concrete_members/RegisterWindows.h"
 #include "core/errorreport/ErrorFrm.h"
 #include "core/units/SistUnid.h"
+#include "foundations/RegisterWindows.h"
+#include "listings/RegisterWindows.h"
 #include "platform/forms/Forms.h"
 #include "shell/dialogs/BorraEst.h"
 #include "shell/dialogs/Copiar.h"
@@ -15,6 +18,7 @@
 #include "shell/menu/Menu.h"
 #include "shell/splash/Splash.h"
 #include "shell/update/frmActualizaViaWeb.h"
+#include "steel_timber/RegisterWindows.h"
 
 namespace shell {
 
@@ -34,7 +38,11 @@ void RegistraVentanas()
     Forms::registerClass<Autor>(QStringLiteral("Autor"));
     Forms::registerClass<frmActualizaViaWeb>(QStringLiteral("frmActualizaViaWeb"));
     building::registerBuildingWindows();
-    Forms::registerClass<concrete_members::frmVigHorm>(QStringLiteral("frmVigHorm"));
+    concrete_members::registerConcreteMemberWindows();
+    concrete_floors::registerConcreteFloorWindows();
+    steel_timber::registerSteelTimberWindows();
+    foundations::registerFoundationWindows();
+    listings::registerListingWindows();
 }
 
 } // namespace shell

@@ -1,0 +1,11 @@
+#include "listings/RegisterWindows.h"
+
+#include "platform/forms/Forms.h"
+
+namespace listings {
+
+void registerListingWindows()
+{
+}
+
+} // namespace listings
