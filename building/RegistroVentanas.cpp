@@ -1,6 +1,10 @@
 #include "building/RegistroVentanas.h"
 
 #include "building/DatosGen.h"
+#include "building/tools/DevuelveFabrica.h"
+#include "building/tools/frmClaseAcero.h"
+#include "building/tools/frmFabrica.h"
+#include "building/tools/frmHormigon.h"
 #include "platform/forms/Forms.h"
 
 namespace building {
@@ -8,6 +12,10 @@ namespace building {
 void registerBuildingWindows()
 {
     platform::Forms::registerClass<DatosGen>(QStringLiteral("DatosGen"));
+    platform::Forms::registerClass<tools::frmFabrica>(QStringLiteral("frmFabrica"));
+    platform::Forms::registerClass<tools::frmHormigon>(QStringLiteral("frmHormigon"));
+    platform::Forms::registerClass<tools::frmClaseAcero>(QStringLiteral("frmClaseAcero"));
+    tools::RegistraDestinosFabrica();
 }
 
 } // namespace building
