@@ -21,6 +21,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -126,7 +127,10 @@ void frmFabrica::createLabels()
                             : (i < 16 ? static_cast<Control*>(FrmResultados)
                                       : (i < 18 ? static_cast<Control*>(FrmDeform)
                                                 : static_cast<Control*>(FrmSeguridad)));
-        create<Label>(QStringLiteral("Etiqueta"), i, in)->setCaption(QString::fromUtf8(t));
+        Label* l = create<Label>(QStringLiteral("Etiqueta"), i, in);
+        l->setCaption(QString::fromUtf8(t));
+        if (l->caption().contains(QLatin1String("<sub>")))
+            l->label()->setTextFormat(Qt::RichText);   // a symbol with its subscript
         ++i;
     }
 }

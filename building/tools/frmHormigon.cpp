@@ -6,6 +6,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -61,6 +62,9 @@ void frmHormigon::build()
         create<Label>(QStringLiteral("Etiqueta"), n++, FrmResultados)->setCaption(QString::fromUtf8(f.simbolo));
         create<Label>(QStringLiteral("Etiqueta"), n++, FrmResultados)->setCaption(QStringLiteral("N/mm2"));
     }
+    for (Control* c : members(QStringLiteral("Etiqueta")))
+        if (auto* l = static_cast<Label*>(c); l->caption().contains(QLatin1String("<sub>")))
+            l->label()->setTextFormat(Qt::RichText);   // a symbol with its subscript
     create(CmdCalcular)->setCaption(QStringLiteral("CALCULAR"));
     create(CmdSalir)->setCaption(QStringLiteral("SALIR"));
     layOut();
