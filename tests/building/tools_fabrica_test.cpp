@@ -175,15 +175,18 @@ TEST_F(FabricaTest, InputsWithoutAResultLeaveTheBoxesEmpty)
 
 TEST_F(FabricaTest, SalirWritesTheStateFileInOrderAndItIsReadBack)
 {
+    auto entra = [](frmFabrica& f) {
+        f.cmbTipoFabr->setListIndex(6);
+        f.TxtDensidad->setText(QStringLiteral("2450"));   // not the preset's
+        f.TxtQ(0)->setText(QStringLiteral("250"));
+        f.TxtQ(1)->setText(QStringLiteral("50"));
+        f.cmbMuro->setListIndex(1);
+        f.cmbMortero->setListIndex(2);
+        f.cmbCatControl->setListIndex(1);
+        f.CmbCatEjec->setListIndex(2);
+    };
     frmFabrica& f = tool();
-    f.cmbTipoFabr->setListIndex(6);
-    f.TxtDensidad->setText(QStringLiteral("2450"));   // not the preset's
-    f.TxtQ(0)->setText(QStringLiteral("250"));
-    f.TxtQ(1)->setText(QStringLiteral("50"));
-    f.cmbMuro->setListIndex(1);
-    f.cmbMortero->setListIndex(2);
-    f.cmbCatControl->setListIndex(1);
-    f.CmbCatEjec->setListIndex(2);
+    entra(f);
     const QStringList shown = resultados(f);
     const QString fk = f.txtFk->text();
 
@@ -192,14 +195,7 @@ TEST_F(FabricaTest, SalirWritesTheStateFileInOrderAndItIsReadBack)
     EXPECT_FALSE(platform::fileExists(estado()));
 
     frmFabrica& g = tool();
-    g.cmbTipoFabr->setListIndex(6);
-    g.TxtDensidad->setText(QStringLiteral("2450"));
-    g.TxtQ(0)->setText(QStringLiteral("250"));
-    g.TxtQ(1)->setText(QStringLiteral("50"));
-    g.cmbMuro->setListIndex(1);
-    g.cmbMortero->setListIndex(2);
-    g.cmbCatControl->setListIndex(1);
-    g.CmbCatEjec->setListIndex(2);
+    entra(g);
     g.CmdSalir->click();
     EXPECT_FALSE(g.isLoaded());
 
