@@ -710,7 +710,11 @@ void frmSuelo::mainValues()
 {
     struct Run {
         frmSuelo& f;
-        explicit Run(frmSuelo& w) : f(w) { f.inMainRun_ = true, f.warnedThisRun_ = false; }
+        explicit Run(frmSuelo& w) : f(w)
+        {
+            f.inMainRun_ = true;
+            f.warnedThisRun_ = false;
+        }
         ~Run() { f.inMainRun_ = false; }
     } run(*this);
     controls::Calc.TituloElem = txtTitulo->text();

@@ -11,6 +11,7 @@
 #include "core/rtf/MRtf.h"
 #include "core/units/Units.h"
 #include "core/warnings/Warnings.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/forms/Forms.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Cp1252.h"

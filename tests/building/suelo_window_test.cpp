@@ -404,3 +404,31 @@ TEST_F(SueloWindow, PictureOfTheWindowForALook)
     f.window()->grab().toImage().save(QStringLiteral("/tmp/frmSuelo-roca.png"));
 }
 
+
+// The listing and the element are written only where they can be: a title
+// that names no file writes neither, and a failed write of the listing is
+// reported, retried at the user's answer, and then both are written.
+TEST_F(SueloWindow, ListingIsNotWrittenWhereTheElementCannotBe)
+{
+    frmSuelo& f = window();
+    f.txtTitulo->setText(QStringLiteral("a/b"));
+    ui.expectMsg(M(1905), platform::MsgStyle::Exclamation);
+    f.CmdCalcular_Click();
+    ui.verify();
+    EXPECT_FALSE(f.lastSaveDone());
+    EXPECT_TRUE(QDir(project.path()).entryList(QDir::Files).isEmpty());
+
+    f.txtTitulo->setText(QStringLiteral("Suelo 01"));
+    writeFile(path("Suelo 01.lCS"), "{\\rtf1 antes}\r\n");
+    int failures = 1;
+    platform::setWriteFailureHook([&](const QString& target) {
+        return target.endsWith(QStringLiteral(".lCS")) && failures-- > 0;
+    });
+    ui.expectError(QStringLiteral("CmdCalcular_Click")).retry();
+    f.CmdCalcular_Click();
+    platform::setWriteFailureHook({});
+    ui.verify();
+    EXPECT_TRUE(f.lastSaveDone());
+    EXPECT_TRUE(readFile(path("Suelo 01.lCS")).startsWith("{\\rtf1\\ansi"));
+    EXPECT_EQ(lines(readFile(path("Suelo 01.~CS"))).size(), 45);
+}
