@@ -782,10 +782,10 @@ void frmSuelo::Calc_Suelo()
     }
 
     if (avisos.close() >= 1) {
-        QString texto = QStringLiteral(" ");
+        QString lista = QStringLiteral(" ");
         for (int k = 1; k <= avisos.TotalAvisos; ++k)
-            texto += QStringLiteral("\r\n") + avisos.Avisos[k];
-        platform::MsgBox(texto, platform::MsgStyle::Exclamation, core::Msg(29));
+            lista += QStringLiteral("\r\n") + avisos.Avisos[k];
+        platform::MsgBox(lista, platform::MsgStyle::Exclamation, core::Msg(29));
     }
     ListaHundimiento();
 }
