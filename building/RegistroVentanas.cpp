@@ -1,6 +1,7 @@
 #include "building/RegistroVentanas.h"
 
 #include "building/DatosGen.h"
+#include "building/soil/frmSuelo.h"
 #include "building/tools/DevuelveFabrica.h"
 #include "building/tools/frmClaseAcero.h"
 #include "building/tools/frmFabrica.h"
@@ -12,6 +13,7 @@ namespace building {
 void registerBuildingWindows()
 {
     platform::Forms::registerClass<DatosGen>(QStringLiteral("DatosGen"));
+    platform::Forms::registerClass<soil::frmSuelo>(QStringLiteral("frmSuelo"));
     platform::Forms::registerClass<tools::frmFabrica>(QStringLiteral("frmFabrica"));
     platform::Forms::registerClass<tools::frmHormigon>(QStringLiteral("frmHormigon"));
     platform::Forms::registerClass<tools::frmClaseAcero>(QStringLiteral("frmClaseAcero"));
