@@ -2,6 +2,10 @@
 
 #include "building/DatosGen.h"
 #include "building/soil/frmSuelo.h"
+#include "building/tools/DevuelveFabrica.h"
+#include "building/tools/frmClaseAcero.h"
+#include "building/tools/frmFabrica.h"
+#include "building/tools/frmHormigon.h"
 #include "platform/forms/Forms.h"
 
 namespace building {
@@ -10,6 +14,10 @@ void registerBuildingWindows()
 {
     platform::Forms::registerClass<DatosGen>(QStringLiteral("DatosGen"));
     platform::Forms::registerClass<soil::frmSuelo>(QStringLiteral("frmSuelo"));
+    platform::Forms::registerClass<tools::frmFabrica>(QStringLiteral("frmFabrica"));
+    platform::Forms::registerClass<tools::frmHormigon>(QStringLiteral("frmHormigon"));
+    platform::Forms::registerClass<tools::frmClaseAcero>(QStringLiteral("frmClaseAcero"));
+    tools::RegistraDestinosFabrica();
 }
 
 } // namespace building
