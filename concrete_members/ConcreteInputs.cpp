@@ -105,7 +105,7 @@ QString categoriaUso(const char* boxes, int index, const QString& shared)
 
 } // namespace
 
-CargasPlanta LeeCargasPlanta(int storey)
+CargasPlanta LeeCargasPlanta(int storey, bool categoria)
 {
     const core::BuildingData& d = core::Datos;
     const int storeys = core::Storeys.NumPlantas;
@@ -119,7 +119,8 @@ CargasPlanta LeeCargasPlanta(int storey)
         c.CargaPerm = d.CargaPermP[storey];
         c.SobrUso = d.SobrUsoP[storey];
         c.TabiqNieve = d.TabiqNieveP[storey];
-        c.CatUso = categoriaUso("TxtCUsoP", storey, d.CatUsoP[storey]);
+        if (categoria)
+            c.CatUso = categoriaUso("TxtCUsoP", storey, d.CatUsoP[storey]);
     } else {
         const int j = storey - storeys;
         if (j > core::BuildingData::MaxSotanos)
@@ -128,7 +129,8 @@ CargasPlanta LeeCargasPlanta(int storey)
         c.CargaPerm = d.CargaPermS[j];
         c.SobrUso = d.SobrUsoS[j];
         c.TabiqNieve = d.TabiqNieveS[j];
-        c.CatUso = categoriaUso("TxtCUsoS", j, d.CatUsoS[j]);
+        if (categoria)
+            c.CatUso = categoriaUso("TxtCUsoS", j, d.CatUsoS[j]);
     }
     c.G = c.PesoProp + c.CargaPerm;
     c.Q = c.SobrUso + c.TabiqNieve;
@@ -152,10 +154,6 @@ float ModuloEc(float fck, float coefArido, float coefEdadE)
 void GuardaMateriales(int grade, int steel, int control, const CargasPlanta& loads, const QString& cover)
 {
     controls::CalculationData& c = controls::Calc;
-    const int gradeIndex = IndiceMaterial(grade, core::Datos.TipoHormigon);
-    const int steelIndex = IndiceMaterial(steel, core::Datos.TipoArmadura);
-    const int level = IndiceMaterial(control, core::Datos.NivelControl);
-
     c.CargaPlaPP = loads.PesoProp;
     c.CargaPlaCP = loads.CargaPerm;
     c.CargaPlaSU = loads.SobrUso;
@@ -163,6 +161,15 @@ void GuardaMateriales(int grade, int steel, int control, const CargasPlanta& loa
     c.CatUsoPlanta = loads.CatUso;
     c.CargaPerm = loads.G;
     c.CargaVar = loads.Q;
+    GuardaResistencias(grade, steel, control, loads.G, loads.Q, cover);
+}
+
+void GuardaResistencias(int grade, int steel, int control, float G, float Q, const QString& cover)
+{
+    controls::CalculationData& c = controls::Calc;
+    const int gradeIndex = IndiceMaterial(grade, core::Datos.TipoHormigon);
+    const int steelIndex = IndiceMaterial(steel, core::Datos.TipoArmadura);
+    const int level = IndiceMaterial(control, core::Datos.NivelControl);
 
     const double fck = core::ResistHormigon(gradeIndex);
     const double fyk = core::LimiteAcero(steelIndex);
@@ -173,7 +180,7 @@ void GuardaMateriales(int grade, int steel, int control, const CargasPlanta& loa
     core::CoefNivelControl(level, gG, gQ);
     c.GammaG = float(gG);
     c.GammaQ = float(gQ);
-    c.GammaFMedio = GammaFMedio(c.GammaG, c.GammaQ, c.CargaPerm, c.CargaVar);
+    c.GammaFMedio = GammaFMedio(c.GammaG, c.GammaQ, G, Q);
     c.GammaS = 1.15f;
     c.GammaC = 1.5f;
     if (level == 0) {

@@ -32,19 +32,23 @@ int IndiceMaterial(int selected, int project);
 int RecubPorExposicion(int ambGral);
 
 // Loads of a storey entry of CmbPlanta (0 the roof; above NumPlantas the
-// basements), t/m2, and its use-category letter.
+// basements), t/m2, and its use-category letter (left empty when
+// `categoria` is false: the building data window is then not consulted).
 struct CargasPlanta {
     float PesoProp = 0, CargaPerm = 0, SobrUso = 0, TabiqNieve = 0;
     float G = 0, Q = 0;
     QString CatUso;
 };
-CargasPlanta LeeCargasPlanta(int storey);
+CargasPlanta LeeCargasPlanta(int storey, bool categoria = true);
 
 // The design values of the main button (materials, partial factors, design
 // strengths, cover and the storey loads) into the shared calculation data.
 // `grade`, `steel` and `control` are the selected entries of CmbHorm,
 // CmbAcero and cmbControl; `cover` the selected CmbRecub text.
 void GuardaMateriales(int grade, int steel, int control, const CargasPlanta& loads, const QString& cover);
+// The same without the storey: materials, partial factors (the weighted
+// one from G and Q), design strengths and cover only.
+void GuardaResistencias(int grade, int steel, int control, float G, float Q, const QString& cover);
 
 // The weighted load factor; gammaG when G + Q is 0 or the result is no number.
 float GammaFMedio(float gammaG, float gammaQ, float G, float Q);
