@@ -3,6 +3,8 @@
 // that are reported and left as they were; a look at each window.
 #include "special_fixture.h"
 
+#include "concrete_members/RegisterWindows.h"
+
 #include <QApplication>
 
 using namespace special_test;
@@ -121,6 +123,19 @@ struct SpecialElements : SpecialWindow {
     }
 };
 
+TEST_F(SpecialElements, WindowsAreReachedByTheirFormNamesAndElementCodes)
+{
+    concrete_members::registerConcreteMemberWindows();
+    for (const auto& [name, code] : {std::pair{"frmVigPared", "HY"}, std::pair{"FRMMENSCORTA", "HW"}}) {
+        platform::Form* f = platform::Forms::instance(QString::fromLatin1(name));
+        ASSERT_NE(f, nullptr) << name;
+        auto* element = dynamic_cast<controls::ElementForm*>(f);
+        ASSERT_NE(element, nullptr) << name;
+        EXPECT_EQ(element->List1->listCount(), 0);    // reading the list loads the window
+        EXPECT_EQ(element->elementCode(), code);
+    }
+}
+
 TEST_F(SpecialElements, VersionThreeDeepBeamConvertsWithEveryStoredValue)
 {
     const QString title = QStringLiteral("VP-1");
@@ -222,6 +237,42 @@ TEST_F(SpecialElements, DamagedCorbelFilesAreReportedAndLeftAsTheyWere)
     }
     EXPECT_EQ(readFile(data(QStringLiteral("Grado"), "HW")), grade);
     EXPECT_EQ(readFile(data(QStringLiteral("Corta"), "HW")), cut);
+}
+
+TEST_F(SpecialElements, ShortDeepBeamFileIsReportedAndLeftAsItWas)
+{
+    Rows rows = deepBeamRows(QStringLiteral("Corta"));
+    rows.resize(20);
+    addElement(QStringLiteral("Corta"), "HY", rows);
+    const QByteArray before = readFile(data(QStringLiteral("Corta"), "HY"));
+    frmVigPared& f = beam();
+    ui.expectError(QStringLiteral("Subrut_FormLeeFile")).retry();
+    EXPECT_FALSE(f.ConvertElement(0));
+    EXPECT_EQ(readFile(data(QStringLiteral("Corta"), "HY")), before);
+}
+
+TEST_F(SpecialElements, NegativeZeroAndEmptyInputsAreSavedAsTheyStand)
+{
+    frmVigPared& beamWindow = beam();
+    for (int i = 0; i <= 4; ++i)
+        beamWindow.TxCota(i)->setText(i == 1 ? QStringLiteral("-3") : QString());
+    beamWindow.TextDviga(0)->setText(QStringLiteral("0"));
+    beamWindow.TxtQ(1)->setText(QString());
+    beamWindow.TxtQ_LostFocus(1);
+    beamWindow.CmdCalcular_Click();
+    EXPECT_TRUE(beamWindow.lastSaveDone());
+    EXPECT_TRUE(fileLines(data(QStringLiteral("Viga Pared. Pilar 01-02"), "HY")).contains("TxCota(1) [TextBox]\t.Text\t-3"));
+
+    frmMensCorta& corbelWindow = corbel();
+    corbelWindow.OpTipo(3)->setValue(true);
+    for (auto* box : corbelWindow.TxCota.members())
+        box->setText(QString());
+    corbelWindow.TxtQ(3)->setText(QStringLiteral("-2"));
+    EXPECT_EQ(corbelWindow.txtMom->text(), " 0");
+    EXPECT_EQ(corbelWindow.txtCort->text(), " 0");
+    corbelWindow.CmdCalcular_Click();
+    EXPECT_TRUE(corbelWindow.lastSaveDone());
+    EXPECT_TRUE(ui.prompts().empty());
 }
 
 TEST_F(SpecialElements, PicturesOfLoadedElementsForALook)
