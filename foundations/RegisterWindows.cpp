@@ -1,6 +1,8 @@
 #include "foundations/RegisterWindows.h"
 
 #include "foundations/frmZap.h"
+#include "foundations/frmZapComb.h"
+#include "foundations/frmZapCorr.h"
 #include "platform/forms/Forms.h"
 
 namespace foundations {
@@ -8,6 +10,8 @@ namespace foundations {
 void registerFoundationWindows()
 {
     platform::Forms::registerClass<frmZap>(QStringLiteral("frmZap"));
+    platform::Forms::registerClass<frmZapCorr>(QStringLiteral("frmZapCorr"));
+    platform::Forms::registerClass<frmZapComb>(QStringLiteral("frmZapComb"));
 }
 
 } // namespace foundations

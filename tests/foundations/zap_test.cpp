@@ -102,7 +102,7 @@ TEST_F(Zap, SideBoxesReshapeTheCentredFootingAndAnEmptySideLeavesIt)
     f.TxDimZap(1)->setText("0");
     EXPECT_EQ(f.plano().at("ShZap(3)"), (RectTw{3185, 2552, 1220, 940}));
     EXPECT_EQ(f.TxCota(10)->text(), section);   // a side along Y copies nothing
-    EXPECT_EQ(f.UCArmZap(1)->Separacion(), "0");   // a width of 0 reaches the picker
+    EXPECT_EQ(f.UCArmZap(1)->AnchoZap(), 0.0f);   // a width of 0 reaches the picker
     f.TxDist(1)->setText("750");
     EXPECT_EQ(f.TxCota(2)->text(), "600");
     f.TxDist(0)->setText("650");
