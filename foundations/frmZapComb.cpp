@@ -138,7 +138,7 @@ void frmZapComb::buildControls()
     create<platform::Label>(QStringLiteral("Label2"), -1, armado)->setCaption(QStringLiteral("Armado inferior:"));
     create<platform::Label>(QStringLiteral("Label7"), -1, armado)->setCaption(QStringLiteral("Armado superior:"));
     create<platform::Label>(QStringLiteral("lbTens"), -1, stress)->setCaption(QStringLiteral("Tensión admisible terreno:"));
-    Control* units = create<platform::PictureBox>(QStringLiteral("Picture4b"), -1, frm);
+    Control* units = create<platform::PictureBox>(QStringLiteral("Picture4"), -1, frm);
     create<platform::Label>(QStringLiteral("LbH"), 4, units)->setCaption(QStringLiteral("Cargas en"));
     UnitLabels(*this, 0, units, QStringLiteral("m·t, t."), QStringLiteral("kN, m·kN"), QStringLiteral("10"));
     UnitLabels(*this, 1, stress, QStringLiteral("Kg/cm2"), QStringLiteral("N/mm2"), QStringLiteral("10"));
@@ -189,7 +189,7 @@ void frmZapComb::arrange()
     s->addWidget(lbSI(1)->widget(), 1, 1);
     s->addWidget(Check1->widget(), 1, 2);
 
-    auto* u = new QHBoxLayout(w("Picture4b"));
+    auto* u = new QHBoxLayout(w("Picture4"));
     u->addWidget(w("LbH", 4));
     u->addWidget(lbST(0)->widget());
     u->addWidget(lbSI(0)->widget());
@@ -208,7 +208,7 @@ void frmZapComb::arrange()
     left->addStretch(1);
     body->addLayout(left);
     auto* right = new QVBoxLayout;
-    right->addWidget(w("Picture4b"));
+    right->addWidget(w("Picture4"));
     right->addWidget(w("Picture5"));
     right->addWidget(w("PictArmado"));
     right->addStretch(1);
