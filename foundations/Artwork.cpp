@@ -142,15 +142,19 @@ QImage Dibujo(Pieza pieza, double widthTw, double heightTw)
         c.bar(0.12, 0.69, 0.88, 0.69);
         break;
     case Pieza::MuroPlanta:
-    case Pieza::MuroPlantaPie:
-        c.box(0.38, 0, 0.24, pieza == Pieza::MuroPlantaPie ? 0.78 : 1, Concrete);
-        c.bar(0.43, 0.02, 0.43, 0.95);
-        c.bar(0.57, 0.02, 0.57, 0.95);
+    case Pieza::MuroPlantaPie: {
+        // The wall stands at the picture's left edge, 240 twips thick; the
+        // deepest storey carries the slab over it at its top.
+        const double t = 240.0 / widthTw;
+        c.box(0, 0, t, 1, Concrete);
+        c.bar(t * 0.25, 0.01, t * 0.25, 0.99);
+        c.bar(t * 0.75, 0.01, t * 0.75, 0.99);
         if (pieza == Pieza::MuroPlantaPie)
-            c.box(0.1, 0.78, 0.8, 0.2, Concrete);
+            c.box(t, 0, 1 - t - 0.01, 405.0 / heightTw, Concrete);
         break;
+    }
     case Pieza::Forjado:
-        c.box(0.3, 0.25, 0.7, 0.5, Concrete);
+        c.box(0, 0.1, 0.99, 0.8, Concrete);
         break;
     case Pieza::ZapataDosVuelos:
     case Pieza::ZapataUnVuelo:

@@ -1,5 +1,6 @@
 #include "foundations/RegisterWindows.h"
 
+#include "foundations/frmMuroH.h"
 #include "foundations/frmZap.h"
 #include "foundations/frmZapComb.h"
 #include "foundations/frmZapCorr.h"
@@ -12,6 +13,7 @@ void registerFoundationWindows()
     platform::Forms::registerClass<frmZap>(QStringLiteral("frmZap"));
     platform::Forms::registerClass<frmZapCorr>(QStringLiteral("frmZapCorr"));
     platform::Forms::registerClass<frmZapComb>(QStringLiteral("frmZapComb"));
+    platform::Forms::registerClass<frmMuroH>(QStringLiteral("frmMuroH"));
 }
 
 } // namespace foundations
