@@ -177,7 +177,7 @@ controls::UCZapatas* MuroSotanoBase::ArmZap(int i)
         p->setAnchoZap(100);
         p->setNumBarras(QStringLiteral("5"));
     }
-    p->move(150, i == 0 ? 7950 + d_.dy : 7600 + d_.dy);
+    p->move(d_.zapX, d_.zapY[i == 0 ? 0 : 1]);
     return p;
 }
 
@@ -198,10 +198,21 @@ void MuroSotanoBase::disponComun(const QList<QPair<QString, platform::TextBox*>>
         g->addWidget(combo->widget(), n / 2, (n % 2) * 2 + 1);
         ++n;
     }
-    std::vector<std::pair<QString, Control*>> rows{{QStringLiteral("Coeficientes seguridad:"), nullptr}};
-    for (const auto& r : resultados)
-        rows.push_back({r.first, r.second});
-    DisponResultados(UCframe2, rows);
+    // Results in pairs under their heading, so that the top row stays low.
+    auto* r = new QGridLayout(UCframe2->clientWidget());
+    r->setContentsMargins(8, 26, 8, 8);
+    r->setHorizontalSpacing(6);
+    r->setVerticalSpacing(4);
+    r->addWidget(Etiqueta(*this, UCframe2, QStringLiteral("Coeficientes seguridad:"))->widget(), 0, 0, 1, 4);
+    n = 0;
+    for (const auto& [label, box] : resultados) {
+        box->setLocked(true);
+        box->widget()->setFixedWidth(56);
+        r->addWidget(Etiqueta(*this, UCframe2, label)->widget(), 1 + n / 2, (n % 2) * 2);
+        r->addWidget(box->widget(), 1 + n / 2, (n % 2) * 2 + 1);
+        ++n;
+    }
+    r->setRowStretch(1 + (n + 1) / 2, 1);
 
     auto* f = new QHBoxLayout(Frm1->clientWidget());
     f->setContentsMargins(8, 26, 8, 8);

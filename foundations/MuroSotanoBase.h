@@ -49,6 +49,7 @@ public:
         QString etiquetaSobr;             // surcharge label: "lblSobr" / "lblControl(0)"
         int cajaSobr = 3;                 // surcharge box TxtQ(i) and its unit labels
         QStringList flechasMto;           // crown moment arrows
+        double zapX = 150, zapY[2] = {7950, 7600};   // footing pickers UCArmZap(0), (1)
     };
 
 protected:

@@ -1,5 +1,6 @@
 #include "foundations/RegisterWindows.h"
 
+#include "foundations/frmMuroAnclado.h"
 #include "foundations/frmMuroH.h"
 #include "foundations/frmZap.h"
 #include "foundations/frmZapComb.h"
@@ -14,6 +15,7 @@ void registerFoundationWindows()
     platform::Forms::registerClass<frmZapCorr>(QStringLiteral("frmZapCorr"));
     platform::Forms::registerClass<frmZapComb>(QStringLiteral("frmZapComb"));
     platform::Forms::registerClass<frmMuroH>(QStringLiteral("frmMuroH"));
+    platform::Forms::registerClass<frmMuroAnclado>(QStringLiteral("frmMuroAnclado"));
 }
 
 } // namespace foundations

@@ -115,6 +115,7 @@ void frmMuroH::buildControls()
     // Labels, units and the surcharge group.
     auto* sobr = create<platform::Label>(QStringLiteral("lblSobr"), -1, pic);
     sobr->setCaption(QStringLiteral("Sobrecarga"));
+    sobr->widget()->setStyleSheet(QStringLiteral("font-size: 7pt;"));
     boceto_.define(QStringLiteral("lblSobr"), {30, 525, 1005, 195});
     UnitLabels(*this, 0, corona, QStringLiteral("t."), QStringLiteral("kN"), QStringLiteral("10"));
     UnitLabels(*this, 1, tension, QStringLiteral("Kg/cm2"), QStringLiteral("N/mm2"), QStringLiteral("10"));

@@ -8,6 +8,7 @@
 #include "core/ElementTable.h"
 #include "core/RunState.h"
 #include "core/WorkingFolder.h"
+#include "core/elementfiles/ElementFileState.h"
 #include "core/projectfiles/BuildingData.h"
 #include "core/units/Storeys.h"
 #include "core/units/Units.h"
@@ -48,6 +49,7 @@ struct Project : ::testing::Test {
         core::Obra.reset();
         core::Obra.RutaObra = project.path();
         core::Run.reset();
+        core::ElemFile.reset();
         core::Datos.reset();
         core::Units.SistUnidades = 1;
         core::Storeys.NumPlantas = 3;
