@@ -180,9 +180,9 @@ QImage Dibujo(Pieza pieza, double widthTw, double heightTw)
         break;
     case Pieza::MuroMensula:
         c.p.setBrush(Concrete);
-        c.p.drawPolygon(QPolygonF({c.pt(0.35, 0), c.pt(0.6, 0), c.pt(0.7, 1), c.pt(0.3, 1)}));
-        c.bar(0.38, 0.02, 0.35, 0.98);
-        c.bar(0.58, 0.02, 0.65, 0.98);
+        c.p.drawPolygon(QPolygonF({c.pt(0.3, 0), c.pt(0.62, 0), c.pt(0.85, 1), c.pt(0.15, 1)}));
+        c.bar(0.36, 0.02, 0.24, 0.98);
+        c.bar(0.56, 0.02, 0.76, 0.98);
         break;
     case Pieza::ZapataMensula:
         c.box(0, 0.05, 1, 0.9, Concrete);

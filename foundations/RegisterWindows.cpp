@@ -1,6 +1,7 @@
 #include "foundations/RegisterWindows.h"
 
 #include "foundations/frmMuroAnclado.h"
+#include "foundations/frmMuroCont.h"
 #include "foundations/frmMuroH.h"
 #include "foundations/frmZap.h"
 #include "foundations/frmZapComb.h"
@@ -16,6 +17,7 @@ void registerFoundationWindows()
     platform::Forms::registerClass<frmZapComb>(QStringLiteral("frmZapComb"));
     platform::Forms::registerClass<frmMuroH>(QStringLiteral("frmMuroH"));
     platform::Forms::registerClass<frmMuroAnclado>(QStringLiteral("frmMuroAnclado"));
+    platform::Forms::registerClass<frmMuroCont>(QStringLiteral("frmMuroCont"));
 }
 
 } // namespace foundations
