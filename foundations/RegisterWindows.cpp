@@ -3,6 +3,7 @@
 #include "foundations/frmMuroAnclado.h"
 #include "foundations/frmMuroCont.h"
 #include "foundations/frmMuroH.h"
+#include "foundations/frmTalud.h"
 #include "foundations/frmZap.h"
 #include "foundations/frmZapComb.h"
 #include "foundations/frmZapCorr.h"
@@ -18,6 +19,7 @@ void registerFoundationWindows()
     platform::Forms::registerClass<frmMuroH>(QStringLiteral("frmMuroH"));
     platform::Forms::registerClass<frmMuroAnclado>(QStringLiteral("frmMuroAnclado"));
     platform::Forms::registerClass<frmMuroCont>(QStringLiteral("frmMuroCont"));
+    platform::Forms::registerClass<frmTalud>(QStringLiteral("frmTalud"));
 }
 
 } // namespace foundations

@@ -1,4 +1,4 @@
-// The foundation elements of the example project convert through their
+// The foundation, wall and slope elements of the example project convert through their
 // windows with every stored control written.
 #include "foundation_support.h"
 
@@ -42,6 +42,10 @@ TEST_F(Example, FoundationElementsOfTheExampleProjectConvert)
         {"Z-1", "ZA", "frmZap"},
         {"ZC-1", "ZC", "frmZapCorr"},
         {"ZB-3-4", "ZB", "frmZapComb"},
+        {"MS-1", "ZM", "frmMuroH"},
+        {"MA-1", "ZR", "frmMuroAnclado"},
+        {"MC-1", "ZO", "frmMuroCont"},
+        {"T-1", "ZT", "frmTalud"},
     };
     for (const Case& c : cases) {
         const QStringList written = convert(QString::fromLatin1(c.title), QString::fromLatin1(c.code),
