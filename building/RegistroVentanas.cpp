@@ -1,6 +1,7 @@
 #include "building/RegistroVentanas.h"
 
 #include "building/DatosGen.h"
+#include "building/actions/frmAccio.h"
 #include "platform/forms/Forms.h"
 
 namespace building {
@@ -8,6 +9,7 @@ namespace building {
 void registerBuildingWindows()
 {
     platform::Forms::registerClass<DatosGen>(QStringLiteral("DatosGen"));
+    platform::Forms::registerClass<frmAccio>(QStringLiteral("frmAccio"));
 }
 
 } // namespace building
