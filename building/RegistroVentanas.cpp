@@ -2,6 +2,9 @@
 
 #include "building/DatosGen.h"
 #include "building/actions/frmAccio.h"
+#include "building/actions/frmECGn.h"
+#include "building/actions/frmECV.h"
+#include "building/actions/frmNCSE02.h"
 #include "platform/forms/Forms.h"
 
 namespace building {
@@ -10,6 +13,9 @@ void registerBuildingWindows()
 {
     platform::Forms::registerClass<DatosGen>(QStringLiteral("DatosGen"));
     platform::Forms::registerClass<frmAccio>(QStringLiteral("frmAccio"));
+    platform::Forms::registerClass<frmECGn>(QStringLiteral("frmECGn"));
+    platform::Forms::registerClass<frmECV>(QStringLiteral("frmECV"));
+    platform::Forms::registerClass<frmNCSE02>(QStringLiteral("frmNCSE02"));
 }
 
 } // namespace building

@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/RunState.h"
 #include "core/Subrut.h"
+#include "core/WindowHelpers.h"
 #include "core/WorkingFolder.h"
 #include "core/elementfiles/ElementFiles.h"
 #include "core/elementfiles/ElementMessages.h"
@@ -18,6 +19,7 @@
 #include "platform/forms/Responder.h"
 #include "platform/forms/Twips.h"
 #include "platform/rtf/RichTextEdit.h"
+#include "platform/settings/Settings.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -47,8 +49,9 @@ double valor(const platform::TextBox& box)
 // precision the value was kept.
 QString numero(float value) { return platform::plainNumber(value, platform::Precision::Single).trimmed(); }
 
-// A result table: its text in red, nothing selected.
-void ponTabla(platform::RichTextBox& box, const QString& text)
+} // namespace
+
+void PonTablaRoja(platform::RichTextBox& box, const QString& text)
 {
     box.setText(text);
     platform::RichTextEdit* edit = box.edit();
@@ -60,8 +63,6 @@ void ponTabla(platform::RichTextBox& box, const QString& text)
     box.setSelStart(0);
     box.setSelLength(0);
 }
-
-} // namespace
 
 frmAccio::frmAccio() : ElementForm(QStringLiteral("frmAccio")) {}
 
@@ -531,6 +532,10 @@ void frmAccio::wireHandlers()
             CmdMasas_Click();
     });
     CmdMasas->onClick([this] { CmdMasas_Click(); });
+    cmdAltitud->onClick([this] { cmdAltitud_Click(); });
+    cmdEolica->onClick([this] { cmdEolica_Click(); });
+    cmdAgG->onClick([this] { cmdAgG_Click(); });
+    wireSismo();
     UCOK->onClick([this] { UCOK_Click(); });
     for (int i = 0; i < 2; ++i)
         AsignaC(i)->onClick([this, i] { AsignaC_Click(i); });
@@ -728,15 +733,52 @@ void frmAccio::CalViento()
         boxes[d][1]->setText(numero(float(core::Redondea(dir.cp, 2))));
         boxes[d][2]->setText(numero(float(core::Redondea(dir.cs, 2))));
     }
-    ponTabla(*RichTextBox2, res.texto);
+    PonTablaRoja(*RichTextBox2, res.texto);
 }
 
-void frmAccio::CalSismo()
+// ---- The pickers ---------------------------------------------------------
+
+namespace {
+
+// Shows a picker modally, above the rest when the preference says so.
+bool muestraSelector(const char* name)
 {
-    RichTextBox3->setText(QString());
+    const QString form = QString::fromLatin1(name);
+    if (!platform::Forms::isRegistered(form))
+        return false;
+    platform::Form* f = platform::Forms::instance(form);
+    core::SiempreEncima(platform::readSetting(platform::setting::SiempreVisible) == QLatin1String("Si"), *f);
+    f->show(platform::Form::Modal);
+    return true;
 }
 
-void frmAccio::CalBeta() {}
+} // namespace
+
+void frmAccio::cmdAltitud_Click()
+{
+    if (!muestraSelector("frmECGn"))
+        return;
+    const GrupoAcciones& a = Acciones;
+    cmbNieve->setListIndex(a.ZonaNieve >= 0 && a.ZonaNieve < cmbNieve->listCount() ? a.ZonaNieve : -1);
+    txtNieve->setText(core::Formato0(a.AltitudNieve));
+}
+
+void frmAccio::cmdEolica_Click()
+{
+    if (!muestraSelector("frmECV"))
+        return;
+    const int zone = int(Acciones.ZonaViento);
+    cmbZonEol->setListIndex(zone >= 0 && zone < cmbZonEol->listCount() ? zone : -1);
+}
+
+void frmAccio::cmdAgG_Click()
+{
+    if (!muestraSelector("frmNCSE02"))
+        return;
+    TextAb->setText(core::Formato2(Acciones.AbG));
+    txtSismoK->setText(core::Formato2(Acciones.CoefContribK));
+    CalBeta();
+}
 
 // ---- The converter ------------------------------------------------------
 

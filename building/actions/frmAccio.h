@@ -12,6 +12,7 @@
 #include "controls/button/UCButton.h"
 #include "controls/elementframe/ElementForm.h"
 #include "controls/frame/UCframe.h"
+#include "platform/rtf/RichTextBox.h"
 #include "core/elementfiles/ElementFileState.h"
 
 #include <optional>
@@ -84,6 +85,19 @@ public:
     void CalBeta();
     void ListaAcciones();
 
+    // The seismic choices and the soil strata panel.
+    void cmbImportSismo_Click();
+    void cmbSueloSismo_Click();
+    void cmdSueloSismo_Click();
+    void txtEstratos_Change();
+    void UCOK2_Click();
+    void UCOK1_Click();
+
+    // The "Mapa" buttons: each shows its picker and takes back what it left.
+    void cmdAltitud_Click();
+    void cmdEolica_Click();
+    void cmdAgG_Click();
+
     // Whether the last load read "Acciones" completely, and whether the
     // last main-button run saved the element.
     bool cargaCompleta() const { return cargaCompleta_; }
@@ -102,6 +116,7 @@ private:
     void createLabels();
     void arrangePanels();
     void wireHandlers();
+    void wireSismo();
 
     // One reading of a title's data file and, when there is one, its listing.
     core::LoadStatus leeAcciones(QString& title);
@@ -125,5 +140,9 @@ std::optional<bool> ConvierteAcciones();
 inline constexpr int MsgSinTablaNieve = 1933;   // snow table missing or damaged
 inline constexpr int MsgSinZona = 1934;         // no zone chosen: the action is not computed
 inline constexpr int MsgDimensionViento = 1935; // note of a wind direction without a valid dimension
+inline constexpr int MsgSinFuerzasSismo = 1937; // a height of 0 or no masses: no seismic forces
+
+// A result table: its text in red, nothing selected.
+void PonTablaRoja(platform::RichTextBox& box, const QString& text);
 
 } // namespace building

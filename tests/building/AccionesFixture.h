@@ -90,6 +90,12 @@ protected:
         core::Datos.AltPlanta[0] = 3.2f;
         core::Datos.AltPlanta[1] = 3.0f;
         core::Datos.AltPlanta[2] = 2.8f;
+        for (int r = 0; r <= 2; ++r) {
+            core::Datos.PesoPropP[size_t(r)] = 0.3f;
+            core::Datos.CargaPermP[size_t(r)] = 0.15f;
+            core::Datos.SobrUsoP[size_t(r)] = 0.2f;
+            core::Datos.TabiqNieveP[size_t(r)] = 0.1f;
+        }
         core::RtfIni(0);
         building::Acciones.reset();
         core::setMessageSink([](const QString& text, int style, const QString& title) {
