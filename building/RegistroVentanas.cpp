@@ -5,6 +5,7 @@
 #include "building/actions/frmECGn.h"
 #include "building/actions/frmECV.h"
 #include "building/actions/frmNCSE02.h"
+#include "building/soil/frmSuelo.h"
 #include "platform/forms/Forms.h"
 
 namespace building {
@@ -16,6 +17,7 @@ void registerBuildingWindows()
     platform::Forms::registerClass<frmECGn>(QStringLiteral("frmECGn"));
     platform::Forms::registerClass<frmECV>(QStringLiteral("frmECV"));
     platform::Forms::registerClass<frmNCSE02>(QStringLiteral("frmNCSE02"));
+    platform::Forms::registerClass<soil::frmSuelo>(QStringLiteral("frmSuelo"));
 }
 
 } // namespace building
