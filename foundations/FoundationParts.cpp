@@ -37,6 +37,27 @@ void LlenaCombosCimentacion(platform::Form& form)
                         QStringLiteral("Intenso")});
 }
 
+namespace {
+const char* const kCombosZapata[4][2] = {
+    {"CmbRecub", "Recubrimiento (mm.)"}, {"CmbHorm", "Hormigón"}, {"CmbAcero", "Acero"}, {"cmbControl", "Control"}};
+}
+
+void CreaCombosZapata(platform::Form& form, Control* frame)
+{
+    auto& element = static_cast<controls::ElementForm&>(form);
+    for (const auto& c : kCombosZapata)
+        element.addMember<platform::ComboBox>(QString::fromLatin1(c[0]), -1, frame);
+    LlenaCombosCimentacion(form);
+}
+
+void DisponCombosZapata(platform::Form& form, Control* frame)
+{
+    std::vector<std::pair<QString, Control*>> rows;
+    for (const auto& c : kCombosZapata)
+        rows.push_back({QString::fromUtf8(c[1]), form.find(QString::fromLatin1(c[0]))});
+    DisponMateriales(frame, rows);
+}
+
 QString TensionTerrenoTexto(bool conPunto)
 {
     const double kgcm2 = double(core::Datos.TensAdmTerreno) / 10.0;
@@ -92,6 +113,27 @@ void ApplySketch(platform::Form& form, const SketchModel& model)
             const LineTw& p = model.line(key);
             l->setPoints(p.x1, p.y1, p.x2, p.y2);
         }
+}
+
+void EnlazaRozamiento(platform::TextBox& angulo, platform::TextBox& delta,
+                      const std::vector<platform::OptionButton*>& opciones)
+{
+    auto recalcula = [&angulo, &delta](int opcion) {
+        if (core::Run.LeyendoElem)
+            return;
+        if (auto d = AnguloDelta(angulo.text(), opcion))
+            delta.setText(*d);
+    };
+    for (int i = 0; i < int(opciones.size()); ++i)
+        opciones[std::size_t(i)]->onClick([&delta, recalcula, i] {
+            delta.setEnabled(i == 2);
+            recalcula(i);
+        });
+    angulo.onChange([opciones, recalcula] {
+        for (int i = 0; i < int(opciones.size()); ++i)
+            if (opciones[std::size_t(i)]->value())
+                recalcula(i);
+    });
 }
 
 void GuardaMaterialesMuro(platform::Form& form)

@@ -18,6 +18,9 @@
 //     model's twips (rectangles) or end points (lines).
 //   - GuardaMaterialesMuro(*this) is the walls' main-button step: design values
 //     from CmbHorm, CmbAcero, cmbControl and CmbRecub into controls::Calc.
+//   - EnlazaRozamiento(TxtAngulo, Text1, {OptDelta(0), OptDelta(1), OptDelta(2)})
+//     is the walls' friction: options 0 and 1 derive the delta box from the
+//     angle, option 2 lets the user type it.
 //   - Valor(box) reads a box as ValPunto does (comma or point; 0 for no number).
 //   - DisponMateriales / DisponResultados lay out the panels "Datos iniciales"
 //     and "Resultados" from controls already created.
@@ -35,6 +38,7 @@ class CheckBox;
 class Control;
 class Form;
 class Label;
+class OptionButton;
 class TextBox;
 } // namespace platform
 
@@ -45,6 +49,11 @@ namespace foundations {
 
 void LlenaCombosCimentacion(platform::Form& form);
 
+// The footings' materials: CmbRecub, CmbHorm, CmbAcero and cmbControl
+// created in that order in `frame` (filled), and their layout there.
+void CreaCombosZapata(platform::Form& form, platform::Control* frame);
+void DisponCombosZapata(platform::Form& form, platform::Control* frame);
+
 QString TensionTerrenoTexto(bool conPunto);
 void EnlazaIdemGeneral(platform::CheckBox& idem, platform::TextBox& box);
 
@@ -53,6 +62,12 @@ void EnlazaIdemGeneral(platform::CheckBox& idem, platform::TextBox& box);
 void PresetSuelo(platform::Form& form, platform::TextBox& cohesion);
 
 void ApplySketch(platform::Form& form, const SketchModel& model);
+
+// Wires the option buttons and the angle box of the wall friction. A box
+// that holds no number (being cleared while typing) leaves the delta as it
+// is, and an element being read keeps its stored delta.
+void EnlazaRozamiento(platform::TextBox& angulo, platform::TextBox& delta,
+                      const std::vector<platform::OptionButton*>& opciones);
 
 void GuardaMaterialesMuro(platform::Form& form);
 

@@ -181,6 +181,55 @@ controls::UCZapatas* MuroSotanoBase::ArmZap(int i)
     return p;
 }
 
+void MuroSotanoBase::CreaTension(Control* panel)
+{
+    auto* plastic = addMember<platform::CheckBox>(QStringLiteral("Check2"), -1, panel);
+    plastic->setCaption(QStringLiteral("Admitir plastificación de muro"));
+    plastic->setValue(1);
+    Caja(QStringLiteral("TxtQ"), 2, panel, QStringLiteral("2.5"))->setEnabled(false);
+    auto* idem = addMember<platform::CheckBox>(QStringLiteral("Check1"), -1, panel);
+    idem->setCaption(QStringLiteral("Idem general"));
+    idem->setValue(1);
+}
+
+void MuroSotanoBase::CreaCorona(Control* panel)
+{
+    auto* slab = addMember<platform::CheckBox>(QStringLiteral("CheckFM"), -1, panel);
+    slab->setCaption(QStringLiteral("Forjado coronación"));
+    slab->setValue(1);
+    Caja(QStringLiteral("TxtQ"), 1, panel, QStringLiteral("0"));
+    Caja(QStringLiteral("TxtQ"), 0, panel, QStringLiteral("10"));
+}
+
+QGridLayout* MuroSotanoBase::Rejilla(Control* panel)
+{
+    auto* g = new QGridLayout(panel->widget());
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setVerticalSpacing(3);
+    g->addWidget(control(panel->name() + QStringLiteral("Titulo")).widget(), 0, 0, 1, 4);
+    return g;
+}
+
+void MuroSotanoBase::DisponTensionYCorona(Control* tension, Control* corona)
+{
+    QGridLayout* g = Rejilla(tension);
+    g->addWidget(Check2->widget(), 1, 0, 1, 4);
+    g->addWidget(TxtQ(2)->widget(), 2, 0);
+    g->addWidget(lbST(1)->widget(), 2, 1);
+    g->addWidget(lbSI(1)->widget(), 2, 1);
+    g->addWidget(Check1->widget(), 2, 2);
+    g = Rejilla(corona);
+    g->addWidget(CheckFM->widget(), 1, 0, 1, 4);
+    g->addWidget(Etiqueta(*this, corona, QStringLiteral("N="))->widget(), 2, 0, Qt::AlignRight);
+    g->addWidget(TxtQ(0)->widget(), 2, 1);
+    g->addWidget(lbST(0)->widget(), 2, 2);
+    g->addWidget(lbSI(0)->widget(), 2, 2);
+    g->addWidget(Etiqueta(*this, corona, QStringLiteral("M="))->widget(), 3, 0, Qt::AlignRight);
+    g->addWidget(TxtQ(1)->widget(), 3, 1);
+    g->addWidget(lbST(2)->widget(), 3, 2);
+    g->addWidget(lbSI(2)->widget(), 3, 2);
+}
+
 void MuroSotanoBase::disponComun(const QList<QPair<QString, platform::TextBox*>>& resultados, const QStringList& paneles)
 {
     auto* g = new QGridLayout(UCframe1->clientWidget());

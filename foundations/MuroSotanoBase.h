@@ -16,6 +16,8 @@
 #include "controls/pickers/UCZapatas.h"
 #include "foundations/SketchModel.h"
 
+class QGridLayout;
+
 namespace foundations {
 
 using platform::Ctl;
@@ -68,6 +70,14 @@ protected:
     platform::TextBox* Caja(const QString& name, int index, platform::Control* in, const QString& text);
     // Panels of the data frame (created before the stored controls in them).
     platform::PictureBox* Panel(const QString& name, const QString& caption);
+    // The soil-stress panel (Check2, TxtQ(2), Check1) and the crown-load
+    // panel (CheckFM, TxtQ(1), TxtQ(0)), each created in that order.
+    void CreaTension(platform::Control* panel);
+    void CreaCorona(platform::Control* panel);
+    // A panel's grid with its title in the first row.
+    QGridLayout* Rejilla(platform::Control* panel);
+    // Layout of both panels, once their unit labels exist.
+    void DisponTensionYCorona(platform::Control* tension, platform::Control* corona);
     // Materials, results and the frame's layout once everything exists.
     void disponComun(const QList<QPair<QString, platform::TextBox*>>& resultados, const QStringList& paneles);
     void enlazaComun();

@@ -107,11 +107,7 @@ void frmMuroAnclado::buildControls()
         anchor("txtAng", k);
         anchor("TxtQ", k);
     }
-    create(Check2, tension)->setCaption(QStringLiteral("Admitir plastificación de muro"));
-    Check2->setValue(1);
-    Caja(QStringLiteral("TxtQ"), 2, tension, QStringLiteral("2.5"))->setEnabled(false);
-    create(Check1, tension)->setCaption(QStringLiteral("Idem general"));
-    Check1->setValue(1);
+    CreaTension(tension);
     Caja(QStringLiteral("TxtQ"), 3, suelo, QStringLiteral("1.00"));
     create(TxtAngulo, suelo)->setText(QStringLiteral("30"));
     create(TxtDensidad, suelo)->setText(QStringLiteral("1800"));
@@ -120,10 +116,7 @@ void frmMuroAnclado::buildControls()
     create(optEmpuje, 1, hipotesis)->setCaption(QStringLiteral("Empuje de Terzagui-Peck"));
     optEmpuje(1)->setValue(true);
     create(cmbTerz, hipotesis);
-    create(CheckFM, corona)->setCaption(QStringLiteral("Forjado coronación"));
-    CheckFM->setValue(1);
-    Caja(QStringLiteral("TxtQ"), 1, corona, QStringLiteral("0"));
-    Caja(QStringLiteral("TxtQ"), 0, corona, QStringLiteral("10"));
+    CreaCorona(corona);
     Caja(QStringLiteral("TxtQ"), 8, pic, QStringLiteral("0.3"));
     boceto_.define(QStringLiteral("TxtQ(8)"), {1095, 480, 420, 225});
     create(txtTitulo, Frm1)->setText(QStringLiteral("Muro Anclado 01"));
@@ -184,14 +177,7 @@ void frmMuroAnclado::buildControls()
     auto* sep = create(UCsep, Frm1);
     sep->setCaption(QStringLiteral("Esquema muro"));
 
-    auto grid = [](Control* panel) {
-        auto* g = new QGridLayout(panel->widget());
-        g->setContentsMargins(6, 4, 6, 4);
-        g->setVerticalSpacing(3);
-        g->addWidget(panel->form().control(panel->name() + QStringLiteral("Titulo")).widget(), 0, 0, 1, 4);
-        return g;
-    };
-    auto* g = grid(suelo);
+    auto* g = Rejilla(suelo);
     g->addWidget(Etiqueta(*this, suelo, QStringLiteral("Cohesión"))->widget(), 1, 0);
     g->addWidget(TxtQ(3)->widget(), 1, 1);
     g->addWidget(lbST(3)->widget(), 1, 2);
@@ -201,7 +187,7 @@ void frmMuroAnclado::buildControls()
     g->addWidget(Etiqueta(*this, suelo, QStringLiteral("Densidad (Kg/m3)"))->widget(), 3, 0);
     g->addWidget(TxtDensidad->widget(), 3, 1);
     g->addWidget(CmbTalud->widget(), 4, 0, 1, 3);
-    g = grid(hipotesis);
+    g = Rejilla(hipotesis);
     g->addWidget(optEmpuje(0)->widget(), 1, 0);
     g->addWidget(optEmpuje(1)->widget(), 2, 0);
     g->addWidget(cmbTerz->widget(), 3, 0, 1, 2);
@@ -209,22 +195,7 @@ void frmMuroAnclado::buildControls()
     info->setCaption(QStringLiteral("Información empujes"));
     info->widget()->setFixedSize(150, 24);
     g->addWidget(info->widget(), 1, 1);
-    g = grid(tension);
-    g->addWidget(Check2->widget(), 1, 0, 1, 4);
-    g->addWidget(TxtQ(2)->widget(), 2, 0);
-    g->addWidget(lbST(1)->widget(), 2, 1);
-    g->addWidget(lbSI(1)->widget(), 2, 1);
-    g->addWidget(Check1->widget(), 2, 2);
-    g = grid(corona);
-    g->addWidget(CheckFM->widget(), 1, 0, 1, 4);
-    g->addWidget(Etiqueta(*this, corona, QStringLiteral("N="))->widget(), 2, 0, Qt::AlignRight);
-    g->addWidget(TxtQ(0)->widget(), 2, 1);
-    g->addWidget(lbST(0)->widget(), 2, 2);
-    g->addWidget(lbSI(0)->widget(), 2, 2);
-    g->addWidget(Etiqueta(*this, corona, QStringLiteral("M="))->widget(), 3, 0, Qt::AlignRight);
-    g->addWidget(TxtQ(1)->widget(), 3, 1);
-    g->addWidget(lbST(2)->widget(), 3, 2);
-    g->addWidget(lbSI(2)->widget(), 3, 2);
+    DisponTensionYCorona(tension, corona);
     sep->widget()->setFixedSize(120, 24);
     disponComun({{QStringLiteral("Anclajes"), TxtRes1(3)}, {QStringLiteral("Muro"), TxtRes1(0)},
                  {QStringLiteral("Terreno"), TxtRes1(1)}, {QStringLiteral("Zapata"), TxtRes1(2)}},

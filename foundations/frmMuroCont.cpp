@@ -130,15 +130,17 @@ void frmMuroCont::creaBocetos()
     tracciones->move(1500, 6050, 3000, 240);
 }
 
+frmMuroCont::Paneles frmMuroCont::paneles()
+{
+    return {PictMurHor, PictMurFab, &control(QStringLiteral("Picture2")), &control(QStringLiteral("FrmTerr")),
+            &control(QStringLiteral("Frame3")), &control(QStringLiteral("Frame4")), &control(QStringLiteral("Frame5"))};
+}
+
 void frmMuroCont::creaAlmacenados()
 {
-    Control* hor = PictMurHor;
-    Control* fab = PictMurFab;
-    Control* cargas = &control(QStringLiteral("Picture2"));
-    Control* relleno = &control(QStringLiteral("FrmTerr"));
-    Control* rozamiento = &control(QStringLiteral("Frame3"));
-    Control* terreno = &control(QStringLiteral("Frame4"));
-    Control* seguridad = &control(QStringLiteral("Frame5"));
+    const Paneles p = paneles();
+    Control *hor = p.hor, *fab = p.fab, *cargas = p.cargas, *relleno = p.relleno, *rozamiento = p.rozamiento,
+            *terreno = p.terreno, *seguridad = p.seguridad;
     auto box = [](platform::TextBox* b, const char* text, double l = -1, double t = 0) {
         b->setText(QString::fromLatin1(text));
         if (l >= 0)
@@ -228,13 +230,9 @@ void frmMuroCont::creaAlmacenados()
 
 void frmMuroCont::dispon()
 {
-    Control* hor = PictMurHor;
-    Control* fab = PictMurFab;
-    Control* cargas = &control(QStringLiteral("Picture2"));
-    Control* relleno = &control(QStringLiteral("FrmTerr"));
-    Control* rozamiento = &control(QStringLiteral("Frame3"));
-    Control* terreno = &control(QStringLiteral("Frame4"));
-    Control* seguridad = &control(QStringLiteral("Frame5"));
+    const Paneles p = paneles();
+    Control *hor = p.hor, *fab = p.fab, *cargas = p.cargas, *relleno = p.relleno, *rozamiento = p.rozamiento,
+            *terreno = p.terreno, *seguridad = p.seguridad;
 
     // Units: crown loads, surcharges, stress, masonry strength, cohesions.
     UnitLabels(*this, 0, cargas, QStringLiteral("t., m·t"), QStringLiteral("kN, m·kN"), QStringLiteral("10"));
@@ -402,9 +400,7 @@ void frmMuroCont::enlaza()
     ChkMortero->onClick([this] { ChkMortero_Click(); });
     CmbTerreno->onClick([this] { CmbTerreno_Click(); });
     CmbTerr->onClick([this] { CmbTerr_Click(); });
-    for (int i = 0; i <= 2; ++i)
-        OptDelta(i)->onClick([this, i] { OptDelta_Click(i); });
-    TxtAngulo->onChange([this] { TxtAngulo_Change(); });
+    EnlazaRozamiento(*TxtAngulo, *Text1, {OptDelta(0), OptDelta(1), OptDelta(2)});
     for (auto* b : TxCotaMuro.members())
         b->onChange([this] { TxCotaMuro_Change(); });
     for (auto* b : TxVuelo.members())
@@ -494,31 +490,6 @@ void frmMuroCont::CmbTerr_Click()
     }
     for (platform::TextBox* b : {TxtDensidad.get(), TxtCohesion.get(), TxtAngulo.get()})
         b->setEnabled(i == 0);
-}
-
-int frmMuroCont::opcionDelta()
-{
-    for (int i = 0; i <= 2; ++i)
-        if (OptDelta(i)->value())
-            return i;
-    return -1;
-}
-
-void frmMuroCont::OptDelta_Click(int index)
-{
-    Text1->setEnabled(index == 2);
-    if (index == 2 || core::Run.LeyendoElem)
-        return;
-    if (auto delta = AnguloDelta(TxtAngulo->text(), index))
-        Text1->setText(*delta);
-}
-
-void frmMuroCont::TxtAngulo_Change()
-{
-    if (core::Run.LeyendoElem)
-        return;
-    if (auto delta = AnguloDelta(TxtAngulo->text(), opcionDelta()))
-        Text1->setText(*delta);
 }
 
 void frmMuroCont::anchoZapata()

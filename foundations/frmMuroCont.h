@@ -49,6 +49,11 @@ protected:
     void mainValues() override;
 
 private:
+    // The sketches and the panels of the data frame.
+    struct Paneles {
+        platform::Control *hor, *fab, *cargas, *relleno, *rozamiento, *terreno, *seguridad;
+    };
+    Paneles paneles();
     void creaBocetos();
     void creaAlmacenados();
     void dispon();
@@ -58,15 +63,12 @@ private:
     void ChkMortero_Click();
     void CmbTerreno_Click();
     void CmbTerr_Click();
-    void OptDelta_Click(int index);
-    void TxtAngulo_Change();
     void TxCotaMuro_Change();
     void TxVuelo_Change();
     void recortaSuelo();
     void TxtCotaTacon_Change();
     void TxtQ_Change();
     void anchoZapata();
-    int opcionDelta();
 };
 
 } // namespace foundations

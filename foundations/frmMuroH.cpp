@@ -71,15 +71,8 @@ void frmMuroH::buildControls()
     for (int i : {2, 1, 0})
         create(OptDelta, i, rozamiento)->setCaption(QString::fromLatin1(opciones[i]));
     OptDelta(0)->setValue(true);
-    create(Check2, tension)->setCaption(QStringLiteral("Admitir plastificación de muro"));
-    Check2->setValue(1);
-    Caja(QStringLiteral("TxtQ"), 2, tension, QStringLiteral("2.5"))->setEnabled(false);
-    create(Check1, tension)->setCaption(QStringLiteral("Idem general"));
-    Check1->setValue(1);
-    create(CheckFM, corona)->setCaption(QStringLiteral("Forjado coronación"));
-    CheckFM->setValue(1);
-    Caja(QStringLiteral("TxtQ"), 1, corona, QStringLiteral("0"));
-    Caja(QStringLiteral("TxtQ"), 0, corona, QStringLiteral("10"));
+    CreaTension(tension);
+    CreaCorona(corona);
     Caja(QStringLiteral("TxtQ"), 3, pic, QStringLiteral("0.3"));
     boceto_.define(QStringLiteral("TxtQ(3)"), {1095, 510, 420, 225});
     create(txtTitulo, Frm1)->setText(QStringLiteral("Muro Sótano 01"));
@@ -130,50 +123,26 @@ void frmMuroH::buildControls()
     Etiqueta(*this, pic, QStringLiteral("Trasdós"), 4650, 150, 1300);
 
     // Panels.
-    auto grid = [](Control* panel) {
-        auto* g = new QGridLayout(panel->widget());
-        g->setContentsMargins(6, 4, 6, 4);
-        g->setVerticalSpacing(3);
-        g->addWidget(panel->form().control(panel->name() + QStringLiteral("Titulo")).widget(), 0, 0, 1, 4);
-        return g;
-    };
-    auto* g = grid(relleno);
+    auto* g = Rejilla(relleno);
     g->addWidget(Etiqueta(*this, relleno, QStringLiteral("Angulo rozamiento interno"))->widget(), 1, 0);
     g->addWidget(TxtAngulo->widget(), 1, 1);
     g->addWidget(Etiqueta(*this, relleno, QStringLiteral("º"))->widget(), 1, 2);
     g->addWidget(Etiqueta(*this, relleno, QStringLiteral("Densidad (Kg/m3)"))->widget(), 2, 0);
     g->addWidget(TxtDensidad->widget(), 2, 1);
     g->addWidget(CmbTerr->widget(), 3, 0, 1, 2);
-    g = grid(rozamiento);
+    g = Rejilla(rozamiento);
     g->addWidget(OptDelta(0)->widget(), 1, 0);
     g->addWidget(OptDelta(1)->widget(), 1, 1);
     g->addWidget(OptDelta(2)->widget(), 1, 2);
     g->addWidget(Text1->widget(), 2, 0);
     g->addWidget(Etiqueta(*this, rozamiento, QStringLiteral("º"))->widget(), 2, 1);
-    g = grid(tension);
-    g->addWidget(Check2->widget(), 1, 0, 1, 4);
-    g->addWidget(TxtQ(2)->widget(), 2, 0);
-    g->addWidget(lbST(1)->widget(), 2, 1);
-    g->addWidget(lbSI(1)->widget(), 2, 1);
-    g->addWidget(Check1->widget(), 2, 2);
-    g = grid(corona);
-    g->addWidget(CheckFM->widget(), 1, 0, 1, 4);
-    g->addWidget(Etiqueta(*this, corona, QStringLiteral("N="))->widget(), 2, 0, Qt::AlignRight);
-    g->addWidget(TxtQ(0)->widget(), 2, 1);
-    g->addWidget(lbST(0)->widget(), 2, 2);
-    g->addWidget(lbSI(0)->widget(), 2, 2);
-    g->addWidget(Etiqueta(*this, corona, QStringLiteral("M="))->widget(), 3, 0, Qt::AlignRight);
-    g->addWidget(TxtQ(1)->widget(), 3, 1);
-    g->addWidget(lbST(2)->widget(), 3, 2);
-    g->addWidget(lbSI(2)->widget(), 3, 2);
+    DisponTensionYCorona(tension, corona);
     disponComun({{QStringLiteral("Muro"), TxtRes1(0)}, {QStringLiteral("Terreno"), TxtRes1(1)},
                  {QStringLiteral("Zapata"), TxtRes1(2)}},
                 {QStringLiteral("FrmTerr"), QStringLiteral("Frame3"), QStringLiteral("Frame2"), QStringLiteral("Frame1")});
 
     enlazaComun();
-    for (int i = 0; i <= 2; ++i)
-        OptDelta(i)->onClick([this, i] { OptDelta_Click(i); });
-    TxtAngulo->onChange([this] { TxtAngulo_Change(); });
+    EnlazaRozamiento(*TxtAngulo, *Text1, {OptDelta(0), OptDelta(1), OptDelta(2)});
     CmbTerr->onClick([this] { CmbTerr_Click(); });
     for (int i = 0; i <= 1; ++i)
         TxVuelo(i)->onChange([this] { TxVuelo_Change(); });
@@ -187,31 +156,6 @@ void frmMuroH::comboDefaults()
         Text1->setText(*delta);
     CmbRecub->setListIndex(7);
     TxtQ(2)->setText(TensionTerrenoTexto(true));
-}
-
-int frmMuroH::opcionDelta()
-{
-    for (int i = 0; i <= 2; ++i)
-        if (OptDelta(i)->value())
-            return i;
-    return -1;
-}
-
-void frmMuroH::OptDelta_Click(int index)
-{
-    Text1->setEnabled(index == 2);
-    if (index == 2 || core::Run.LeyendoElem)
-        return;
-    if (auto delta = AnguloDelta(TxtAngulo->text(), index))
-        Text1->setText(*delta);
-}
-
-void frmMuroH::TxtAngulo_Change()
-{
-    if (core::Run.LeyendoElem)
-        return;
-    if (auto delta = AnguloDelta(TxtAngulo->text(), opcionDelta()))
-        Text1->setText(*delta);
 }
 
 void frmMuroH::CmbTerr_Click()

@@ -25,12 +25,9 @@ protected:
     void mainValues() override { derivaMateriales(); }
 
 private:
-    void OptDelta_Click(int index);
-    void TxtAngulo_Change();
     void CmbTerr_Click();
     void TxVuelo_Change();
     void TxtQ_Change();
-    int opcionDelta();
 };
 
 } // namespace foundations

@@ -189,10 +189,7 @@ void frmZap::createStored()
 
     // The stored controls, in the window's control order.
     create(txtTitulo, Frm1)->setText(QStringLiteral("Zapata Aislada 01"));
-    create(CmbRecub, UCframe1);
-    create(CmbHorm, UCframe1);
-    create(CmbAcero, UCframe1);
-    create(cmbControl, UCframe1);
+    CreaCombosZapata(*this, UCframe1);
     const char* posiciones[] = {"centro", "borde", "esquina"};
     const RectTw opciones[] = {{3255, 2180, 1100, 255}, {435, 2220, 1000, 255}, {435, 100, 1000, 255}};
     for (int i = 0; i < 3; ++i) {
@@ -269,7 +266,6 @@ void frmZap::createStored()
     for (int i = 0; i <= 5; ++i)
         create(TxtRes1, i, UCframe2);
 
-    LlenaCombosCimentacion(*this);
 }
 
 void frmZap::createLabels()
@@ -380,10 +376,7 @@ void frmZap::createLabels()
 
 void frmZap::arrangePanels()
 {
-    DisponMateriales(UCframe1, {{QStringLiteral("Recubrimiento (mm.)"), CmbRecub},
-                                {QStringLiteral("Hormigón"), CmbHorm},
-                                {QStringLiteral("Acero"), CmbAcero},
-                                {QStringLiteral("Control"), cmbControl}});
+    DisponCombosZapata(*this, UCframe1);
 
     auto* r = new QGridLayout(UCframe2->clientWidget());
     r->setContentsMargins(8, 26, 8, 8);

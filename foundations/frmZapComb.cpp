@@ -65,10 +65,7 @@ void frmZapComb::buildControls()
 
     // The stored controls, in the window's control order.
     create(txtTitulo, frm)->setText(QStringLiteral("Zapata Combinada 01-02"));
-    create(CmbRecub, UCframe1);
-    create(CmbHorm, UCframe1);
-    create(CmbAcero, UCframe1);
-    create(cmbControl, UCframe1);
+    CreaCombosZapata(*this, UCframe1);
     struct Place {
         const char* text;
         double l, t;
@@ -104,7 +101,6 @@ void frmZapComb::buildControls()
     }
     for (int i = 0; i <= 2; ++i)
         create(TxtRes1, i, UCframe2);
-    LlenaCombosCimentacion(*this);
 
     // Labels, arrows and units.
     for (int k = 0; k < 4; ++k) {
@@ -158,10 +154,7 @@ void frmZapComb::buildControls()
 
 void frmZapComb::arrange()
 {
-    DisponMateriales(UCframe1, {{QStringLiteral("Recubrimiento (mm.)"), CmbRecub},
-                                {QStringLiteral("Hormigón"), CmbHorm},
-                                {QStringLiteral("Acero"), CmbAcero},
-                                {QStringLiteral("Control"), cmbControl}});
+    DisponCombosZapata(*this, UCframe1);
     DisponResultados(UCframe2, {{QStringLiteral("Coeficientes seguridad:"), nullptr},
                                 {QStringLiteral("Terreno"), TxtRes1(0)},
                                 {QStringLiteral("Zapata"), nullptr},

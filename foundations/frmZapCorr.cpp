@@ -61,10 +61,7 @@ void frmZapCorr::buildControls()
 
     // The stored controls, in the window's control order.
     create(txtTitulo, frm)->setText(QStringLiteral("Zapata Corrida 01"));
-    create(CmbRecub, UCframe1);
-    create(CmbHorm, UCframe1);
-    create(CmbAcero, UCframe1);
-    create(cmbControl, UCframe1);
+    CreaCombosZapata(*this, UCframe1);
     create(OpTipoMuro, 0, tipo)->setCaption(QStringLiteral("Hormigón"));
     create(OpTipoMuro, 1, tipo)->setCaption(QStringLiteral("Fábrica"));
     OpTipoMuro(0)->setValue(true);
@@ -88,7 +85,6 @@ void frmZapCorr::buildControls()
     transversal->setNumBarras(QStringLiteral("5"));
     create(TxtRes1, 0, UCframe2);
     create(TxtRes1, 1, UCframe2);
-    LlenaCombosCimentacion(*this);
 
     // Labels and units.
     create<platform::Label>(QStringLiteral("Label8"), -1, tipo)->setCaption(QStringLiteral("Tipo muro:"));
@@ -118,10 +114,7 @@ void frmZapCorr::buildControls()
 
 void frmZapCorr::arrange()
 {
-    DisponMateriales(UCframe1, {{QStringLiteral("Recubrimiento (mm.)"), CmbRecub},
-                                {QStringLiteral("Hormigón"), CmbHorm},
-                                {QStringLiteral("Acero"), CmbAcero},
-                                {QStringLiteral("Control"), cmbControl}});
+    DisponCombosZapata(*this, UCframe1);
     DisponResultados(UCframe2, {{QStringLiteral("Coeficientes seguridad:"), nullptr},
                                 {QStringLiteral("Terreno"), TxtRes1(0)},
                                 {QStringLiteral("Zapata"), TxtRes1(1)}});
