@@ -71,6 +71,17 @@ void EnlazaIdemGeneral(platform::CheckBox& idem, platform::TextBox& box)
     idem.onClick([check, target] { target->setEnabled(check->value() != 1); });
 }
 
+void DisponTensionZapata(platform::Form& form, Control* panel, platform::TextBox& box)
+{
+    auto* s = new QGridLayout(panel->widget());
+    s->addWidget(form.control(QStringLiteral("lbTens")).widget(), 0, 0, 1, 3);
+    box.widget()->setFixedWidth(70);
+    s->addWidget(box.widget(), 1, 0);
+    s->addWidget(form.control(QStringLiteral("lbST"), 1).widget(), 1, 1);
+    s->addWidget(form.control(QStringLiteral("lbSI"), 1).widget(), 1, 1);
+    s->addWidget(form.control(QStringLiteral("Check1")).widget(), 1, 2);
+}
+
 void PresetSuelo(platform::Form& form, platform::TextBox& cohesion)
 {
     if (core::Run.LeyendoElem)

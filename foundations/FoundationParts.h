@@ -56,6 +56,9 @@ void DisponCombosZapata(platform::Form& form, platform::Control* frame);
 
 QString TensionTerrenoTexto(bool conPunto);
 void EnlazaIdemGeneral(platform::CheckBox& idem, platform::TextBox& box);
+// The strip and combined footings' stress panel: lbTens over the box, its
+// unit labels lbST(1)/lbSI(1) and Check1.
+void DisponTensionZapata(platform::Form& form, platform::Control* panel, platform::TextBox& box);
 
 // Writes the CmbTalud preset into TxtDensidad, `cohesion` and TxtAngulo.
 // An element being read keeps its stored texts.

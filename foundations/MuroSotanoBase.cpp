@@ -119,6 +119,16 @@ void MuroSotanoBase::creaBoceto()
     }
 }
 
+void MuroSotanoBase::CreaArmados()
+{
+    for (int i : {15, 13, 11, 9, 5, 7, 1, 3, 2, 0})
+        ArmMuro(i);
+    ArmZap(0);
+    ArmZap(1);
+    for (int i : {4, 6, 8, 10, 12, 14})
+        ArmMuro(i);
+}
+
 platform::TextBox* MuroSotanoBase::Caja(const QString& name, int index, Control* in, const QString& text)
 {
     auto* box = addMember<platform::TextBox>(name, index, in);

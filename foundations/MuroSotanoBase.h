@@ -67,6 +67,9 @@ protected:
     platform::TextBox* CotaMuro(int i);
     controls::UCZapatas* ArmMuro(int i);
     controls::UCZapatas* ArmZap(int i);
+    // The wall and footing pickers in their stored order: UCArmMuro 15, 13,
+    // 11, 9, 5, 7, 1, 3, 2, 0, UCArmZap(0), UCArmZap(1), UCArmMuro 4, 6 .. 14.
+    void CreaArmados();
     platform::TextBox* Caja(const QString& name, int index, platform::Control* in, const QString& text);
     // Panels of the data frame (created before the stored controls in them).
     platform::PictureBox* Panel(const QString& name, const QString& caption);

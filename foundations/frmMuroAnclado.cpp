@@ -123,12 +123,7 @@ void frmMuroAnclado::buildControls()
     Caja(QStringLiteral("TxCotaAlto"), -1, pic, QStringLiteral("50"))->move(4050, 7650, 450, 285);
     for (int i = 0; i <= 11; ++i)
         CotaMuro(i);
-    for (int i : {15, 13, 11, 9, 5, 7, 1, 3, 2, 0})
-        ArmMuro(i);
-    ArmZap(0);
-    ArmZap(1);
-    for (int i : {4, 6, 8, 10, 12, 14})
-        ArmMuro(i);
+    CreaArmados();
     Caja(QStringLiteral("TxCotaAncho"), -1, pic, QStringLiteral("90"))->setLocked(true);
     TxCotaAncho->move(2900, 8180, 450, 285);
     create(TxVuelo, pic)->setText(QStringLiteral("60"));

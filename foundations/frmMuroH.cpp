@@ -84,12 +84,7 @@ void frmMuroH::buildControls()
     Caja(QStringLiteral("TxVuelo"), 0, pic, QStringLiteral("60"))->move(1500, 7300, 450, 285);
     for (int i = 8; i <= 11; ++i)
         CotaMuro(i);
-    for (int i : {15, 13, 11, 9, 5, 7, 1, 3, 2, 0})
-        ArmMuro(i);
-    ArmZap(0);
-    ArmZap(1);
-    for (int i : {4, 6, 8, 10, 12, 14})
-        ArmMuro(i);
+    CreaArmados();
     Caja(QStringLiteral("TxVuelo"), 1, pic, QStringLiteral("60"))->move(3700, 7300, 450, 285);
     create(CmbSot, UCframe1);
     create(CmbRecub, UCframe1);

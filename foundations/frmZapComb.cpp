@@ -174,13 +174,7 @@ void frmZapComb::arrange()
     a->addWidget(Etiqueta(*this, &control(QStringLiteral("PictArmado")), QStringLiteral("Transversal"))->widget(), 5, 0);
     a->addWidget(UCArmZap(3)->widget(), 5, 1);
 
-    auto* s = new QGridLayout(w("Picture5"));
-    s->addWidget(w("lbTens"), 0, 0, 1, 3);
-    TxtQ(4)->widget()->setFixedWidth(70);
-    s->addWidget(TxtQ(4)->widget(), 1, 0);
-    s->addWidget(lbST(1)->widget(), 1, 1);
-    s->addWidget(lbSI(1)->widget(), 1, 1);
-    s->addWidget(Check1->widget(), 1, 2);
+    DisponTensionZapata(*this, &control(QStringLiteral("Picture5")), *TxtQ(4));
 
     auto* u = new QHBoxLayout(w("Picture4"));
     u->addWidget(w("LbH", 4));

@@ -136,13 +136,7 @@ void frmZapCorr::arrange()
         c->addWidget(TxtQ(i)->widget(), i + 1, 1);
     }
 
-    auto* s = new QGridLayout(w("Picture4"));
-    s->addWidget(w("lbTens"), 0, 0, 1, 3);
-    TxtQ(2)->widget()->setFixedWidth(70);
-    s->addWidget(TxtQ(2)->widget(), 1, 0);
-    s->addWidget(lbST(1)->widget(), 1, 1);
-    s->addWidget(lbSI(1)->widget(), 1, 1);
-    s->addWidget(Check1->widget(), 1, 2);
+    DisponTensionZapata(*this, &control(QStringLiteral("Picture4")), *TxtQ(2));
 
     auto* a = new QGridLayout(w("PictArmado"));
     a->addWidget(w("Label2"), 0, 0, 1, 3);
