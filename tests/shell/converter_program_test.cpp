@@ -8,6 +8,7 @@
 #include "building/RegistroVentanas.h"
 #include "concrete_members/frmVigHorm.h"
 #include "core/elementfiles/FormStateRecords.h"
+#include "foundations/RegisterWindows.h"
 #include "shell/converter/Converter.h"
 
 using menu_support::datos;
@@ -25,6 +26,7 @@ protected:
         MenuTest::SetUp();
         building::registerBuildingWindows();
         platform::Forms::registerClass<concrete_members::frmVigHorm>(QStringLiteral("frmVigHorm"));
+        foundations::registerFoundationWindows();
     }
 
     // A fresh copy of the example project in the working folder.
@@ -89,6 +91,8 @@ TEST_F(ConverterProgramTest, ExampleProjectConvertsBothBeamsAndTheBuildingData)
         EXPECT_TRUE(now.startsWith(kTag)) << beam;
         EXPECT_TRUE(now.contains("txtTitulo [TextBox]\t.Text\t")) << beam;
     }
+    for (const char* element : {"Z-1.~ZA", "ZB-3-4.~ZB", "ZC-1.~ZC", "MS-1.~ZM", "MA-1.~ZR", "MC-1.~ZO", "T-1.~ZT"})
+        EXPECT_TRUE(read(QStringLiteral("Obra-ejemplo/") + QLatin1String(element)).startsWith(kTag)) << element;
     // The loads of each beam survive the conversion.
     EXPECT_TRUE(read("Obra-ejemplo/V-2.~HJ").contains("TxtQ(1) [TextBox]\t.Text\t1.5\r\n"));
     // The data file without a listing stays in the old layout and is not named.
