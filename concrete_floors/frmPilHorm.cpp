@@ -174,12 +174,14 @@ void frmPilHorm::createLabels()
     label(QStringLiteral("Descripción:"), Frm1);
     label(QStringLiteral("Forma"), FrSeccion);
     label(QStringLiteral("Flexión esviada"), FrSeccion);
-    label(QStringLiteral("Dimensiones en cm.   Armadura lateral por cara."), PctCuadr, 100, 60, 4300);
+    label(QStringLiteral("Dimensiones en cm.   Armadura lateral por cara."), PctCuadr, 100, 60, 4300)
+        ->setWordWrap(true);
+    control(QStringLiteral("Etiqueta"), n - 1).move(100, 30, 4300, 2 * BoxH);
     label(QStringLiteral("b="), PctCuadr, RectL + 230, RectT + RectS + 560, 260);
     label(QStringLiteral("h="), PctCuadr, 3320, 750, 260);
     label(QStringLiteral("Cercos pilar"), PctCuadr, 150, 3760, 1100);
     label(QStringLiteral("Dimensiones en cm."), PctCir, 100, 60, 4300);
-    label(QStringLiteral("Ø="), PctCir, RectL + 230, RectT + RectS + 560, 260);
+    label(QStringLiteral("Ø="), PctCir, RectL + 170, RectT + RectS + 560, 320);
     label(QStringLiteral("Armado:"), PctCir, 150, 3360, 800);
     label(QStringLiteral("Cercos:"), PctCir, 150, 3760, 800);
     auto* note = create(Lbnota, FrSeccion);

@@ -174,7 +174,7 @@ void EsquemaPilar::creaFiguras(Control* planFrame, Control* elevationFrame)
         line(el, QStringLiteral("LineP2"), k, x, slabT - 20, x - 60, slabT - 140, Load, 2);
         line(el, QStringLiteral("LineP3"), k, x, slabT - 20, x + 60, slabT - 140, Load, 2);
     }
-    label(el, QStringLiteral("LbCer"), -1, QStringLiteral("Cerramiento (sin mayorar)"), 100, 80, 2000);
+    label(el, QStringLiteral("LbCer"), -1, QStringLiteral("Cerramiento (sin mayorar)"), 100, 80, 2900);
     label(el, QStringLiteral("LbP1"), 0, QStringLiteral("P="), 100, 420, 300);
     label(el, QStringLiteral("LbP1"), 1, QStringLiteral("P="), 100, 1100, 300);
     label(el, QStringLiteral("LbP1"), 2, QString(), 400, 1100, 600);
@@ -183,7 +183,7 @@ void EsquemaPilar::creaFiguras(Control* planFrame, Control* elevationFrame)
     figLine(el, 1640, slabB, 1760, slabB, Axis);
     figLine(el, 1640, colB, 1760, colB, Axis);
     // Forces.
-    label(el, QStringLiteral("LbEsfuerzos"), -1, QStringLiteral("Esfuerzos mayorados"), 2600, 1880, 1700);
+    label(el, QStringLiteral("LbEsfuerzos"), -1, QStringLiteral("Esfuerzos mayorados"), 2450, 1880, 1880);
     label(el, QStringLiteral("LbN"), -1, QStringLiteral("N="), 2550, 2230, 420);
     label(el, QStringLiteral("LbM"), -1, QStringLiteral("M..... ="), 2550, 2580, 600);
     label(el, QStringLiteral("LbMax"), -1, QStringLiteral("máx"), 3860, 2580, 420);
