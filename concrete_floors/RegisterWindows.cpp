@@ -1,5 +1,6 @@
 #include "concrete_floors/RegisterWindows.h"
 
+#include "concrete_floors/frmForjUnid.h"
 #include "concrete_floors/frmPilHorm.h"
 #include "platform/forms/Forms.h"
 
@@ -8,6 +9,7 @@ namespace concrete_floors {
 void registerConcreteFloorWindows()
 {
     platform::Forms::registerClass<frmPilHorm>(QStringLiteral("frmPilHorm"));
+    platform::Forms::registerClass<frmForjUnid>(QStringLiteral("frmForjUnid"));
 }
 
 } // namespace concrete_floors

@@ -47,13 +47,14 @@ int IndiceMaterial(int selected, int project);
 int RecubPorExposicion(int ambGral);
 
 // Loads of a storey entry of CmbPlanta (0 the roof; above NumPlantas the
-// basements), t/m2, and its use-category letter.
+// basements), t/m2, and (unless `categoria` is false) its use-category
+// letter, as the building data window shows it.
 struct CargasPlanta {
     float PesoProp = 0, CargaPerm = 0, SobrUso = 0, TabiqNieve = 0;
     float G = 0, Q = 0;
     QString CatUso;
 };
-CargasPlanta LeeCargasPlanta(int storey);
+CargasPlanta LeeCargasPlanta(int storey, bool categoria = true);
 
 // The material rule: the concrete grade, reinforcing steel and control level
 // of the selected combo entries (entry 0 "Idem gral." takes the project's
