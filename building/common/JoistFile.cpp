@@ -96,15 +96,33 @@ QString RutaViguetas() { return platform::programFile(QStringLiteral("Viguetas")
 
 QString RutaCopiaViguetas(const QString& path) { return platform::resolvePath(path + QStringLiteral("_00")); }
 
-std::optional<QString> LeeLineaViguetas(const QString& path, int n)
+std::optional<QString> LineaViguetas(const QByteArray& bytes, int n)
 {
-    const std::optional<QByteArray> bytes = readAll(path);
-    if (!bytes)
+    if (bytes.isEmpty())
         return std::nullopt;
-    const std::vector<RawLine> lines = rawLines(*bytes);
+    const std::vector<RawLine> lines = rawLines(bytes);
     const std::size_t last = lines.size() - 1;
     const std::size_t k = n >= 1 ? std::min(std::size_t(n - 1), last) : 0;
     return platform::decodeCp1252(lines[k].content);
+}
+
+QByteArray RenuevaViguetas(const QByteArray& bytes, const QString& key, const QString& line)
+{
+    const QByteArray replacement = platform::encodeCp1252(line);
+    QByteArray renewed;
+    renewed.reserve(bytes.size() + 128);
+    for (const RawLine& l : rawLines(bytes)) {
+        const bool match = !key.isEmpty() && firstField(platform::decodeCp1252(l.content)) == key;
+        renewed += match ? replacement : l.content;
+        renewed += l.end;
+    }
+    return renewed;
+}
+
+std::optional<QString> LeeLineaViguetas(const QString& path, int n)
+{
+    const std::optional<QByteArray> bytes = readAll(path);
+    return bytes ? LineaViguetas(*bytes, n) : std::nullopt;
 }
 
 GuardadoViguetas GuardaLineaViguetas(const QString& path, const QString& key, const QString& line)
@@ -112,16 +130,8 @@ GuardadoViguetas GuardaLineaViguetas(const QString& path, const QString& key, co
     const std::optional<QByteArray> old = readAll(path);
     if (!old)
         return GuardadoViguetas::SinFichero;
-    const QByteArray replacement = platform::encodeCp1252(line);
-    QByteArray renewed;
-    renewed.reserve(old->size() + 128);
-    for (const RawLine& l : rawLines(*old)) {
-        const bool match = !key.isEmpty() && firstField(platform::decodeCp1252(l.content)) == key;
-        renewed += match ? replacement : l.content;
-        renewed += l.end;
-    }
     try {
-        platform::writeFileAtomically(path, renewed);
+        platform::writeFileAtomically(path, RenuevaViguetas(*old, key, line));
     } catch (const platform::RunError&) {
         return GuardadoViguetas::FalloEscritura;
     }

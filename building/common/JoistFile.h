@@ -54,6 +54,11 @@ QString RutaCopiaViguetas(const QString& path);
 // when the file is missing, unreadable or empty.
 std::optional<QString> LeeLineaViguetas(const QString& path, int n);
 
+// The same on a file's bytes: line n (or the last) of a non-empty text, and
+// the bytes with every line of the name replaced.
+std::optional<QString> LineaViguetas(const QByteArray& bytes, int n);
+QByteArray RenuevaViguetas(const QByteArray& bytes, const QString& key, const QString& line);
+
 enum class GuardadoViguetas {
     Hecho,           // written; the previous content kept in the backup
     SinFichero,      // missing, unreadable or empty: nothing written
