@@ -1,5 +1,6 @@
 #include "concrete_floors/frmForjUnid.h"
 
+#include "building/common/BoxValue.h"
 #include "building/common/ConcreteInputs.h"
 #include "building/common/JoistFile.h"
 #include "concrete_floors/CatalogueHandOver.h"
@@ -54,11 +55,7 @@ const long LoadColour = RGB(190, 30, 30);
 const long Active = RGB(128, 128, 128);
 const long Inactive = RGB(180, 192, 176);
 
-double valueOf(const platform::TextBox& box)
-{
-    QString text = box.text();
-    return core::ValPunto(text);
-}
+using building::ValorCaja;
 
 } // namespace
 
@@ -717,9 +714,9 @@ void frmForjUnid::ownDefaults()
     {
         core::LeyendoGuard reformatting;
         for (int k = 0; k <= 3; ++k)
-            TxCota(k)->setText(core::Formato2(valueOf(*TxCota(k))));
+            TxCota(k)->setText(core::Formato2(ValorCaja(*TxCota(k))));
         for (int k = 0; k <= 9; ++k)
-            TxtQ(k)->setText(platform::generalNumber(valueOf(*TxtQ(k))));
+            TxtQ(k)->setText(platform::generalNumber(ValorCaja(*TxtQ(k))));
     }
     ColorActivo = LnAv(1)->borderColor;
     ColorInactivo = LnAv(2)->borderColor;
@@ -738,19 +735,13 @@ void frmForjUnid::CmbPlanta_Click()
     const int i = CmbPlanta->listIndex();
     if (i < 0)
         return;
-    const building::CargasPlanta storey = building::LeeCargasPlanta(i, false);
     controls::CalculationData& c = controls::Calc;
-    c.CargaPlaPP = storey.PesoProp;
-    c.CargaPlaCP = storey.CargaPerm;
-    c.CargaPlaSU = storey.SobrUso;
-    c.CargaPlaTN = storey.TabiqNieve;
-    c.CargaPerm = storey.G;
-    c.CargaVar = storey.Q;
+    building::GuardaCargas(building::LeeCargasPlanta(i, false), c);
     // An element being read keeps its stored partitions and loads.
     if (core::Run.LeyendoElem)
         return;
     Combo1->setListIndex(i > core::Storeys.NumPlantas || i == 0 ? 2 : 0);
-    const float factor = float(valueOf(*txtForj(1)) * 10);
+    const float factor = float(ValorCaja(*txtForj(1)) * 10);
     const int kind = core::Units.technical() ? 0 : 1;
     core::PonCarga(*this, 1, c.CargaPlaPP, factor, kind);
     core::PonCarga(*this, 2, c.CargaPlaCP, factor, kind);
@@ -803,7 +794,7 @@ void frmForjUnid::txtForj_Change(int index)
     if (index == 1) {
         CmbPlanta_Click();
     } else if ((index == 2 || index == 3) && !core::Run.LeyendoElem) {
-        const double total = valueOf(*txtForj(2)) + valueOf(*txtForj(3));
+        const double total = ValorCaja(*txtForj(2)) + ValorCaja(*txtForj(3));
         txtForj(4)->setText(platform::plainNumber(total));
     }
 }
@@ -812,10 +803,10 @@ void frmForjUnid::TxCota_Change(int index)
 {
     if ((index != 0 && index != 1) || core::Run.LeyendoElem)
         return;
-    if (std::fabs(valueOf(*TxCota(index))) == 0)
+    if (std::fabs(ValorCaja(*TxCota(index))) == 0)
         return;
-    const double a = std::fabs(valueOf(*TxCota(0)));
-    const double b = std::fabs(valueOf(*TxCota(1)));
+    const double a = std::fabs(ValorCaja(*TxCota(0)));
+    const double b = std::fabs(ValorCaja(*TxCota(1)));
     AuxCota = a;
     if (a <= b)
         return;
@@ -960,12 +951,15 @@ void frmForjUnid::mainValues()
     controls::CalculationData& c = controls::Calc;
     c.TituloElem = txtTitulo->text();
     building::MaterialesHormigon(CmbHorm->listIndex(), CmbAcero->listIndex(), cmbControl->listIndex(), c);
-    c.CargaPlaPP = float(core::LeeCarga(*this, 1) / 1000);
-    c.CargaPlaCP = float(core::LeeCarga(*this, 2) / 1000);
-    c.CargaPlaSU = float(core::LeeCarga(*this, 7) / 1000);
-    c.CargaPlaTN = float(core::LeeCarga(*this, 8) / 1000);
-    c.CargaPerm = c.CargaPlaCP + c.CargaPlaPP;
-    c.CargaVar = c.CargaPlaTN + c.CargaPlaSU;
+    // The loads per joist, t per metre.
+    building::CargasPlanta joist;
+    joist.PesoProp = float(core::LeeCarga(*this, 1) / 1000);
+    joist.CargaPerm = float(core::LeeCarga(*this, 2) / 1000);
+    joist.SobrUso = float(core::LeeCarga(*this, 7) / 1000);
+    joist.TabiqNieve = float(core::LeeCarga(*this, 8) / 1000);
+    joist.G = joist.CargaPerm + joist.PesoProp;
+    joist.Q = joist.TabiqNieve + joist.SobrUso;
+    building::GuardaCargas(joist, c);
     c.GammaFMedio = building::GammaFMedio(c.GammaG, c.GammaQ, c.CargaPerm, c.CargaVar);
     guardaVigueta();
 }

@@ -1,6 +1,7 @@
 #include "concrete_floors/frmPilHorm.h"
 
 #include "building/common/ColumnLoads.h"
+#include "building/common/BoxValue.h"
 #include "building/common/ConcreteInputs.h"
 #include "controls/elementframe/CalcData.h"
 #include "core/Messages.h"
@@ -42,11 +43,7 @@ const long Bar = RGB(60, 60, 60);
 const long Stirrup = RGB(0, 0, 255);
 const long Dimension = RGB(60, 90, 160);
 
-double valueOf(const platform::TextBox& box)
-{
-    QString text = box.text();
-    return core::ValPunto(text);
-}
+using building::ValorCaja;
 
 } // namespace
 
@@ -372,7 +369,7 @@ void frmPilHorm::comboDefaults()
     CmbForma->setListIndex(0);
     Leyendo = true;
     for (int k = 0; k <= 12; ++k)
-        LePil(k)->setText(core::Formato2(valueOf(*LePil(k))));
+        LePil(k)->setText(core::Formato2(ValorCaja(*LePil(k))));
     Leyendo = false;
 }
 
@@ -478,7 +475,7 @@ void frmPilHorm::mainValues()
     building::DatosPilar& p = building::CalcPilar;
     c.TituloElem = txtTitulo->text();
     CalCargas();
-    p.AlturaPilar = float(valueOf(*LePil(12)));
+    p.AlturaPilar = float(ValorCaja(*LePil(12)));
 
     const int shape = CmbForma->listIndex();
     if (shape != 0 && shape != 1) {
@@ -489,10 +486,10 @@ void frmPilHorm::mainValues()
     }
     const bool rectangular = shape == 0;
     if (rectangular) {
-        c.AnchoViga = float(valueOf(*txtTramo(3)) / 100);
-        c.CantoViga = float(valueOf(*txtTramo(4)) / 100);
+        c.AnchoViga = float(ValorCaja(*txtTramo(3)) / 100);
+        c.CantoViga = float(ValorCaja(*txtTramo(4)) / 100);
     } else {
-        c.AnchoViga = float(valueOf(*txtTramo(0)) / 100);
+        c.AnchoViga = float(ValorCaja(*txtTramo(0)) / 100);
         c.CantoViga = -1.0f;
     }
     QString cover = CmbRecub->text();

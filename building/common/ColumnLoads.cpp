@@ -28,24 +28,8 @@ struct Floor {
 
 Floor floorLoads(int f)
 {
-    const core::BuildingData& d = core::Datos;
-    const int storeys = core::Storeys.NumPlantas;
-    Floor out;
-    if (f < 0)
-        return out;
-    if (f <= storeys) {
-        if (f > core::BuildingData::MaxPlantas)
-            return out;
-        out.G = double(d.PesoPropP[f]) + d.CargaPermP[f];
-        out.Q = double(d.SobrUsoP[f]) + d.TabiqNieveP[f];
-    } else {
-        const int b = f - storeys;
-        if (b > core::BuildingData::MaxSotanos)
-            return out;
-        out.G = double(d.PesoPropS[b]) + d.CargaPermS[b];
-        out.Q = double(d.SobrUsoS[b]) + d.TabiqNieveS[b];
-    }
-    return out;
+    const CargasPlanta c = LeeCargasPlanta(f, false);
+    return {double(c.PesoProp) + c.CargaPerm, double(c.SobrUso) + c.TabiqNieve};
 }
 
 double storeyHeight(int j)

@@ -87,13 +87,7 @@ void EsquemaPilar::creaFiguras(Control* planFrame, Control* elevationFrame)
     };
     auto figLine = [&](Control* in, double x1, double y1, double x2, double y2, long colour, int width = 1,
                        int style = 1) {
-        auto* l = f.addMember<platform::Line>(QStringLiteral("LnPilar"), fig++, in);
-        l->borderColor = colour;
-        l->borderWidth = width;
-        l->borderStyle = style;
-        l->setPoints(x1, y1, x2, y2);
-        l->setVisible(true);
-        return l;
+        return line(in, QStringLiteral("LnPilar"), fig++, x1, y1, x2, y2, colour, width, style);
     };
     auto arrowDown = [&](Control* in, double x, double y1, double y2, long colour) {
         figLine(in, x, y1, x, y2, colour, 2);

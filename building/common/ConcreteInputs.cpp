@@ -177,16 +177,21 @@ int MaterialesHormigon(int grade, int steel, int control, controls::CalculationD
     return level;
 }
 
-void GuardaMateriales(int grade, int steel, int control, const CargasPlanta& loads, const QString& cover)
+void GuardaCargas(const CargasPlanta& loads, controls::CalculationData& c)
 {
-    controls::CalculationData& c = controls::Calc;
     c.CargaPlaPP = loads.PesoProp;
     c.CargaPlaCP = loads.CargaPerm;
     c.CargaPlaSU = loads.SobrUso;
     c.CargaPlaTN = loads.TabiqNieve;
-    c.CatUsoPlanta = loads.CatUso;
     c.CargaPerm = loads.G;
     c.CargaVar = loads.Q;
+}
+
+void GuardaMateriales(int grade, int steel, int control, const CargasPlanta& loads, const QString& cover)
+{
+    controls::CalculationData& c = controls::Calc;
+    GuardaCargas(loads, c);
+    c.CatUsoPlanta = loads.CatUso;
 
     MaterialesHormigon(grade, steel, control, c);
     CalcHorm.Fck = c.Fck;

@@ -56,6 +56,10 @@ struct CargasPlanta {
 };
 CargasPlanta LeeCargasPlanta(int storey, bool categoria = true);
 
+// The four loads and G, Q into the shared calculation data (CargaPlaPP ..
+// CargaPlaTN, CargaPerm, CargaVar).
+void GuardaCargas(const CargasPlanta& loads, controls::CalculationData& calc);
+
 // The material rule: the concrete grade, reinforcing steel and control level
 // of the selected combo entries (entry 0 "Idem gral." takes the project's
 // choice), their strengths, the partial factors of the level (left as they

@@ -185,14 +185,8 @@ TEST_F(ColumnElements, PictureOfALoadedColumnForALook)
     addElement(QStringLiteral("HP"), columnRows(), QStringLiteral("P-12"));
     frmPilHorm& f = window();
     f.List1->setListIndex(0);
-    f.show();
-    QApplication::processEvents();
-    const QImage shot = f.window()->grab().toImage();
-    EXPECT_LE(shot.width(), 1024);
-    EXPECT_LE(shot.height(), 768);
-    shot.save(QStringLiteral("/tmp/frmPilHorm.png"));
+    lookAt(f, QStringLiteral("/tmp/frmPilHorm.png"));
     f.OpPosPil(2)->setValue(true);
     f.CmbForma->setListIndex(1);
-    QApplication::processEvents();
-    f.window()->grab().toImage().save(QStringLiteral("/tmp/frmPilHorm-esquina.png"));
+    lookAt(f, QStringLiteral("/tmp/frmPilHorm-esquina.png"));
 }

@@ -22,17 +22,6 @@ const QStringList kPartOrder = {
     "TxtQ(3)",       "TxtQ(0)",       "ChPilSup",
 };
 
-bool stored(const Control* c)
-{
-    static const QStringList kinds = {"TextBox", "ComboBox", "CheckBox", "OptionButton", "UCNumDiam",
-                                      "UCNumDiamSep", "UCMallazo", "UCZapatas", "UCPerfil"};
-    return kinds.contains(c->typeName());
-}
-
-QString nameOf(const Control* c)
-{
-    return c->index() < 0 ? c->name() : QStringLiteral("%1(%2)").arg(c->name()).arg(c->index());
-}
 
 using ColumnWindow = FloorsWindow<frmPilHorm>;
 
@@ -44,11 +33,7 @@ TEST_F(ColumnWindow, StoredControlsFollowThePartsOrder)
 {
     ASSERT_EQ(kPartOrder.size(), 45);
     EXPECT_EQ(frmPilHorm::OrdenControles(), kPartOrder);
-    QStringList created;
-    for (Control* c : window().controls())
-        if (stored(c))
-            created << nameOf(c);
-    EXPECT_EQ(created, kPartOrder);
+    EXPECT_EQ(createdStored(window()), kPartOrder);
 }
 
 TEST_F(ColumnWindow, FreshWindowShowsTheTopColumnUnderTheRoof)

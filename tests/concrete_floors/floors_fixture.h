@@ -14,7 +14,10 @@
 #include "platform/text/Cp1252.h"
 #include "support/forms_ScriptedResponder.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QWidget>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -110,6 +113,40 @@ inline QStringList lines(const QByteArray& bytes)
     if (!out.isEmpty() && out.back().isEmpty())
         out.pop_back();
     return out;
+}
+
+// Whether the element files store a control of this kind, and its name as they write it.
+inline bool stored(const platform::Control* c)
+{
+    static const QStringList kinds = {"TextBox", "ComboBox", "CheckBox", "OptionButton", "UCNumDiam",
+                                      "UCNumDiamSep", "UCMallazo", "UCZapatas", "UCPerfil"};
+    return kinds.contains(c->typeName());
+}
+
+inline QString nameOf(const platform::Control* c)
+{
+    return c->index() < 0 ? c->name() : QStringLiteral("%1(%2)").arg(c->name()).arg(c->index());
+}
+
+// The stored controls of a loaded window, in the order it created them.
+inline QStringList createdStored(platform::Form& form)
+{
+    QStringList created;
+    for (const platform::Control* c : form.controls())
+        if (stored(c))
+            created << nameOf(c);
+    return created;
+}
+
+// The window shown, grabbed into a PNG under /tmp to be looked at, within 1024 x 768.
+inline void lookAt(platform::Form& form, const QString& png)
+{
+    form.show();
+    QApplication::processEvents();
+    const QImage shot = form.window()->grab().toImage();
+    EXPECT_LE(shot.width(), 1024);
+    EXPECT_LE(shot.height(), 768);
+    shot.save(png);
 }
 
 inline const QByteArray kListing = "{\\rtf1\\ansi Elemento\\par}";

@@ -311,14 +311,8 @@ TEST_F(JoistElements, PictureOfALoadedSlabForALook)
     addElement(QStringLiteral("HU"), joistRows(false), QStringLiteral("F-1"));
     frmForjUnid& f = window();
     f.List1->setListIndex(0);
-    f.show();
-    QApplication::processEvents();
-    const QImage shot = f.window()->grab().toImage();
-    EXPECT_LE(shot.width(), 1024);
-    EXPECT_LE(shot.height(), 768);
-    shot.save(QStringLiteral("/tmp/frmForjUnid.png"));
+    lookAt(f, QStringLiteral("/tmp/frmForjUnid.png"));
     f.OpSiNo(0)->setValue(true);
     f.cmbTipoFor->setListIndex(0);
-    QApplication::processEvents();
-    f.window()->grab().toImage().save(QStringLiteral("/tmp/frmForjUnid-ficha.png"));
+    lookAt(f, QStringLiteral("/tmp/frmForjUnid-ficha.png"));
 }

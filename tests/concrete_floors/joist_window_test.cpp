@@ -35,17 +35,6 @@ const QStringList kPartOrder = {
     "UCArVig(1)",    "UCArVig(4)",  "TxCota(2)",    "TxtPil(2)",    "TxtPil(3)",
 };
 
-bool stored(const Control* c)
-{
-    static const QStringList kinds = {"TextBox", "ComboBox", "CheckBox", "OptionButton", "UCNumDiam",
-                                      "UCNumDiamSep", "UCMallazo", "UCZapatas", "UCPerfil"};
-    return kinds.contains(c->typeName());
-}
-
-QString nameOf(const Control* c)
-{
-    return c->index() < 0 ? c->name() : QStringLiteral("%1(%2)").arg(c->name()).arg(c->index());
-}
 
 QStringList loads(frmForjUnid& f)
 {
@@ -79,11 +68,7 @@ TEST_F(JoistWindow, StoredControlsFollowThePartsOrder)
 {
     ASSERT_EQ(kPartOrder.size(), 95);
     EXPECT_EQ(frmForjUnid::OrdenControles(), kPartOrder);
-    QStringList created;
-    for (Control* c : window().controls())
-        if (stored(c))
-            created << nameOf(c);
-    EXPECT_EQ(created, kPartOrder);
+    EXPECT_EQ(createdStored(window()), kPartOrder);
 }
 
 TEST_F(JoistWindow, FreshWindowShowsTheRoofLoadsPerJoist)
