@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const building::FichaVigueta sheet = building::CamposVigueta(*line);
     try {
         const QString rebuilt = building::LineaVigueta(sheet);
-        if (rebuilt.size() < 107 || rebuilt.contains(u','))
+        // The name is text; the number columns after it never hold a comma.
+        if (rebuilt.size() < 107 || rebuilt.mid(11).contains(u','))
             std::abort();
     } catch (const platform::RunError&) {
         // a number too large to read: nothing is written
