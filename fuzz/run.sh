@@ -13,7 +13,7 @@ build="${FUZZ_BUILD:-build-fuzz}"
 CC=clang CXX=clang++ cmake -S . -B "$build" -DVERICASTA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer"
 cmake --build "$build" -j"$(nproc)" --target elementfile_records_fuzzer elementfile_tab_fuzzer datos_reader_fuzzer \
-    rtf_reader_fuzzer joist_file_fuzzer
+    rtf_reader_fuzzer fabrica_state_fuzzer joist_file_fuzzer
 
 run() {
     local target="$1" seeds="$2" work extra=()
@@ -30,4 +30,5 @@ run elementfile_records_fuzzer elementfiles
 run elementfile_tab_fuzzer elementfiles
 run datos_reader_fuzzer datos
 run rtf_reader_fuzzer rtf
+run fabrica_state_fuzzer fabrica
 run joist_file_fuzzer viguetas
