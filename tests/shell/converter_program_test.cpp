@@ -6,6 +6,7 @@
 #include "support/menu_Fixture.h"
 
 #include "building/RegistroVentanas.h"
+#include "concrete_floors/RegisterWindows.h"
 #include "concrete_members/frmVigHorm.h"
 #include "core/elementfiles/FormStateRecords.h"
 #include "foundations/RegisterWindows.h"
@@ -26,6 +27,7 @@ protected:
         MenuTest::SetUp();
         building::registerBuildingWindows();
         platform::Forms::registerClass<concrete_members::frmVigHorm>(QStringLiteral("frmVigHorm"));
+        concrete_floors::registerConcreteFloorWindows();
         foundations::registerFoundationWindows();
     }
 
@@ -86,7 +88,8 @@ TEST_F(ConverterProgramTest, ExampleProjectConvertsBothBeamsAndTheBuildingData)
     EXPECT_EQ(m.mousePointer(), platform::Form::DefaultPointer);
     EXPECT_TRUE(read("Obra-ejemplo/DATOS.~CE").startsWith("\"Vericasta 3\",3.5\r\n"));
     EXPECT_EQ(read("Obra-ejemplo/DESCR.~CE"), before["DESCR.~CE"]);
-    for (const char* beam : {"Obra-ejemplo/V-1.~HJ", "Obra-ejemplo/V-2.~HJ"}) {
+    for (const char* beam : {"Obra-ejemplo/V-1.~HJ", "Obra-ejemplo/V-2.~HJ", "Obra-ejemplo/P-3.~HP",
+                             "Obra-ejemplo/F-1.~HU"}) {
         const QByteArray now = read(QString::fromLatin1(beam));
         EXPECT_TRUE(now.startsWith(kTag)) << beam;
         EXPECT_TRUE(now.contains("txtTitulo [TextBox]\t.Text\t")) << beam;
