@@ -416,11 +416,13 @@ void frmMensCorta::TxCota_Change(int index)
 void frmMensCorta::mainValues()
 {
     controls::CalculationData& c = controls::Calc;
+    // Entry k of the corbel's own list is entry k + 3 of the ten-entry one.
     const int grade = CmbHorm->listIndex();
-    GuardaResistencias(grade <= 0 ? grade : GradoMensula(grade, 0) + 1, CmbAcero->listIndex(),
-                       cmbControl->listIndex(), 0, 0, CmbRecub->text());
+    building::MaterialesHormigon(grade <= 0 ? grade : GradoMensula(grade, 0) + 1, CmbAcero->listIndex(),
+                                 cmbControl->listIndex(), c);
     // The forces are entered factored.
     c.GammaFMedio = c.GammaQ;
+    c.Recubrimiento = float(NumeroTexto(CmbRecub->text()) / 1000);
     c.AuxCota = float(NumeroCaja(*TxCota(2)) / 100);
 }
 

@@ -582,8 +582,9 @@ void frmVigPared::mainValues()
     const CargasPlanta planta = LeeCargasPlanta(CmbPlanta->listIndex(), false);
     c.CargaPerm = planta.G;
     c.CargaVar = planta.Q;
-    GuardaResistencias(CmbHorm->listIndex(), CmbAcero->listIndex(), cmbControl->listIndex(), planta.G, planta.Q,
-                       CmbRecub->text());
+    building::MaterialesHormigon(CmbHorm->listIndex(), CmbAcero->listIndex(), cmbControl->listIndex(), c);
+    c.GammaFMedio = GammaFMedio(c.GammaG, c.GammaQ, planta.G, planta.Q);
+    c.Recubrimiento = float(NumeroTexto(CmbRecub->text()) / 1000);
 
     c.AnchoViga = float(NumeroCaja(*TextDviga(0)) / 100);
     c.CantoViga = float(NumeroCaja(*TextDviga(1)) / 100);
