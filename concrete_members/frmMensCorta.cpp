@@ -1,7 +1,7 @@
 #include "concrete_members/frmMensCorta.h"
 
+#include "building/common/BoxValue.h"
 #include "concrete_members/ConcreteInputs.h"
-#include "concrete_members/LecturaNumero.h"
 #include "concrete_members/MensulaCalc.h"
 #include "concrete_members/MensulaDibujos.h"
 #include "controls/elementframe/CalcData.h"
@@ -20,6 +20,8 @@
 
 namespace concrete_members {
 
+using building::NumeroCaja;
+using building::NumeroTexto;
 using platform::Control;
 using platform::RGB;
 namespace dib = dibujo_mensula;

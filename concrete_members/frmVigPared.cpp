@@ -1,7 +1,7 @@
 #include "concrete_members/frmVigPared.h"
 
+#include "building/common/BoxValue.h"
 #include "concrete_members/ConcreteInputs.h"
-#include "concrete_members/LecturaNumero.h"
 #include "concrete_members/VigaParedCalc.h"
 #include "controls/elementframe/CalcData.h"
 #include "core/RunState.h"
@@ -18,6 +18,8 @@
 
 namespace concrete_members {
 
+using building::NumeroCaja;
+using building::NumeroTexto;
 using platform::Control;
 using platform::RGB;
 

@@ -140,7 +140,7 @@ TEST_F(SpecialElements, VersionThreeDeepBeamConvertsWithEveryStoredValue)
 {
     const QString title = QStringLiteral("VP-1");
     const Rows rows = deepBeamRows(title);
-    ASSERT_EQ(storedNames(rows), frmVigPared::OrdenControles());
+    ASSERT_EQ(rowNames(rows), frmVigPared::OrdenControles());
     addElement(title, "HY", rows);
     frmVigPared& f = beam();
     ASSERT_EQ(f.List1->listCount(), 1);
@@ -187,7 +187,7 @@ TEST_F(SpecialElements, VersionThreeCorbelConvertsWithEveryStoredValue)
 {
     const QString title = QStringLiteral("Ménsula M-1");
     const Rows rows = corbelRows(title);
-    ASSERT_EQ(storedNames(rows), frmMensCorta::OrdenControles());
+    ASSERT_EQ(rowNames(rows), frmMensCorta::OrdenControles());
     addElement(title, "HW", rows);
     frmMensCorta& f = corbel();
     ASSERT_EQ(f.List1->listCount(), 1);
