@@ -243,6 +243,34 @@ TEST_F(ListadoWindow, AnOlderTextListingBecomesTheListingOnlyWhenThereIsNone)
     EXPECT_EQ(read(QStringLiteral("listado.rtf")), rtf);
 }
 
+TEST_F(ListadoWindow, ACopyOfTheTextListingThatFailsCanBeGivenUp)
+{
+    put(QStringLiteral("V-1.lHJ"), kViga1);
+    put(QStringLiteral("listado.txt"), "Listado antiguo\r\n");
+    platform::setWriteFailureHook([](const QString&) { return true; });
+    auto accessFailure = [](const QString& t) { return t.startsWith(M(1296) + QStringLiteral("\r\n")); };
+    ui.expectMsgMatching(accessFailure).style(MsgStyle::RetryCancel + MsgStyle::Exclamation).title(QStringLiteral("Vericasta 3")).answer(Answer::Retry);
+    ui.expectMsgMatching(accessFailure).answer(Answer::Cancel);
+    Listado& w = window();
+    EXPECT_FALSE(exists(QStringLiteral("listado.rtf")));
+    EXPECT_EQ(w.Texto->text(), M(237));
+    EXPECT_TRUE(w.Salir->enabled());
+}
+
+TEST_F(ListadoWindow, AnotherFailureGoesToTheErrorReportWhoseRetryRunsTheStepAgain)
+{
+    put(QStringLiteral("V-1.lHJ"), kViga1);
+    Listado& w = window();
+    w.Chk->setValue(0);
+    // The project folder is gone: the listing has nowhere to go.
+    core::Obra.RutaObra = project.path() + QStringLiteral("/ya-no-existe");
+    ui.expectError(QStringLiteral("Listado_Listar_Click")).retry();
+    ui.expectError(QStringLiteral("Listado_Listar_Click")).exit();
+    EXPECT_THROW(w.Listar->click(), platform::ProgramEnded);
+    EXPECT_EQ(ui.prompts().size(), 2u);
+    EXPECT_EQ(ui.prompts()[0].style, 76);
+}
+
 TEST_F(ListadoWindow, AProjectWithoutFragmentsShowsTheCrossedOutList)
 {
     put(QStringLiteral("DATOS.~CE"), "x\r\n");
