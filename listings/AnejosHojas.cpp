@@ -271,7 +271,7 @@ const QString kHipotesisProyecto = lineas({u"De proyecto: ", u"NCSE-94, EHE, NBE
 const QString kHipotesisNorma = lineas({u"Por normativa: ", u"NCSE-94, EHE, NBE AE-88 "});
 
 const QString kVisado = lineas({
-    u"Visado por el Colegio Oficial de ______________________________ ",
+    u"Visado por el Colegio Oficial de ______________ ",
     u"Fecha de visado: 15/03/2002 ",
 });
 

@@ -48,8 +48,8 @@ const QColor kPestanaActiva(192, 192, 255);
 
 // The window's frame, in pixels.
 constexpr int kAncho = 1000;
-constexpr int kAlto = 700;
-constexpr int kHojaX = 8, kHojaY = 42, kHojaAncho = 984, kHojaAlto = 606;
+constexpr int kAlto = 730;
+constexpr int kHojaX = 8, kHojaY = 42, kHojaAncho = 984, kHojaAlto = 636;
 constexpr int kPestanas = 104, kAnchoPestana = 44;
 
 QString clave(const RefAnejo& r) { return r.nombre.toLower() + u'(' + QString::number(r.indice) + u')'; }
@@ -95,6 +95,34 @@ protected:
 
 private:
     Control* control_;
+};
+
+// Keeps a gamma label just before the subscript that ends its caption
+// ("Coeficiente        c "), over the caption's gap.
+class GammaEnHueco : public QObject {
+public:
+    GammaEnHueco(QLabel* titulo, QLabel* gamma) : QObject(titulo), titulo_(titulo), gamma_(gamma) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show) {
+            const QString cap = titulo_->text();
+            qsizetype sub = cap.size() - 3;
+            if (sub > 0 && cap.at(sub) == u' ')
+                ++sub;
+            const QFontMetrics fm(titulo_->font());
+            const int ancho = fm.horizontalAdvance(gamma_->text()) + 2;
+            const int x = titulo_->contentsMargins().left() + fm.horizontalAdvance(cap.left(std::max<qsizetype>(sub, 0)))
+                          - ancho;
+            gamma_->setGeometry(x, 0, ancho, titulo_->height());
+        }
+        return false;
+    }
+
+private:
+    QLabel* titulo_;
+    QLabel* gamma_;
 };
 
 void negrita(QWidget* w, bool on)
@@ -198,7 +226,9 @@ void frmDatosProy::construyeHoja(int hoja)
         t->setText(TextoInicialAnejo(r));
         t->setLocked(CajaCalculada(r));
         negrita(t->widget(), CajaNegrita(r));
-        if (!t->multiLine())
+        if (auto* e = t->textEdit())
+            e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        else
             t->widget()->setMinimumWidth(30);
     }
 
@@ -291,10 +321,7 @@ void frmDatosProy::construyeHoja(int hoja)
             // The Symbol font's "g" is the Greek gamma.
             g->label()->setText(QStringLiteral("γ"));
             g->widget()->setParent(titulo.widget());
-            const QString cap = titulo.caption();
-            const QFontMetrics fm(titulo.widget()->font());
-            const int x = fm.horizontalAdvance(cap.left(cap.size() - 3)) - fm.horizontalAdvance(QStringLiteral("γ"));
-            g->widget()->setGeometry(x, 0, fm.horizontalAdvance(QStringLiteral("γ")) + 2, fm.height() + 2);
+            titulo.widget()->installEventFilter(new GammaEnHueco(titulo.label(), g->label()));
             g->widget()->show();
         }
     }
@@ -368,8 +395,11 @@ void frmDatosProy::Form_Load()
                 TextBox& t = caja(r.nombre, r.indice);
                 t.setText(TextoEnSI(t.text()));
             }
-            LabelTit31(31)->setCaption(kUdSupSI);
         }
+        // The unit over the floor loads is no stored text: it follows the
+        // project at every opening, not only at the first.
+        if (!tecnico)
+            LabelTit31(31)->setCaption(kUdSupSI);
 
         // The project's enclosure layers in the facade and courtyard tables.
         const float factor = tecnico ? 1000.0f : 10000.0f;
