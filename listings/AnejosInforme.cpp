@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace listings {
 
 namespace {
@@ -232,8 +234,9 @@ QString FormaGamma(const QString& caption)
 {
     if (!caption.endsWith(u' '))
         return caption;
-    return caption.left(caption.size() - 3) + core::mRtf.RtfSimbolo + QStringLiteral("g") + core::mRtf.RtfNormal8
-           + caption.right(3);
+    const qsizetype corte = std::max<qsizetype>(caption.size() - 3, 0);
+    return caption.left(corte) + core::mRtf.RtfSimbolo + QStringLiteral("g") + core::mRtf.RtfNormal8
+           + caption.mid(corte);
 }
 
 QStringList LineasAnejo(const FuenteAnejo& fuente, const QString& titulo)

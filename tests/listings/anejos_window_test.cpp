@@ -267,6 +267,23 @@ TEST_F(AnejosWindow, YesNoBoxesCycleOnADoubleClick)
     }
 }
 
+TEST_F(AnejosWindow, ClosingOtherwiseKeepsNothingAndShowsTheMainWindow)
+{
+    struct MainStandIn : platform::Form {
+        MainStandIn() : Form(QStringLiteral("Menu")) {}
+        void build() override {}
+    };
+    platform::Forms::registerClass<MainStandIn>(QStringLiteral("Menu"));
+    frmDatosProy& w = window();
+    w.show();
+    box("Text4", 0).setText(QStringLiteral("Sin guardar"));
+    w.window()->close();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_TRUE(platform::Forms::instance(QStringLiteral("Menu"))->isVisible());
+    EXPECT_TRUE(QDir(project.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(text("Text4", 0), QString());
+}
+
 TEST_F(AnejosWindow, TabsShowOneSheetAtTheLinesStart)
 {
     frmDatosProy& w = window();
