@@ -32,89 +32,67 @@ void restoForjado(Cajas& c, int i)
         add(c, n, i);
 }
 
+// For i from `desde` to `hasta` (up or down): the named boxes of row i in turn.
+void filas(Cajas& c, std::initializer_list<const char*> nombres, int desde, int hasta)
+{
+    const int paso = hasta >= desde ? 1 : -1;
+    for (int i = desde;; i += paso) {
+        for (const char* n : nombres)
+            add(c, n, i);
+        if (i == hasta)
+            break;
+    }
+}
+
 Cajas hoja1()
 {
     Cajas c;
-    add(c, "Text1a", 0);
-    add(c, "Text1a", 1);
-    add(c, "Text1b", 0);
-    add(c, "Text1b", 1);
-    for (int i = 2; i <= 11; ++i) {
-        add(c, "Text1a", i);
-        add(c, "Text1b", i);
-    }
+    filas(c, {"Text1a"}, 0, 1);
+    filas(c, {"Text1b"}, 0, 1);
+    filas(c, {"Text1a", "Text1b"}, 2, 11);
     add(c, "TextNotas1");
-    for (int i = 11; i >= 0; --i)
-        add(c, "Text2", i);
+    filas(c, {"Text2"}, 11, 0);
     add(c, "TextNotas2");
-    for (int i = 0; i <= 11; ++i) {
-        add(c, "Text2b", i);
-        add(c, "Text2a", i);
-    }
+    filas(c, {"Text2b", "Text2a"}, 0, 11);
     return c;
 }
 
 Cajas hoja2()
 {
     Cajas c;
-    for (int i = 3; i >= 0; --i) {
-        add(c, "Text4b", i);
-        add(c, "Text4a", i);
-    }
-    add(c, "Text3a", 1);
-    add(c, "Text3a", 2);
-    add(c, "Text3a", 0);
+    filas(c, {"Text4b", "Text4a"}, 3, 0);
+    for (int i : {1, 2, 0})
+        add(c, "Text3a", i);
     return c;
 }
 
 Cajas hoja3()
 {
     Cajas c;
-    for (int i = 13; i >= 0; --i) {
-        add(c, "Text321c", i);
-        add(c, "Text321b", i);
-        add(c, "Text321a", i);
-    }
-    add(c, "Text31a", 0);
-    add(c, "Text31a", 1);
-    add(c, "Text31b", 0);
-    add(c, "Text31b", 1);
-    for (int i = 2; i <= 6; ++i) {
-        add(c, "Text31a", i);
-        add(c, "Text31b", i);
-    }
+    filas(c, {"Text321c", "Text321b", "Text321a"}, 13, 0);
+    filas(c, {"Text31a"}, 0, 1);
+    filas(c, {"Text31b"}, 0, 1);
+    filas(c, {"Text31a", "Text31b"}, 2, 6);
     return c;
 }
 
 Cajas hoja4()
 {
     Cajas c;
-    for (int i = 14; i <= 31; ++i) {
-        add(c, "Text321a", i);
-        add(c, "Text321b", i);
-        add(c, "Text321c", i);
-    }
+    filas(c, {"Text321a", "Text321b", "Text321c"}, 14, 31);
     return c;
 }
 
 Cajas hoja5()
 {
     Cajas c;
-    for (int i = 3; i >= 0; --i) {
-        add(c, "Text3125c", i);
-        add(c, "Text3125b", i);
-        add(c, "Text3125", i);
-    }
+    filas(c, {"Text3125c", "Text3125b", "Text3125"}, 3, 0);
     add(c, "Text3125", 16);
-    for (int i = 3; i >= 0; --i)
-        add(c, "Text3125a", i);
+    filas(c, {"Text3125a"}, 3, 0);
     for (int i = 0; i <= 3; ++i)
         restoForjado(c, i);
     for (int i : {4, 6, 7, 8, 5, 9, 10, 11, 12, 13, 14, 15}) {
-        add(c, "Text3125c", i);
-        add(c, "Text3125b", i);
-        add(c, "Text3125", i);
-        add(c, "Text3125a", i);
+        filas(c, {"Text3125c", "Text3125b", "Text3125", "Text3125a"}, i, i);
         restoForjado(c, i);
     }
     add(c, "Text3126");
@@ -130,9 +108,7 @@ Cajas hoja6()
         add(c, "Text321a", 38 - k);
     }
     add(c, "Text3127");
-    add(c, "Text321c", 39);
-    add(c, "Text321b", 39);
-    add(c, "Text321a", 39);
+    filas(c, {"Text321c", "Text321b", "Text321a"}, 39, 39);
     const int ck[] = {46, 40, 41, 42, 43, 44, 45};
     for (int k = 0; k <= 6; ++k) {
         add(c, "Text321c", ck[k]);
@@ -146,16 +122,9 @@ Cajas hoja6()
 Cajas hoja7()
 {
     Cajas c;
-    add(c, "Text321b", 54);
-    add(c, "Text321c", 54);
-    for (int i = 47; i <= 53; ++i) {
-        add(c, "Text321b", i);
-        add(c, "Text321c", i);
-    }
-    for (int i = 55; i <= 59; ++i) {
-        add(c, "Text321b", i);
-        add(c, "Text321c", i);
-    }
+    filas(c, {"Text321b", "Text321c"}, 54, 54);
+    filas(c, {"Text321b", "Text321c"}, 47, 53);
+    filas(c, {"Text321b", "Text321c"}, 55, 59);
     add(c, "Text314a");
     add(c, "Text314b");
     return c;
@@ -164,22 +133,15 @@ Cajas hoja7()
 Cajas hoja8()
 {
     Cajas c;
-    for (int i = 2; i >= 0; --i)
-        add(c, "Text321", i);
-    for (int i = 0; i <= 6; ++i) {
-        add(c, "Text322", i);
-        add(c, "Text322b", i);
-    }
+    filas(c, {"Text321"}, 2, 0);
+    filas(c, {"Text322", "Text322b"}, 0, 6);
     return c;
 }
 
 Cajas hoja9()
 {
     Cajas c;
-    for (int i = 26; i >= 7; --i) {
-        add(c, "Text322b", i);
-        add(c, "Text322", i);
-    }
+    filas(c, {"Text322b", "Text322"}, 26, 7);
     return c;
 }
 
@@ -187,15 +149,9 @@ Cajas hoja10()
 {
     Cajas c;
     add(c, "Text322", 42);
-    add(c, "Text322b", 44);
-    add(c, "Text322", 44);
-    add(c, "Text322b", 43);
-    add(c, "Text322", 43);
+    filas(c, {"Text322b", "Text322"}, 44, 43);
     add(c, "Text322b", 42);
-    for (int i = 41; i >= 27; --i) {
-        add(c, "Text322", i);
-        add(c, "Text322b", i);
-    }
+    filas(c, {"Text322", "Text322b"}, 41, 27);
     return c;
 }
 
@@ -203,10 +159,7 @@ Cajas hoja11()
 {
     Cajas c;
     add(c, "Text322", 45);
-    for (int i = 61; i >= 46; --i) {
-        add(c, "Text322", i);
-        add(c, "Text322b", i);
-    }
+    filas(c, {"Text322", "Text322b"}, 61, 46);
     add(c, "Text322b", 45);
     return c;
 }
