@@ -12,6 +12,9 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Twips.h"
 
+#include "controls/frame/UCframe.h"
+
+#include <QGridLayout>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -53,6 +56,59 @@ platform::CheckBox& check(platform::Form& form, const char* name, int index = -1
 }
 
 } // namespace
+
+void PanelMateriales(controls::ElementForm& form, controls::UCframe& frame)
+{
+    auto label = [&](int i, const char* text) {
+        auto* lb = form.addMember<platform::Label>(QStringLiteral("EtMateriales"), i, &frame);
+        lb->setCaption(QString::fromUtf8(text));
+        return lb->widget();
+    };
+    auto combo = [&form](const char* name) { return form.control(QString::fromLatin1(name)).widget(); };
+    auto* g = new QGridLayout(frame.clientWidget());
+    g->setContentsMargins(8, 26, 8, 8);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(4);
+    g->addWidget(label(0, "Hormigón"), 0, 0);
+    g->addWidget(combo("CmbHorm"), 0, 1);
+    g->addWidget(label(1, "Acero"), 1, 0);
+    g->addWidget(combo("CmbAcero"), 1, 1);
+    g->addWidget(label(2, "Control"), 2, 0);
+    g->addWidget(combo("cmbControl"), 2, 1);
+    g->addWidget(label(3, "Planta"), 0, 2);
+    g->addWidget(combo("CmbPlanta"), 0, 3, 1, 3);
+    g->addWidget(label(7, "Partición"), 1, 2);
+    g->addWidget(combo("cmbPart"), 1, 3, 1, 3);
+    g->addWidget(label(5, "Expos."), 2, 2);
+    g->addWidget(combo("CmbAmbGral"), 2, 3);
+    g->addWidget(label(6, "+"), 2, 4);
+    g->addWidget(combo("CmbAmbEspec"), 2, 5);
+    g->addWidget(label(4, "Recubrimiento (mm.)"), 3, 0, 1, 2);
+    g->addWidget(combo("CmbRecub"), 3, 3);
+}
+
+void PanelResultados(controls::ElementForm& form, controls::UCframe& frame, QLayout* unidadCorte)
+{
+    auto label = [&](int i, const char* text) {
+        auto* lb = form.addMember<platform::Label>(QStringLiteral("EtResultados"), i, &frame);
+        lb->setCaption(QString::fromUtf8(text));
+        return lb->widget();
+    };
+    auto* r = new QGridLayout(frame.clientWidget());
+    r->setContentsMargins(8, 26, 8, 8);
+    r->setVerticalSpacing(3);
+    r->addWidget(label(0, "Coeficientes seguridad:"), 0, 0, 1, 3);
+    const char* names[] = {"Flector", "Corte", "Flecha act.", "Fisuración"};
+    for (int i = 0; i < 4; ++i) {
+        r->addWidget(label(i + 1, names[i]), i + 1, 0);
+        auto& res = static_cast<platform::TextBox&>(form.control(QStringLiteral("TxtRes%1").arg(i + 1)));
+        res.widget()->setFixedWidth(70);
+        res.setLocked(true);
+        r->addWidget(res.widget(), i + 1, 1);
+    }
+    if (unidadCorte)
+        r->addLayout(unidadCorte, 2, 2);
+}
 
 void CreaLineasArmado(controls::ElementForm& form, platform::PictureBox& pct)
 {

@@ -12,9 +12,12 @@ class Form;
 class PictureBox;
 } // namespace platform
 
+class QLayout;
+
 namespace controls {
 class ElementForm;
-}
+class UCframe;
+} // namespace controls
 
 namespace concrete_members {
 
@@ -26,6 +29,15 @@ constexpr double StirrupRow = 5200;
 constexpr double LeftCol = 1700, MidCol = 4100, RightCol = 7000;
 constexpr double SectionHeight = 900;
 } // namespace armado
+
+// The materials panel "Datos iniciales": its labels ("Hormigón", "Acero",
+// "Control", "Planta", "Partición", "Expos.", "+", "Recubrimiento (mm.)")
+// and the grid of its combos, which exist already.
+void PanelMateriales(controls::ElementForm& form, controls::UCframe& frame);
+
+// The results panel: "Coeficientes seguridad:" over the boxes TxtRes1..4
+// with their labels; `unidadCorte` (may be null) beside the shear box.
+void PanelResultados(controls::ElementForm& form, controls::UCframe& frame, QLayout* unidadCorte = nullptr);
 
 // The bar lines on the beam, LnAv(0..10), in the present colour for the
 // bars shown in the design and the absent colour for the others (read by

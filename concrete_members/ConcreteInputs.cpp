@@ -105,7 +105,7 @@ QString categoriaUso(const char* boxes, int index, const QString& shared)
 
 } // namespace
 
-CargasPlanta LeeCargasPlanta(int storey)
+CargasPlanta LeeCargasPlanta(int storey, bool conCategoria)
 {
     const core::BuildingData& d = core::Datos;
     const int storeys = core::Storeys.NumPlantas;
@@ -119,7 +119,8 @@ CargasPlanta LeeCargasPlanta(int storey)
         c.CargaPerm = d.CargaPermP[storey];
         c.SobrUso = d.SobrUsoP[storey];
         c.TabiqNieve = d.TabiqNieveP[storey];
-        c.CatUso = categoriaUso("TxtCUsoP", storey, d.CatUsoP[storey]);
+        if (conCategoria)
+            c.CatUso = categoriaUso("TxtCUsoP", storey, d.CatUsoP[storey]);
     } else {
         const int j = storey - storeys;
         if (j > core::BuildingData::MaxSotanos)
@@ -128,7 +129,8 @@ CargasPlanta LeeCargasPlanta(int storey)
         c.CargaPerm = d.CargaPermS[j];
         c.SobrUso = d.SobrUsoS[j];
         c.TabiqNieve = d.TabiqNieveS[j];
-        c.CatUso = categoriaUso("TxtCUsoS", j, d.CatUsoS[j]);
+        if (conCategoria)
+            c.CatUso = categoriaUso("TxtCUsoS", j, d.CatUsoS[j]);
     }
     c.G = c.PesoProp + c.CargaPerm;
     c.Q = c.SobrUso + c.TabiqNieve;

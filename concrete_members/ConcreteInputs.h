@@ -32,13 +32,14 @@ int IndiceMaterial(int selected, int project);
 int RecubPorExposicion(int ambGral);
 
 // Loads of a storey entry of CmbPlanta (0 the roof; above NumPlantas the
-// basements), t/m2, and its use-category letter.
+// basements), t/m2, and its use-category letter (left empty without
+// `conCategoria`, which then reads nothing from the building data window).
 struct CargasPlanta {
     float PesoProp = 0, CargaPerm = 0, SobrUso = 0, TabiqNieve = 0;
     float G = 0, Q = 0;
     QString CatUso;
 };
-CargasPlanta LeeCargasPlanta(int storey);
+CargasPlanta LeeCargasPlanta(int storey, bool conCategoria = true);
 
 // The design values of the main button (materials, partial factors, design
 // strengths, cover and the storey loads) into the shared calculation data.

@@ -124,11 +124,7 @@ void frmVigHorm::createLabels()
         label(QStringLiteral("h="), p, 780, 340, 260);
     }
 
-    // Panel and frame labels (placed by the panels' layouts).
-    for (const char* t : {"Hormigón", "Acero", "Control", "Planta", "Recubrimiento (mm.)", "Expos.", "+", "Partición"})
-        label(QString::fromUtf8(t), UCframe1, 0, 0, 0);
-    for (const char* t : {"Coeficientes seguridad:", "Flector", "Corte", "Flecha act.", "Fisuración"})
-        label(QString::fromUtf8(t), UCframe2, 0, 0, 0);
+    // Frame labels (placed by the frame's layout).
     label(QStringLiteral("Descripción:"), Frm1, 0, 0, 0);
     label(QStringLiteral("Cargas totales (con.+sobr.) sin mayorar en"), Frm1, 0, 0, 0);
     label(QStringLiteral(", cargas puntuales en"), Frm1, 0, 0, 0);
@@ -269,48 +265,16 @@ void frmVigHorm::arrangePanels()
     auto lbl = [this](int i) { return control(QStringLiteral("Etiqueta"), i).widget(); };
     int first = -1;
     for (Control* c : members(QStringLiteral("Etiqueta")))
-        if (c->container() == UCframe1.get()) {
-            first = c->index();
+        if (c->container() == Frm1.get()) {
+            first = c->index() - 13;
             break;
         }
 
-    auto* g = new QGridLayout(UCframe1->clientWidget());
-    g->setContentsMargins(8, 26, 8, 8);
-    g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(4);
-    // "Hormigón", "Acero", "Control", "Planta", "Recubrimiento (mm.)", "Expos.", "+", "Partición"
-    g->addWidget(lbl(first + 0), 0, 0);
-    g->addWidget(CmbHorm->widget(), 0, 1);
-    g->addWidget(lbl(first + 1), 1, 0);
-    g->addWidget(CmbAcero->widget(), 1, 1);
-    g->addWidget(lbl(first + 2), 2, 0);
-    g->addWidget(cmbControl->widget(), 2, 1);
-    g->addWidget(lbl(first + 3), 0, 2);
-    g->addWidget(CmbPlanta->widget(), 0, 3, 1, 3);
-    g->addWidget(lbl(first + 7), 1, 2);
-    g->addWidget(cmbPart->widget(), 1, 3, 1, 3);
-    g->addWidget(lbl(first + 5), 2, 2);
-    g->addWidget(CmbAmbGral->widget(), 2, 3);
-    g->addWidget(lbl(first + 6), 2, 4);
-    g->addWidget(CmbAmbEspec->widget(), 2, 5);
-    g->addWidget(lbl(first + 4), 3, 0, 1, 2);
-    g->addWidget(CmbRecub->widget(), 3, 3);
-
-    auto* r = new QGridLayout(UCframe2->clientWidget());
-    r->setContentsMargins(8, 26, 8, 8);
-    r->setVerticalSpacing(3);
-    r->addWidget(lbl(first + 8), 0, 0, 1, 3);
-    platform::TextBox* res[] = {TxtRes1, TxtRes2, TxtRes3, TxtRes4};
-    for (int i = 0; i < 4; ++i) {
-        r->addWidget(lbl(first + 9 + i), i + 1, 0);
-        res[i]->widget()->setFixedWidth(70);
-        res[i]->setLocked(true);
-        r->addWidget(res[i]->widget(), i + 1, 1);
-    }
+    PanelMateriales(*this, *UCframe1);
     auto* shear = new QHBoxLayout;
     shear->addWidget(lbST(2)->widget());
     shear->addWidget(lbSI(2)->widget());
-    r->addLayout(shear, 2, 2);
+    PanelResultados(*this, *UCframe2, shear);
 
     // The data frame: title, note on loads, the beam picture, transverse bending.
     auto* f = new QVBoxLayout(Frm1->clientWidget());
