@@ -7,6 +7,7 @@
 #include "platform/text/RecordLayout.h"
 
 #include <QFile>
+#include <QHash>
 
 using namespace regbeam_test;
 
@@ -136,7 +137,8 @@ const std::vector<Row>& rows()
     return r;
 }
 
-QByteArray recordFile(const QString& title)
+// The version-3 file of the rows, with some values replaced.
+QByteArray recordFile(const QString& title, const QHash<QString, QString>& replaced = {})
 {
     platform::RecordWriter w;
     for (const Row& r : rows()) {
@@ -145,7 +147,8 @@ QByteArray recordFile(const QString& title)
         if (name == QLatin1String("txtTitulo")) {
             w.text(title);
         } else {
-            for (const QString& v : r.file) {
+            const QStringList values = replaced.contains(name) ? QStringList{replaced.value(name)} : r.file;
+            for (const QString& v : values) {
                 switch (r.kind) {
                 case Cmb:
                 case Chk: w.integer(v.toInt()); break;
@@ -238,6 +241,23 @@ TEST_F(RegBeamElements, VersionThreeElementConvertsWithEveryStoredValueAndNoLoad
     const QStringList expected = tabLines(QStringLiteral("Viga K"));
     ASSERT_EQ(expected.size(), 122);
     EXPECT_EQ(linesOf(bytesOf(path(QStringLiteral("Viga K.~HK")))), expected);
+}
+
+TEST_F(RegBeamElements, APlanTheCountsDoNotFitIsKeptAsStored)
+{
+    // The third frame's beam with one slab span: the window would move it up
+    // a row, but an element being read keeps its stored choice.
+    addElement(QStringLiteral("Viga K"),
+               recordFile(QStringLiteral("Viga K"), {{"optViga(5)", "F"}, {"optViga(8)", "T"}, {"cmbTrForj", "2"}}));
+    frmVigRegHorm& f = window();
+    ASSERT_TRUE(f.ConvertElement(0));
+    EXPECT_TRUE(f.optViga(8)->value());
+    EXPECT_FALSE(f.optViga(5)->value());
+    EXPECT_EQ(f.TxCota(5)->text(), "4.4");
+    const QStringList lines = linesOf(bytesOf(path(QStringLiteral("Viga K.~HK"))));
+    ASSERT_EQ(lines.size(), 122);
+    EXPECT_EQ(lines[14], "optViga(8) [OptionButton]\t.Value\tTrue");
+    EXPECT_EQ(lines[17], "optViga(5) [OptionButton]\t.Value\tFalse");
 }
 
 TEST_F(RegBeamElements, ADamagedFileIsReportedAndLeftAsItWas)
