@@ -36,6 +36,8 @@ constexpr double SectionCentre = 10000, SectionTop = 600;
 // The supports' boxes under the beam and those of the columns above it.
 constexpr double SupportRow = 2330, UpperRow = 1290;
 constexpr double LeftSupport = 1130, RightSupport = 5850;
+// The plan sketch's width, twips.
+constexpr double PlanWidth = 4290;
 
 const long White = RGB(255, 255, 255);
 const long Red = RGB(255, 0, 0);
@@ -94,13 +96,14 @@ void frmVigRegHorm::createContainers()
     auto* h = create(H, Frame1);
     h->setBackColor(plan);
     h->setToolTipText(QStringLiteral("Esquema en planta"));
-    h->widget()->setFixedSize(platform::TwipsToPx(3975), platform::TwipsToPx(2565));
+    // Wide enough for the right cantilever's box beside three spans.
+    h->widget()->setFixedSize(platform::TwipsToPx(PlanWidth), platform::TwipsToPx(2565));
     h->widget()->setStyleSheet(QStringLiteral("QLineEdit { font-size: 9px; padding: 0px; }"
                                               "QRadioButton::indicator { width: 7px; height: 7px; }"));
     create(Picture2, h)->setBackColor(plan);
     Picture2->move(3960, -180, 2715, 2760);
     create(Picture3, h)->setBackColor(plan);
-    Picture3->move(-255, 2625, 4380, 2775);
+    Picture3->move(-255, 2625, PlanWidth + 255 + 60, 2775);
 
     auto* frm = create<controls::UCframe>(QStringLiteral("Frm1"));
     frm->setCaption(QStringLiteral("Viga de Hormigón"));
@@ -152,8 +155,8 @@ void frmVigRegHorm::createLabels()
         if (i % 2 == 0)
             lb->setAlignment(2);
     }
-    label(QStringLiteral("Cargas sin mayorar en"), pct, 2500, 120, 2000);
-    label(QStringLiteral("y"), pct, 5150, 120, 200);
+    label(QStringLiteral("Cargas sin mayorar en"), pct, 2500, 120, 2150);
+    label(QStringLiteral("y"), pct, 5300, 120, 200);
     CreaEtiquetasArmado(*this, *PctViga, 9300, 5560);
 
     label(QStringLiteral("Descripción:"), Frm1);
@@ -175,8 +178,8 @@ void frmVigRegHorm::createLabels()
         create(lbSI, i, in)->setCaption(QString::fromLatin1(si[i]));
         lbSI(i)->setVisible(false);
         if (in == pct) {
-            lbST(i)->move(i == 0 ? 4550 : 5400, 120, 600, BoxHeight);
-            lbSI(i)->move(i == 0 ? 4550 : 5400, 120, 600, BoxHeight);
+            lbST(i)->move(i == 0 ? 4700 : 5550, 120, 600, BoxHeight);
+            lbSI(i)->move(i == 0 ? 4700 : 5550, 120, 600, BoxHeight);
         }
     }
     for (int i = 0; i <= 7; ++i) {

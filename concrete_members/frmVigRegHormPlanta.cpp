@@ -110,10 +110,10 @@ void frmVigRegHorm::createPlanSketch()
     line(QStringLiteral("LcotV"), 5, h, 330, 600, 330, 2505, Yellow);
 
     // The right cover panel's own drawing (panel y = plan y + 180).
-    for (int i = 0; i < 6; ++i)
-        line(QStringLiteral("LVueloD"), 6 + i, right, 0, RowEdges[i] + 180, 300, RowEdges[i] + 180, Beam, 2);
     shape(QStringLiteral("Shape6"), -1, right, 0, 735, 315, 1995, Slab);
     shape(QStringLiteral("Shape8"), -1, right, 0, 465, 315, 300, Slab);
+    for (int i = 0; i < 6; ++i)
+        line(QStringLiteral("LVueloD"), 6 + i, right, 0, RowEdges[i] + 180, 300, RowEdges[i] + 180, Beam, 2);
     line(QStringLiteral("LForj"), 4, right, 300, 750, 300, 2670, Black);
     line(QStringLiteral("LForj"), 2, right, 300, 465, 300, 735, Black);
     line(QStringLiteral("LForj"), 3, right, 285, 465, -15, 465, Black);

@@ -6,6 +6,7 @@
 #include "platform/text/Cp1252.h"
 #include "platform/text/RecordLayout.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHash>
 
@@ -258,6 +259,21 @@ TEST_F(RegBeamElements, APlanTheCountsDoNotFitIsKeptAsStored)
     ASSERT_EQ(lines.size(), 122);
     EXPECT_EQ(lines[14], "optViga(8) [OptionButton]\t.Value\tTrue");
     EXPECT_EQ(lines[17], "optViga(5) [OptionButton]\t.Value\tFalse");
+}
+
+TEST_F(RegBeamElements, PictureOfALoadedElementForALook)
+{
+    addElement(QStringLiteral("Viga K"), recordFile(QStringLiteral("Viga K")));
+    frmVigRegHorm& f = window();
+    f.List1->setListIndex(0);
+    f.show();
+    QApplication::processEvents();
+    const QImage shot = f.window()->grab().toImage();
+    EXPECT_LE(shot.width(), 1024);
+    EXPECT_LE(shot.height(), 768);
+    shot.save(QStringLiteral("frmVigRegHorm.png"));
+    const QImage plan = f.H->widget()->grab().toImage();
+    plan.scaled(plan.size() * 3).save(QStringLiteral("frmVigRegHorm_planta.png"));
 }
 
 TEST_F(RegBeamElements, ADamagedFileIsReportedAndLeftAsItWas)

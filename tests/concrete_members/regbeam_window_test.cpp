@@ -7,8 +7,8 @@
 #include "core/warnings/Warnings.h"
 #include "platform/forms/Twips.h"
 
-#include <QApplication>
 #include <QFile>
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 using namespace regbeam_test;
@@ -79,20 +79,6 @@ TEST_F(RegBeamWindow, StoredControlsFollowTheWindowsControlOrder)
         if (stored(c))
             created << nameOf(c);
     EXPECT_EQ(created, order);
-}
-
-TEST_F(RegBeamWindow, PictureOfTheWindowForALook)
-{
-    frmVigRegHorm& f = window();
-    f.CmbPlanta->setListIndex(1);
-    f.show();
-    QApplication::processEvents();
-    const QImage shot = f.window()->grab().toImage();
-    EXPECT_LE(shot.width(), 1024);
-    EXPECT_LE(shot.height(), 768);
-    shot.save(QStringLiteral("frmVigRegHorm.png"));
-    const QImage plan = f.H->widget()->grab().toImage();
-    plan.scaled(plan.size() * 3).save(QStringLiteral("frmVigRegHorm_planta.png"));
 }
 
 TEST_F(RegBeamWindow, LoadShowsTheRoofWithTheCoverOfThirty)

@@ -6,6 +6,7 @@
 #include "support/menu_Fixture.h"
 
 #include "building/RegistroVentanas.h"
+#include "concrete_members/RegisterWindows.h"
 #include "concrete_members/frmVigHorm.h"
 #include "core/elementfiles/FormStateRecords.h"
 #include "shell/converter/Converter.h"
@@ -24,7 +25,7 @@ protected:
     {
         MenuTest::SetUp();
         building::registerBuildingWindows();
-        platform::Forms::registerClass<concrete_members::frmVigHorm>(QStringLiteral("frmVigHorm"));
+        concrete_members::registerConcreteMemberWindows();
     }
 
     // A fresh copy of the example project in the working folder.
@@ -89,6 +90,11 @@ TEST_F(ConverterProgramTest, ExampleProjectConvertsBothBeamsAndTheBuildingData)
     }
     // The loads of each beam survive the conversion.
     EXPECT_TRUE(read("Obra-ejemplo/V-2.~HJ").contains("TxtQ(1) [TextBox]\t.Text\t1.5\r\n"));
+    // The regular-frame beam keeps its enclosure load and its beam loads.
+    const QByteArray frame = read("Obra-ejemplo/VR-1.~HK");
+    EXPECT_TRUE(frame.startsWith(kTag));
+    EXPECT_TRUE(frame.contains("TxtQ(7) [TextBox]\t.Text\t720\r\n"));
+    EXPECT_TRUE(frame.contains("TxtQ(1) [TextBox]\t.Text\t3.11\r\n"));
     // The data file without a listing stays in the old layout and is not named.
     EXPECT_EQ(read("Obra-ejemplo/Sin listado.~HJ"), before["Sin listado.~HJ"]);
     EXPECT_FALSE(shown.contains("Sin listado"));
