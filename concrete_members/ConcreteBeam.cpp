@@ -28,8 +28,6 @@ using namespace controls::alzado;
 
 namespace {
 
-const long Ink = RGB(40, 40, 40);
-const long Concrete = RGB(228, 228, 222);
 const long Present = RGB(128, 128, 128);
 const long Absent = RGB(180, 192, 176);
 const long Stirrup = RGB(0, 0, 255);

@@ -151,6 +151,17 @@ float ModuloEc(float fck, float coefArido, float coefEdadE)
     return float(850000.0 * coefArido * coefEdadE * std::cbrt(double(fck) / 100.0 + 8.0));
 }
 
+void GuardaCargasPlanta(const CargasPlanta& loads)
+{
+    controls::CalculationData& c = controls::Calc;
+    c.CargaPlaPP = loads.PesoProp;
+    c.CargaPlaCP = loads.CargaPerm;
+    c.CargaPlaSU = loads.SobrUso;
+    c.CargaPlaTN = loads.TabiqNieve;
+    c.CargaPerm = loads.G;
+    c.CargaVar = loads.Q;
+}
+
 void GuardaMateriales(int grade, int steel, int control, const CargasPlanta& loads, const QString& cover)
 {
     controls::CalculationData& c = controls::Calc;
@@ -158,13 +169,8 @@ void GuardaMateriales(int grade, int steel, int control, const CargasPlanta& loa
     const int steelIndex = IndiceMaterial(steel, core::Datos.TipoArmadura);
     const int level = IndiceMaterial(control, core::Datos.NivelControl);
 
-    c.CargaPlaPP = loads.PesoProp;
-    c.CargaPlaCP = loads.CargaPerm;
-    c.CargaPlaSU = loads.SobrUso;
-    c.CargaPlaTN = loads.TabiqNieve;
+    GuardaCargasPlanta(loads);
     c.CatUsoPlanta = loads.CatUso;
-    c.CargaPerm = loads.G;
-    c.CargaVar = loads.Q;
 
     const double fck = core::ResistHormigon(gradeIndex);
     const double fyk = core::LimiteAcero(steelIndex);

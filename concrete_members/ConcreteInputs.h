@@ -41,6 +41,10 @@ struct CargasPlanta {
 };
 CargasPlanta LeeCargasPlanta(int storey, bool conCategoria = true);
 
+// The loads of a storey into the shared calculation data (G, Q and their
+// four parts; the use category is not touched).
+void GuardaCargasPlanta(const CargasPlanta& loads);
+
 // The design values of the main button (materials, partial factors, design
 // strengths, cover and the storey loads) into the shared calculation data.
 // `grade`, `steel` and `control` are the selected entries of CmbHorm,

@@ -31,7 +31,6 @@ using namespace armado;
 constexpr double PictureWidth = 12300, PictureHeight = 5900;
 constexpr double SectionCentre = 10800, SectionTop = 600;
 
-const long White = RGB(255, 255, 255);
 const long Red = RGB(255, 0, 0);
 
 double valueOf(const platform::TextBox& box)

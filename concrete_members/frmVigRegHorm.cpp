@@ -39,7 +39,6 @@ constexpr double LeftSupport = 1130, RightSupport = 5850;
 // The plan sketch's width, twips.
 constexpr double PlanWidth = 4290;
 
-const long White = RGB(255, 255, 255);
 const long Red = RGB(255, 0, 0);
 
 } // namespace
@@ -536,14 +535,7 @@ void frmVigRegHorm::CmbPlanta_Click()
         const bool technical = core::normalisedSystem(core::Units.SistUnidades) == 1;
         core::PonCarga(*this, 7, std::isfinite(load) ? load : 0.0f, 1.0f, technical ? 0 : 1);
     }
-    const CargasPlanta loads = LeeCargasPlanta(i, false);
-    controls::CalculationData& c = controls::Calc;
-    c.CargaPerm = loads.G;
-    c.CargaVar = loads.Q;
-    c.CargaPlaPP = loads.PesoProp;
-    c.CargaPlaCP = loads.CargaPerm;
-    c.CargaPlaSU = loads.SobrUso;
-    c.CargaPlaTN = loads.TabiqNieve;
+    GuardaCargasPlanta(LeeCargasPlanta(i, false));
     CalEsquemaPlanta();
 }
 

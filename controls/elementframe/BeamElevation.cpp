@@ -18,9 +18,6 @@ using namespace alzado;
 
 namespace {
 
-const long White = RGB(255, 255, 255);
-const long Ink = RGB(40, 40, 40);
-const long Concrete = RGB(228, 228, 222);
 const long ColumnFill = RGB(205, 205, 198);
 const long LoadFill = RGB(255, 214, 170);
 const long LoadEdge = RGB(205, 120, 40);

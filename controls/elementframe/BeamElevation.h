@@ -14,6 +14,8 @@
 // above each support, the simple support of a column box of no depth, and
 // the storey rules. A window calls them from its own handlers and adds what
 // only it shows.
+#include "platform/forms/Twips.h"
+
 #include <functional>
 #include <vector>
 
@@ -37,6 +39,10 @@ constexpr double ColumnHalf = 150, ColumnTop = 1380, ColumnBottom = 2900;
 constexpr double PointTop = 1260, PointWidth = 700, PointHeight = 600;
 constexpr double SegmentRow = 3000, SpanRow = 3450;
 constexpr double BoxHeight = 285;
+// Colours of the drawing: outlines, concrete, the page.
+inline const long Ink = platform::RGB(40, 40, 40);
+inline const long Concrete = platform::RGB(228, 228, 222);
+inline const long White = platform::RGB(255, 255, 255);
 } // namespace alzado
 
 struct AlzadoOpciones {

@@ -1,44 +1,21 @@
 #pragma once
-// A regular-frame beam window on a temporary project folder, with a scripted
-// responder and a building of three storeys and two basements whose first
-// storey carries 0.8 t/m2 and an enclosure of 0.25 t/m2 on 3.2 m (800 kg/m).
+// A regular-frame beam window on the concrete beam's test project (three
+// storeys and two basements), whose first storey carries 0.8 t/m2 and an
+// enclosure of 0.25 t/m2 on 3.2 m (800 kg/m).
+#include "beam_fixture.h"
+
 #include "concrete_members/frmVigRegHorm.h"
-#include "controls/elementframe/CalcData.h"
-#include "core/ElementTable.h"
-#include "core/RunState.h"
-#include "core/WorkingFolder.h"
 #include "core/projectfiles/BuildingData.h"
-#include "core/units/Storeys.h"
-#include "core/units/Units.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/Twips.h"
 #include "platform/numbers/NumberText.h"
-#include "support/forms_ScriptedResponder.h"
-
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace regbeam_test {
 
 using concrete_members::frmVigRegHorm;
 
-struct RegBeamWindow : ::testing::Test {
-    QTemporaryDir project;
-    testsupport::ScriptedResponder ui;
-
+struct RegBeamWindow : beam_test::BeamWindow {
     RegBeamWindow()
     {
-        core::TablaElementos();
-        core::Obra.reset();
-        core::Obra.RutaObra = project.path();
-        core::Run.reset();
-        core::Units.SistUnidades = 1;
-        core::Storeys.NumPlantas = 3;
-        core::Storeys.NumSotanos = 2;
         core::Datos.reset();
         core::BuildingData& d = core::Datos;
         d.PesoPropP[1] = 0.3f;
@@ -49,7 +26,6 @@ struct RegBeamWindow : ::testing::Test {
         d.AltPlanta[1] = 3.2f;
         d.AltPlanta[2] = 3.0f;
         d.AltPlanta[4] = 2.8f;
-        controls::Calc.reset();
         platform::setDecimalSeparator(QStringLiteral("."));
     }
     ~RegBeamWindow() override

@@ -16,12 +16,7 @@ using platform::Control;
 
 namespace {
 
-bool stored(const Control* c)
-{
-    static const QStringList kinds = {"TextBox", "ComboBox", "CheckBox", "OptionButton", "UCNumDiam",
-                                      "UCNumDiamSep", "UCMallazo", "UCZapatas", "UCPerfil"};
-    return kinds.contains(c->typeName());
-}
+bool stored(const Control* c) { return core::storedKind(c->typeName()) != core::StoredKind::None; }
 
 QString nameOf(const Control* c)
 {
