@@ -535,7 +535,7 @@ void frmVigRegHorm::CmbPlanta_Click()
         const bool technical = core::normalisedSystem(core::Units.SistUnidades) == 1;
         core::PonCarga(*this, 7, std::isfinite(load) ? load : 0.0f, 1.0f, technical ? 0 : 1);
     }
-    GuardaCargasPlanta(LeeCargasPlanta(i, false));
+    building::GuardaCargas(LeeCargasPlanta(i, false), controls::Calc);
     CalEsquemaPlanta();
 }
 
