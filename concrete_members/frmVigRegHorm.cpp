@@ -545,12 +545,10 @@ void frmVigRegHorm::calculationEntry()
 {
     float m1 = 0, m2 = 0, m3 = 0, v1 = 0, v2 = 0, g1 = 0, g2 = 0;
     bool error = false;
+    // The frame module's entry leaves its error flag clear in this edition.
     core::Calc_port::InicAvisos(m1, m2, m3, v1, v2, g1, g2, error);
-    // The frame module never reports an error in this edition; were it to,
-    // the beam module would not run.
-    if (error)
-        return;
-    core::Calc_viga_Reg_Horm::InicAvisos(m1, m2, m3, v1, v2, g1, g2);
+    if (!error)
+        core::Calc_viga_Reg_Horm::InicAvisos(m1, m2, m3, v1, v2, g1, g2);
 }
 
 } // namespace concrete_members

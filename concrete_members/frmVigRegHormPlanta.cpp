@@ -3,10 +3,10 @@
 // beam's span, cantilevers, ends, slab spans and loads.
 #include "concrete_members/frmVigRegHorm.h"
 
+#include "building/common/BoxValue.h"
 #include "concrete_members/PlanScheme.h"
 #include "controls/elementframe/CalcData.h"
 #include "core/RunState.h"
-#include "core/Subrut.h"
 #include "core/units/LoadBoxes.h"
 #include "platform/forms/Twips.h"
 #include "platform/numbers/NumberText.h"
@@ -24,12 +24,6 @@ const long Beam = RGB(128, 128, 128);
 const long Slab = RGB(224, 224, 224);
 const long Yellow = RGB(255, 255, 0);
 const long Black = RGB(0, 0, 0);
-
-double valueOf(const platform::TextBox& box)
-{
-    QString text = box.text();
-    return core::ValPunto(text);
-}
 
 // The frame rows' beam edges (plan twips), top and bottom line of each row.
 constexpr double RowEdges[6] = {570, 750, 1260, 1440, 1950, 2130};
@@ -192,8 +186,8 @@ void frmVigRegHorm::esquema(bool writes)
     }
     txtCotHz(5)->setVisible(!beyond);
 
-    const double left = valueOf(*txtCotHz(0));
-    const double rightCantilever = valueOf(*txtCotHz(5));
+    const double left = building::ValorCaja(*txtCotHz(0));
+    const double rightCantilever = building::ValorCaja(*txtCotHz(5));
     DibujaVueloIzq(left != 0);
     DibujaVueloDer(txtCotHz(5)->visible() && rightCantilever != 0);
     if (assign) {
@@ -204,13 +198,13 @@ void frmVigRegHorm::esquema(bool writes)
         ChVigDer->setValue(ends.der);
         TxCota(1)->setText(txtCotHz(C)->text());
     }
-    VerEsquema(valueOf(*txtCotVert(0)) != 0);
+    VerEsquema(building::ValorCaja(*txtCotVert(0)) != 0);
     if (!assign)
         return;
 
-    const double A = valueOf(*txtCotVert(R - 1));
-    const double B = R <= 3 ? valueOf(*txtCotVert(R)) : 0.0;
-    const double v = valueOf(*txtCotVert(0));
+    const double A = building::ValorCaja(*txtCotVert(R - 1));
+    const double B = R <= 3 ? building::ValorCaja(*txtCotVert(R)) : 0.0;
+    const double v = building::ValorCaja(*txtCotVert(0));
     const controls::CalculationData& c = controls::Calc;
     const double q = double(c.CargaPerm) + double(c.CargaVar);
     double p = 0;
@@ -239,8 +233,8 @@ void frmVigRegHorm::slabSpans()
         if (!optViga(i)->value())
             continue;
         const int row = i / 3;
-        TxCota(5)->setText(platform::generalNumber(valueOf(*txtCotVert(row))));
-        TxCota(6)->setText(platform::generalNumber(valueOf(*txtCotVert(row + 1))));
+        TxCota(5)->setText(platform::generalNumber(building::ValorCaja(*txtCotVert(row))));
+        TxCota(6)->setText(platform::generalNumber(building::ValorCaja(*txtCotVert(row + 1))));
         return;
     }
 }
