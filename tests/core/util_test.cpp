@@ -30,8 +30,11 @@ TEST(Subrut, ValPuntoTurnsTheFirstCommaIntoAPointInTheCallersText)
         EXPECT_DOUBLE_EQ(ValPunto(text), c.value) << c.text;
         EXPECT_EQ(text, QString::fromLatin1(c.after)) << c.text;
     }
-    QString huge = QStringLiteral("1,0E999");
-    EXPECT_THROW(ValPunto(huge), platform::RunError);
+    // Never raises: a number too large for a double reads as 0.
+    for (const char* text : {"1,0E999", "1e309", "-1E309", "&H100000000"}) {
+        QString huge = QString::fromLatin1(text);
+        EXPECT_EQ(ValPunto(huge), 0.0) << text;
+    }
 }
 
 TEST(Subrut, NumberFormsUnderACommaAndAPointSeparator)
