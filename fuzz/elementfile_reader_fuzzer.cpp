@@ -47,23 +47,12 @@ protected:
     }
 };
 
-frmVigHorm& window()
-{
-    fuzz_support::application();
-    // Kept to the end of the process, as the window layer's registries are.
-    static frmVigHorm* form = [] {
-        auto* f = new frmVigHorm;
-        f->load();
-        return f;
-    }();
-    return *form;
-}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    auto& form = window();
+    auto& form = fuzz_support::window<frmVigHorm>();
     fuzz_support::beginInput();
     standin::SetLog().clear();
     QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -2,8 +2,8 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/Responder.h"
+#include "tests/support/user_Folders.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 
 namespace fuzz_support {
@@ -34,21 +34,6 @@ QTemporaryDir& home()
     return dir;
 }
 
-void pointUserFoldersAt(const QString& root)
-{
-    const QByteArray base = QDir(root).absolutePath().toUtf8();
-    for (const char* sub : {"config", "data", "cache", "documents", "program"})
-        QDir(root).mkpath(QString::fromLatin1(sub));
-    qputenv("HOME", base);
-    qputenv("XDG_CONFIG_HOME", base + "/config");
-    qputenv("XDG_DATA_HOME", base + "/data");
-    qputenv("XDG_CACHE_HOME", base + "/cache");
-    qputenv("XDG_DOCUMENTS_DIR", base + "/documents");
-    qputenv("XDG_RUNTIME_DIR", base);
-    qputenv("VERICASTA_HOME", base + "/program");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
 } // namespace
 
 QApplication& application()
@@ -57,7 +42,8 @@ QApplication& application()
     static char arg0[] = "fuzzer";
     static char* argv[] = {arg0, nullptr};
     static QApplication* app = [] {
-        pointUserFoldersAt(home().path());
+        testsupport::pointUserFoldersAt(home().path());
+        qputenv("QT_QPA_PLATFORM", "offscreen");
         // Kept to the end of the process: windows held by the window layer's
         // registries must not outlive it.
         auto* a = new QApplication(argc, argv);

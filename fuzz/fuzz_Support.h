@@ -23,4 +23,18 @@ void beginInput();
 // The folder that stands for the user's home (settings, documents).
 QString homeFolder();
 
+// One window of class F, loaded once for the whole run and kept to the end
+// of the process, as the window layer's registries are.
+template <class F>
+F& window()
+{
+    application();
+    static F* form = [] {
+        auto* f = new F;
+        f->load();
+        return f;
+    }();
+    return *form;
+}
+
 } // namespace fuzz_support

@@ -47,22 +47,12 @@ protected:
     }
 };
 
-frmPrueba& window()
-{
-    fuzz_support::application();
-    static frmPrueba* form = [] {
-        auto* f = new frmPrueba;
-        f->load();
-        return f;
-    }();
-    return *form;
-}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    frmPrueba& form = window();
+    frmPrueba& form = fuzz_support::window<frmPrueba>();
     fuzz_support::beginInput();
     const QStringList lines = platform::splitLines(
         platform::decodeTextFile(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))));
