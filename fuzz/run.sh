@@ -6,8 +6,8 @@
 # Each target that reads a whole window's worth of data gets `seconds`
 # (default 20); the small line readers get half. FUZZ_JOBS targets run at a
 # time (default 2, one per core of a small CI machine), longest first, so the
-# stage takes about (4 x 1 + 4 x 1/2) x seconds / 2 plus start-up: a minute
-# at 20 seconds. The libraries are built with the fuzzer's instrumentation
+# stage takes about (5 x 1 + 4 x 1/2) x seconds / 2 plus start-up: about a
+# minute and a half at 20 seconds. The libraries are built with the fuzzer's instrumentation
 # too, so coverage reaches the readers.
 #
 # Seeds: fuzz/corpus/<reader>/ and the fixtures of tests/fixtures/readers/;
@@ -31,6 +31,7 @@ targets=(
     "elementfile_reader_fuzzer $seconds fuzz/corpus/elementfiles tests/fixtures/readers/elementfiles tests/fixtures/elementfiles"
     "datos_reader_fuzzer $seconds fuzz/corpus/datos tests/fixtures/readers/datos"
     "rtf_reader_fuzzer $seconds fuzz/corpus/rtf"
+    "fabrica_state_fuzzer $seconds fuzz/corpus/fabrica"
     "lngforms_reader_fuzzer $half tests/fixtures/readers/lngforms lng/Español/LngForms.txt"
     "descr_reader_fuzzer $half tests/fixtures/readers/descr"
     "msgvericasta_reader_fuzzer $half tests/fixtures/readers/msgvericasta"

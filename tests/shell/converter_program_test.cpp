@@ -74,6 +74,8 @@ TEST_F(ConverterProgramTest, ExampleProjectConvertsBothBeamsAndTheBuildingData)
     EXPECT_EQ(m.Lbvers->caption(), "3.01");
     ASSERT_TRUE(m.UCBconvertir->enabled());
 
+    // The damaged actions file is refused when the actions window reads it.
+    ui.expectMsg("M1355", platform::MsgStyle::Exclamation);
     const QString shown = convert(m);
 
     EXPECT_EQ(m.Lbvers->caption(), "3.50");
@@ -92,8 +94,8 @@ TEST_F(ConverterProgramTest, ExampleProjectConvertsBothBeamsAndTheBuildingData)
     // The data file without a listing stays in the old layout and is not named.
     EXPECT_EQ(read("Obra-ejemplo/Sin listado.~HJ"), before["Sin listado.~HJ"]);
     EXPECT_FALSE(shown.contains("Sin listado"));
-    // The actions window is not in this edition yet: named, left as it was.
-    EXPECT_EQ(shown, "M1307\r\n\r\nM1909\r\nAcciones.~CK M1910");
+    // The damaged actions file: named, left as it was.
+    EXPECT_EQ(shown, "M1307\r\n\r\nM1909\r\nAcciones.~CK M1911");
     EXPECT_EQ(read("Obra-ejemplo/Acciones.~CK"), "\"Frm1\",\"\"\r\n");
 }
 
