@@ -63,9 +63,9 @@ std::optional<double> radixInteger(const std::string& s, std::size_t i, int radi
 }
 
 // Reads a decimal number at the start of s; *end is where reading stopped.
-// nullopt when its magnitude is too large for a double (a magnitude too
-// small for one reads as 0).
-std::optional<double> decimalPrefix(const std::string& s, std::size_t* end)
+// An infinity of the number's sign when its magnitude is too large for a
+// double (a magnitude too small for one reads as 0).
+double decimalPrefix(const std::string& s, std::size_t* end)
 {
     std::size_t i = 0;
     bool negative = false;
@@ -124,11 +124,10 @@ std::optional<double> decimalPrefix(const std::string& s, std::size_t* end)
     if (result.ec == std::errc::result_out_of_range) {
         const long long scale = intDigits > 0 ? intDigits + exponent : exponent - leadingFractionZeros;
         if (nonZero && scale > 0)
-            return std::nullopt;
-        value = 0.0;
+            value = std::numeric_limits<double>::infinity();
+        else
+            value = 0.0;
     }
-    if (!std::isfinite(value))
-        return std::nullopt;
     return negative ? -value : value;
 }
 
@@ -222,20 +221,20 @@ bool incrementDecimal(std::string& digits)
 double valText(QStringView text)
 {
     const std::string s = squeeze(text);
-    std::optional<double> value;
     if (s.size() >= 2 && s[0] == '&') {
+        // An integer beyond 32 bits reads as 0, like a text without a number.
         if (s[1] == 'H' || s[1] == 'h')
-            value = radixInteger(s, 2, 16);
-        else if (s[1] == 'O' || s[1] == 'o')
-            value = radixInteger(s, 2, 8);
-        else
-            value = 0.0;
-    } else {
-        std::size_t end = 0;
-        value = decimalPrefix(s, &end);
+            return radixInteger(s, 2, 16).value_or(0.0);
+        if (s[1] == 'O' || s[1] == 'o')
+            return radixInteger(s, 2, 8).value_or(0.0);
+        return 0.0;
     }
-    // A number too large to hold reads as 0, like a text without a number.
-    return value.value_or(0.0);
+    // A number too large for a double reads as the largest one of its sign.
+    std::size_t end = 0;
+    const double value = decimalPrefix(s, &end);
+    if (std::isinf(value))
+        return std::copysign(std::numeric_limits<double>::max(), value);
+    return value;
 }
 
 std::optional<double> versionNumber(QStringView text)
@@ -384,12 +383,12 @@ double textToNumber(QStringView text)
         return *value;
     }
     std::size_t end = 0;
-    const std::optional<double> value = decimalPrefix(s, &end);
+    const double value = decimalPrefix(s, &end);
     if (end != s.size() || end == 0)
         throw RunError(13);
-    if (!value)
+    if (!std::isfinite(value))
         throw RunError(6);
-    return *value;
+    return value;
 }
 
 std::int16_t textToInteger16(QStringView text)

@@ -21,9 +21,10 @@ enum class Precision { Single, Double };   // 7 or 15 significant digits
 // Blanks, tabs and line feeds anywhere are skipped; "E" or "D" introduce an
 // exponent; "&H" and "&O" read hexadecimal and octal integers (16-bit when
 // they fit, else 32-bit, as two's complement). Never raises, and the value
-// is always finite: a number too large for a double ("1E400"), or an &H/&O
-// integer beyond 32 bits, reads as 0, as a text without a number does; one
-// too small for a double reads as 0 as well.
+// is always finite: a number too large for a double ("1E400") reads as the
+// largest double of its sign, as the largest numbers that fit behave; one
+// too small for a double reads as 0; an &H/&O integer beyond 32 bits reads
+// as 0, as a text without a number does.
 double valText(QStringView text);
 
 // A version number as files and the update server write it: one to four

@@ -47,11 +47,12 @@ TEST(NumberText, ValReadsTheLeadingNumber)
         EXPECT_DOUBLE_EQ(valText(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
-TEST(NumberText, ReadingNeverFailsAndNumbersTooLargeReadAsZero)
+TEST(NumberText, ReadingNeverFailsAndNumbersTooLargeReadAsTheLargest)
 {
+    constexpr double kMax = std::numeric_limits<double>::max();
     const struct { QString text; double value; } cases[] = {
-        {QStringLiteral("1e309"), 0}, {QStringLiteral("1E400"), 0}, {QStringLiteral("-1D309"), 0},
-        {QStringLiteral("1e99999999999999999999"), 0}, {QString(400, u'9'), 0},
+        {QStringLiteral("1e309"), kMax}, {QStringLiteral("1E400"), kMax}, {QStringLiteral("-1D309"), -kMax},
+        {QStringLiteral("1e99999999999999999999"), kMax}, {QString(400, u'9'), kMax},
         {QStringLiteral("&H100000000"), 0}, {QStringLiteral("&O40000000000"), 0},
         {QStringLiteral("1e308"), 1e308}, {QStringLiteral("-1.7976931348623157e308"), -1.7976931348623157e308},
         {QStringLiteral("1e-400"), 0}, {QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1e400"), 0.1},
