@@ -4,11 +4,11 @@
 # detection on.
 #   fuzz/run.sh [seconds]
 # Each target that reads a whole window's worth of data gets `seconds`
-# (default 20); the small line readers get half. FUZZ_JOBS targets run at a
-# time (default 2, one per core of a small CI machine), longest first, so the
-# stage takes about (5 x 1 + 4 x 1/2) x seconds / 2 plus start-up: about a
-# minute and a half at 20 seconds. The libraries are built with the fuzzer's instrumentation
-# too, so coverage reaches the readers.
+# (default 20); the small line readers, quick to cover, a quarter of it.
+# FUZZ_JOBS targets run at a time (default 2, one per core of a small CI
+# machine), longest first, so the stage takes about (5 + 5 / 4) x seconds / 2
+# plus start-up: about a minute and a half at 20 seconds. The libraries are
+# built with the fuzzer's instrumentation too, so coverage reaches the readers.
 #
 # Seeds: fuzz/corpus/<reader>/ and the fixtures of tests/fixtures/readers/;
 # the element-window target writes its own (one file per window and layout).
@@ -19,7 +19,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-20}"
 build="${FUZZ_BUILD:-build-fuzz}"
 jobs="${FUZZ_JOBS:-2}"
-half=$(( seconds > 1 ? seconds / 2 : 1 ))
+short=$(( seconds > 3 ? seconds / 4 : 1 ))
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DVERICASTA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer" >/dev/null
@@ -32,10 +32,11 @@ targets=(
     "datos_reader_fuzzer $seconds fuzz/corpus/datos tests/fixtures/readers/datos"
     "rtf_reader_fuzzer $seconds fuzz/corpus/rtf"
     "fabrica_state_fuzzer $seconds fuzz/corpus/fabrica"
-    "lngforms_reader_fuzzer $half tests/fixtures/readers/lngforms lng/Español/LngForms.txt"
-    "descr_reader_fuzzer $half tests/fixtures/readers/descr"
-    "msgvericasta_reader_fuzzer $half tests/fixtures/readers/msgvericasta"
-    "infover_reader_fuzzer $half tests/fixtures/readers/infover"
+    "lngforms_reader_fuzzer $short tests/fixtures/readers/lngforms lng/Español/LngForms.txt"
+    "descr_reader_fuzzer $short tests/fixtures/readers/descr"
+    "msgvericasta_reader_fuzzer $short tests/fixtures/readers/msgvericasta"
+    "infover_reader_fuzzer $short tests/fixtures/readers/infover"
+    "joist_file_fuzzer $short fuzz/corpus/viguetas"
 )
 
 logs="$(mktemp -d)"
