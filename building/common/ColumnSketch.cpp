@@ -257,7 +257,7 @@ void EsquemaPilar::zapata(bool shown)
         c->setVisible(shown);
 }
 
-void EsquemaPilar::muestraCargas()
+void EsquemaPilar::muestraCargas(bool axil, bool momentos)
 {
     double k = 1;
     if (!core::Units.technical()) {
@@ -265,9 +265,12 @@ void EsquemaPilar::muestraCargas()
         k = core::ValPunto(caption);
     }
     const DatosPilar& p = CalcPilar;
-    form_.TxtQ(3)->setText(core::Formato2(double(p.AxilPilar) * k));
-    form_.TxtQ(1)->setText(core::Formato2(double(p.MomentoX) * k));
-    form_.TxtQ(2)->setText(core::Formato2(double(p.MomentoY) * k));
+    if (axil)
+        form_.TxtQ(3)->setText(core::Formato2(double(p.AxilPilar) * k));
+    if (momentos) {
+        form_.TxtQ(1)->setText(core::Formato2(double(p.MomentoX) * k));
+        form_.TxtQ(2)->setText(core::Formato2(double(p.MomentoY) * k));
+    }
 }
 
 void EsquemaPilar::ecoCerramiento()

@@ -57,8 +57,9 @@ public:
     // The footing, shown under the lowest column.
     void zapata(bool shown);
     // N, Mx, My of the last take-down into TxtQ(3), TxtQ(1), TxtQ(2): two
-    // decimals, times the factor caption of LbQSI(3) in SI units.
-    void muestraCargas();
+    // decimals, times the factor caption of LbQSI(3) in SI units. A window
+    // that refreshes only some of them passes which.
+    void muestraCargas(bool axil = true, bool momentos = true);
     // The enclosure box's echo in the sketch (LbP1(2)).
     void ecoCerramiento();
 
