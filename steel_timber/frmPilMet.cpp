@@ -179,6 +179,12 @@ void frmPilMet::createStored()
         CmbCaso->addItem(c);
     esquema_.coloca();
     ColocaRotulas(*this);
+    // The forces as this window shows them: N, Mx, My each on its own line.
+    dynamic_cast<platform::Label&>(control(QStringLiteral("LbM"))).setCaption(QStringLiteral("Mx="));
+    control(QStringLiteral("LbMax")).setVisible(false);
+    auto& my = dynamic_cast<platform::Label&>(control(QStringLiteral("LbMin")));
+    my.setCaption(QStringLiteral("My="));
+    my.move(control(QStringLiteral("LbM")).left(), TxtQ(2)->top());
 }
 
 void frmPilMet::arrangePanels()
@@ -217,6 +223,8 @@ void frmPilMet::arrangePanels()
     s->setContentsMargins(8, 24, 8, 8);
     s->setHorizontalSpacing(10);
     s->setVerticalSpacing(2);
+    for (controls::UCPerfil* picker : {UCPerfil1.get(), UCViga(0), UCViga(1), UCViga(2), UCViga(3)})
+        picker->widget()->setFixedSize(picker->widget()->sizeHint());
     s->addWidget(lbl(7), 0, 0);
     s->addWidget(UCPerfil1->widget(), 1, 0);
     s->addWidget(lbl(8), 0, 1, 1, 2);
