@@ -9,12 +9,15 @@
 #include "core/units/LoadBoxes.h"
 #include "core/units/Storeys.h"
 #include "core/units/Units.h"
+#include "platform/RunError.h"
 #include "platform/forms/Controls.h"
 #include "steel_timber/AceroMadera.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace steel_timber {
 
@@ -23,11 +26,7 @@ using platform::Control;
 
 namespace {
 
-float numero(const QString& text)
-{
-    QString t = text;
-    return float(core::ValPunto(t));
-}
+float numero(const QString& text) { return float(building::NumeroTexto(text)); }
 
 } // namespace
 
@@ -335,10 +334,19 @@ void frmPilMet::ownDefaults() { OpPosPil(0)->setValue(true); }
 
 // ---- recalculation ----------------------------------------------------------------------
 
+std::optional<building::EntradaBajada> frmPilMet::entrada()
+{
+    try {
+        return building::LeeEntradaBajada(*this, building::VarianteBajada::Acero);
+    } catch (const platform::RunError&) {
+        return std::nullopt;   // a number too large to hold: nothing to recalculate
+    }
+}
+
 void frmPilMet::CalCargas()
 {
-    const auto fin = building::CalCargas(building::LeeEntradaBajada(*this, building::VarianteBajada::Acero));
-    if (fin == building::FinBajada::Completa)
+    const auto e = entrada();
+    if (e && building::CalCargas(*e) == building::FinBajada::Completa)
         CalBeta();
 }
 
@@ -350,7 +358,7 @@ void frmPilMet::CalBeta()
     e.Iy = numero(UCPerfil1->Iy());
     for (int k = 0; k < 4; ++k)
         e.Ib[size_t(k)] = numero(UCViga(k)->Ix());
-    e.H = ValorCaja(*LePil(12));
+    e.H = building::NumeroCaja(*LePil(12));
     e.LongPilSup = p.LongPilSup;
     e.LongPilInf = p.LongPilInf;
     for (int k = 2; k >= 0; --k)
@@ -501,9 +509,11 @@ void frmPilMet::LePil_Change(int index)
 {
     if (index == 12 || core::Run.LeyendoElem)
         return;
-    const building::EntradaBajada e = building::LeeEntradaBajada(*this, building::VarianteBajada::Acero);
+    const auto e = entrada();
+    if (!e)
+        return;
     for (int k = 0; k < 3; ++k)
-        if (e.posicion[k] && !building::LucesValidas(k, e.luces))
+        if (e->posicion[k] && !building::LucesValidas(k, e->luces))
             return;
     Recalcula(Todo);
 }

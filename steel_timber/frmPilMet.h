@@ -6,12 +6,15 @@
 // the factored forces of the load take-down (building/common), the
 // buckling-length factors, the buckling curves and the class of the section
 // (steel_timber/CalculoAcero.h).
+#include "building/common/ColumnLoads.h"
 #include "building/common/ColumnSketch.h"
 #include "controls/button/UCButton.h"
 #include "controls/elementframe/ElementForm.h"
 #include "controls/frame/UCframe.h"
 #include "controls/pickers/UCPerfil.h"
 #include "steel_timber/CalculoAcero.h"
+
+#include <optional>
 
 namespace steel_timber {
 
@@ -69,6 +72,8 @@ private:
     void arrangePanels();
     void wireHandlers();
 
+    // The take-down's inputs; none when a box holds a number too large to hold.
+    std::optional<building::EntradaBajada> entrada();
     void Recalcula(int muestra);
     void Muestra(int muestra);
     void CmbPlanta_Click();

@@ -313,6 +313,14 @@ TEST_F(SteelColumnWindow, InputsWithoutAValueKeepWhatTheBoxesShowed)
     EXPECT_EQ(f.cmbClase->listIndex(), 2);
     EXPECT_EQ(f.txtCurvaX->text() + f.txtCurvaY->text(), QStringLiteral("bc"));
 
+    // A number too large to hold recalculates nothing and reports no error.
+    const QStringList kept = shown(f);
+    f.LePil(0)->setText(QStringLiteral("1E+400"));
+    f.LePil(12)->setText(QStringLiteral("1E+400"));
+    f.ChRotS->setValue(1);
+    EXPECT_EQ(shown(f), kept);
+    EXPECT_TRUE(ui.prompts().empty());
+
     for (platform::Control* c : f.controls()) {
         auto* box = dynamic_cast<platform::TextBox*>(c);
         if (!box)
