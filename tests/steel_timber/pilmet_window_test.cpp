@@ -63,6 +63,7 @@ TEST_F(SteelColumnWindow, RegisteredUnderItsFormName)
 
 TEST_F(SteelColumnWindow, FreshWindowShowsTheTopColumnAsACentreColumn)
 {
+    core::Datos.CatUsoP[0] = QStringLiteral("C");   // the load sets the use category to " A" all the same
     frmPilMet& f = window();
     EXPECT_EQ(f.caption(), "Pilares de Acero Laminado");
     EXPECT_EQ(f.Frm1->get(QStringLiteral("Caption")), "Pilares Metálicos");
@@ -73,6 +74,7 @@ TEST_F(SteelColumnWindow, FreshWindowShowsTheTopColumnAsACentreColumn)
     EXPECT_EQ(f.CmbAcero->list(7), "S 450");
     EXPECT_EQ(f.CmbCaso->list(2), " C");
     EXPECT_EQ(f.CmbCaso->listIndex(), 0);
+    EXPECT_EQ(controls::Calc.CatUsoPlanta, "C");
     EXPECT_EQ(f.cmbClase->listIndex(), 0);
     EXPECT_EQ(f.cmbClase->list(3), "Clase 4");
     EXPECT_TRUE(f.OpPosPil(0)->value());
