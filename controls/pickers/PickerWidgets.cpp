@@ -1,7 +1,6 @@
 #include "controls/pickers/PickerWidgets.h"
 
 #include "core/Subrut.h"
-#include "platform/RunError.h"
 #include "platform/forms/Twips.h"
 #include "platform/numbers/NumberText.h"
 
@@ -9,6 +8,8 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPalette>
+
+#include <cmath>
 
 namespace controls {
 
@@ -207,12 +208,8 @@ void PaintBackground(QWidget* w, const QColor& c)
 
 double TextValue(const QString& text)
 {
-    QString t = text;
-    try {
-        return core::ValPunto(t);
-    } catch (const platform::RunError&) {
-        return 0;
-    }
+    const double value = core::ValFormula(text);
+    return std::isnan(value) ? 0.0 : value;
 }
 
 QString WithoutTrailingBlank(const QString& text)
