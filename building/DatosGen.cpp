@@ -83,6 +83,7 @@ void DatosGen::build()
 // The elevation panel: every position in twips, as the drawing needs them.
 void DatosGen::buildPanel()
 {
+    vistasP_ = vistasS_ = vistasBandas_ = 0;
     auto* geom = create(Geom);
     geom->move(0, 0, diseno::AnchoPanel, diseno::AltoPanel);
     geom->setBackColor(RGB(250, 250, 248));
@@ -251,6 +252,7 @@ void DatosGen::buildSide()
         "Seleccionar los tipos de estructura que intervienen en el edificio. Definir el número de plantas y cargas del mismo."));
     LbInstr->setWordWrap(true);
     create(Aceptar)->setCaption(QStringLiteral("CONVERTIR"));
+    Aceptar->button()->setButtonType(3);   // the window's main button
     create(Cancelar)->setCaption(QStringLiteral("Cancelar"));
 
     for (int k : {0, 1, 2, 4, 5}) {
@@ -337,64 +339,60 @@ void DatosGen::layOut()
     filaPasos->addWidget(reparto, 2);
     derecha->addLayout(filaPasos);
 
-    // Materials and soil: one row per group, title and check box first.
+    // Materials and soil: one row per group, title and check box first (with
+    // the group's button, if any), then its fields two to a row.
     auto* mat = new QGroupBox(QStringLiteral("Materiales y terreno"), client);
     auto* gm = new QGridLayout(mat);
     gm->setHorizontalSpacing(6);
     gm->setVerticalSpacing(3);
     int fila = 0;
-    auto titulo = [&](int label, CheckBox* check) {
+    auto titulo = [&](int label, CheckBox* check, Control* boton = nullptr) {
         auto* h = new QHBoxLayout;
         h->addWidget(check->widget());
         h->addWidget(Label15(label)->widget());
         h->addStretch(1);
-        gm->addLayout(h, fila++, 0, 1, 6);
+        if (boton)
+            h->addWidget(boton->widget());
+        gm->addLayout(h, fila++, 0, 1, 4);
     };
     auto campo = [&](int row, int col, const QString& text, Control* c, int px = 0) {
         gm->addWidget(new QLabel(text, mat), row, col, Qt::AlignRight);
         if (px)
             ancho(c, px);
-        gm->addWidget(c->widget(), row, col + 1);
+        gm->addWidget(c->widget(), row, col + 1, Qt::AlignLeft);
+    };
+    auto conUnidad = [&](int row, int col, QWidget* etiqueta, Control* c, int unidad) {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(2);
+        ancho(c, 50);
+        h->addWidget(c->widget());
+        h->addWidget(lbST(unidad)->widget());
+        h->addWidget(lbSI(unidad)->widget());
+        h->addStretch(1);
+        gm->addWidget(etiqueta, row, col, Qt::AlignRight);
+        gm->addLayout(h, row, col + 1);
     };
     titulo(5, ChHormigon);
     campo(fila, 0, QStringLiteral("Homigón"), CmbHorm, 80);
-    campo(fila, 2, QStringLiteral("Acero"), CmbAcero, 80);
-    campo(fila++, 4, QStringLiteral("Control"), cmbControl, 80);
+    campo(fila++, 2, QStringLiteral("Acero"), CmbAcero, 80);
+    campo(fila++, 0, QStringLiteral("Control"), cmbControl, 80);
     titulo(0, ChAcero);
     campo(fila++, 0, QStringLiteral("Acero"), CmbAcP, 80);
-    titulo(4, ChMadera);
-    campo(fila, 0, QStringLiteral("Resistente"), CmbResis, 80);
-    campo(fila, 2, QStringLiteral("Servicio"), CmbServi, 80);
     cmdAyuda->widget()->setFixedSize(70, 22);
-    gm->addWidget(cmdAyuda->widget(), fila++, 5);
-    titulo(1, ChFabrica);
-    {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(2);
-        ancho(TxResFab, 50);
-        h->addWidget(TxResFab->widget());
-        h->addWidget(lbST(0)->widget());
-        h->addWidget(lbSI(0)->widget());
-        gm->addWidget(new QLabel(QStringLiteral("Res.Fábrica"), mat), fila, 0, Qt::AlignRight);
-        gm->addLayout(h, fila, 1);
-    }
-    campo(fila, 2, QStringLiteral("Coeficiente γM"), TxCoefMin, 50);
-    campo(fila++, 4, QStringLiteral("Densidad Kg/m3"), TxtDensFabr, 60);
-    campo(fila, 0, QStringLiteral("Categoría control"), cmbCatControl, 80);
-    campo(fila, 2, QStringLiteral("Categ. ejecución"), CmbCatEjec, 80);
+    titulo(4, ChMadera, cmdAyuda);
+    campo(fila, 0, QStringLiteral("Resistente"), CmbResis, 80);
+    campo(fila++, 2, QStringLiteral("Servicio"), CmbServi, 80);
     cmdFabr->widget()->setFixedSize(130, 22);
-    gm->addWidget(cmdFabr->widget(), fila++, 4, 1, 2, Qt::AlignRight);
+    titulo(1, ChFabrica, cmdFabr);
+    conUnidad(fila, 0, new QLabel(QStringLiteral("Res.Fábrica"), mat), TxResFab, 0);
+    campo(fila++, 2, QStringLiteral("Coeficiente γM"), TxCoefMin, 50);
+    campo(fila, 0, QStringLiteral("Densidad Kg/m3"), TxtDensFabr, 60);
+    campo(fila++, 2, QStringLiteral("Categoría control"), cmbCatControl, 80);
+    campo(fila++, 2, QStringLiteral("Categ. ejecución"), CmbCatEjec, 80);
     titulo(2, ChTerreno);
-    {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(2);
-        ancho(TxTens, 50);
-        h->addWidget(TxTens->widget());
-        h->addWidget(lbST(1)->widget());
-        h->addWidget(lbSI(1)->widget());
-        gm->addWidget(lbTens->widget(), fila, 0, Qt::AlignRight);
-        gm->addLayout(h, fila++, 1);
-    }
+    conUnidad(fila++, 0, lbTens->widget(), TxTens, 1);
+    gm->setColumnStretch(1, 1);
+    gm->setColumnStretch(3, 1);
     derecha->addWidget(mat);
 
     derecha->addStretch(1);
@@ -408,7 +406,8 @@ void DatosGen::layOut()
     botones->addWidget(Aceptar->widget());
     derecha->addLayout(botones);
 
-    window()->setFixedSize(window()->sizeHint().expandedTo(QSize(960, TwipsToPx(diseno::AltoPanel) + 16)));
+    // Within a 1024 x 768 screen, title bar included.
+    window()->setFixedSize(window()->sizeHint().expandedTo(QSize(900, TwipsToPx(diseno::AltoPanel) + 16)));
 }
 
 void DatosGen::connectHandlers()
@@ -535,10 +534,11 @@ void DatosGen::cmdAyuda_Click()
 
 void DatosGen::cmdFabr_Click()
 {
-    Estado.FormOrigen = QStringLiteral("DatosGen");
-    Form* fabrica = Forms::instance(QStringLiteral("frmFabrica"));
+    // Until the masonry tool is part of the program, the menus' message.
+    Form* fabrica = core::VentanaDisponible(QStringLiteral("frmFabrica"));
     if (!fabrica)
         return;
+    Estado.FormOrigen = QStringLiteral("DatosGen");
     core::SiempreEncima(core::Principal.SiempreVisible, *fabrica);
     fabrica->show();
 }
