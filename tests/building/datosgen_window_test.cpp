@@ -170,6 +170,32 @@ TEST_F(DatosGenTest, HelpButtonsShowTheirTexts)
     ui.verify();
 }
 
+// The masonry tool opens by its form name when the program has it; until
+// then the button says so, as the menus do.
+class FabricaStandIn : public platform::Form {
+public:
+    FabricaStandIn() : Form(QStringLiteral("frmFabrica")) {}
+
+protected:
+    void build() override {}
+};
+
+TEST_F(DatosGenTest, MasonryToolOpensWhenPartOfTheProgram)
+{
+    DatosGen& w = window();
+    ui.expectMsg(QStringLiteral("M1903"), platform::MsgStyle::Exclamation);
+    w.cmdFabr->click();
+    ui.verify();
+    EXPECT_TRUE(building::Estado.FormOrigen.isEmpty());
+
+    platform::Forms::registerClass<FabricaStandIn>(QStringLiteral("frmFabrica"));
+    w.cmdFabr->click();
+    EXPECT_TRUE(platform::Forms::instance(QStringLiteral("frmFabrica"))->isVisible());
+    EXPECT_EQ(building::Estado.FormOrigen, QStringLiteral("DatosGen"));
+    EXPECT_EQ(ui.prompts().size(), 1u);   // the first click's message only
+    platform::Forms::release(QStringLiteral("frmFabrica"));
+}
+
 TEST_F(DatosGenTest, NewProjectMustBeAcceptedBeforeClosing)
 {
     core::Principal.NuevaObra = true;
