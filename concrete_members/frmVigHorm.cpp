@@ -36,8 +36,16 @@ constexpr double PointTop = 1260, PointWidth = 700, PointHeight = 600;
 constexpr double SegmentRow = 3000, SpanRow = 3450;
 constexpr double BarsTop = 3850, BarRow[3] = {4150, 4480, 4810}, StirrupRow = 5200;
 constexpr double LeftCol = 1700, MidCol = 4100, RightCol = 7000;
-constexpr double SectionCentre = 10800, SectionTop = 600, SectionHeight = 900;
+// The section: its outline is at most 3.5 times as wide as high, and with
+// the depth box and its unit beside it that must stay inside the picture.
+constexpr double SectionCentre = 10000, SectionTop = 500, SectionHeight = 750;
+constexpr double SectionBoxWidth = 420, SectionUnitWidth = 300;
+constexpr double DesignOutline = 30.0 / 40.0 * SectionHeight;   // the design section, 30 x 40
 constexpr double BoxHeight = 285;
+// The column groups under the beam: "pilar" check box beside its column,
+// then the depth and width of the column.
+constexpr double ColumnCheckWidth = 750, ColumnRow[2] = {2330, 2640};
+constexpr double LeftLabels = 1900, LeftBoxes = 3050, RightLabels = 5200, RightBoxes = 6350;
 
 const long White = RGB(255, 255, 255);
 const long Ink = RGB(40, 40, 40);
@@ -234,8 +242,8 @@ void frmVigHorm::createSketch()
     }
 
     // Section and its stirrup.
-    const double w0 = 30.0 / 40.0 * SectionHeight;
-    shape(QStringLiteral("Shape2"), -1, SectionCentre - w0 / 2, SectionTop, w0, SectionHeight, Concrete, Ink);
+    shape(QStringLiteral("Shape2"), -1, SectionCentre - DesignOutline / 2, SectionTop, DesignOutline, SectionHeight,
+          Concrete, Ink);
     line(QStringLiteral("Linecer"), 0, 0, 0, 0, 0, Stirrup);
     line(QStringLiteral("Linecer"), 1, 0, 0, 0, 0, Stirrup);
     line(QStringLiteral("Linecer"), 2, 0, 0, 0, 0, Stirrup);
@@ -269,10 +277,10 @@ void frmVigHorm::createLabels()
     create(lblCerc1, 4, pct)->setCaption(QStringLiteral("cm."));
     create(lblCerc1, 5, pct)->setCaption(QStringLiteral("cm."));
     label(QStringLiteral("L="), pct, 3700, SpanRow + 60, 380)->setAlignment(1);
-    label(QStringLiteral("canto pilar "), pct, 1130, 2330, 1150);
-    label(QStringLiteral("ancho"), pct, 1130, 2640, 1150);
-    label(QStringLiteral("canto pilar "), pct, 5950, 2330, 1150);
-    label(QStringLiteral("ancho"), pct, 5950, 2640, 1150);
+    label(QStringLiteral("canto pilar "), pct, LeftLabels, ColumnRow[0], 1150);
+    label(QStringLiteral("ancho"), pct, LeftLabels, ColumnRow[1], 1150);
+    label(QStringLiteral("canto pilar "), pct, RightLabels, ColumnRow[0], 1150);
+    label(QStringLiteral("ancho"), pct, RightLabels, ColumnRow[1], 1150);
     label(QStringLiteral("Refuerzo sobre apoyo izq."), pct, LeftCol, BarsTop, 2400);
     label(QStringLiteral("Armado longitudinal"), pct, MidCol, BarsTop, 2300);
     label(QStringLiteral("Refuerzo sobre apoyo der."), pct, RightCol, BarsTop, 2400);
@@ -354,8 +362,8 @@ void frmVigHorm::createStored()
     bars(create(UCArVig, 9, PictIzq), "2", "12 ", 60, 700);
     text(create(txtPil, 7, PictDer), "30", 330, 340, 420);
     text(create(txtPil, 6, PictDer), "30", 1050, 340, 420);
-    text(create(txtPil, 3, pct), "30", 7100, 2640, 450);
-    text(create(txtPil, 2, pct), "30", 2280, 2640, 450);
+    text(create(txtPil, 3, pct), "30", RightBoxes, ColumnRow[1], 450);
+    text(create(txtPil, 2, pct), "30", LeftBoxes, ColumnRow[1], 450);
     create(ChVigDer, pct)->move(BeamRight + 60, 2330, 255, 255);
     text(create(TxLv, 8, pct), "", MidCol + 2060, BarRow[1], 500);
     text(create(txtCort, 1, pct), "Compresión oblicua", XR - 1500, 1480, 1300);
@@ -378,8 +386,9 @@ void frmVigHorm::createStored()
     bars(create(UCArVig, 2, pct), "2", "12 ", extraCol(2) + 280, extraRow(2));
     bars(create(UCArCer, 1, pct), "1", "8 ", MidCol, StirrupRow, 1700)->setSeparacion(QStringLiteral("20"));
     bars(create(UCArVig, 7, pct), "3", "16 ", MidCol + 560, BarRow[2]);
-    create(ChPilDer, pct)->move(XR - ColumnHalf - 820, 1560, 800, 255);
-    create(ChPilIzq, pct)->move(X0 + ColumnHalf + 20, 1560, 800, 255);
+    // Below the beam, out of the band the point loads move in.
+    create(ChPilDer, pct)->move(XR - ColumnHalf - 20 - ColumnCheckWidth, ColumnRow[0], ColumnCheckWidth, 255);
+    create(ChPilIzq, pct)->move(X0 + ColumnHalf + 20, ColumnRow[0], ColumnCheckWidth, 255);
     create(ChVigIzq, pct)->move(BeamLeft - 120, 2330, 255, 255);
     text(create(TxLv, 7, pct), "", MidCol + 1500, BarRow[1], 500);
     create(ChArV, 8, pct)->move(MidCol, BarRow[1], 255, 255);
@@ -390,14 +399,16 @@ void frmVigHorm::createStored()
     bars(create(UCArVig, 1, pct), "2", "12 ", extraCol(1) + 280, extraRow(1));
     bars(create(UCArVig, 4, pct), "2", "12 ", extraCol(4) + 280, extraRow(4));
     bars(create(UCArVig, 0, pct), "2", "12 ", MidCol + 560, BarRow[0]);
-    text(create(txtPil, 1, pct), "30", 7100, 2330, 450);
-    text(create(txtPil, 0, pct), "30", 2280, 2330, 450);
+    text(create(txtPil, 1, pct), "30", RightBoxes, ColumnRow[0], 450);
+    text(create(txtPil, 0, pct), "30", LeftBoxes, ColumnRow[0], 450);
     text(create(TxLv, 5, pct), "", extraCol(5) + 1500, extraRow(5), 500);
     text(create(TxLv, 4, pct), "", extraCol(4) + 1500, extraRow(4), 500);
     text(create(TxLv, 2, pct), "", extraCol(2) + 1500, extraRow(2), 500);
     text(create(TxLv, 1, pct), "", extraCol(1) + 1500, extraRow(1), 500);
-    text(create(TextDviga, 1, pct), "40", SectionCentre + 400, SectionTop + 300, 480);
-    text(create(TextDviga, 0, pct), "30", SectionCentre - 240, SectionTop + SectionHeight + 60, 480);
+    text(create(TextDviga, 1, pct), "40", SectionCentre + DesignOutline / 2 + 60,
+         SectionTop + (SectionHeight - BoxHeight) / 2, SectionBoxWidth);
+    text(create(TextDviga, 0, pct), "30", SectionCentre - SectionBoxWidth / 2, SectionTop + SectionHeight + 60,
+         SectionBoxWidth);
     text(create(TxCota, 1, pct), " 5.50", 4100, SpanRow + 60, 600);
     text(create(TxtQ, 1, pct), "2.1", X0 + 2000, ZoneTop - BoxHeight - 20, 600);
     bars(create(UCArCer, 0, pct), "1", "8 ", LeftCol, StirrupRow, 1700)->setSeparacion(QStringLiteral("15"));
@@ -460,8 +471,10 @@ void frmVigHorm::createStored()
     TxCota(6)->setEnabled(false);
     ChTrans->setEnabled(false);
     UCframeT->setEnabled(false);
-    lblCerc1(4)->move(SectionCentre + 270, SectionTop + SectionHeight + 60, 400, BoxHeight);
-    lblCerc1(5)->move(SectionCentre + 940, SectionTop + 300, 400, BoxHeight);
+    lblCerc1(4)->move(SectionCentre + SectionBoxWidth / 2 + 60, SectionTop + SectionHeight + 60, SectionUnitWidth,
+                      BoxHeight);
+    lblCerc1(5)->move(SectionCentre + DesignOutline / 2 + 60 + SectionBoxWidth + 60,
+                      SectionTop + (SectionHeight - BoxHeight) / 2, SectionUnitWidth, BoxHeight);
 }
 
 void frmVigHorm::arrangePanels()
