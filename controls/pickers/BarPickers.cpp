@@ -13,6 +13,10 @@ struct Box {
     double left, top, width, height;
 };
 
+// The spacing takes three digits in its bold font ("150"), with the picker
+// as much wider as it needs.
+constexpr double SpacingWidth = 420;
+
 struct Design {
     const char* type;
     Box lbNum, sign, lbDiam, slash, lbSep, lstNum, lstDiam;
@@ -50,27 +54,27 @@ const Design& design(BarPicker::Kind kind)
                                    {240, 30, 255, 225},
                                    {480, 30, 300, 225},
                                    {750, 30, 120, 225},
-                                   {870, 30, 285, 225},
+                                   {870, 30, SpacingWidth, 225},
                                    {15, 15, 300, 810},
                                    {420, 15, 300, 810},
                                    "12",
                                    Qt::AlignLeft,
                                    items({"1", "2", "3", "4"}),
                                    items({"6", "8", "10", "12"}),
-                                   1200, 270, 1235, 840};
+                                   870 + SpacingWidth + 45, 270, 870 + SpacingWidth + 45, 840};
     static const Design mallazo{"UCMallazo",
                                 {},
                                 {15, 15, 255, 225},
                                 {225, 15, 330, 225},
                                 {525, 15, 120, 225},
-                                {645, 15, 285, 225},
+                                {645, 15, SpacingWidth, 225},
                                 {},
                                 {60, 0, 570, 1005},
                                 "5",
                                 Qt::AlignHCenter,
                                 {},
                                 items({"4", "4.5", "5", "5.5", "6", "7", "8", "9", "10", "12"}),
-                                940, 240, 940, 1020};
+                                645 + SpacingWidth + 10, 240, 645 + SpacingWidth + 10, 1020};
     switch (kind) {
     case BarPicker::Kind::NumDiam: return numDiam;
     case BarPicker::Kind::NumDiamSep: return numDiamSep;
@@ -213,7 +217,7 @@ void BarPicker::openList(PickList* list)
     list->show();
     list->raise();
     const Design& d = design(kind_);
-    ResizeTwips(surface_, d.openW, d.openH);
+    place_.open(surface_, list, platform::TwipsToPx(d.openW));
     surface_->raise();
 }
 
@@ -243,10 +247,12 @@ void BarPicker::pick(PickList* list, int row)
 void BarPicker::listFocusLost(PickList* list)
 {
     list->hide();
-    if (kind_ == Kind::Mallazo)
+    if (kind_ == Kind::Mallazo) {
         ResizeTwips(surface_, -1, design(kind_).closedH);
-    else
+        place_.close(surface_);
+    } else {
         setClosedSize();
+    }
 }
 
 void BarPicker::spacingChanged()
@@ -267,6 +273,7 @@ void BarPicker::setClosedSize()
 {
     const Design& d = design(kind_);
     ResizeTwips(surface_, d.closedW, d.closedH);
+    place_.close(surface_);
 }
 
 // ---- design-time values -------------------------------------------------------
