@@ -96,6 +96,14 @@ void Splash::build()
         create(UCButWeb, i)->setCaption(QString::fromUtf8(webCaptions[i]));
         UCButWeb(i)->move(BotonesIzq + BotonPaso * (i + 1), 3120, BotonAncho, 420);
     }
+    // The links lie on the window's own background, in the link colour.
+    for (int i = -1; i < 5; ++i) {
+        controls::ButtonWidget* b = (i < 0 ? UCButMail.get() : UCButWeb(i))->button();
+        b->setDesigning(true);
+        b->setBackColor(controls::rgb(0xF4, 0xF6, 0xFA));
+        b->setForeColor(controls::rgb(0x20, 0x40, 0xC0));
+        b->setDesigning(false);
+    }
 
     resizeTwips(Ancho, Alto);
     AlClicarFondo(*this, QStringLiteral("Splash_Form_Click"), [this] { Form_Click(); });
