@@ -12,22 +12,28 @@ namespace MsgStyle = platform::MsgStyle;
 QString TextoCorreoRehusado(const QString& salto) { return core::Msg(157) + salto + core::Msg(158); }
 QString TextoWebRehusada(const QString& salto) { return core::Msg(142) + salto + core::Msg(143); }
 
-bool AbreCorreo(const QString& direccion, const QString& salto)
+namespace {
+
+// Hands the address to the desktop; a refusal is said with `rehusado`.
+bool Abre(bool (*entrega)(QString&), const QString& direccion, const QString& rehusado)
 {
     QString d = direccion;
-    if (core::EnviaMail(d))
+    if (entrega(d))
         return true;
-    MsgBox(TextoCorreoRehusado(salto), MsgStyle::Exclamation, core::Msg(34));
+    MsgBox(rehusado, MsgStyle::Exclamation, core::Msg(34));
     return false;
+}
+
+} // namespace
+
+bool AbreCorreo(const QString& direccion, const QString& salto)
+{
+    return Abre(core::EnviaMail, direccion, TextoCorreoRehusado(salto));
 }
 
 bool AbreWebAviso(const QString& direccion, const QString& salto)
 {
-    QString d = direccion;
-    if (core::AbreWeb(d))
-        return true;
-    MsgBox(TextoWebRehusada(salto), MsgStyle::Exclamation, core::Msg(34));
-    return false;
+    return Abre(core::AbreWeb, direccion, TextoWebRehusada(salto));
 }
 
 bool AbreCarpeta(const QString& ruta)
