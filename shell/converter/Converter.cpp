@@ -1,6 +1,7 @@
 #include "shell/converter/Converter.h"
 
 #include "building/DatosGen.h"
+#include "building/actions/frmAccio.h"
 #include "controls/elementframe/ElementForm.h"
 #include "core/WorkingFolder.h"
 #include "platform/forms/ErrorTrap.h"
@@ -50,7 +51,7 @@ public:
             datos->unload();
         return written;
     }
-    std::optional<bool> actions() override { return std::nullopt; }
+    std::optional<bool> actions() override { return building::ConvierteAcciones(); }
     std::unique_ptr<ElementDriver> element(const FilaConversion& row) override
     {
         auto* window = dynamic_cast<controls::ElementForm*>(registered(row.ventana));

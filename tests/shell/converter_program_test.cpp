@@ -6,8 +6,10 @@
 #include "support/menu_Fixture.h"
 
 #include "building/RegistroVentanas.h"
+#include "concrete_floors/RegisterWindows.h"
 #include "concrete_members/frmVigHorm.h"
 #include "core/elementfiles/FormStateRecords.h"
+#include "foundations/RegisterWindows.h"
 #include "shell/converter/Converter.h"
 
 using menu_support::datos;
@@ -25,6 +27,8 @@ protected:
         MenuTest::SetUp();
         building::registerBuildingWindows();
         platform::Forms::registerClass<concrete_members::frmVigHorm>(QStringLiteral("frmVigHorm"));
+        concrete_floors::registerConcreteFloorWindows();
+        foundations::registerFoundationWindows();
     }
 
     // A fresh copy of the example project in the working folder.
@@ -74,6 +78,8 @@ TEST_F(ConverterProgramTest, ExampleProjectConvertsBothBeamsAndTheBuildingData)
     EXPECT_EQ(m.Lbvers->caption(), "3.01");
     ASSERT_TRUE(m.UCBconvertir->enabled());
 
+    // The damaged actions file is refused when the actions window reads it.
+    ui.expectMsg("M1355", platform::MsgStyle::Exclamation);
     const QString shown = convert(m);
 
     EXPECT_EQ(m.Lbvers->caption(), "3.50");
@@ -82,18 +88,21 @@ TEST_F(ConverterProgramTest, ExampleProjectConvertsBothBeamsAndTheBuildingData)
     EXPECT_EQ(m.mousePointer(), platform::Form::DefaultPointer);
     EXPECT_TRUE(read("Obra-ejemplo/DATOS.~CE").startsWith("\"Vericasta 3\",3.5\r\n"));
     EXPECT_EQ(read("Obra-ejemplo/DESCR.~CE"), before["DESCR.~CE"]);
-    for (const char* beam : {"Obra-ejemplo/V-1.~HJ", "Obra-ejemplo/V-2.~HJ"}) {
+    for (const char* beam : {"Obra-ejemplo/V-1.~HJ", "Obra-ejemplo/V-2.~HJ", "Obra-ejemplo/P-3.~HP",
+                             "Obra-ejemplo/F-1.~HU"}) {
         const QByteArray now = read(QString::fromLatin1(beam));
         EXPECT_TRUE(now.startsWith(kTag)) << beam;
         EXPECT_TRUE(now.contains("txtTitulo [TextBox]\t.Text\t")) << beam;
     }
+    for (const char* element : {"Z-1.~ZA", "ZB-3-4.~ZB", "ZC-1.~ZC", "MS-1.~ZM", "MA-1.~ZR", "MC-1.~ZO", "T-1.~ZT"})
+        EXPECT_TRUE(read(QStringLiteral("Obra-ejemplo/") + QLatin1String(element)).startsWith(kTag)) << element;
     // The loads of each beam survive the conversion.
     EXPECT_TRUE(read("Obra-ejemplo/V-2.~HJ").contains("TxtQ(1) [TextBox]\t.Text\t1.5\r\n"));
     // The data file without a listing stays in the old layout and is not named.
     EXPECT_EQ(read("Obra-ejemplo/Sin listado.~HJ"), before["Sin listado.~HJ"]);
     EXPECT_FALSE(shown.contains("Sin listado"));
-    // The actions window is not in this edition yet: named, left as it was.
-    EXPECT_EQ(shown, "M1307\r\n\r\nM1909\r\nAcciones.~CK M1910");
+    // The damaged actions file: named, left as it was.
+    EXPECT_EQ(shown, "M1307\r\n\r\nM1909\r\nAcciones.~CK M1911");
     EXPECT_EQ(read("Obra-ejemplo/Acciones.~CK"), "\"Frm1\",\"\"\r\n");
 }
 
