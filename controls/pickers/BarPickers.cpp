@@ -13,9 +13,12 @@ struct Box {
     double left, top, width, height;
 };
 
-// The spacing takes three digits in its bold font ("150"), with the picker
-// as much wider as it needs.
-constexpr double SpacingWidth = 420;
+// The spacing takes three digits in its bold font ("150"): it reaches the
+// picker's right edge and starts closer to the slash, so the picker keeps
+// its width. Its typing box reaches over the slash by the margins a typing
+// box keeps around its text.
+constexpr double SpacingWidth = 345;
+constexpr double TypingReach = 60;
 
 struct Design {
     const char* type;
@@ -53,28 +56,28 @@ const Design& design(BarPicker::Kind kind)
                                    {15, 30, 225, 225},
                                    {240, 30, 255, 225},
                                    {480, 30, 300, 225},
-                                   {750, 30, 120, 225},
-                                   {870, 30, SpacingWidth, 225},
+                                   {780, 30, 75, 225},
+                                   {1200 - SpacingWidth, 30, SpacingWidth, 225},
                                    {15, 15, 300, 810},
                                    {420, 15, 300, 810},
                                    "12",
                                    Qt::AlignLeft,
                                    items({"1", "2", "3", "4"}),
                                    items({"6", "8", "10", "12"}),
-                                   870 + SpacingWidth + 45, 270, 870 + SpacingWidth + 45, 840};
+                                   1200, 270, 1235, 840};
     static const Design mallazo{"UCMallazo",
                                 {},
                                 {15, 15, 255, 225},
                                 {225, 15, 330, 225},
-                                {525, 15, 120, 225},
-                                {645, 15, SpacingWidth, 225},
+                                {525, 15, 70, 225},
+                                {940 - SpacingWidth, 15, SpacingWidth, 225},
                                 {},
                                 {60, 0, 570, 1005},
                                 "5",
                                 Qt::AlignHCenter,
                                 {},
                                 items({"4", "4.5", "5", "5.5", "6", "7", "8", "9", "10", "12"}),
-                                645 + SpacingWidth + 10, 240, 645 + SpacingWidth + 10, 1020};
+                                940, 240, 940, 1020};
     switch (kind) {
     case BarPicker::Kind::NumDiam: return numDiam;
     case BarPicker::Kind::NumDiamSep: return numDiamSep;
@@ -113,7 +116,7 @@ QWidget* BarPicker::makeWidget(QWidget* parent)
         slash_ = label("Label2", d.slash, QStringLiteral("/"), Qt::AlignLeft, false);
         lbSep_ = label("LbSep", d.lbSep, QStringLiteral("15"), Qt::AlignLeft, true);
         txtSep_ = new PickBox("TxtSep", surface_);
-        place(txtSep_, d.lbSep);
+        place(txtSep_, {d.lbSep.left - TypingReach, d.lbSep.top, d.lbSep.width + TypingReach, d.lbSep.height});
         txtSep_->setQuietly(QStringLiteral("15"));
     }
     if (hasCount()) {

@@ -170,30 +170,21 @@ TEST_F(DatosGenTest, HelpButtonsShowTheirTexts)
     ui.verify();
 }
 
-// The masonry tool opens by its form name when the program has it; until
-// then the button says so, as the menus do.
-class FabricaStandIn : public platform::Form {
-public:
-    FabricaStandIn() : Form(QStringLiteral("frmFabrica")) {}
-
-protected:
-    void build() override {}
-};
-
-TEST_F(DatosGenTest, MasonryToolOpensWhenPartOfTheProgram)
+// The masonry tool opens by its form name, through the registry (without
+// it the button shows the menus' "not available" message, the same routine
+// the menus use), without blocking, and knows who opened it.
+TEST_F(DatosGenTest, MasonryToolOpensThroughTheRegistry)
 {
+    ASSERT_TRUE(platform::Forms::isRegistered(QStringLiteral("frmFabrica")));
     DatosGen& w = window();
-    ui.expectMsg(QStringLiteral("M1903"), platform::MsgStyle::Exclamation);
+    w.show();
     w.cmdFabr->click();
-    ui.verify();
-    EXPECT_TRUE(building::Estado.FormOrigen.isEmpty());
-
-    platform::Forms::registerClass<FabricaStandIn>(QStringLiteral("frmFabrica"));
-    w.cmdFabr->click();
-    EXPECT_TRUE(platform::Forms::instance(QStringLiteral("frmFabrica"))->isVisible());
+    platform::Form* fabrica = platform::Forms::instance(QStringLiteral("frmFabrica"));
+    EXPECT_TRUE(fabrica->isVisible());
+    EXPECT_FALSE(fabrica->isModal());
     EXPECT_EQ(building::Estado.FormOrigen, QStringLiteral("DatosGen"));
-    EXPECT_EQ(ui.prompts().size(), 1u);   // the first click's message only
-    platform::Forms::release(QStringLiteral("frmFabrica"));
+    EXPECT_TRUE(ui.prompts().empty());
+    fabrica->unload();
 }
 
 TEST_F(DatosGenTest, NewProjectMustBeAcceptedBeforeClosing)

@@ -166,8 +166,8 @@ TEST_F(Bars, OpenAndClosedSizes)
     } cases[] = {
         {&nd, "LbNum", "LstNum", 790, 270, 840},
         {&nd, "LbDiam", "LstDiam", 790, 270, 840},
-        {&nds, "LbDiam", "LstDiam", 1335, 270, 1335},
-        {&m, "LbDiam", "LstDiam", 1075, 240, 1075},
+        {&nds, "LbDiam", "LstDiam", 1200, 270, 1235},
+        {&m, "LbDiam", "LstDiam", 940, 240, 940},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picker->typeName().toStdString() + " " + c.list);
