@@ -88,8 +88,13 @@ protected:
     {
         switch (event->type()) {
         case QEvent::Show:
-            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && !qobject_cast<QMenu*>(w))
-                request(w);
+            // At once, so that the window's first picture (a capture taken
+            // right after showing it) already carries its keys.
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && !qobject_cast<QMenu*>(w) && !running_) {
+                running_ = true;
+                AssignAccessKeys(w);
+                running_ = false;
+            }
             break;
         case QEvent::ActionChanged:
         case QEvent::ActionAdded:
