@@ -7,6 +7,7 @@
 
 #include "building/RegistroVentanas.h"
 #include "concrete_floors/RegisterWindows.h"
+#include "concrete_members/RegisterWindows.h"
 #include "concrete_members/frmVigHorm.h"
 #include "core/elementfiles/FormStateRecords.h"
 #include "foundations/RegisterWindows.h"
@@ -26,7 +27,7 @@ protected:
     {
         MenuTest::SetUp();
         building::registerBuildingWindows();
-        platform::Forms::registerClass<concrete_members::frmVigHorm>(QStringLiteral("frmVigHorm"));
+        concrete_members::registerConcreteMemberWindows();
         concrete_floors::registerConcreteFloorWindows();
         foundations::registerFoundationWindows();
     }
@@ -98,6 +99,11 @@ TEST_F(ConverterProgramTest, ExampleProjectConvertsBothBeamsAndTheBuildingData)
         EXPECT_TRUE(read(QStringLiteral("Obra-ejemplo/") + QLatin1String(element)).startsWith(kTag)) << element;
     // The loads of each beam survive the conversion.
     EXPECT_TRUE(read("Obra-ejemplo/V-2.~HJ").contains("TxtQ(1) [TextBox]\t.Text\t1.5\r\n"));
+    // The deep beam and the corbel keep their values, the corbel its own grade entry.
+    EXPECT_TRUE(read("Obra-ejemplo/VP-1.~HY").startsWith(kTag));
+    EXPECT_TRUE(read("Obra-ejemplo/VP-1.~HY").contains("TxtQ(0) [TextBox]\t.Text\t18\r\n"));
+    EXPECT_TRUE(read("Obra-ejemplo/M-1.~HW").startsWith(kTag));
+    EXPECT_TRUE(read("Obra-ejemplo/M-1.~HW").contains("CmbHorm [ComboBox]\t.ListIndex\t2\r\n"));
     // The data file without a listing stays in the old layout and is not named.
     EXPECT_EQ(read("Obra-ejemplo/Sin listado.~HJ"), before["Sin listado.~HJ"]);
     EXPECT_FALSE(shown.contains("Sin listado"));
