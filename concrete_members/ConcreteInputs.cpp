@@ -3,6 +3,7 @@
 #include "building/Compartidos.h"
 
 #include "controls/elementframe/CalcData.h"
+#include "core/RunState.h"
 #include "core/Subrut.h"
 #include "core/materials/Materials.h"
 #include "core/projectfiles/BuildingData.h"
@@ -45,6 +46,13 @@ const QStringList& ListaRecub()
     return l;
 }
 
+const QStringList& ListaRecubAmplia()
+{
+    static const QStringList l = ListaRecub() + QStringList{QStringLiteral("60"), QStringLiteral("65"),
+                                                            QStringLiteral("70")};
+    return l;
+}
+
 const QStringList& ListaAmbGral()
 {
     static const QStringList l{QStringLiteral("I "),   QStringLiteral("IIa"),  QStringLiteral("IIb"),
@@ -66,11 +74,12 @@ const QStringList& ListaParticion()
     return l;
 }
 
-void LlenaCombosHormigon(platform::Form& form)
+void LlenaCombosHormigon(platform::Form& form, bool recubAmplio)
 {
     const std::pair<const char*, const QStringList&> combos[] = {
         {"CmbHorm", ListaHormigon()},     {"CmbAcero", ListaAcero()},       {"cmbControl", ListaControl()},
-        {"CmbRecub", ListaRecub()},       {"CmbAmbGral", ListaAmbGral()},   {"CmbAmbEspec", ListaAmbEspec()},
+        {"CmbRecub", recubAmplio ? ListaRecubAmplia() : ListaRecub()},
+        {"CmbAmbGral", ListaAmbGral()},   {"CmbAmbEspec", ListaAmbEspec()},
         {"cmbPart", ListaParticion()},
     };
     for (const auto& [name, items] : combos)
@@ -85,6 +94,19 @@ int RecubPorExposicion(int ambGral)
 {
     static constexpr int cover[] = {3, 4, 5, 6, 6, 7, 6};
     return ambGral >= 0 && ambGral < 7 ? cover[ambGral] : -1;
+}
+
+void CmbAmbGral_Click(platform::Form& form)
+{
+    if (core::Run.LeyendoElem)
+        return;
+    auto* amb = dynamic_cast<platform::ComboBox*>(form.find(QStringLiteral("CmbAmbGral")));
+    auto* recub = dynamic_cast<platform::ComboBox*>(form.find(QStringLiteral("CmbRecub")));
+    if (!amb || !recub)
+        return;
+    const int cover = RecubPorExposicion(amb->listIndex());
+    if (cover >= 0 && cover < recub->listCount())
+        recub->setListIndex(cover);
 }
 
 namespace {
@@ -152,10 +174,6 @@ float ModuloEc(float fck, float coefArido, float coefEdadE)
 void GuardaMateriales(int grade, int steel, int control, const CargasPlanta& loads, const QString& cover)
 {
     controls::CalculationData& c = controls::Calc;
-    const int gradeIndex = IndiceMaterial(grade, core::Datos.TipoHormigon);
-    const int steelIndex = IndiceMaterial(steel, core::Datos.TipoArmadura);
-    const int level = IndiceMaterial(control, core::Datos.NivelControl);
-
     c.CargaPlaPP = loads.PesoProp;
     c.CargaPlaCP = loads.CargaPerm;
     c.CargaPlaSU = loads.SobrUso;
@@ -163,17 +181,27 @@ void GuardaMateriales(int grade, int steel, int control, const CargasPlanta& loa
     c.CatUsoPlanta = loads.CatUso;
     c.CargaPerm = loads.G;
     c.CargaVar = loads.Q;
+    GuardaMaterialesHormigon(grade, steel, control, cover);
+    c.GammaFMedio = GammaFMedio(c.GammaG, c.GammaQ, c.CargaPerm, c.CargaVar);
+}
 
-    const double fck = core::ResistHormigon(gradeIndex);
+void GuardaMaterialesHormigon(int grade, int steel, int control, const QString& cover)
+{
+    controls::CalculationData& c = controls::Calc;
+    const int steelIndex = IndiceMaterial(steel, core::Datos.TipoArmadura);
+    const int level = IndiceMaterial(control, core::Datos.NivelControl);
+
+    if (grade >= 0) {
+        c.Fck = float(double(core::ResistHormigon(IndiceMaterial(grade, core::Datos.TipoHormigon))));
+        building::CalcHorm.Fck = c.Fck;
+    }
+    const double fck = c.Fck;
     const double fyk = core::LimiteAcero(steelIndex);
-    c.Fck = float(fck);
-    building::CalcHorm.Fck = c.Fck;
     c.Fyk = float(fyk);
     double gG = c.GammaG, gQ = c.GammaQ;
     core::CoefNivelControl(level, gG, gQ);
     c.GammaG = float(gG);
     c.GammaQ = float(gQ);
-    c.GammaFMedio = GammaFMedio(c.GammaG, c.GammaQ, c.CargaPerm, c.CargaVar);
     c.GammaS = 1.15f;
     c.GammaC = 1.5f;
     if (level == 0) {

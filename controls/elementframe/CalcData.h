@@ -41,6 +41,9 @@ struct CalculationData {
     // Concrete modulus of the window's grade.
     float ModuloEc = 0;
 
+    // A rolled section: area (cm2) and second moments (cm4).
+    float PerfilArea = 0, PerfilIx = 0, PerfilIy = 0;
+
     void reset() { *this = CalculationData{}; }
 };
 
