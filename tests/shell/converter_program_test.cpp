@@ -6,6 +6,7 @@
 #include "support/menu_Fixture.h"
 
 #include "building/RegistroVentanas.h"
+#include "concrete_members/RegisterWindows.h"
 #include "concrete_members/frmVigHorm.h"
 #include "core/elementfiles/FormStateRecords.h"
 #include "shell/converter/Converter.h"
@@ -24,7 +25,7 @@ protected:
     {
         MenuTest::SetUp();
         building::registerBuildingWindows();
-        platform::Forms::registerClass<concrete_members::frmVigHorm>(QStringLiteral("frmVigHorm"));
+        concrete_members::registerConcreteMemberWindows();
     }
 
     // A fresh copy of the example project in the working folder.
@@ -91,6 +92,10 @@ TEST_F(ConverterProgramTest, ExampleProjectConvertsBothBeamsAndTheBuildingData)
     }
     // The loads of each beam survive the conversion.
     EXPECT_TRUE(read("Obra-ejemplo/V-2.~HJ").contains("TxtQ(1) [TextBox]\t.Text\t1.5\r\n"));
+    // The stair and the lintel.
+    EXPECT_TRUE(read("Obra-ejemplo/Escalera E-1.~HZ").startsWith(kTag + "OptLosa(0) [OptionButton]\t.Value\tFalse\r\n"));
+    EXPECT_TRUE(read("Obra-ejemplo/Escalera E-1.~HZ").contains("txtAncho(2) [TextBox]\t.Text\t2.50\r\n"));
+    EXPECT_TRUE(read("Obra-ejemplo/Dintel D-1.~MI").contains("TxtQ(1) [TextBox]\t.Text\t2.86\r\n"));
     // The data file without a listing stays in the old layout and is not named.
     EXPECT_EQ(read("Obra-ejemplo/Sin listado.~HJ"), before["Sin listado.~HJ"]);
     EXPECT_FALSE(shown.contains("Sin listado"));
