@@ -553,7 +553,7 @@ void frmEscHorm::TxtCanto_Change(int index)
         lb->setCaption(text);
 }
 
-void frmEscHorm::CmbAmbGral_Click() { concrete_members::CmbAmbGral_Click(*this); }
+void frmEscHorm::CmbAmbGral_Click() { building::RecubrimientoPorExposicion(*this); }
 
 void frmEscHorm::mainValues()
 {
@@ -564,7 +564,7 @@ void frmEscHorm::mainValues()
 
     controls::CalculationData& c = controls::Calc;
     c.TituloElem = txtTitulo->text();
-    GuardaMaterialesHormigon(CmbHorm->listIndex(), CmbAcero->listIndex(), cmbControl->listIndex(),
+    building::GuardaMaterialesHormigon(CmbHorm->listIndex(), CmbAcero->listIndex(), cmbControl->listIndex(),
                              CmbRecub->text());
     // The two bar capacities are taken whatever the slab type.
     for (int i = 0; i < 2; ++i)

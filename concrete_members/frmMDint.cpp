@@ -732,7 +732,7 @@ void frmMDint::cmdAyuda_Click()
     platform::MsgBox(texto, platform::MsgStyle::Question, core::Msg(704));
 }
 
-void frmMDint::CmbAmbGral_Click() { concrete_members::CmbAmbGral_Click(*this); }
+void frmMDint::CmbAmbGral_Click() { building::RecubrimientoPorExposicion(*this); }
 
 void frmMDint::CalCargaDintel()
 {
@@ -767,7 +767,7 @@ void frmMDint::mainValues()
     };
     switch (CmbDintel->listIndex()) {
     case Hormigon:
-        GuardaMaterialesHormigon(CmbHorm->listIndex(), CmbAcero->listIndex(), cmbControl->listIndex(),
+        building::GuardaMaterialesHormigon(CmbHorm->listIndex(), CmbAcero->listIndex(), cmbControl->listIndex(),
                                  CmbRecub->text());
         c.GammaFMedio = GammaFMedio(c.GammaG, c.GammaQ, c.CargaPerm, c.CargaVar);
         seccion();
@@ -807,7 +807,7 @@ void frmMDint::mainValues()
         for (int k = 10; k <= 14; ++k)
             LCot(k)->setVisible(true);
         TxtCota(2)->setVisible(true);
-        GuardaMaterialesHormigon(-1, CmbAcero->listIndex(), cmbControl->listIndex(), CmbRecub->text());
+        building::GuardaMaterialesHormigon(std::nullopt, CmbAcero->listIndex(), cmbControl->listIndex(), CmbRecub->text());
         c.GammaFMedio = GammaFMedio(c.GammaG, c.GammaQ, c.CargaPerm, c.CargaVar);
         seccion();
         c.BarrasExtra[3] = capacidad(*UCArVig(3));

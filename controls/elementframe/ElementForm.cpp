@@ -311,11 +311,12 @@ void ElementForm::calculationEntry() { core::Calculo_Forjados::InicAvisos(); }
 void ElementForm::CmdCalcular_Click()
 {
     lastSave_ = false;
+    saveRefused_ = false;
     trapped(QStringLiteral("CmdCalcular_Click"), {
         [this] { mainValues(); },
-        [this] { calculationEntry(); },
-        [this] { lastSave_ = core::GrabaElemento(*this); },
-        [this] { showVersion(); },
+        [this] { if (!saveRefused_) calculationEntry(); },
+        [this] { if (!saveRefused_) lastSave_ = core::GrabaElemento(*this); },
+        [this] { if (!saveRefused_) showVersion(); },
     });
 }
 

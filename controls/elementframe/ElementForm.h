@@ -120,6 +120,9 @@ protected:
     // Main button: read the inputs, store the calculation data, hide the
     // result indicators.
     virtual void mainValues() {}
+    // Called from mainValues() when the inputs cannot make an element (after
+    // the window's own message): this run of the main button saves nothing.
+    void refuseSave() { saveRefused_ = true; }
     // The calculation module's entry.
     virtual void calculationEntry();
     // Window unloaded (the frame then shows the main window).
@@ -149,6 +152,7 @@ private:
     core::LoadStatus lastLoad_ = core::LoadStatus::Missing;
     bool lastLoadComplete_ = false;
     bool lastSave_ = false;
+    bool saveRefused_ = false;
 };
 
 // Characters a title cannot hold: they would leave the project folder or

@@ -1,4 +1,4 @@
-#include "concrete_members/ConcreteInputs.h"
+#include "building/common/ConcreteInputs.h"
 
 #include "building/Compartidos.h"
 
@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-namespace concrete_members {
+namespace building {
 
 const QStringList& ListaHormigon()
 {
@@ -46,13 +46,6 @@ const QStringList& ListaRecub()
     return l;
 }
 
-const QStringList& ListaRecubAmplia()
-{
-    static const QStringList l = ListaRecub() + QStringList{QStringLiteral("60"), QStringLiteral("65"),
-                                                            QStringLiteral("70")};
-    return l;
-}
-
 const QStringList& ListaAmbGral()
 {
     static const QStringList l{QStringLiteral("I "),   QStringLiteral("IIa"),  QStringLiteral("IIb"),
@@ -65,6 +58,13 @@ const QStringList& ListaAmbEspec()
 {
     static const QStringList l{QStringLiteral("   "), QStringLiteral("Qa"), QStringLiteral("Qb"), QStringLiteral("Qc"),
                                QStringLiteral("H "),  QStringLiteral("F "), QStringLiteral("E ")};
+    return l;
+}
+
+const QStringList& ListaRecubAmplia()
+{
+    static const QStringList l = ListaRecub() + QStringList{QStringLiteral("60"), QStringLiteral("65"),
+                                                            QStringLiteral("70")};
     return l;
 }
 
@@ -96,7 +96,7 @@ int RecubPorExposicion(int ambGral)
     return ambGral >= 0 && ambGral < 7 ? cover[ambGral] : -1;
 }
 
-void CmbAmbGral_Click(platform::Form& form)
+void RecubrimientoPorExposicion(platform::Form& form)
 {
     if (core::Run.LeyendoElem)
         return;
@@ -127,7 +127,7 @@ QString categoriaUso(const char* boxes, int index, const QString& shared)
 
 } // namespace
 
-CargasPlanta LeeCargasPlanta(int storey)
+CargasPlanta LeeCargasPlanta(int storey, bool categoria)
 {
     const core::BuildingData& d = core::Datos;
     const int storeys = core::Storeys.NumPlantas;
@@ -141,7 +141,8 @@ CargasPlanta LeeCargasPlanta(int storey)
         c.CargaPerm = d.CargaPermP[storey];
         c.SobrUso = d.SobrUsoP[storey];
         c.TabiqNieve = d.TabiqNieveP[storey];
-        c.CatUso = categoriaUso("TxtCUsoP", storey, d.CatUsoP[storey]);
+        if (categoria)
+            c.CatUso = categoriaUso("TxtCUsoP", storey, d.CatUsoP[storey]);
     } else {
         const int j = storey - storeys;
         if (j > core::BuildingData::MaxSotanos)
@@ -150,7 +151,8 @@ CargasPlanta LeeCargasPlanta(int storey)
         c.CargaPerm = d.CargaPermS[j];
         c.SobrUso = d.SobrUsoS[j];
         c.TabiqNieve = d.TabiqNieveS[j];
-        c.CatUso = categoriaUso("TxtCUsoS", j, d.CatUsoS[j]);
+        if (categoria)
+            c.CatUso = categoriaUso("TxtCUsoS", j, d.CatUsoS[j]);
     }
     c.G = c.PesoProp + c.CargaPerm;
     c.Q = c.SobrUso + c.TabiqNieve;
@@ -171,30 +173,17 @@ float ModuloEc(float fck, float coefArido, float coefEdadE)
     return float(850000.0 * coefArido * coefEdadE * std::cbrt(double(fck) / 100.0 + 8.0));
 }
 
-void GuardaMateriales(int grade, int steel, int control, const CargasPlanta& loads, const QString& cover)
+int MaterialesHormigon(int grade, int steel, int control, controls::CalculationData& c)
 {
-    controls::CalculationData& c = controls::Calc;
-    c.CargaPlaPP = loads.PesoProp;
-    c.CargaPlaCP = loads.CargaPerm;
-    c.CargaPlaSU = loads.SobrUso;
-    c.CargaPlaTN = loads.TabiqNieve;
-    c.CatUsoPlanta = loads.CatUso;
-    c.CargaPerm = loads.G;
-    c.CargaVar = loads.Q;
-    GuardaMaterialesHormigon(grade, steel, control, cover);
-    c.GammaFMedio = GammaFMedio(c.GammaG, c.GammaQ, c.CargaPerm, c.CargaVar);
+    c.Fck = float(double(core::ResistHormigon(IndiceMaterial(grade, core::Datos.TipoHormigon))));
+    return MaterialesArmadura(steel, control, c);
 }
 
-void GuardaMaterialesHormigon(int grade, int steel, int control, const QString& cover)
+int MaterialesArmadura(int steel, int control, controls::CalculationData& c)
 {
-    controls::CalculationData& c = controls::Calc;
     const int steelIndex = IndiceMaterial(steel, core::Datos.TipoArmadura);
     const int level = IndiceMaterial(control, core::Datos.NivelControl);
 
-    if (grade >= 0) {
-        c.Fck = float(double(core::ResistHormigon(IndiceMaterial(grade, core::Datos.TipoHormigon))));
-        building::CalcHorm.Fck = c.Fck;
-    }
     const double fck = c.Fck;
     const double fyk = core::LimiteAcero(steelIndex);
     c.Fyk = float(fyk);
@@ -211,8 +200,39 @@ void GuardaMaterialesHormigon(int grade, int steel, int control, const QString& 
         c.Fcd = float(fck / 1.5);
         c.Fyd = float(fyk / 1.15);
     }
+    return level;
+}
+
+void GuardaCargas(const CargasPlanta& loads, controls::CalculationData& c)
+{
+    c.CargaPlaPP = loads.PesoProp;
+    c.CargaPlaCP = loads.CargaPerm;
+    c.CargaPlaSU = loads.SobrUso;
+    c.CargaPlaTN = loads.TabiqNieve;
+    c.CargaPerm = loads.G;
+    c.CargaVar = loads.Q;
+}
+
+void GuardaMateriales(int grade, int steel, int control, const CargasPlanta& loads, const QString& cover)
+{
+    controls::CalculationData& c = controls::Calc;
+    GuardaCargas(loads, c);
+    c.CatUsoPlanta = loads.CatUso;
+
+    GuardaMaterialesHormigon(grade, steel, control, cover);
+    c.GammaFMedio = GammaFMedio(c.GammaG, c.GammaQ, c.CargaPerm, c.CargaVar);
+}
+
+void GuardaMaterialesHormigon(std::optional<int> grade, int steel, int control, const QString& cover)
+{
+    controls::CalculationData& c = controls::Calc;
+    if (grade)
+        MaterialesHormigon(*grade, steel, control, c);
+    else
+        MaterialesArmadura(steel, control, c);
+    CalcHorm.Fck = c.Fck;
     QString text = cover;
     c.Recubrimiento = float(core::ValPunto(text) / 1000.0);
 }
 
-} // namespace concrete_members
+} // namespace building
