@@ -3,6 +3,7 @@
 #include "building/Compartidos.h"
 #include "building/DatosCalc.h"
 #include "building/DatosGenDiseno.h"
+#include "building/common/TimberHelp.h"
 #include "core/MainWindowState.h"
 #include "core/Messages.h"
 #include "core/Subrut.h"
@@ -520,18 +521,7 @@ void DatosGen::cmdCatUso_Click()
     MsgBox(lineas.join(QStringLiteral("\r\n")), MsgStyle::Question);
 }
 
-void DatosGen::cmdAyuda_Click()
-{
-    const QString br = QStringLiteral("\r\n");
-    QString texto;
-    for (int n = 696; n <= 699; ++n)
-        texto += core::Msg(n) + br;
-    texto += br;
-    for (int n = 700; n <= 702; ++n)
-        texto += core::Msg(n) + br;
-    texto += core::Msg(703);
-    MsgBox(texto, MsgStyle::Question, core::Msg(704));
-}
+void DatosGen::cmdAyuda_Click() { AyudaClasesMadera(); }
 
 void DatosGen::cmdFabr_Click()
 {

@@ -1,11 +1,11 @@
 #include "concrete_members/frmMDint.h"
 
 #include "building/Compartidos.h"
+#include "building/common/TimberHelp.h"
 #include "concrete_members/ConcreteInputs.h"
 #include "concrete_members/LintelLoads.h"
 #include "controls/elementframe/CalcData.h"
 #include "core/MainWindowState.h"
-#include "core/Messages.h"
 #include "core/RunState.h"
 #include "core/Subrut.h"
 #include "core/WindowHelpers.h"
@@ -14,7 +14,6 @@
 #include "core/projectfiles/BuildingData.h"
 #include "core/units/Units.h"
 #include "platform/forms/Forms.h"
-#include "platform/forms/Responder.h"
 #include "platform/forms/Twips.h"
 #include "platform/numbers/NumberText.h"
 
@@ -580,78 +579,68 @@ void frmMDint::CmbDintel_Click()
     for (int i = 0; i < 3; ++i)
         UCframe5(i)->setVisible(false);
     UCframeFuego->setVisible(false);
-    bool hormigon = false;
+    const bool hormigon = t == Hormigon;
+    // The lintel in both sketches takes the colour of its material.
+    auto color = [this](const platform::Shape& referencia) {
+        copiaColores(*ShapeV, referencia, false);
+        copiaColores(*Shape1, referencia, false);
+    };
     auto enLugarDelHormigon = [this](int i) {
         UCframe5(i)->move(UCframe5(0)->left(), UCframe5(0)->top());
         UCframe5(i)->setVisible(true);
     };
+    UCPerfil1->setVisible(t == Acero);
     switch (t) {
     case Acero:
-        copiaColores(*ShapeV, *ShapeA, false);
-        copiaColores(*Shape1, *ShapeA, false);
-        UCPerfil1->setVisible(true);
+        color(*ShapeA);
         UCPerfil1->move(3360, UCPerfil1->top());
         enLugarDelHormigon(1);
         break;
     case Madera:
-        copiaColores(*ShapeV, *ShapeM, false);
-        copiaColores(*Shape1, *ShapeM, false);
-        UCPerfil1->setVisible(false);
+        color(*ShapeM);
         enLugarDelHormigon(2);
         UCframeFuego->setVisible(true);
         break;
     case Fabrica:
-        copiaColores(*ShapeV, *ShapeF, false);
-        copiaColores(*Shape1, *ShapeF, false);
-        UCPerfil1->setVisible(false);
+    case Hormigon:
+        color(t == Hormigon ? *ShapeH : *ShapeF);
         UCframe5(0)->setVisible(true);
         Label5->setVisible(hormigon);
         CmbHorm->setVisible(hormigon);
-        break;
-    case Hormigon:
-        hormigon = true;
-        copiaColores(*ShapeV, *ShapeH, false);
-        copiaColores(*Shape1, *ShapeH, false);
-        UCPerfil1->setVisible(false);
-        UCframe5(0)->setVisible(true);
-        Label5->setVisible(true);
-        CmbHorm->setVisible(true);
         break;
     default:
         break;
     }
 
-    for (auto* c : LnAv.members())
-        c->setVisible(hormigon);
-    for (auto* c : UCArVig.members())
-        c->setVisible(hormigon);
-    for (auto* c : TextDviga.members())
-        c->setVisible(hormigon);
-    for (auto* c : lblCerc1.members())
-        c->setVisible(hormigon);
-    for (auto* c : ChArV.members())
-        c->setVisible(hormigon);
-    for (auto* c : UCArCer.members())
-        c->setVisible(hormigon);
+    auto ver = [hormigon](const auto& array) {
+        for (auto* c : array.members())
+            c->setVisible(hormigon);
+    };
+    ver(LnAv);
+    ver(UCArVig);
+    ver(TextDviga);
+    ver(lblCerc1);
+    ver(ChArV);
+    ver(UCArCer);
     Shape2->setVisible(hormigon);
     LblRes2(0)->setVisible(true);
     TxtRes1(1)->setVisible(true);
 
+    auto seccion = [this](const platform::Shape& referencia, int relleno) {
+        copiaColores(*Shape2, referencia, true);
+        Shape2->fillStyle = relleno;
+        Shape2->setVisible(true);
+        Shape2->refresh();
+    };
     switch (t) {
     case Hormigon:
         for (auto [picker, check] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{4, 3}})
             if (ChArV(check)->value() == 0)
                 UCArVig(picker)->setVisible(false);
-        copiaColores(*Shape2, *ShapeH1, true);
-        Shape2->fillStyle = 0;
-        Shape2->setVisible(true);
-        Shape2->refresh();
+        seccion(*ShapeH1, 0);    // solid
         break;
     case Madera:
-        copiaColores(*Shape2, *ShapeM1, true);
-        Shape2->fillStyle = 4;   // upward diagonal hatch
-        Shape2->setVisible(true);
-        Shape2->refresh();
+        seccion(*ShapeM1, 4);    // upward diagonal hatch
         for (auto* c : TextDviga.members())
             c->setVisible(true);
         lblCerc1(2)->setVisible(true);
@@ -719,18 +708,7 @@ void frmMDint::cmdDefRes_Click()
     fabrica->show(platform::Form::Modal);
 }
 
-void frmMDint::cmdAyuda_Click()
-{
-    const QString br = QStringLiteral("\r\n");
-    QString texto;
-    for (int n = 696; n <= 699; ++n)
-        texto += core::Msg(n) + br;
-    texto += br;
-    for (int n = 700; n <= 702; ++n)
-        texto += core::Msg(n) + br;
-    texto += core::Msg(703);
-    platform::MsgBox(texto, platform::MsgStyle::Question, core::Msg(704));
-}
+void frmMDint::cmdAyuda_Click() { building::AyudaClasesMadera(); }
 
 void frmMDint::CmbAmbGral_Click() { building::RecubrimientoPorExposicion(*this); }
 

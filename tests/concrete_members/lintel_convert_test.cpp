@@ -93,6 +93,10 @@ struct LintelElements : LintelWindow {
 TEST_F(LintelElements, VersionThreeElementConvertsWithEveryStoredValue)
 {
     addElement(QStringLiteral("Dintel D-1"));
+    std::vector<Stored> written;
+    for (const Row& r : elementRows(QStringLiteral("Dintel D-1")))
+        written.push_back(r.control);
+    ASSERT_EQ(names(written), names(expand(kOrdenMI)));
     frmMDint& f = window();
     ASSERT_EQ(f.List1->listCount(), 1);
 

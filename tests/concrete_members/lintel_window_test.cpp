@@ -18,28 +18,8 @@
 #include <QDir>
 
 using namespace lintel_test;
-using platform::Control;
 
 namespace {
-
-const QString kOrder = QStringLiteral(
-    "CmbDintel C | CmbHorm C | CmbAcero C | cmbControl C | CmbRecub C | CmbAmbGral C | CmbAmbEspec C | "
-    "cmbAceroPerfil C | CmbServi C | CmbResis C | TxtQ(0) T | TxCoefMin T | txtEspesor T | TxtDensidad T | "
-    "TxtQ(2) T | TxtQ(3) T | chkForjado K | TxtCota(0..3) T | TextDviga(0,1) T | UCArVig(0..4) D | "
-    "UCArCer(0..2) S | ChArV(1..3) K | UCPerfil1 P | txtCort(0,1) T | TxtQ(1) T | txtEF T | CmbUso C | "
-    "txtResF1 T | txtResF2 T | TxtRes1(0..2) T | txtTitulo T");
-
-QString nameOf(const Control* c)
-{
-    return c->index() < 0 ? c->name() : QStringLiteral("%1(%2)").arg(c->name()).arg(c->index());
-}
-
-bool stored(const Control* c)
-{
-    static const QStringList kinds = {"TextBox", "ComboBox", "CheckBox", "OptionButton", "UCNumDiam",
-                                      "UCNumDiamSep", "UCMallazo", "UCZapatas", "UCPerfil"};
-    return kinds.contains(c->typeName());
-}
 
 // A click of the user on a check box.
 void userClick(platform::CheckBox& box) { box.checkBox()->click(); }
@@ -48,14 +28,10 @@ void userClick(platform::CheckBox& box) { box.checkBox()->click(); }
 
 TEST_F(LintelWindow, StoredControlsFollowTheWindowsControlOrder)
 {
-    const QStringList expected = stored_rows::names(stored_rows::expand(kOrder));
+    const QStringList expected = stored_rows::names(stored_rows::expand(kOrdenMI));
     ASSERT_EQ(expected.size(), 46);
     EXPECT_EQ(frmMDint::OrdenControles(), expected);
-    QStringList created;
-    for (Control* c : window().controls())
-        if (stored(c))
-            created << nameOf(c);
-    EXPECT_EQ(created, expected);
+    EXPECT_EQ(stored_rows::createdOrder(window()), expected);
 }
 
 TEST_F(LintelWindow, NewWindowTakesTheWallFromTheProjectAndShowsTheLoadInEachUnitSystem)

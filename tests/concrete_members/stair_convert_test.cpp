@@ -18,14 +18,7 @@ QString quoted(const QString& t) { return u'"' + t + u'"'; }
 // A version-3 ramp with every stored control away from its default.
 std::vector<Row> elementRows(const QString& title)
 {
-    const std::vector<Stored> order = expand(QString::fromLatin1(
-        "OptLosa(0..3) O | TxCotaH1(0..3) T | OptH1izq(0..2) O | OptH1der(0..2) O | UCNumDiamH1(0..5) D | "
-        "TxCotaH2(0..4) T | OptH2izqS(0..2) O | OptH2izqI(0..2) O | OptH2der(0..2) O | UCNumDiamH2(0..10) D | "
-        "TxCotaRampa(0..1) T | OptRampaApoIzq(0..2) O | OptRampaApoDer(0..2) O | UCNumDiamRampa(0..2) D | "
-        "TxCotaDesc(0..4) T | OptDApoIzq(0..2) O | OptDApoDer(0..2) O | UCNumDiamDesc(0..5) D | TxtCanto(0) T | "
-        "txtAncho(0) T | TxtCanto(1) T | txtAncho(1) T | TxtCanto(2) T | txtAncho(2) T | txtSobrUso T | "
-        "txtSolado T | CmbHorm C | CmbAcero C | cmbControl C | CmbRecub C | CmbAmbGral C | CmbAmbEspec C | "
-        "TxtRes1(0,1) T | txtTitulo T"));
+    const std::vector<Stored> order = expand(kOrdenHZ);
     // The option chosen in each group (Rampa; "Colgado" at the two-flight right end).
     const QHash<QString, int> chosen{{"OptLosa", 2},        {"OptH1izq", 2},   {"OptH1der", 1},
                                      {"OptH2izqS", 1},      {"OptH2izqI", 2},  {"OptH2der", 2},

@@ -9,44 +9,13 @@
 #include <QDir>
 
 using namespace stair_test;
-using platform::Control;
-
-namespace {
-
-// The window's stored controls as the element-file format gives them.
-const QString kOrder = QStringLiteral(
-    "OptLosa(0..3) O | TxCotaH1(0..3) T | OptH1izq(0..2) O | OptH1der(0..2) O | UCNumDiamH1(0..5) D | "
-    "TxCotaH2(0..4) T | OptH2izqS(0..2) O | OptH2izqI(0..2) O | OptH2der(0..2) O | UCNumDiamH2(0..10) D | "
-    "TxCotaRampa(0..1) T | OptRampaApoIzq(0..2) O | OptRampaApoDer(0..2) O | UCNumDiamRampa(0..2) D | "
-    "TxCotaDesc(0..4) T | OptDApoIzq(0..2) O | OptDApoDer(0..2) O | UCNumDiamDesc(0..5) D | TxtCanto(0) T | "
-    "txtAncho(0) T | TxtCanto(1) T | txtAncho(1) T | TxtCanto(2) T | txtAncho(2) T | txtSobrUso T | "
-    "txtSolado T | CmbHorm C | CmbAcero C | cmbControl C | CmbRecub C | CmbAmbGral C | CmbAmbEspec C | "
-    "TxtRes1(0,1) T | txtTitulo T");
-
-QString nameOf(const Control* c)
-{
-    return c->index() < 0 ? c->name() : QStringLiteral("%1(%2)").arg(c->name()).arg(c->index());
-}
-
-bool stored(const Control* c)
-{
-    static const QStringList kinds = {"TextBox", "ComboBox", "CheckBox", "OptionButton", "UCNumDiam",
-                                      "UCNumDiamSep", "UCMallazo", "UCZapatas", "UCPerfil"};
-    return kinds.contains(c->typeName());
-}
-
-} // namespace
 
 TEST_F(StairWindow, StoredControlsFollowTheWindowsControlOrder)
 {
-    const QStringList expected = stored_rows::names(stored_rows::expand(kOrder));
+    const QStringList expected = stored_rows::names(stored_rows::expand(kOrdenHZ));
     ASSERT_EQ(expected.size(), 90);
     EXPECT_EQ(frmEscHorm::OrdenControles(), expected);
-    QStringList created;
-    for (Control* c : window().controls())
-        if (stored(c))
-            created << nameOf(c);
-    EXPECT_EQ(created, expected);
+    EXPECT_EQ(stored_rows::createdOrder(window()), expected);
 }
 
 TEST_F(StairWindow, NewWindowShowsTheTwoFlightStairWithItsDefaults)

@@ -3,6 +3,7 @@
 // ("OptLosa(0..3) O | TxtCanto(0) T | TxtRes1(0,1) T | txtTitulo T"), and
 // element files built from rows of values: a version-3 record file, and the
 // tab-layout lines the converted file must hold.
+#include "platform/forms/Form.h"
 #include "platform/text/Cp1252.h"
 
 #include <QByteArray>
@@ -50,6 +51,19 @@ inline QStringList names(const std::vector<Stored>& stored)
     QStringList out;
     for (const Stored& s : stored)
         out << s.name;
+    return out;
+}
+
+// The stored controls a window created, in creation order, named as the
+// element file names them ("UCArVig(3)").
+inline QStringList createdOrder(platform::Form& form)
+{
+    static const QStringList kinds = {"TextBox", "ComboBox", "CheckBox", "OptionButton", "UCNumDiam",
+                                      "UCNumDiamSep", "UCMallazo", "UCZapatas", "UCPerfil"};
+    QStringList out;
+    for (const platform::Control* c : form.controls())
+        if (kinds.contains(c->typeName()))
+            out << (c->index() < 0 ? c->name() : QStringLiteral("%1(%2)").arg(c->name()).arg(c->index()));
     return out;
 }
 
