@@ -1,5 +1,6 @@
 #include "concrete_members/frmEscHorm.h"
 
+#include "concrete_members/ConcreteBeam.h"
 #include "concrete_members/ConcreteInputs.h"
 #include "concrete_members/StairRules.h"
 #include "concrete_members/StairSketch.h"
@@ -553,7 +554,7 @@ void frmEscHorm::TxtCanto_Change(int index)
         lb->setCaption(text);
 }
 
-void frmEscHorm::CmbAmbGral_Click() { building::RecubrimientoPorExposicion(*this); }
+void frmEscHorm::CmbAmbGral_Click() { Exposicion_Click(*this); }
 
 void frmEscHorm::mainValues()
 {

@@ -2,6 +2,7 @@
 
 #include "building/Compartidos.h"
 #include "building/common/TimberHelp.h"
+#include "concrete_members/ConcreteBeam.h"
 #include "concrete_members/ConcreteInputs.h"
 #include "concrete_members/LintelLoads.h"
 #include "controls/elementframe/CalcData.h"
@@ -710,7 +711,7 @@ void frmMDint::cmdDefRes_Click()
 
 void frmMDint::cmdAyuda_Click() { building::AyudaClasesMadera(); }
 
-void frmMDint::CmbAmbGral_Click() { building::RecubrimientoPorExposicion(*this); }
+void frmMDint::CmbAmbGral_Click() { Exposicion_Click(*this); }
 
 void frmMDint::CalCargaDintel()
 {

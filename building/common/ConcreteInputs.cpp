@@ -3,7 +3,6 @@
 #include "building/Compartidos.h"
 
 #include "controls/elementframe/CalcData.h"
-#include "core/RunState.h"
 #include "core/Subrut.h"
 #include "core/materials/Materials.h"
 #include "core/projectfiles/BuildingData.h"
@@ -94,19 +93,6 @@ int RecubPorExposicion(int ambGral)
 {
     static constexpr int cover[] = {3, 4, 5, 6, 6, 7, 6};
     return ambGral >= 0 && ambGral < 7 ? cover[ambGral] : -1;
-}
-
-void RecubrimientoPorExposicion(platform::Form& form)
-{
-    if (core::Run.LeyendoElem)
-        return;
-    auto* amb = dynamic_cast<platform::ComboBox*>(form.find(QStringLiteral("CmbAmbGral")));
-    auto* recub = dynamic_cast<platform::ComboBox*>(form.find(QStringLiteral("CmbRecub")));
-    if (!amb || !recub)
-        return;
-    const int cover = RecubPorExposicion(amb->listIndex());
-    if (cover >= 0 && cover < recub->listCount())
-        recub->setListIndex(cover);
 }
 
 namespace {

@@ -49,11 +49,6 @@ int IndiceMaterial(int selected, int project);
 // Cover entry (of ListaRecub) that a general exposure class selects.
 int RecubPorExposicion(int ambGral);
 
-// The exposure handler of a concrete window: the cover its CmbAmbGral
-// selects goes into its CmbRecub, except while an element is read (the
-// stored cover stays as it was saved).
-void RecubrimientoPorExposicion(platform::Form& form);
-
 // Loads of a storey entry of CmbPlanta (0 the roof; above NumPlantas the
 // basements), t/m2, and (unless `categoria` is false) its use-category
 // letter, as the building data window shows it.

@@ -99,6 +99,16 @@ TEST_F(ConverterProgramTest, ExampleProjectConvertsBothBeamsAndTheBuildingData)
         EXPECT_TRUE(read(QStringLiteral("Obra-ejemplo/") + QLatin1String(element)).startsWith(kTag)) << element;
     // The loads of each beam survive the conversion.
     EXPECT_TRUE(read("Obra-ejemplo/V-2.~HJ").contains("TxtQ(1) [TextBox]\t.Text\t1.5\r\n"));
+    // The deep beam and the corbel keep their values, the corbel its own grade entry.
+    EXPECT_TRUE(read("Obra-ejemplo/VP-1.~HY").startsWith(kTag));
+    EXPECT_TRUE(read("Obra-ejemplo/VP-1.~HY").contains("TxtQ(0) [TextBox]\t.Text\t18\r\n"));
+    EXPECT_TRUE(read("Obra-ejemplo/M-1.~HW").startsWith(kTag));
+    EXPECT_TRUE(read("Obra-ejemplo/M-1.~HW").contains("CmbHorm [ComboBox]\t.ListIndex\t2\r\n"));
+    // The regular-frame beam keeps its enclosure load and its beam loads.
+    const QByteArray frame = read("Obra-ejemplo/VR-1.~HK");
+    EXPECT_TRUE(frame.startsWith(kTag));
+    EXPECT_TRUE(frame.contains("TxtQ(7) [TextBox]\t.Text\t720\r\n"));
+    EXPECT_TRUE(frame.contains("TxtQ(1) [TextBox]\t.Text\t3.11\r\n"));
     // The stair and the lintel.
     EXPECT_TRUE(read("Obra-ejemplo/Escalera E-1.~HZ").startsWith(kTag + "OptLosa(0) [OptionButton]\t.Value\tFalse\r\n"));
     EXPECT_TRUE(read("Obra-ejemplo/Escalera E-1.~HZ").contains("txtAncho(2) [TextBox]\t.Text\t2.50\r\n"));
