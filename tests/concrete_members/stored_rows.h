@@ -5,9 +5,9 @@
 // tab-layout lines the converted file must hold.
 #include "platform/forms/Form.h"
 #include "platform/text/Cp1252.h"
+#include "support/elementfile_Rows.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -116,25 +116,9 @@ inline QStringList tabLines(const std::vector<Row>& rows)
     return lines;
 }
 
-inline void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
-}
-
-inline QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline QStringList lines(const QByteArray& bytes)
-{
-    QStringList out = platform::decodeCp1252(bytes).split(QStringLiteral("\r\n"));
-    if (!out.isEmpty() && out.back().isEmpty())
-        out.pop_back();
-    return out;
-}
+// Files byte for byte, as the other element-file tests read and write them.
+using elementfile_rows::lines;
+using elementfile_rows::readFile;
+using elementfile_rows::writeFile;
 
 } // namespace stored_rows
