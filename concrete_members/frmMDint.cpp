@@ -1,7 +1,7 @@
 #include "concrete_members/frmMDint.h"
 
 #include "building/Compartidos.h"
-#include "building/common/TimberHelp.h"
+#include "building/common/InfoBoxes.h"
 #include "concrete_members/ConcreteBeam.h"
 #include "concrete_members/ConcreteInputs.h"
 #include "concrete_members/LintelLoads.h"
@@ -709,7 +709,7 @@ void frmMDint::cmdDefRes_Click()
     fabrica->show(platform::Form::Modal);
 }
 
-void frmMDint::cmdAyuda_Click() { building::AyudaClasesMadera(); }
+void frmMDint::cmdAyuda_Click() { building::MuestraClasesMadera(); }
 
 void frmMDint::CmbAmbGral_Click() { Exposicion_Click(*this); }
 
