@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <limits>
 
 namespace concrete_members {
@@ -389,7 +390,9 @@ void frmMensCorta::CalculaViga()
         return;
     double q = std::numeric_limits<double>::quiet_NaN();
     try {
-        q = core::LeeCarga(*this, 3);
+        // A load too large to hold is no load: the results stay empty.
+        if (!std::isnan(NumeroCaja(*TxtQ(3))))
+            q = core::LeeCarga(*this, 3);
     } catch (const platform::RunError&) {
     }
     const double a = BrazoMensula(NumeroCaja(*TxCota(2)), NumeroCaja(*TxCota(3)));

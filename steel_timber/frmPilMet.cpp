@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <optional>
 
 namespace steel_timber {
@@ -314,10 +315,16 @@ void frmPilMet::ownDefaults() { OpPosPil(0)->setValue(true); }
 
 std::optional<building::EntradaBajada> frmPilMet::entrada()
 {
+    // A number too large to hold (read as the largest one, no finite single)
+    // recalculates nothing.
     try {
-        return building::LeeEntradaBajada(*this, building::VarianteBajada::Acero);
+        building::EntradaBajada e = building::LeeEntradaBajada(*this, building::VarianteBajada::Acero);
+        for (const double luz : e.luces)
+            if (!std::isfinite(luz))
+                return std::nullopt;
+        return e;
     } catch (const platform::RunError&) {
-        return std::nullopt;   // a number too large to hold: nothing to recalculate
+        return std::nullopt;
     }
 }
 
