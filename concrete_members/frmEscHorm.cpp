@@ -1,5 +1,6 @@
 #include "concrete_members/frmEscHorm.h"
 
+#include "building/common/BoxValue.h"
 #include "concrete_members/ConcreteBeam.h"
 #include "concrete_members/ConcreteInputs.h"
 #include "concrete_members/StairRules.h"
@@ -31,12 +32,6 @@ constexpr double BoxW = 540, BoxH = 285;
 constexpr double Canto = 200;                      // drawn slab thickness
 constexpr double FrameW = 1900, FrameH = 1150;     // end groups
 constexpr double Margen = 600;                     // the slabs' shift right of the left end groups
-
-double valueOf(const platform::TextBox& box)
-{
-    QString text = box.text();
-    return core::ValPunto(text);
-}
 
 // One slab type's drawing and where its controls stand.
 struct Tipo {
@@ -488,27 +483,27 @@ void frmEscHorm::ownDefaults()
 {
     // Loads on the slab: kg/m2 in technical units, kN/m2 otherwise.
     if (core::Units.SistUnidades == 1) {
-        txtSolado->setText(platform::generalNumber(valueOf(*txtSolado) * 100));
-        txtSobrUso->setText(platform::generalNumber(valueOf(*txtSobrUso) * 100));
+        txtSolado->setText(platform::generalNumber(building::ValorCaja(*txtSolado) * 100));
+        txtSobrUso->setText(platform::generalNumber(building::ValorCaja(*txtSobrUso) * 100));
         Label10->setCaption(QStringLiteral("kg/m2"));
     } else {
         Label10->setCaption(QStringLiteral("kN/m2"));
     }
     core::LeyendoGuard reformatting;
     for (int i = 0; i <= 4; ++i) {
-        TxCotaDesc(i)->setText(core::Formato2(valueOf(*TxCotaDesc(i))));
-        TxCotaH2(i)->setText(core::Formato2(valueOf(*TxCotaH2(i))));
+        TxCotaDesc(i)->setText(core::Formato2(building::ValorCaja(*TxCotaDesc(i))));
+        TxCotaH2(i)->setText(core::Formato2(building::ValorCaja(*TxCotaH2(i))));
     }
     for (int i = 0; i <= 3; ++i)
-        TxCotaH1(i)->setText(core::Formato2(valueOf(*TxCotaH1(i))));
+        TxCotaH1(i)->setText(core::Formato2(building::ValorCaja(*TxCotaH1(i))));
     for (int i = 0; i <= 2; ++i) {
-        txtAncho(i)->setText(core::Formato2(valueOf(*txtAncho(i))));
-        TxtCanto(i)->setText(core::Formato2(valueOf(*TxtCanto(i))));
+        txtAncho(i)->setText(core::Formato2(building::ValorCaja(*txtAncho(i))));
+        TxtCanto(i)->setText(core::Formato2(building::ValorCaja(*TxtCanto(i))));
     }
     for (int i = 0; i <= 1; ++i)
-        TxCotaRampa(i)->setText(core::Formato2(valueOf(*TxCotaRampa(i))));
-    txtSolado->setText(platform::generalNumber(valueOf(*txtSolado)));
-    txtSobrUso->setText(platform::generalNumber(valueOf(*txtSobrUso)));
+        TxCotaRampa(i)->setText(core::Formato2(building::ValorCaja(*TxCotaRampa(i))));
+    txtSolado->setText(platform::generalNumber(building::ValorCaja(*txtSolado)));
+    txtSobrUso->setText(platform::generalNumber(building::ValorCaja(*txtSobrUso)));
 }
 
 void frmEscHorm::OptLosa_Click(int index)

@@ -1,6 +1,7 @@
 #include "concrete_members/frmMDint.h"
 
 #include "building/Compartidos.h"
+#include "building/common/BoxValue.h"
 #include "building/common/InfoBoxes.h"
 #include "concrete_members/ConcreteBeam.h"
 #include "concrete_members/ConcreteInputs.h"
@@ -58,12 +59,6 @@ const long Off = RGB(180, 192, 176);
 const long StirrupColour = RGB(0, 0, 255);
 const long WallColour = RGB(236, 206, 176);
 const long JointColour = RGB(196, 150, 110);
-
-double valueOf(const platform::TextBox& box)
-{
-    QString text = box.text();
-    return core::ValPunto(text);
-}
 
 // Rows of the bar groups beside the elevation: picker, its check box, the
 // line in the elevation.
@@ -557,10 +552,10 @@ void frmMDint::ownDefaults()
     CalCargaDintel();
     core::LeyendoGuard reformatting;
     for (int i = 0; i <= 3; ++i) {
-        TxtCota(i)->setText(core::Formato2(valueOf(*TxtCota(i))));
-        TxtQ(i)->setText(platform::generalNumber(valueOf(*TxtQ(i))));
+        TxtCota(i)->setText(core::Formato2(building::ValorCaja(*TxtCota(i))));
+        TxtQ(i)->setText(platform::generalNumber(building::ValorCaja(*TxtQ(i))));
     }
-    TxCoefMin->setText(platform::generalNumber(valueOf(*TxCoefMin)));
+    TxCoefMin->setText(platform::generalNumber(building::ValorCaja(*TxCoefMin)));
 }
 
 void frmMDint::copiaColores(platform::Shape& to, const platform::Shape& from, bool fill)
@@ -741,8 +736,8 @@ void frmMDint::mainValues()
     CalCargaDintel();
     auto capacidad = [&c](Control& picker) { return float(core::AreaBarras(picker, c.Fyd)); };
     auto seccion = [&] {
-        c.AnchoViga = float(valueOf(*TextDviga(0)) / 100);
-        c.CantoViga = float(valueOf(*TextDviga(1)) / 100);
+        c.AnchoViga = float(building::ValorCaja(*TextDviga(0)) / 100);
+        c.CantoViga = float(building::ValorCaja(*TextDviga(1)) / 100);
     };
     switch (CmbDintel->listIndex()) {
     case Hormigon:
