@@ -27,14 +27,14 @@ namespace {
 constexpr double BoxH = 285, ComboH = 315;
 
 // Soil panel: columns of the strata grid and the rows' top.
-constexpr double ColLabel = 120, ColEspesor = 1150, ColDens = 2150, ColCoh = 3150, ColRozam = 4150, ColSpt = 5150;
-constexpr double ColW = 850, FilaTop = 2010, Fila = 300;
-constexpr double PanelWidth = 9600;
+constexpr double ColLabel = 120, ColEspesor = 1250, ColDens = 2300, ColCoh = 3350, ColRozam = 4400, ColSpt = 5450;
+constexpr double ColW = 900, FilaTop = 2100, Fila = 300;
+constexpr double PanelWidth = 10800;
 // Strata sketch.
-constexpr double SketchW = 2400, SketchH = 3780, LineX1 = 90, LineX2 = 2310;
+constexpr double SketchW = 2600, SketchH = 3780, LineX1 = 90, LineX2 = 2510;
 
 // Cap sketch.
-constexpr double CapW = 6600, CapH = 4200;
+constexpr double CapW = 5700, CapH = 4200;
 const RectTw kContorno[2] = {{1200, 1500, 1200, 1200}, {750, 1650, 2100, 900}};
 const RectTw kPilotes[4] = {kContorno[0], kContorno[1], {900, 1200, 1800, 1800}, {900, 1200, 1800, 1800}};
 const RectTw kRiostra[4] = {
@@ -112,10 +112,10 @@ void frmPilotes::createContainers()
     panel->setVisible(false);
     auto* roca = create(UCframe11, panel);
     roca->setCaption(QStringLiteral("DETERMINACIÓN DE LA PRESIÓN DE SERVICIO EN ROCA"));
-    roca->move(120, 4700, 9360, 2300);
+    roca->move(120, 4700, 10560, 2300);
     auto* pic = create(Picture2, panel);
     pic->setBackColor(RGB(255, 255, 255));
-    pic->move(7050, 420, SketchW, SketchH);
+    pic->move(7950, 420, SketchW, SketchH);
     PonDibujo(pic, Dibujo(Pieza::ColumnaTerreno, SketchW, SketchH));
 
     create(UCframe1)->setCaption(QStringLiteral("Datos iniciales"));
@@ -163,11 +163,11 @@ void frmPilotes::createContainers()
         boceto_.define(key("ImgRiostra", k), kRiostra[k]);
     }
     auto* pilar = create<platform::Image>(QStringLiteral("ImgPilar"), -1, cap);
-    pilar->move(4100, 150, 1500, 1500);
-    PonDibujo(pilar, Dibujo(Pieza::PilarMomentos, 1500, 1500));
+    pilar->move(3700, 150, 1300, 1300);
+    PonDibujo(pilar, Dibujo(Pieza::PilarMomentos, 1300, 1300));
     auto* seccion = create<platform::Image>(QStringLiteral("ImgSeccion"), -1, cap);
-    seccion->move(4100, 2200, 1600, 1500);
-    PonDibujo(seccion, Dibujo(Pieza::SeccionEncepado, 1600, 1500));
+    seccion->move(3700, 2100, 1400, 1350);
+    PonDibujo(seccion, Dibujo(Pieza::SeccionEncepado, 1400, 1350));
     auto* viga = create<platform::Image>(QStringLiteral("ImgSeccRiostra"), -1, riostra);
     viga->move(300, 100, 900, 1000);
     PonDibujo(viga, Dibujo(Pieza::SeccionViga, 900, 1000));
@@ -191,15 +191,15 @@ void frmPilotes::createPanel()
                             FilaTop + 5 * Fila};
 
     // The panel's stored controls, in the window's control order.
-    box(create(txtQadm, panel), QString(), 1850, 3900, 900)->setLocked(true);
-    combo(create(CmbApoyo, panel), {QStringLiteral("Roca"), QStringLiteral("Suelo")}, 750, 420, 1300);
+    box(create(txtQadm, panel), QString(), 1950, 3960, 900)->setLocked(true);
+    combo(create(CmbApoyo, panel), {QStringLiteral("Roca"), QStringLiteral("Suelo")}, 850, 420, 1300);
     create(ChNF, panel)->setCaption(QStringLiteral("Nivel freático"));
-    ChNF->move(4350, 435, 1500, 255);
+    ChNF->move(4750, 435, 1650, 255);
     ChNF->setValue(1);
     combo(create(CmbEstratos, panel), {QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"),
                                        QStringLiteral(" 4"), QStringLiteral(" 5")},
-          3450, 420, 700);
-    box(create(TxtLongPil, panel), QStringLiteral("12"), 4400, 1200, 700)->setLocked(true);
+          3850, 420, 700);
+    box(create(TxtLongPil, panel), QStringLiteral("12"), 4750, 1200, 700)->setLocked(true);
     for (int i = 0; i <= 5; ++i) {
         auto* b = box(create(txtEspesor, i, panel), i == 0 ? QStringLiteral("12") : i < 5 ? QStringLiteral("5") : QString(),
                       ColEspesor, rowY[i]);
@@ -216,22 +216,22 @@ void frmPilotes::createPanel()
     combo(create(CmbCaract, panel),
           {QStringLiteral("Determinación por soluciones analíticas"),
            QStringLiteral("Determinación por n. golpes ensayo Penetración dinámica")},
-          3050, 840, 3800);
-    combo(create(cmbSuelo, panel), {QStringLiteral("Granular"), QStringLiteral("Fino")}, 1150, 1200, 1300);
-    box(create(TxtNF, panel), QStringLiteral("10"), 5900, 420, 600);
+          3950, 840, 3900);
+    combo(create(cmbSuelo, panel), {QStringLiteral("Granular"), QStringLiteral("Fino")}, 1250, 1200, 1300);
+    box(create(TxtNF, panel), QStringLiteral("10"), 6450, 420, 600);
     for (int i = 0; i <= 5; ++i)
         box(create(txtDens, i, panel), QStringLiteral("18"), ColDens, rowY[i])->setVisible(i == 0);
     create(UCOK1, panel)->setCaption(QStringLiteral("Cerrar"));
-    UCOK1->move(5650, 3870, 1200, 360);
+    UCOK1->move(5650, 3930, 1200, 360);
     create(UCOK2, panel)->setCaption(QStringLiteral("Calcular"));
-    UCOK2->move(4300, 3870, 1200, 360);
+    UCOK2->move(4300, 3930, 1200, 360);
     Control* roca = UCframe11;
-    box(create(txtQu, roca), QStringLiteral("20000"), 4900, 400, 900);
-    box(create(txtAp, roca), QStringLiteral("5"), 4900, 760, 900);
-    box(create(txtS, roca), QStringLiteral("300"), 4900, 1120, 900);
-    box(create(txtLe, roca), QStringLiteral("1.2"), 4900, 1480, 900);
-    box(create(txtKsp, roca), QStringLiteral("0.50"), 4900, 1840, 900)->setLocked(true);
-    box(create(txtQd, roca), QStringLiteral("10000"), 8250, 1840, 900)->setLocked(true);
+    box(create(txtQu, roca), QStringLiteral("20000"), 5600, 400, 900);
+    box(create(txtAp, roca), QStringLiteral("5"), 5600, 760, 900);
+    box(create(txtS, roca), QStringLiteral("300"), 5600, 1120, 900);
+    box(create(txtLe, roca), QStringLiteral("1.2"), 5600, 1480, 900);
+    box(create(txtKsp, roca), QStringLiteral("0.50"), 5600, 1840, 900)->setLocked(true);
+    box(create(txtQd, roca), QStringLiteral("10000"), 9400, 1840, 900)->setLocked(true);
 
     // The strata sketch: ground (0), boundaries (1..4), tip (5), numbers,
     // water table.
@@ -320,9 +320,9 @@ void frmPilotes::createStored()
     box(create(TxtQ, 5, capacidad), QStringLiteral("40"));
     box(create(TxtQ, 3, capacidad), QString());
     box(create(TxtQ, 4, capacidad), QString());
-    box(create(TxCota, 0, cap), QStringLiteral("30"), 4550, 1700, 500);
-    box(create(TxCota, 1, cap), QStringLiteral("30"), 5700, 750, 500);
-    box(create(TxtH, cap), QStringLiteral("60"), 5800, 2650, 500);
+    box(create(TxCota, 0, cap), QStringLiteral("30"), 4100, 1500, 500);
+    box(create(TxCota, 1, cap), QStringLiteral("30"), 5050, 600, 500);
+    box(create(TxtH, cap), QStringLiteral("60"), 5150, 2500, 500);
     for (int i = 3; i >= 0; --i) {
         auto* ch = create(ChRiostra, i, cap);
         ch->move(kCheck[i].left, kCheck[i].top, kCheck[i].width, kCheck[i].height);
@@ -363,13 +363,13 @@ void frmPilotes::createLabels()
 
     // Soil panel.
     Control* panel = UCSuelo;
-    Etiqueta(*this, panel, QStringLiteral("Apoyo"), ColLabel, 450, 600);
-    Etiqueta(*this, panel, QStringLiteral("Nº de estratos"), 2250, 450, 1200);
-    Etiqueta(*this, panel, QStringLiteral("m."), 6550, 450, 400);
-    Etiqueta(*this, panel, QStringLiteral("Característica mecánica determinada por"), ColLabel, 870, 2900);
-    Etiqueta(*this, panel, QStringLiteral("Tipo suelo"), ColLabel, 1230, 1000);
-    Etiqueta(*this, panel, QStringLiteral("Longitud pilote (m.)"), 2650, 1230, 1700);
-    Etiqueta(*this, panel, QStringLiteral("Carga pilote (kN) "), ColLabel, 3930, 1700);
+    Etiqueta(*this, panel, QStringLiteral("Apoyo"), ColLabel, 450, 700);
+    Etiqueta(*this, panel, QStringLiteral("Nº de estratos"), 2300, 450, 1500);
+    Etiqueta(*this, panel, QStringLiteral("m."), 7100, 450, 400);
+    Etiqueta(*this, panel, QStringLiteral("Característica mecánica determinada por"), ColLabel, 870, 3800);
+    Etiqueta(*this, panel, QStringLiteral("Tipo suelo"), ColLabel, 1230, 1100);
+    Etiqueta(*this, panel, QStringLiteral("Longitud pilote (m.)"), 2800, 1230, 1900);
+    Etiqueta(*this, panel, QStringLiteral("Carga pilote (kN) "), ColLabel, 3990, 1800);
     const char* cabeceras[5] = {"Espesor estrato (m.)", "Peso específico kN/m3", "Cohesión kN/m2",
                                 "Ángulo rozamiento º", "Número golpes SPT"};
     const double columnas[5] = {ColEspesor, ColDens, ColCoh, ColRozam, ColSpt};
@@ -377,36 +377,36 @@ void frmPilotes::createLabels()
         auto* lb = create(lblColumna, c, panel);
         lb->setCaption(QString::fromUtf8(cabeceras[c]));
         lb->setWordWrap(true);
-        lb->move(columnas[c] - 30, 1560, ColW + 90, 420);
+        lb->move(columnas[c] - 30, 1440, ColW + 150, 660);
         lb->setVisible(c < 4);
     }
     for (int i = 0; i <= 5; ++i) {
         auto* lb = create(lblSuelo, i, panel);
         lb->setCaption(i < 5 ? QStringLiteral("Estrato %1").arg(i + 1) : QStringLiteral("Estr. Punta"));
-        lb->move(ColLabel, FilaTop + i * Fila + 30, 1000, 240);
+        lb->move(ColLabel, FilaTop + i * Fila + 30, 1100, 240);
         lb->setVisible(i == 0 || i == 5);
     }
     Control* roca = UCframe11;
-    Etiqueta(*this, roca, QStringLiteral("Resistencia a compresión de la roca sana qu (kN/m2)"), 150, 430, 4700);
-    Etiqueta(*this, roca, QStringLiteral("Apertura de discontinuidades (mm)"), 150, 790, 4700);
+    Etiqueta(*this, roca, QStringLiteral("Resistencia a compresión de la roca sana qu (kN/m2)"), 150, 430, 5400);
+    Etiqueta(*this, roca, QStringLiteral("Apertura de discontinuidades (mm)"), 150, 790, 5400);
     auto* nota = Etiqueta(*this, roca, QStringLiteral("a < 5 mm en junta sana; a < 25 mm en junta rellena de suelo"),
-                          5950, 730, 3300, 420);
+                          6650, 730, 3800, 420);
     nota->setWordWrap(true);
-    Etiqueta(*this, roca, QStringLiteral("Espaciamiento de discontinuidades (mm): s > 300 mm"), 150, 1150, 4700);
-    Etiqueta(*this, roca, QStringLiteral("Longitud de empotramiento del pilote en la roca (m)"), 150, 1510, 4700);
-    Etiqueta(*this, roca, QStringLiteral("Ksp"), 150, 1870, 4700);
-    Etiqueta(*this, roca, QStringLiteral("Presión de servicio (kN/m2)"), 6000, 1870, 2200);
+    Etiqueta(*this, roca, QStringLiteral("Espaciamiento de discontinuidades (mm): s > 300 mm"), 150, 1150, 5400);
+    Etiqueta(*this, roca, QStringLiteral("Longitud de empotramiento del pilote en la roca (m)"), 150, 1510, 5400);
+    Etiqueta(*this, roca, QStringLiteral("Ksp"), 150, 1870, 5400);
+    Etiqueta(*this, roca, QStringLiteral("Presión de servicio (kN/m2)"), 6700, 1870, 2600);
 
     // Cap sketch.
     Control* cap = Picture4;
     create(LbSep, cap)->setCaption(QStringLiteral("cm"));
     LbSep->move(3350, 3580, 400, 240);
     Etiqueta(*this, cap, QStringLiteral("Separación ejes"), 2300, 3300, 1500);
-    Etiqueta(*this, cap, QStringLiteral("Cotas en cm."), 4100, 3850, 1500);
+    Etiqueta(*this, cap, QStringLiteral("Cotas en cm."), 3700, 3800, 1500);
     auto* canto = create<platform::Label>(QStringLiteral("LbCanto"), -1, cap);
     canto->setCaption(QStringLiteral("Canto insuficiente"));
     canto->setForeColor(RGB(255, 0, 0));
-    canto->move(4100, 3600, 2000, 240);
+    canto->move(3700, 3550, 1900, 240);
     canto->setVisible(false);
     Etiqueta(*this, &control(QStringLiteral("PictRiostra")), QStringLiteral("cm"), 1300, 1150, 400);
 }
@@ -451,10 +451,10 @@ void frmPilotes::arrangeWindow()
     int r = 0;
     for (const auto& [text, c] : tipos) {
         gt->addWidget(label(tipo, QString::fromUtf8(text)), r, 0);
-        c->widget()->setFixedWidth(r == 5 ? 300 : 180);
+        c->widget()->setFixedWidth(r == 5 ? 200 : 150);
         gt->addWidget(c->widget(), r++, 1);
     }
-    cmbPil(5)->widget()->setFixedWidth(180);
+    cmbPil(5)->widget()->setFixedWidth(150);
     gt->addWidget(cmbPil(5)->widget(), 1, 1);   // where cmbPil(1) stands
 
     Control* cargas = &control(QStringLiteral("FrmCargas"));
