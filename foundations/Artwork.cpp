@@ -337,13 +337,14 @@ QImage Dibujo(Pieza pieza, double widthTw, double heightTw)
         c.ground(0.95, 0, 1);
         break;
     case Pieza::PanelCerramiento:
-        c.box(0.05, 0.04, 0.9, 0.08, Concrete);
-        c.box(0.05, 0.88, 0.9, 0.08, Concrete);
+        c.box(0.12, 0.16, 0.72, 0.05, Concrete);
+        c.box(0.12, 0.80, 0.72, 0.05, Concrete);
         c.p.setBrush(Masonry);
-        c.p.drawRect(c.r(0.12, 0.12, 0.76, 0.76));
-        for (double y = 0.18; y < 0.88; y += 0.06)
-            c.p.drawLine(c.pt(0.12, y), c.pt(0.88, y));
-        c.arrow(0.98, 0.5, 0.9, 0.5);
+        c.p.drawRect(c.r(0.16, 0.21, 0.64, 0.59));
+        c.p.setPen(QPen(Masonry.darker(115), 1));
+        for (double y = 0.27; y < 0.80; y += 0.06)
+            c.p.drawLine(c.pt(0.16, y), c.pt(0.80, y));
+        c.arrow(0.98, 0.5, 0.84, 0.5);
         break;
     }
     return img;

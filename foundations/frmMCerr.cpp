@@ -24,7 +24,7 @@ using platform::RGB;
 
 namespace {
 
-constexpr double PanelW = 5400, PanelH = 3600, BoxW = 520, BoxH = 285;
+constexpr double PanelW = 5400, PanelH = 3900, BoxW = 520, BoxH = 285;
 
 } // namespace
 
@@ -108,10 +108,10 @@ void frmMCerr::createStored()
     options(OptIzq, "FrmIzq", {{1, "Empotrado"}, {0, "Apoyado"}}, 0);
     options(OptDer, "FrmDer", {{0, "Apoyado"}, {1, "Empotrado"}}, 0);
     options(OptCalc, "FrmCalc", {{1, "Efecto arco"}, {0, "Flexión como placa"}}, 0);
-    box(create(TxtCota, 1, pic), "2.60", 250, 1650);
-    box(create(TxtCota, 0, pic), "6.00", 2440, 2800);
-    box(create(TxtCota, 2, pic), "0.12", 4000, 1650);
-    box(create(TxtQ, 2, pic), "0.1", 2440, 500);
+    box(create(TxtCota, 1, pic), "2.60", 60, 1850);
+    box(create(TxtCota, 0, pic), "6.00", 2800, 3420);
+    box(create(TxtCota, 2, pic), "0.12", 4600, 3420);
+    box(create(TxtQ, 2, pic), "0.1", 2450, 170);
     create(CmbCatEjec, ocultos);
     items(CmbCatEjec, {"Idem. gral", " A", " B", " C"});
     box(create(TxtQ, 1, UCframe1), "2")->setLocked(true);
@@ -125,6 +125,9 @@ void frmMCerr::createStored()
     items(CmbFMort, {"Idem gral.", "M-20", "M-40", "M-80", "M-160"});
     create(CmbFMat, ocultos);
     items(CmbFMat, {"Idem gral.", "Ladr.mac.", "Ladr.perf.", "Ladr.huec.", "Bloque", "Piedra"});
+    for (Control* c : {static_cast<Control*>(CmbCatEjec), static_cast<Control*>(TxCatEjec),
+                       static_cast<Control*>(CmbFMort), static_cast<Control*>(CmbFMat)})
+        c->setVisible(false);
 }
 
 void frmMCerr::createLabels()
@@ -133,16 +136,16 @@ void frmMCerr::createLabels()
     UnitLabels(*this, 1, UCframe1, QStringLiteral("Kg/cm2"), QStringLiteral("N/mm2"), QStringLiteral("0.1"));
     Control* pic = Picture2;
     UnitLabels(*this, 2, pic, QStringLiteral("t/m"), QStringLiteral("kN/m"), QStringLiteral("10"));
-    lbST(2)->move(3000, 530, 600, 240);
-    lbSI(2)->move(3000, 530, 600, 240);
+    lbST(2)->move(3030, 200, 600, 240);
+    lbSI(2)->move(3030, 200, 600, 240);
     UnitLabels(*this, 3, &control(QStringLiteral("Frm1")), QStringLiteral("t/m2"), QStringLiteral("kN/m2"),
                QStringLiteral("10"));
     auto* sobr = create<platform::Label>(QStringLiteral("lblSobr"), -1, pic);
     sobr->setCaption(QStringLiteral("Carga coronación"));
-    sobr->move(900, 530, 1500, 240);
-    Etiqueta(*this, pic, QStringLiteral("Altura"), 250, 1400, 700);
-    Etiqueta(*this, pic, QStringLiteral("Longitud"), 2440, 2560, 900);
-    Etiqueta(*this, pic, QStringLiteral("Espesor"), 4000, 1400, 900);
+    sobr->move(900, 200, 1500, 240);
+    Etiqueta(*this, pic, QStringLiteral("Altura"), 60, 1600, 750);
+    Etiqueta(*this, pic, QStringLiteral("Longitud"), 1950, 3450, 850);
+    Etiqueta(*this, pic, QStringLiteral("Espesor"), 3800, 3450, 800);
     Control* ocultos = &control(QStringLiteral("Frame3"));
     create<platform::Label>(QStringLiteral("lblControl"), 10, ocultos)->setCaption(QStringLiteral("Material"));
     create<platform::Label>(QStringLiteral("lblControl"), 12, ocultos)->setCaption(QStringLiteral("Mortero"));

@@ -216,7 +216,7 @@ void frmMuros::createStored()
     box(21, "", pos, 4450, 1750);
     auto option = [&](int i, double l) {
         auto* op = create(OpTramo, i, pos);
-        op->move(l, 1800, 255, 255);
+        op->move(l, 1900, 255, 255);
     };
     option(2, 2090);
     box(17, "4.90", PctCotas(0), 700, 40);
@@ -252,6 +252,8 @@ void frmMuros::createLabels()
     Etiqueta(*this, elev, QStringLiteral("Arriostramiento"), 300, 360, 1700);
     Etiqueta(*this, elev, QStringLiteral("Arriostramiento"), 300, 5200, 1700);
     Etiqueta(*this, elev, QStringLiteral("Cotas en m."), 2300, 100, 1500);
+    Etiqueta(*this, PctPosTramo, QStringLiteral("Tramo aislado"), 500, 2170, 1400);
+    Etiqueta(*this, PctPosTramo, QStringLiteral("Tramo continuo"), 1500, 1580, 1500);
     auto star = [&](int i, Control* in, double l, double t) {
         auto* lb = create<platform::Label>(QStringLiteral("LbPuedeSerCero"), i, in);
         lb->setCaption(QStringLiteral("*"));
@@ -327,8 +329,6 @@ void frmMuros::arrangePanels()
     f->addWidget(UCframe3->widget(), 2, 1);
     auto* planta = new QHBoxLayout;
     planta->addWidget(label(frm, QStringLiteral("Planta")));
-    planta->addStretch(1);
-    planta->addWidget(label(frm, QStringLiteral("Tramo aislado  ○    Tramo continuo  ○")));
     f->addLayout(planta, 3, 1);
     f->addWidget(PctPosTramo->widget(), 4, 1, Qt::AlignTop);
     f->addWidget(label(frm, QStringLiteral("Cotas en m.")), 5, 1, Qt::AlignTop);
