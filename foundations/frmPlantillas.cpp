@@ -123,7 +123,7 @@ void frmPlantilla::creaMarcador()
         for (int i = 0; i <= 1; ++i) {
             auto* z = create(UCArmZap, i, frm);
             z->setPor_metro(true);
-            z->widget()->setFixedSize(220, 24);
+            z->widget()->setFixedSize(150, 24);
         }
     }
     create(txtTitulo, frm)->setText(QString::fromUtf8(tipo_.titulo));
