@@ -1,6 +1,7 @@
 #include "building/tools/frmFabrica.h"
 
 #include "building/Compartidos.h"
+#include "building/common/BoxValue.h"
 #include "building/tools/DevuelveFabrica.h"
 #include "building/tools/FabricaCalc.h"
 #include "building/tools/FabricaEstado.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <limits>
 
 namespace building::tools {
@@ -311,14 +313,8 @@ void frmFabrica::CalResFabrica()
     calculando_ = true;
     Trap(QStringLiteral("calcular"), [this] {
         EntradaFabrica e;
-        QString fb = TxtQ(0)->text(), fm = TxtQ(1)->text();
-        // A number too large for the reader counts as no number at all.
-        try {
-            e.fb = core::ValPunto(fb);
-            e.fm = core::ValPunto(fm);
-        } catch (const RunError&) {
-            e.fb = e.fm = std::numeric_limits<double>::quiet_NaN();
-        }
+        e.fb = building::NumeroCaja(*TxtQ(0));
+        e.fm = building::NumeroCaja(*TxtQ(1));
         e.tipoFabrica = cmbTipoFabr->listIndex();
         e.material = cmbTipo->listIndex();
         e.mortero = cmbMortero->listIndex();
