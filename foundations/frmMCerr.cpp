@@ -142,7 +142,7 @@ void frmMCerr::createLabels()
                QStringLiteral("10"));
     auto* sobr = create<platform::Label>(QStringLiteral("lblSobr"), -1, pic);
     sobr->setCaption(QStringLiteral("Carga coronación"));
-    sobr->move(900, 200, 1500, 240);
+    sobr->move(650, 200, 1750, 240);
     Etiqueta(*this, pic, QStringLiteral("Altura"), 60, 1600, 750);
     Etiqueta(*this, pic, QStringLiteral("Longitud"), 1950, 3450, 850);
     Etiqueta(*this, pic, QStringLiteral("Espesor"), 3800, 3450, 800);

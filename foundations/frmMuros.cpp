@@ -253,7 +253,7 @@ void frmMuros::createLabels()
     Etiqueta(*this, elev, QStringLiteral("Arriostramiento"), 300, 5200, 1700);
     Etiqueta(*this, elev, QStringLiteral("Cotas en m."), 2300, 100, 1500);
     Etiqueta(*this, PctPosTramo, QStringLiteral("Tramo aislado"), 500, 2170, 1400);
-    Etiqueta(*this, PctPosTramo, QStringLiteral("Tramo continuo"), 1500, 1580, 1500);
+    Etiqueta(*this, PctPosTramo, QStringLiteral("Tramo continuo"), 2200, 2170, 1420);
     auto star = [&](int i, Control* in, double l, double t) {
         auto* lb = create<platform::Label>(QStringLiteral("LbPuedeSerCero"), i, in);
         lb->setCaption(QStringLiteral("*"));
