@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <vector>
 
 namespace foundations {
 
@@ -238,6 +239,112 @@ QImage Dibujo(Pieza pieza, double widthTw, double heightTw)
             c.p.drawLine(c.pt(0.45, y), c.pt(0.1, y + 0.18));
             c.p.restore();
         }
+        break;
+    case Pieza::EncepadoUno:
+    case Pieza::EncepadoDos:
+    case Pieza::EncepadoTres:
+    case Pieza::EncepadoCuatro: {
+        c.box(0.02, 0.02, 0.96, 0.96, Concrete);
+        c.p.setBrush(QColor(170, 170, 160));
+        std::vector<QPointF> piles;
+        if (pieza == Pieza::EncepadoUno)
+            piles = {{0.5, 0.5}};
+        else if (pieza == Pieza::EncepadoDos)
+            piles = {{0.22, 0.5}, {0.78, 0.5}};
+        else if (pieza == Pieza::EncepadoTres)
+            piles = {{0.5, 0.22}, {0.24, 0.76}, {0.76, 0.76}};
+        else
+            piles = {{0.24, 0.24}, {0.76, 0.24}, {0.24, 0.76}, {0.76, 0.76}};
+        const double rad = std::min(c.w, c.h) * (pieza == Pieza::EncepadoDos ? 0.32 : 0.17);
+        for (const QPointF& q : piles)
+            c.p.drawEllipse(c.pt(q.x(), q.y()), rad, rad);
+        c.p.setBrush(QColor(120, 120, 120));
+        const double col = std::min(c.w, c.h) * 0.12;
+        c.p.drawRect(QRectF(c.pt(0.5, 0.5) - QPointF(col, col), QSizeF(2 * col, 2 * col)));
+        break;
+    }
+    case Pieza::RiostraVertical:
+    case Pieza::RiostraHorizontal:
+        c.p.setBrush(QBrush(Concrete));
+        c.p.setPen(QPen(Ink, 1.2, Qt::DashLine));
+        c.p.drawRect(c.r(0.04, 0.04, 0.92, 0.92));
+        c.p.setPen(QPen(Bars, 1.5));
+        if (pieza == Pieza::RiostraVertical) {
+            c.p.drawLine(c.pt(0.3, 0), c.pt(0.3, 1));
+            c.p.drawLine(c.pt(0.7, 0), c.pt(0.7, 1));
+        } else {
+            c.p.drawLine(c.pt(0, 0.3), c.pt(1, 0.3));
+            c.p.drawLine(c.pt(0, 0.7), c.pt(1, 0.7));
+        }
+        break;
+    case Pieza::PilarMomentos: {
+        c.box(0.3, 0.3, 0.4, 0.4, QColor(200, 200, 200));
+        c.arrow(0.12, 0.5, 0.12, 0.12);
+        c.arrow(0.5, 0.88, 0.88, 0.88);
+        c.p.setPen(Arrow);
+        QFont f = c.p.font();
+        f.setPixelSize(std::max(8, int(c.h * 0.14)));
+        f.setBold(true);
+        c.p.setFont(f);
+        c.p.drawText(c.r(0.0, 0.0, 0.45, 0.12), Qt::AlignCenter, QStringLiteral("+Mx"));
+        c.p.drawText(c.r(0.6, 0.62, 0.4, 0.2), Qt::AlignCenter, QStringLiteral("+My"));
+        break;
+    }
+    case Pieza::SeccionEncepado:
+        c.ground(0.25, 0, 1);
+        c.box(0.42, 0.02, 0.16, 0.23, QColor(200, 200, 200));
+        c.box(0.12, 0.25, 0.76, 0.35, Concrete);
+        c.box(0.2, 0.6, 0.14, 0.38, QColor(190, 190, 180));
+        c.box(0.66, 0.6, 0.14, 0.38, QColor(190, 190, 180));
+        c.bar(0.15, 0.53, 0.85, 0.53);
+        break;
+    case Pieza::ColumnaTerreno:
+        c.p.setPen(Qt::NoPen);
+        c.p.setBrush(QBrush(Soil, Qt::Dense6Pattern));
+        c.p.drawRect(c.r(0, 0, 1, 1));
+        c.p.setPen(QPen(Ink, 1.2));
+        c.box(0.42, 0.0, 0.16, 1.0, Concrete);
+        break;
+    case Pieza::SeccionMuroCubierta:
+    case Pieza::SeccionMuroCubiertaContinua:
+    case Pieza::SeccionMuroPlanta:
+    case Pieza::SeccionMuroPlantaContinua: {
+        const bool planta = pieza == Pieza::SeccionMuroPlanta || pieza == Pieza::SeccionMuroPlantaContinua;
+        const bool continua = pieza == Pieza::SeccionMuroCubiertaContinua || pieza == Pieza::SeccionMuroPlantaContinua;
+        // The slab bearing on the wall from one side (single span) or both.
+        c.box(continua ? 0.05 : 0.38, 0.3, continua ? 0.9 : 0.57, 0.14, Concrete);
+        c.p.setBrush(Masonry);
+        c.p.drawRect(c.r(0.38, 0.44, 0.24, 0.56));
+        for (double y = 0.52; y < 1.0; y += 0.08)
+            c.p.drawLine(c.pt(0.38, y), c.pt(0.62, y));
+        if (planta) {
+            c.p.setBrush(Masonry);
+            c.p.drawRect(c.r(0.38, 0.0, 0.24, 0.3));
+            for (double y = 0.08; y < 0.3; y += 0.08)
+                c.p.drawLine(c.pt(0.38, y), c.pt(0.62, y));
+        }
+        break;
+    }
+    case Pieza::PosicionTramo:
+        c.p.setBrush(Concrete);
+        c.p.drawRect(c.r(0.02, 0.52, 0.96, 0.05));
+        c.p.drawRect(c.r(0.02, 0.08, 0.96, 0.05));
+        c.p.setBrush(Masonry);
+        for (double x : {0.04, 0.37, 0.7})
+            c.p.drawRect(c.r(x, 0.57, 0.04, 0.38));
+        for (double x : {0.04, 0.37, 0.7})
+            c.p.drawRect(c.r(x, 0.13, 0.04, 0.39));
+        c.ground(0.95, 0, 1);
+        break;
+    case Pieza::PanelCerramiento:
+        c.box(0.12, 0.16, 0.72, 0.05, Concrete);
+        c.box(0.12, 0.80, 0.72, 0.05, Concrete);
+        c.p.setBrush(Masonry);
+        c.p.drawRect(c.r(0.16, 0.21, 0.64, 0.59));
+        c.p.setPen(QPen(Masonry.darker(115), 1));
+        for (double y = 0.27; y < 0.80; y += 0.06)
+            c.p.drawLine(c.pt(0.16, y), c.pt(0.80, y));
+        c.arrow(0.98, 0.5, 0.84, 0.5);
         break;
     }
     return img;

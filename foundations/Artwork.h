@@ -33,6 +33,21 @@ enum class Pieza {
     MuroFabrica,          // gravity wall of masonry
     EmpujesInfo,          // the explanatory pressure diagrams
     EsquemaMuro,          // the anchored wall scheme
+    EncepadoUno,          // pile cap plans with one, two, three and four piles
+    EncepadoDos,
+    EncepadoTres,
+    EncepadoCuatro,
+    RiostraVertical,      // a tie beam in plan, running up and down
+    RiostraHorizontal,    // a tie beam in plan, running left and right
+    PilarMomentos,        // a column section with the signs +Mx and +My
+    SeccionEncepado,      // a pile cap in section over its piles
+    ColumnaTerreno,       // a pile in the ground, for the strata sketch
+    SeccionMuroCubierta,  // masonry wall section under the roof, single span
+    SeccionMuroCubiertaContinua,   // the same, continuous span
+    SeccionMuroPlanta,    // masonry wall section under a floor slab, single span
+    SeccionMuroPlantaContinua,     // the same, continuous span
+    PosicionTramo,        // a storey with its wall spans, for the span position
+    PanelCerramiento,     // a cladding panel between its supports
 };
 
 QImage Dibujo(Pieza pieza, double widthTw, double heightTw);

@@ -37,6 +37,14 @@ void LlenaCombosCimentacion(platform::Form& form)
                         QStringLiteral("Intenso")});
 }
 
+void HormigonesSiete(platform::ComboBox& combo)
+{
+    combo.clear();
+    combo.addItem(QStringLiteral("Idem gral."));
+    for (int grade = 25; grade <= 50; grade += 5)
+        combo.addItem(QStringLiteral("HA-%1").arg(grade));
+}
+
 namespace {
 const char* const kCombosZapata[4][2] = {
     {"CmbRecub", "Recubrimiento (mm.)"}, {"CmbHorm", "Hormigón"}, {"CmbAcero", "Acero"}, {"cmbControl", "Control"}};

@@ -35,6 +35,7 @@
 
 namespace platform {
 class CheckBox;
+class ComboBox;
 class Control;
 class Form;
 class Label;
@@ -48,6 +49,9 @@ class QWidget;
 namespace foundations {
 
 void LlenaCombosCimentacion(platform::Form& form);
+// The concrete list of seven entries ("Idem gral.", "HA-25" .. "HA-50") in
+// place of what the combo held: the pile window's and the blank template's.
+void HormigonesSiete(platform::ComboBox& combo);
 
 // The footings' materials: CmbRecub, CmbHorm, CmbAcero and cmbControl
 // created in that order in `frame` (filled), and their layout there.

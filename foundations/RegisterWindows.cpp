@@ -2,7 +2,11 @@
 
 #include "foundations/frmMuroAnclado.h"
 #include "foundations/frmMuroCont.h"
+#include "foundations/frmMCerr.h"
 #include "foundations/frmMuroH.h"
+#include "foundations/frmMuros.h"
+#include "foundations/frmPilotes.h"
+#include "foundations/frmPlantillas.h"
 #include "foundations/frmTalud.h"
 #include "foundations/frmZap.h"
 #include "foundations/frmZapComb.h"
@@ -20,6 +24,10 @@ void registerFoundationWindows()
     platform::Forms::registerClass<frmMuroAnclado>(QStringLiteral("frmMuroAnclado"));
     platform::Forms::registerClass<frmMuroCont>(QStringLiteral("frmMuroCont"));
     platform::Forms::registerClass<frmTalud>(QStringLiteral("frmTalud"));
+    platform::Forms::registerClass<frmPilotes>(QStringLiteral("frmPilotes"));
+    platform::Forms::registerClass<frmMuros>(QStringLiteral("frmMuros"));
+    platform::Forms::registerClass<frmMCerr>(QStringLiteral("frmMCerr"));
+    frmPlantilla::Registra();
 }
 
 } // namespace foundations

@@ -113,11 +113,23 @@ bool comprueba(Ventana& v, const QByteArray& file)
     return true;
 }
 
-// The file of the window's freshly loaded element, titled F, in both layouts.
+// The file of the window's freshly loaded element, titled F, in both layouts,
+// as the user first sees it: shown once, so that what a window sets on its
+// first activation (the pile window's tie beams) is part of it. The shown
+// window goes at once, while the application stands, and a fresh one that
+// has never been shown takes its place, as the converter has it.
 std::pair<QByteArray, QByteArray> propios(Ventana& v)
 {
+    v.form->show();
     v.form->txtTitulo->setText(kTitulo);
-    return {core::BytesRegistros(*v.form), platform::encodeCp1252(core::TextoTab(*v.form))};
+    std::pair<QByteArray, QByteArray> files{core::BytesRegistros(*v.form),
+                                            platform::encodeCp1252(core::TextoTab(*v.form))};
+    platform::Forms::release(v.nombre);
+    if (!abre(v)) {
+        std::fprintf(stderr, "\n%s does not load again\n", qPrintable(v.nombre));
+        std::abort();
+    }
+    return files;
 }
 
 std::vector<Ventana>& ventanas()
@@ -125,9 +137,6 @@ std::vector<Ventana>& ventanas()
     static std::vector<Ventana>* all = [] {
         fuzz_support::application();
         shell::RegistraVentanas();
-        // The windows go before the window layer's registry at exit, while
-        // the application still stands.
-        std::atexit([] { platform::Forms::reset(); });
         core::TablaElementos();
         QDir().mkpath(carpetaObra());
         core::Obra.RutaObra = carpetaObra();
@@ -165,6 +174,11 @@ std::vector<Ventana>& ventanas()
             }
         }
         std::fprintf(stderr, "\n");
+        // The windows go before the window layer's registry at exit, while
+        // the application still stands; registered only now, after every
+        // window has been shown once, so that what Qt set up for showing a
+        // window is still there when they go.
+        std::atexit([] { platform::Forms::reset(); });
         return list;
     }();
     return *all;

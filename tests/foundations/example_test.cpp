@@ -46,6 +46,9 @@ TEST_F(Example, FoundationElementsOfTheExampleProjectConvert)
         {"MA-1", "ZR", "frmMuroAnclado"},
         {"MC-1", "ZO", "frmMuroCont"},
         {"T-1", "ZT", "frmTalud"},
+        {"P-1", "ZI", "frmPilotes"},
+        {"MF-1", "MF", "frmMuros"},
+        {"MH-1", "MH", "frmMCerr"},
     };
     for (const Case& c : cases) {
         const QStringList written = convert(QString::fromLatin1(c.title), QString::fromLatin1(c.code),

@@ -1,0 +1,526 @@
+// The pile window: control order, the quick estimate, the tie-beam rule of
+// "CONVERTIR", the first activation's defaults, the capacity panel and its
+// calculation, and the conversion of a version-3 element.
+#include "foundation_support.h"
+
+#include "core/Messages.h"
+#include "foundations/PiloteCalc.h"
+#include "foundations/frmPilotes.h"
+
+using namespace foundation_test;
+using foundations::frmPilotes;
+
+namespace {
+
+struct Pilotes : Project {
+    Pilotes() { core::Msg.set(782, QStringLiteral("Faltan vigas de atado")); }
+    ~Pilotes() override { core::Msg.reset(); }
+    frmPilotes& window() { return platform::Forms::get<frmPilotes>(); }
+    // The window as the menu opens it.
+    frmPilotes& shown()
+    {
+        frmPilotes& f = window();
+        f.show();
+        return f;
+    }
+};
+
+std::vector<Stored> pileRows()
+{
+    std::vector<Stored> r{T("txtQadm", "312"), C("CmbApoyo", 1), K("ChNF", 0), C("CmbEstratos", 2),
+                          T("TxtLongPil", "14.5")};
+    const char* espesor[6] = {"6", "4.5", "4", "2", "3", "1"};
+    const char* cohesion[6] = {"11", "12", "13", "14", "15", "60"};
+    const char* rozam[6] = {"28", "29", "31", "32", "33", "35"};
+    const char* spt[6] = {"21", "22", "23", "24", "25", "45"};
+    const char* dens[6] = {"19", "19,5", "20", "20.5", "21", "22"};
+    auto array = [&r](const char* name, const char* const* v) {
+        for (int i = 0; i < 6; ++i)
+            r.push_back(T(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i), QString::fromLatin1(v[i])));
+    };
+    array("txtEspesor", espesor);
+    array("txtCohesion", cohesion);
+    array("txtRozam", rozam);
+    array("txtSPT", spt);
+    r.insert(r.end(), {C("CmbCaract", 1), C("cmbSuelo", 1), T("TxtNF", "7,5")});
+    array("txtDens", dens);
+    r.insert(r.end(), {T("txtQu", "25000"), T("txtAp", "4"), T("txtS", "350"), T("txtLe", "1.5"),
+                       T("txtKsp", "0.45"), T("txtQd", "9000"),
+                       T("TxtRes1(2)", "mejores"), T("TxtRes1(3)", "imposibles"),
+                       C("cmbPil(5)", 3), C("cmbPil(4)", 2), C("cmbPil(3)", 1), C("cmbPil(2)", 4), C("cmbPil(1)", 5),
+                       C("cmbPil(0)", 1), C("CmbTipos", 1), D("UCPilote", "8", "16"), D("UCEncepado", "10", "20"),
+                       T("TxtQ(2)", "3"), T("TxtQ(1)", "4"), T("TxtQ(0)", "120"), C("CmbDiam", 5),
+                       T("TxtLPilote", "14.5"), T("TxtQ(5)", "77"), T("TxtQ(3)", "30"), T("TxtQ(4)", "47"),
+                       T("TxCota(0)", "35"), T("TxCota(1)", "40"), T("TxtH", "80"), K("ChRiostra(3)", 0),
+                       K("ChRiostra(2)", 1), K("ChRiostra(1)", 1), K("ChRiostra(0)", 0), T("TxtSep", "150"),
+                       T("txtTitulo", ""), T("TxCota(12)", "30"), T("TxCota(11)", "45"), T("TxtLong(0)", "3.5"),
+                       T("TxtLong(1)", "4,5"), T("TxtLong(2)", "5"), T("TxtLong(3)", "6"), D("UCViga(2)", "5", "20"),
+                       D("UCViga(3)", "4", "16"), C("CmbRecub", 5), C("cmbControl", 2), C("CmbAcero", 2),
+                       // The highest grade of the pile window's own seven-entry list stays as stored.
+                       C("CmbHorm", 6, 6), C("CmbNumPil", 1), T("TxtRes1(4)", "c"), T("TxtRes1(0)", "d"),
+                       T("TxtRes1(1)", "e")});
+    return r;
+}
+
+} // namespace
+
+TEST_F(Pilotes, StoredControlsFollowThePartsOrder)
+{
+    const QStringList order = expandOrder(QStringLiteral(
+        "txtQadm T | CmbApoyo C | ChNF K | CmbEstratos C | TxtLongPil T | txtEspesor(0..5) T | "
+        "txtCohesion(0..5) T | txtRozam(0..5) T | txtSPT(0..5) T | CmbCaract C | cmbSuelo C | TxtNF T | "
+        "txtDens(0..5) T | txtQu T | txtAp T | txtS T | txtLe T | txtKsp T | txtQd T | "
+        "TxtRes1(2,3) T | cmbPil(5..0) C | CmbTipos C | UCPilote D | UCEncepado D | TxtQ(2,1,0) T | CmbDiam C | "
+        "TxtLPilote T | TxtQ(5,3,4) T | TxCota(0,1) T | TxtH T | ChRiostra(3..0) K | TxtSep T | txtTitulo T | "
+        "TxCota(12,11) T | TxtLong(0..3) T | UCViga(2,3) D | CmbRecub C | cmbControl C | CmbAcero C | "
+        "CmbHorm C | CmbNumPil C | TxtRes1(4,0,1) T"));
+    ASSERT_EQ(order.size(), 88);
+    EXPECT_EQ(frmPilotes::OrdenControles(), order);
+    EXPECT_EQ(storedOrder(window()), order);
+}
+
+TEST(PileEstimate, StructuralStressGroupLoadAndTheSmallerOfBoth)
+{
+    using namespace foundations;
+    struct Sigma {
+        int tipo, suelo;
+        float sigma;
+    } sigmas[] = {{0, 0, 750}, {1, 3, 750}, {2, 1, 600}, {3, 2, 500}, {4, -1, 500},
+                  {4, 2, 400}, {5, 1, 0},   {6, 4, 350}, {9, 0, 0},   {-1, 2, 350}};
+    for (const Sigma& s : sigmas)
+        EXPECT_EQ(TensionEstructural(s.tipo, s.suelo), s.sigma) << s.tipo << " " << s.suelo;
+    EXPECT_EQ(CargaGrupo(7, 4), 1800);
+    EXPECT_EQ(CargaGrupo(3, 2), 175);
+    EXPECT_EQ(CargaGrupo(8, 1), 0);
+    EXPECT_EQ(CargaGrupo(0, 0), 0);
+    EXPECT_NEAR(EstimacionRapida(30, 0, 1, 500), 35.343, 1e-3);      // the structural capacity governs
+    EXPECT_FLOAT_EQ(EstimacionRapida(85, 5, 2, 750), 200);          // 425.7 > 400 / 2
+    EXPECT_FLOAT_EQ(EstimacionRapida(30, 0, 1, 0), 0);
+}
+
+TEST_F(Pilotes, FirstActivationSetsTypeTieBeamsAndTheQuickEstimate)
+{
+    frmPilotes& f = window();
+    EXPECT_EQ(f.CmbTipos->listIndex(), 0);
+    EXPECT_EQ(f.CmbRecub->text(), "50");
+    EXPECT_EQ(f.CmbHorm->listCount(), 7);
+    EXPECT_EQ(f.TxtLongPil->text(), "12");
+    f.show();
+    EXPECT_EQ(f.CmbTipos->listIndex(), 4);
+    EXPECT_EQ(f.ChRiostra(0)->value(), 1);
+    EXPECT_EQ(f.ChRiostra(2)->value(), 1);
+    EXPECT_TRUE(f.ImgRiostra(0)->visible());
+    EXPECT_TRUE(f.TxtLong(2)->visible());
+    EXPECT_FALSE(f.ImgRiostra(1)->visible());
+    EXPECT_EQ(f.sigma(), 500);
+    EXPECT_EQ(f.TxtQ(5)->text(), "35");
+
+    // Two piles of 85 cm, CPI-2: the group load governs.
+    f.CmbNumPil->setListIndex(1);
+    f.CmbTipos->setListIndex(0);
+    f.CmbDiam->setListIndex(5);
+    EXPECT_EQ(f.TxtQ(5)->text(), "200");
+    // CPI-7 on a medium cohesive soil carries nothing structurally.
+    f.CmbTipos->setListIndex(5);
+    f.cmbPil(5)->setListIndex(1);
+    f.CmbDiam->setListIndex(0);
+    EXPECT_EQ(f.sigma(), 0);
+    EXPECT_EQ(f.TxtQ(5)->text(), "0");
+}
+
+TEST_F(Pilotes, SiProjectShowsTheEstimateInKiloNewtons)
+{
+    core::Units.SistUnidades = 0;
+    EXPECT_EQ(shown().TxtQ(5)->text(), "353");
+}
+
+TEST_F(Pilotes, LoadedPileTypeAndTieBeamsSurviveReactivation)
+{
+    addElement(*this, pileRows(), "Pilote P-3", "ZI");
+    frmPilotes& f = shown();
+    f.List1->setListIndex(0);
+    f.hide();
+    f.show();   // activated again
+    EXPECT_EQ(f.CmbTipos->listIndex(), 1);
+    EXPECT_EQ(f.ChRiostra(0)->value(), 0);
+    EXPECT_EQ(f.ChRiostra(2)->value(), 1);
+
+    // A choice of the user stands as well.
+    platform::Forms::reset();
+    frmPilotes& g = window();
+    g.CmbTipos->setListIndex(2);
+    g.show();
+    EXPECT_EQ(g.CmbTipos->listIndex(), 2);
+    EXPECT_EQ(g.ChRiostra(0)->value(), 0);
+}
+
+TEST(TieBeams, OneOrTwoPilesNeedTheirTieBeams)
+{
+    using foundations::RiostrasFaltan;
+    struct Case {
+        int piles;
+        std::array<double, 4> L;   // upper, lower, right, left
+        bool missing;
+    } cases[] = {
+        {1, {4, 4, 0, 0}, true},  {1, {4, 0, 4, 0}, false}, {1, {0, 4, 0, 4}, false}, {1, {0, 0, 4, 4}, true},
+        {1, {0, 0, 0, 0}, true},  {2, {4, 0, 0, 0}, false}, {2, {0, 4, 0, 0}, false}, {2, {0, 0, 4, 4}, true},
+        {3, {0, 0, 0, 0}, false}, {4, {0, 0, 0, 0}, false}, {0, {0, 0, 0, 0}, false}, {1, {-1, 0, 2, 0}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RiostrasFaltan(c.piles, c.L), c.missing) << c.piles << " " << c.L[0] << c.L[1] << c.L[2] << c.L[3];
+}
+
+TEST_F(Pilotes, MainButtonRefusesACapWithoutItsTieBeams)
+{
+    frmPilotes& f = shown();
+    f.txtTitulo->setText("P1");
+    const QString file = path("P1.~ZI");
+    auto refused = [&](const char* why) {
+        ui.expectMsg(core::Msg(782), platform::MsgStyle::OkOnly);
+        f.CmdCalcular_Click();
+        EXPECT_FALSE(f.lastSaveDone()) << why;
+        EXPECT_FALSE(QFile::exists(file)) << why;
+        EXPECT_EQ(f.Lbvers->caption(), "vers: ") << why;
+    };
+    // One pile with the upper and lower tie beams only.
+    f.ChRiostra(1)->setValue(1);
+    f.ChRiostra(2)->setValue(0);
+    refused("no right or left tie beam");
+    // A ticked tie beam of length 0, empty or no number counts as missing.
+    f.ChRiostra(2)->setValue(1);
+    for (const char* length : {"0", "", "abc"}) {
+        f.TxtLong(2)->setText(QString::fromLatin1(length));
+        refused(length);
+    }
+    f.TxtLong(2)->setText("3,5");
+    f.CmdCalcular_Click();
+    EXPECT_TRUE(f.lastSaveDone());
+    EXPECT_TRUE(QFile::remove(file));
+
+    // Three piles need none: the check boxes go, whatever they hold is saved.
+    f.CmbNumPil->setListIndex(2);
+    for (int i = 0; i <= 3; ++i)
+        EXPECT_FALSE(f.ChRiostra(i)->visible());
+    EXPECT_FALSE(f.ImgRiostra(0)->visible());
+    f.CmdCalcular_Click();
+    EXPECT_TRUE(f.lastSaveDone());
+    EXPECT_TRUE(lines(readFile(file)).contains("ChRiostra(2) [CheckBox]\t.Value\t1"));
+}
+
+TEST_F(Pilotes, PileCountPlacesTheTieBeamsOnTheCapOutline)
+{
+    frmPilotes& f = shown();
+    const auto& b = f.boceto();
+    const foundations::RectTw one = b.at("ShRiost(0)"), two = b.at("ShRiost(1)");
+    EXPECT_EQ(b.at("ImgRiostra(0)").top + b.at("ImgRiostra(0)").height, one.top);
+    EXPECT_EQ(b.at("ImgRiostra(1)").top, one.top + one.height);
+    EXPECT_EQ(b.at("ChRiostra(0)").top, b.at("ImgRiostra(0)").top + 100);
+    f.CmbNumPil->setListIndex(1);
+    EXPECT_EQ(b.at("ImgRiostra(0)").top + b.at("ImgRiostra(0)").height, two.top);
+    EXPECT_EQ(b.at("ImgRiostra(1)").top, two.top + two.height);
+    EXPECT_EQ(b.at("ChRiostra(1)").top, b.at("ImgRiostra(1)").top + 100);
+    EXPECT_NEAR(f.ChRiostra(1)->top(), b.at("ChRiostra(1)").top, 15);   // placed to the pixel
+    EXPECT_FALSE(f.ChRiostra(2)->visible());
+    EXPECT_FALSE(f.TxtLong(2)->visible());   // ticked but not shown
+    EXPECT_TRUE(f.TxtSep->visible());
+    EXPECT_TRUE(f.ImgPil(1)->visible());
+    EXPECT_FALSE(f.ImgPil(0)->visible());
+    f.CmbNumPil->setListIndex(0);
+    EXPECT_FALSE(f.TxtSep->visible());
+    EXPECT_TRUE(f.TxtLong(2)->visible());
+}
+
+TEST_F(Pilotes, TipStrataListFollowsTheTipToShaftRatio)
+{
+    frmPilotes& f = window();
+    EXPECT_TRUE(f.cmbPil(1)->visible());
+    EXPECT_FALSE(f.cmbPil(5)->visible());
+    f.cmbPil(0)->setListIndex(1);
+    EXPECT_TRUE(f.cmbPil(5)->visible());
+    EXPECT_FALSE(f.cmbPil(1)->visible());
+    f.cmbPil(0)->setListIndex(0);
+    EXPECT_TRUE(f.cmbPil(1)->visible());
+}
+
+// ---- Capacity --------------------------------------------------------------
+
+namespace {
+
+foundations::DatosCapacidad defaults()
+{
+    foundations::DatosCapacidad d;
+    d.espesor = {12, 5, 5, 5, 5, 0};
+    d.cohesion = {10, 10, 10, 10, 10, 50};
+    d.rozamiento = {30, 30, 30, 30, 30, 30};
+    d.spt = {20, 20, 20, 20, 20, 40};
+    d.densidad = {18, 18, 18, 18, 18, 18};
+    d.qu = 20000;
+    d.a = 5;
+    d.s = 300;
+    d.diametroCm = 30;
+    d.sigma = 500;
+    return d;
+}
+
+std::optional<foundations::ResultadoCapacidad> capacity(const foundations::DatosCapacidad& d)
+{
+    return foundations::CalculaCapacidad(d, foundations::SumaEstratos(d.espesor, d.ultimo));
+}
+
+} // namespace
+
+TEST(PileCapacity, DefaultExampleOnRock)
+{
+    auto d = defaults();
+    const auto r = capacity(d);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(*r->Ksp, 4 / (10 * std::sqrt(6.0)), 1e-9);
+    EXPECT_NEAR(*r->qd, 3266.0, 0.5);
+    EXPECT_EQ(r->Qadm, 407);
+    EXPECT_NEAR(r->punta, 230.9, 0.05);
+    EXPECT_NEAR(r->fuste, 176.3, 0.05);
+    EXPECT_NEAR(r->Q, 353.43, 0.01);   // the structural capacity governs
+    d.tecnico = true;
+    const auto t = capacity(d);
+    EXPECT_NEAR(t->punta, 23.09, 0.01);
+    EXPECT_NEAR(t->fuste, 17.63, 0.01);
+    EXPECT_NEAR(t->Q, 35.34, 0.01);
+    EXPECT_EQ(t->Qadm, 407);   // always kN
+}
+
+TEST(PileCapacity, SoilTipBlowCountsAndLimits)
+{
+    using foundations::SumaEstratos;
+    auto d = defaults();
+    d.roca = false;
+    auto r = capacity(d);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->Ksp);
+    // Granular tip: 50 · 2.5 · Nq(30°) = 2253 kN/m2.
+    const double s = std::sin(double(float(30 * 3.14159265358979 / 180)));
+    const double nq = (1 + s) / (1 - s) * std::exp(3.14159265358979 * std::tan(double(float(30 * 3.14159265358979 / 180))));
+    EXPECT_NEAR(r->punta, 3.14159265358979 * 0.09 / 4 * 50 * 2.5 * nq / 3, 1e-6);
+    d.cohesion[5] = 1e6;   // held at 20000
+    EXPECT_NEAR(capacity(d)->punta, 3.14159265358979 * 0.09 / 4 * 20000 / 3, 1e-6);
+
+    // Fine soil: 9 cu at the tip, 100 cu / (100 + cu) on the shaft, at most 100.
+    d.suelo = 1;
+    d.cohesion[5] = 50;
+    r = capacity(d);
+    EXPECT_NEAR(r->punta, 3.14159265358979 * 0.09 / 4 * 450 / 3, 1e-6);
+    EXPECT_NEAR(r->fuste, 3.14159265358979 * 0.3 * 12 * (5000.0 / 150) / 3, 1e-6);
+
+    // Blow counts: CPI-3 takes 0.8 of the shaft of CPI-2, the same tip factor.
+    d.metodo = 1;
+    d.sigma = 1e6;
+    d.tipo = 0;
+    const auto cpi2 = capacity(d);
+    d.tipo = 1;
+    const auto cpi3 = capacity(d);
+    EXPECT_NEAR(cpi3->fuste, 0.8 * cpi2->fuste, 1e-9);
+    EXPECT_NEAR(cpi3->punta, cpi2->punta, 1e-9);
+    EXPECT_NEAR(cpi2->punta, 3.14159265358979 * 0.09 / 4 * 40 * 0.4 * 100 / 3, 1e-6);
+    d.spt = {80, 20, 20, 20, 20, 90};   // both held at 50
+    d.tipo = 0;
+    EXPECT_NEAR(capacity(d)->punta, 3.14159265358979 * 0.09 / 4 * 50 * 0.4 * 100 / 3, 1e-6);
+    EXPECT_NEAR(capacity(d)->fuste, 3.14159265358979 * 0.3 * 12 * (2.5 * 50 * 12 / 10 / 12) / 3, 1e-6);
+}
+
+TEST(PileCapacity, ZeroDivisorsGiveNoResultInsteadOfAFault)
+{
+    auto d = defaults();
+    d.espesor[0] = 0;   // strata total 0
+    EXPECT_FALSE(capacity(d));
+    d = defaults();
+    d.s = 0;            // joint spacing 0 on rock
+    EXPECT_FALSE(capacity(d));
+    d.roca = false;     // not read on soil
+    EXPECT_TRUE(capacity(d));
+    d = defaults();
+    d.diametroCm = 0;
+    EXPECT_FALSE(capacity(d));
+    d = defaults();
+    d.roca = false;
+    d.suelo = 1;
+    d.cohesion[5] = -100;   // 100 + cu = 0
+    EXPECT_FALSE(capacity(d));
+    d = defaults();
+    d.roca = false;
+    d.rozamiento[5] = 90;   // 1 - sin φ at the tip: a finite number or the limit, never a fault
+    const auto r = capacity(d);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(std::isfinite(r->punta));
+    EXPECT_LE(r->punta, 3.14159265358979 * 0.09 / 4 * 20000 / 3 + 1e-9);
+}
+
+TEST(PileCapacity, LengthCheckAndStrataSketch)
+{
+    using namespace foundations;
+    const auto e = SumaEstratos({1.1, 2.2, 2.5, 0, 0, 0}, 2);
+    EXPECT_FLOAT_EQ(e.L, 5.8f);
+    EXPECT_FLOAT_EQ(e.z[1], 2.2f);
+    EXPECT_TRUE(LongitudCoincide("5.8", e.L));
+    EXPECT_TRUE(LongitudCoincide("5,8", e.L));
+    EXPECT_TRUE(LongitudCoincide("12.5", SumaEstratos({12.5, 0, 0, 0, 0, 0}, 0).L));
+    EXPECT_FALSE(LongitudCoincide("5.9", e.L));
+    EXPECT_FALSE(LongitudCoincide("", e.L));
+
+    const auto b = DisponEstratos({2, 4, 6, 0, 0, 0}, 3, 6, 240, 3390);
+    ASSERT_TRUE(b);
+    EXPECT_NEAR(b->y[1], 2.0 / 12 * 3151 + 240, 1e-9);
+    EXPECT_NEAR(b->y[2], 6.0 / 12 * 3151 + 240, 1e-9);
+    EXPECT_NEAR(b->altoNF, 3151.0 / 2, 1e-9);
+    EXPECT_NEAR(b->topNF, 3390 - 3151.0 / 2, 1e-9);
+    const auto dry = DisponEstratos({2, 4, 6, 0, 0, 0}, 3, 20, 240, 3390);
+    EXPECT_EQ(dry->altoNF, 0);
+    EXPECT_EQ(dry->topNF, 3390);
+    EXPECT_FALSE(DisponEstratos({0, 0, 0, 0, 0, 0}, 3, 6, 240, 3390));
+    EXPECT_FALSE(DisponEstratos({-2, 1, 0, 0, 0, 0}, 2, 6, 240, 3390));
+}
+
+TEST_F(Pilotes, PanelCalculatesTheDefaultExample)
+{
+    frmPilotes& f = shown();
+    f.CmdCapacidad->click();
+    EXPECT_TRUE(f.UCSuelo->visible());
+    EXPECT_FALSE(f.control("Frm1").enabled());
+    EXPECT_FALSE(f.CmdCalcular->enabled());
+    EXPECT_EQ(f.UCSuelo->height(), frmPilotes::PanelRoca);
+    f.UCOK2->click();
+    EXPECT_EQ(f.txtKsp->text(), "0.16");
+    EXPECT_EQ(f.txtQd->text(), "3266");
+    EXPECT_EQ(f.txtQadm->text(), "407");
+    EXPECT_EQ(f.TxtQ(3)->text(), "23");
+    EXPECT_EQ(f.TxtQ(4)->text(), "18");
+    EXPECT_EQ(f.TxtQ(5)->text(), "35");
+    EXPECT_TRUE(f.UCSuelo->visible());
+
+    // On soil the granular tip stands; back on rock the socket replaces it.
+    f.CmbApoyo->setListIndex(1);
+    EXPECT_EQ(f.UCSuelo->height(), frmPilotes::PanelSuelo);
+    f.UCOK2->click();
+    EXPECT_EQ(f.TxtQ(3)->text(), "5");
+    f.CmbApoyo->setListIndex(0);
+    f.UCOK2->click();
+    EXPECT_EQ(f.TxtQ(3)->text(), "23");
+
+    f.UCOK1->click();
+    EXPECT_FALSE(f.UCSuelo->visible());
+    EXPECT_TRUE(f.control("Frm1").enabled());
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+TEST_F(Pilotes, SiProjectCapacityInKiloNewtons)
+{
+    core::Units.SistUnidades = 0;
+    frmPilotes& f = shown();
+    f.CmdCapacidad->click();
+    f.UCOK2->click();
+    EXPECT_EQ(f.TxtQ(3)->text(), "231");
+    EXPECT_EQ(f.TxtQ(4)->text(), "176");
+    EXPECT_EQ(f.TxtQ(5)->text(), "353");
+    EXPECT_EQ(f.txtQadm->text(), "407");
+}
+
+TEST_F(Pilotes, StrataRowsSketchAndALengthSuchAsFiveEightMetres)
+{
+    frmPilotes& f = shown();
+    f.CmdCapacidad->click();
+    f.CmbEstratos->setListIndex(2);
+    f.txtEspesor(0)->setText("1.1");
+    f.txtEspesor(1)->setText("2,2");
+    f.txtEspesor(2)->setText("2.5");
+    EXPECT_EQ(f.TxtLongPil->text(), "5.8");
+    EXPECT_TRUE(f.txtEspesor(2)->visible());
+    EXPECT_TRUE(f.txtDens(2)->visible());
+    EXPECT_FALSE(f.txtSPT(2)->visible());
+    EXPECT_FALSE(f.txtEspesor(3)->visible());
+    EXPECT_TRUE(f.LineE(2)->visible());
+    EXPECT_FALSE(f.LineE(3)->visible());
+    EXPECT_NEAR(f.boceto().line("LineE(1)").y1, 1.1 / 5.8 * 3151 + 240, 1e-3);
+    EXPECT_NEAR(f.boceto().at("LabelE(2)").top, 3.3 / 5.8 * 3151 + 240, 1e-3);
+    // The water table at 10 m lies under the tip: no shading.
+    EXPECT_EQ(f.boceto().at("ShNF").height, 0);
+    f.TxtNF->setText("2.9");
+    EXPECT_NEAR(f.boceto().at("ShNF").height, 2.9 / 5.8 * 3151, 1e-3);
+
+    f.UCOK2->click();
+    EXPECT_FALSE(f.txtQadm->text().isEmpty());
+    EXPECT_EQ(f.TxtLPilote->text(), "5.8");
+
+    // A total that is not the length shown: nothing happens.
+    f.txtQadm->setText("x");
+    f.TxtLongPil->setText("6");
+    f.UCOK2->click();
+    EXPECT_EQ(f.txtQadm->text(), "x");
+
+    // Blow counts show their column only.
+    f.CmbCaract->setListIndex(1);
+    EXPECT_TRUE(f.txtSPT(1)->visible());
+    EXPECT_TRUE(f.txtSPT(5)->visible());
+    EXPECT_FALSE(f.txtRozam(1)->visible());
+    EXPECT_FALSE(f.txtCohesion(5)->visible());
+    EXPECT_TRUE(f.lblColumna(4)->visible());
+    EXPECT_FALSE(f.lblColumna(1)->visible());
+    f.ChNF->setValue(0);
+    EXPECT_FALSE(f.ShNF->visible());
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+TEST_F(Pilotes, ZeroThicknessesAndSpacingGiveEmptyResultsWithoutAFault)
+{
+    frmPilotes& f = shown();
+    f.CmdCapacidad->click();
+    const double line0 = f.boceto().line("LineE(1)").y1;
+    f.txtEspesor(0)->setText("0");
+    EXPECT_EQ(f.TxtLongPil->text(), "0");
+    EXPECT_EQ(f.boceto().line("LineE(1)").y1, line0);
+    EXPECT_EQ(f.boceto().at("ShNF").height, 0);
+    f.UCOK2->click();
+    for (platform::TextBox* b : {f.TxtQ(3), f.TxtQ(4), f.TxtQ(5), f.txtQadm.get(), f.txtKsp.get(), f.txtQd.get()})
+        EXPECT_EQ(b->text(), "") << b->name().toStdString();
+    f.txtEspesor(0)->setText("12");
+    f.txtS->setText("");
+    f.UCOK2->click();
+    EXPECT_EQ(f.TxtQ(5)->text(), "");
+    f.txtS->setText("300");
+    f.UCOK2->click();
+    EXPECT_EQ(f.TxtQ(5)->text(), "35");
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+TEST_F(Pilotes, VersionThreeElementConvertsWithEveryStoredValue)
+{
+    const auto rows = pileRows();
+    addElement(*this, rows, "Pilote P-3", "ZI");
+    frmPilotes& f = window();
+    ASSERT_TRUE(f.ConvertElement(0));
+    EXPECT_EQ(f.CmbHorm->text(), "HA-50");
+    EXPECT_EQ(f.TxtLongPil->text(), "14.5");   // not the strata total
+    EXPECT_EQ(f.TxtQ(5)->text(), "77");         // not the quick estimate
+    EXPECT_EQ(lines(readFile(path("Pilote P-3.~ZI"))), expectedTabLines(rows, "Pilote P-3"));
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+TEST_F(Pilotes, ShortFileIsReportedAndNotConverted)
+{
+    QByteArray cut = recordFile(pileRows(), "Corto");
+    cut.truncate(cut.indexOf("\"CmbTipos\""));
+    writeFile(path("Corto.~ZI"), cut);
+    writeFile(path("Corto.lZI"), kListing);
+    frmPilotes& f = window();
+    ui.expectError(QStringLiteral("Subrut_FormLeeFile")).retry();
+    EXPECT_FALSE(f.ConvertElement(0));
+    EXPECT_EQ(readFile(path("Corto.~ZI")), cut);
+}
+
+TEST_F(Pilotes, PictureForALook)
+{
+    addElement(*this, pileRows(), "Pilote P-3", "ZI");
+    frmPilotes& f = shown();
+    f.List1->setListIndex(0);
+    grabForALook(f, "frmPilotes.png");
+    f.CmdCapacidad->click();
+    f.CmbApoyo->setListIndex(0);
+    grabForALook(f, "frmPilotes-terreno.png");
+}
