@@ -12,7 +12,9 @@
 #include "platform/forms/Twips.h"
 #include "platform/numbers/NumberText.h"
 
+#include <QFont>
 #include <QGridLayout>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -38,7 +40,7 @@ constexpr double GridTop = 60;        // the template row's top
 constexpr double GridLeft = 60;
 constexpr double ColumnGap = 30;
 constexpr double GridHeight = GridTop + 6 * RowStep + 60;
-constexpr double HeadHeight = 1260;
+constexpr double HeadHeight = 1580;
 constexpr double DimW = 3400, DimH = 1600;
 
 struct Column {
@@ -194,6 +196,9 @@ void frmForjUnid2::buildGrid()
         l->setAlignment(2);
         l->setWordWrap(true);
         l->move(left, top, width, height);
+        QFont small = l->label()->font();
+        small.setPointSizeF(7.5);
+        l->label()->setFont(small);
         return l;
     };
     heading(QStringLiteral("LbBandas"), QStringLiteral("ESFUERZOS POR BANDAS DE 1 metro"), columnLeft(1), 0,
@@ -201,21 +206,21 @@ void frmForjUnid2::buildGrid()
     heading(QStringLiteral("LbFlexion"), QStringLiteral("FLEXION POSITIVA"), columnLeft(1), 250,
             columnLeft(4) - columnLeft(1), 240);
     heading(QStringLiteral("LbRigidez"), QStringLiteral("Rigidez (m2·kN/m)"), columnLeft(4), 250,
-            columnLeft(6) - columnLeft(4), 240);
+            columnLeft(6) - columnLeft(4), 480);
     heading(QStringLiteral("LbServicio"), QStringLiteral("Momento de servicio según clase exposición (m·kN/m)"),
-            columnLeft(6), 250, columnLeft(9) - columnLeft(6), 480);
+            columnLeft(6), 250, columnLeft(9) - columnLeft(6), 720);
     heading(QStringLiteral("LbCortante"), QStringLiteral("CORTANTE"), columnLeft(9), 250,
             columnLeft(13) - columnLeft(9), 240);
     for (int c = 0; c < 13; ++c) {
         const Column& col = kColumns[std::size_t(c)];
-        const double top = c >= 6 && c <= 8 ? 740 : 500;
+        const double top = c >= 6 && c <= 8 ? 1000 : 760;
         if (col.heading)
             heading(QStringLiteral("LbCol%1").arg(c), QString::fromUtf8(col.heading), columnLeft(c), top, col.width,
                     HeadHeight - top);
     }
     create(Label8, PctCabecera)->setCaption(QStringLiteral("β"));
     Label8->setAlignment(2);
-    Label8->move(columnLeft(2), 500, kColumns[2].width, HeadHeight - 500);
+    Label8->move(columnLeft(2), 760, kColumns[2].width, HeadHeight - 760);
 
     create(PctFilas, FrFichas)->setBackColor(White);
     PctFilas->widget()->setFixedSize(platform::TwipsToPx(GridWidth), platform::TwipsToPx(GridHeight));

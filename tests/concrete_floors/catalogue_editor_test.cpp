@@ -425,11 +425,16 @@ TEST_F(CatalogueEditor, CancelarChangesNothing)
 
 TEST_F(CatalogueEditor, PictureForALook)
 {
+    // Shown from the slab window, as the program does: the slab and joist it names preselected.
     writeScrollingCatalogue();
+    frmForjUnid& s = slabWindow();
+    s.cmbTipoFor->setListIndex(1);
+    s.TxNumFor->setText("Diez");
+    s.TxNumVig->setText("V8");
     frmForjUnid2& e = window();
-    e.ListFor->setListIndex(2);
-    e.VScroll->setValue(3);
     lookAt(e, QStringLiteral("/tmp/frmForjUnid2.png"));
-    e.OpTipoFor(0)->setValue(true);
+    EXPECT_EQ(shownRows(e), range(5, 10));
+    e.hide();
+    s.cmbTipoFor->setListIndex(0);
     lookAt(e, QStringLiteral("/tmp/frmForjUnid2-armado.png"));
 }

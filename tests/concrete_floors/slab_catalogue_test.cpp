@@ -5,6 +5,7 @@
 
 #include "platform/files/AtomicFile.h"
 #include "platform/text/Cp1252.h"
+#include "support/language_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -226,4 +227,29 @@ TEST(SlabCatalogue, RewriteOnDiskIsSafe)
     EXPECT_EQ(FicheroCatalogo(0), "ForjArma.txt");
     EXPECT_EQ(FicheroCatalogo(2), "ForjAlve.txt");
     EXPECT_EQ(FicheroCatalogo(3), "");
+}
+
+TEST(SlabCatalogue, ExampleCataloguesReadAndRewriteUnchanged)
+{
+    for (int kind = 0; kind < 3; ++kind) {
+        const QString path =
+            language_support::sourceRoot() + QStringLiteral("/examples/Catalogos-ejemplo/") + FicheroCatalogo(kind);
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray bytes = readFile(path);
+        ASSERT_FALSE(bytes.isEmpty());
+        EXPECT_TRUE(bytes.startsWith("EJEMPLO"));   // marked as an example, in lines no reader takes
+        const QStringList names = ListaForjados(bytes);
+        ASSERT_FALSE(names.isEmpty());
+        QByteArray rewritten = bytes;
+        for (int n = 1; n <= names.size(); ++n) {
+            const auto record = LeeForjado(bytes, n);
+            ASSERT_TRUE(record);
+            EXPECT_TRUE(names[n - 1].startsWith("Ejemplo"));
+            EXPECT_EQ(record->filas, int(record->ficha.viguetas.size()));
+            for (const building::FichaVigueta& row : record->ficha.viguetas)
+                EXPECT_TRUE(row[0].startsWith("Ej") && !row[12].isEmpty());
+            rewritten = RenuevaCatalogo(rewritten, n, LineasForjado(record->ficha));
+        }
+        EXPECT_EQ(rewritten, bytes);
+    }
 }
