@@ -37,7 +37,8 @@ QString lineText(const std::vector<LineaFichero>& lines, std::size_t i)
     return i < lines.size() ? platform::decodeCp1252(lines[i].content) : QString();
 }
 
-QByteArray endOf(const LineaFichero& line) { return line.end.isEmpty() ? QByteArray("\r\n") : line.end; }
+// A line's own end, or CR LF for a last line without one (or with a bare CR).
+QByteArray endOf(const LineaFichero& line) { return line.end.endsWith('\n') ? line.end : QByteArray("\r\n"); }
 
 } // namespace
 

@@ -115,6 +115,7 @@ TEST(SlabCatalogue, ReplaceAppendRemoveKeepTheOtherRecords)
         {"save into an empty file", {}, 1, rNew, rNew},
         {"no record number changes nothing", three, 0, rNew, three},
         {"last line without its line end", kPreamble + r1 + r2.chopped(2), 1, rNew, kPreamble + rNew + r2},
+        {"last line ended by a bare CR", "Preamble\r", 1, rNew, "Preamble\r\n" + rNew},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
