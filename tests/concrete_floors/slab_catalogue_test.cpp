@@ -1,6 +1,8 @@
 // The slab catalogue files: record layout, reading the names and one
 // record, replacing, appending and removing a record, and the rewrite of
 // the file on disk.
+#include "floors_fixture.h"
+
 #include "concrete_floors/SlabCatalogue.h"
 
 #include "platform/files/AtomicFile.h"
@@ -15,6 +17,7 @@
 #include <random>
 
 using namespace concrete_floors;
+using floors_test::readFile;
 
 namespace {
 
@@ -41,19 +44,6 @@ const QByteArray r1 = LineasForjado(slab("Uno", 1, 1));
 const QByteArray r2 = LineasForjado(slab(QStringLiteral("Forjado dos ñ"), 2, 2));
 const QByteArray r3 = LineasForjado(slab("Tres", 3, 3));
 const QByteArray rNew = LineasForjado(slab("Nuevo", 2, 9));
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 } // namespace
 
