@@ -1,6 +1,7 @@
 #include "concrete_floors/RegisterWindows.h"
 
 #include "concrete_floors/frmForjUnid.h"
+#include "concrete_floors/frmForjUnid2.h"
 #include "concrete_floors/frmPilHorm.h"
 #include "platform/forms/Forms.h"
 
@@ -10,6 +11,7 @@ void registerConcreteFloorWindows()
 {
     platform::Forms::registerClass<frmPilHorm>(QStringLiteral("frmPilHorm"));
     platform::Forms::registerClass<frmForjUnid>(QStringLiteral("frmForjUnid"));
+    platform::Forms::registerClass<frmForjUnid2>(QStringLiteral("frmForjUnid2"));
 }
 
 } // namespace concrete_floors

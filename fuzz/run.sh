@@ -37,6 +37,7 @@ targets=(
     "msgvericasta_reader_fuzzer $short tests/fixtures/readers/msgvericasta"
     "infover_reader_fuzzer $short tests/fixtures/readers/infover"
     "joist_file_fuzzer $short fuzz/corpus/viguetas"
+    "slab_catalogue_fuzzer $short fuzz/corpus/forjados examples/Catalogos-ejemplo"
 )
 
 logs="$(mktemp -d)"

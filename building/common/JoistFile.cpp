@@ -22,36 +22,6 @@ QString joistName(const QString& text)
     return name.left(LongitudNombreVigueta).leftJustified(LongitudNombreVigueta, u' ');
 }
 
-// One line of the file's bytes: its content and its line end as found.
-struct RawLine {
-    QByteArray content;
-    QByteArray end;
-};
-
-std::vector<RawLine> rawLines(const QByteArray& bytes)
-{
-    std::vector<RawLine> lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        const qsizetype lf = bytes.indexOf('\n', start);
-        RawLine l;
-        if (lf < 0) {
-            l.content = bytes.mid(start);
-            start = bytes.size();
-        } else {
-            l.content = bytes.mid(start, lf - start);
-            l.end = "\n";
-            start = lf + 1;
-        }
-        if (l.content.endsWith('\r')) {
-            l.content.chop(1);
-            l.end.prepend('\r');
-        }
-        lines.push_back(std::move(l));
-    }
-    return lines;
-}
-
 std::optional<QByteArray> readAll(const QString& path)
 {
     try {
@@ -72,6 +42,30 @@ QString firstField(const QString& line)
 }
 
 } // namespace
+
+std::vector<LineaFichero> LineasFichero(const QByteArray& bytes)
+{
+    std::vector<LineaFichero> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype lf = bytes.indexOf('\n', start);
+        LineaFichero l;
+        if (lf < 0) {
+            l.content = bytes.mid(start);
+            start = bytes.size();
+        } else {
+            l.content = bytes.mid(start, lf - start);
+            l.end = "\n";
+            start = lf + 1;
+        }
+        if (l.content.endsWith('\r')) {
+            l.content.chop(1);
+            l.end.prepend('\r');
+        }
+        lines.push_back(std::move(l));
+    }
+    return lines;
+}
 
 QString LineaVigueta(const FichaVigueta& sheet)
 {
@@ -100,7 +94,7 @@ std::optional<QString> LineaViguetas(const QByteArray& bytes, int n)
 {
     if (bytes.isEmpty())
         return std::nullopt;
-    const std::vector<RawLine> lines = rawLines(bytes);
+    const std::vector<LineaFichero> lines = LineasFichero(bytes);
     const std::size_t last = lines.size() - 1;
     const std::size_t k = n >= 1 ? std::min(std::size_t(n - 1), last) : 0;
     return platform::decodeCp1252(lines[k].content);
@@ -111,7 +105,7 @@ QByteArray RenuevaViguetas(const QByteArray& bytes, const QString& key, const QS
     const QByteArray replacement = platform::encodeCp1252(line);
     QByteArray renewed;
     renewed.reserve(bytes.size() + 128);
-    for (const RawLine& l : rawLines(bytes)) {
+    for (const LineaFichero& l : LineasFichero(bytes)) {
         const bool match = !key.isEmpty() && firstField(platform::decodeCp1252(l.content)) == key;
         renewed += match ? replacement : l.content;
         renewed += l.end;
@@ -130,13 +124,18 @@ GuardadoViguetas GuardaLineaViguetas(const QString& path, const QString& key, co
     const std::optional<QByteArray> old = readAll(path);
     if (!old)
         return GuardadoViguetas::SinFichero;
+    return RenuevaConCopia(path, *old, RenuevaViguetas(*old, key, line));
+}
+
+GuardadoViguetas RenuevaConCopia(const QString& path, const QByteArray& old, const QByteArray& renewed)
+{
     try {
-        platform::writeFileAtomically(path, RenuevaViguetas(*old, key, line));
+        platform::writeFileAtomically(path, renewed);
     } catch (const platform::RunError&) {
         return GuardadoViguetas::FalloEscritura;
     }
     try {
-        platform::writeFileAtomically(RutaCopiaViguetas(path), *old);
+        platform::writeFileAtomically(RutaCopiaViguetas(path), old);
     } catch (const platform::RunError&) {
         return GuardadoViguetas::FalloCopia;
     }

@@ -19,8 +19,11 @@
 // window reports their failures.
 #include <QString>
 
+#include <QByteArray>
+
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace building {
 
@@ -44,6 +47,14 @@ QString LineaVigueta(const FichaVigueta& sheet);
 
 // Fields 1 to 13 of a line split at runs of blanks; "" past the last.
 FichaVigueta CamposVigueta(const QString& line);
+
+// One line of a text file's bytes: its content and its line end as found
+// ("\r\n", "\n", or "" for a last line without one).
+struct LineaFichero {
+    QByteArray content;
+    QByteArray end;
+};
+std::vector<LineaFichero> LineasFichero(const QByteArray& bytes);
 
 // The joist type file of the program folder.
 QString RutaViguetas();
@@ -70,5 +81,11 @@ enum class GuardadoViguetas {
 // other line keeps its bytes, line ends included. An empty key matches no
 // line. The file is replaced only when the new content is complete.
 GuardadoViguetas GuardaLineaViguetas(const QString& path, const QString& key, const QString& line);
+
+// The safe rewrite of a program-folder catalogue (Viguetas, the slab
+// catalogues): `renewed` replaces the file at `path` only when written
+// whole, then `old`, the content it replaced, is kept in the backup beside
+// it (RutaCopiaViguetas). Never SinFichero.
+GuardadoViguetas RenuevaConCopia(const QString& path, const QByteArray& old, const QByteArray& renewed);
 
 } // namespace building
