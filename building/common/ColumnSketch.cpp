@@ -147,6 +147,9 @@ void EsquemaPilar::creaFiguras(Control* planFrame, Control* elevationFrame)
 
     // Elevation: the column's floor, the column, the upper column and its
     // mask, the footing, the facade beam with the enclosure load.
+    alzado_ = elevationFrame != nullptr;
+    if (!alzado_)
+        return;
     auto* el = f.addMember<platform::PictureBox>(QStringLiteral("PctAlzado"), -1, elevationFrame);
     el->setBackColor(White);
     el->setVisible(true);
@@ -194,6 +197,21 @@ void EsquemaPilar::coloca()
     };
     for (const BoxPlace& b : kSpanBoxes)
         place("LePil", b.box, b.left, b.top, BoxW);
+    auto row = [&] {
+        // The options in a row, the plan under them.
+        if (Control* pos = f.find(QStringLiteral("FrPosicion"))) {
+            auto* options = new QHBoxLayout(pos->widget());
+            options->setContentsMargins(8, 18, 8, 4);
+            for (int k = 0; k < 3; ++k)
+                if (Control* op = f.find(QStringLiteral("OpPosPil"), k))
+                    options->addWidget(op->widget());
+            options->addStretch(1);
+        }
+    };
+    if (!alzado_) {
+        row();
+        return;
+    }
     place("LePil", 12, 1150, 2560, BoxW);
     place("ChPilSup", -1, 2480, 800, 255, 255);
     place("TxtQ", 0, 400, 400, 640);
@@ -204,16 +222,7 @@ void EsquemaPilar::coloca()
     place("TxtQ", 2, 3060, 2880, 760);
     place("lbST", 1, 2600, 3260, 1500);
     place("lbSI", 1, 2600, 3260, 1500);
-
-    // The options in a row, the plan under them.
-    if (Control* pos = f.find(QStringLiteral("FrPosicion"))) {
-        auto* row = new QHBoxLayout(pos->widget());
-        row->setContentsMargins(8, 18, 8, 4);
-        for (int k = 0; k < 3; ++k)
-            if (Control* op = f.find(QStringLiteral("OpPosPil"), k))
-                row->addWidget(op->widget());
-        row->addStretch(1);
-    }
+    row();
 }
 
 void EsquemaPilar::posicion(int index)

@@ -42,7 +42,8 @@ class EsquemaPilar {
 public:
     explicit EsquemaPilar(controls::ElementForm& form) : form_(form) {}
 
-    // The containers and figures, before the window's stored controls.
+    // The containers and figures, before the window's stored controls; the
+    // plan alone when there is no elevation frame (the drop panel).
     void creaFiguras(platform::Control* planFrame, platform::Control* elevationFrame);
     // Places the stored controls the window created in the containers.
     void coloca();
@@ -64,6 +65,7 @@ public:
 
 private:
     controls::ElementForm& form_;
+    bool alzado_ = true;
 };
 
 // The unfactored enclosure line load at the column of storey item i (kg/m,

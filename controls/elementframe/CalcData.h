@@ -48,6 +48,8 @@ struct CalculationData {
     std::array<float, 2> ArmReparto{};
     // Corbel: lever arm of its load, m.
     float AuxCota = 0;
+    // Two-way slabs: the unfactored enclosure load along the slab edge, t/m.
+    float AuxCoef = 0;
 
     void reset() { *this = CalculationData{}; }
 };

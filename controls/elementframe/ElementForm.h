@@ -22,7 +22,8 @@
 // Further options where a window differs: calculationEntry() (its calculation
 // module's entry; the floor-slab module's by default), storeyStart() (first
 // storey of CmbPlanta), storeysBeforeCombos(), selectsFirstEntries(),
-// pickForm() (single, double, own-flag or template reads), onUnload().
+// pickForm() (single, double, own-flag or template reads), afterSave(),
+// onUnload().
 // Handlers of the window's own controls are set in buildControls().
 //
 // The frame creates List1 (in the panel "Recuperar datos"), RichTextBox1,
@@ -125,6 +126,8 @@ protected:
     void refuseSave() { saveRefused_ = true; }
     // The calculation module's entry.
     virtual void calculationEntry();
+    // Main button: after the element was saved, before the version is shown.
+    virtual void afterSave() {}
     // Window unloaded (the frame then shows the main window).
     virtual void onUnload() {}
 
