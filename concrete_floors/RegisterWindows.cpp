@@ -1,5 +1,6 @@
 #include "concrete_floors/RegisterWindows.h"
 
+#include "concrete_floors/frmForjSitu.h"
 #include "concrete_floors/frmForjUnid.h"
 #include "concrete_floors/frmPilHorm.h"
 #include "platform/forms/Forms.h"
@@ -10,6 +11,7 @@ void registerConcreteFloorWindows()
 {
     platform::Forms::registerClass<frmPilHorm>(QStringLiteral("frmPilHorm"));
     platform::Forms::registerClass<frmForjUnid>(QStringLiteral("frmForjUnid"));
+    platform::Forms::registerClass<frmForjSitu>(QStringLiteral("frmForjSitu"));
 }
 
 } // namespace concrete_floors
