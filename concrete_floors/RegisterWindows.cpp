@@ -1,5 +1,6 @@
 #include "concrete_floors/RegisterWindows.h"
 
+#include "concrete_floors/ForjadoPlaca.h"
 #include "concrete_floors/frmForjSitu.h"
 #include "concrete_floors/frmForjUnid.h"
 #include "concrete_floors/frmPilHorm.h"
@@ -12,6 +13,8 @@ void registerConcreteFloorWindows()
     platform::Forms::registerClass<frmPilHorm>(QStringLiteral("frmPilHorm"));
     platform::Forms::registerClass<frmForjUnid>(QStringLiteral("frmForjUnid"));
     platform::Forms::registerClass<frmForjSitu>(QStringLiteral("frmForjSitu"));
+    platform::Forms::registerClass<frmForjRet>(QStringLiteral("frmForjRet"));
+    platform::Forms::registerClass<frmForMaci>(QStringLiteral("frmForMaci"));
 }
 
 } // namespace concrete_floors
