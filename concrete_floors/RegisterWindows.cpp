@@ -1,6 +1,7 @@
 #include "concrete_floors/RegisterWindows.h"
 
 #include "concrete_floors/ForjadoPlaca.h"
+#include "concrete_floors/frmAbaco.h"
 #include "concrete_floors/frmForjSitu.h"
 #include "concrete_floors/frmForjUnid.h"
 #include "concrete_floors/frmPilHorm.h"
@@ -15,6 +16,7 @@ void registerConcreteFloorWindows()
     platform::Forms::registerClass<frmForjSitu>(QStringLiteral("frmForjSitu"));
     platform::Forms::registerClass<frmForjRet>(QStringLiteral("frmForjRet"));
     platform::Forms::registerClass<frmForMaci>(QStringLiteral("frmForMaci"));
+    platform::Forms::registerClass<frmAbaco>(QStringLiteral("frmAbaco"));
 }
 
 } // namespace concrete_floors
