@@ -133,6 +133,8 @@ Control& EsquemaForjado::c(const char* name, int index) { return form_.control(Q
 
 void EsquemaForjado::creaMarcos(Control* frm)
 {
+    // A window built again (after an unload) numbers its figures afresh.
+    figuras_ = etiquetas_ = 0;
     creaSeccion(frm);
     creaTramo(frm);
     auto* loads = form_.addMember<controls::UCframe>(QStringLiteral("FrCargas"), -1, frm);

@@ -114,6 +114,7 @@ QList<Control*> ForjadoPlaca::topPanels() { return {Picture1.get(), UCframe2.get
 void ForjadoPlaca::buildControls()
 {
     setCaption(waffle() ? QStringLiteral("Forjados Reticular") : QStringLiteral("Forjados Macizos"));
+    figuras_ = 0;
     createContainers();
     createStored();
     createLabels();

@@ -74,6 +74,7 @@ void frmAbaco::buildControls()
 {
     Iniciado = false;
     setCaption(QStringLiteral("Abacos de Hormigón Armado"));
+    figuras_ = 0;
     createContainers();
     createSketches();
     createStored();
