@@ -403,6 +403,46 @@ void EsquemaForjado::creaEtiquetas(const std::array<int, 4>& unidades)
     }
 }
 
+void EsquemaForjado::colocaDatos(Control* particion)
+{
+    controls::ElementForm& f = form_;
+    auto lbl = [&](int i) { return f.control(QStringLiteral("Etiqueta"), i).widget(); };
+    auto w = [&](const char* name) { return f.control(QString::fromLatin1(name)).widget(); };
+
+    // "Hormigón", "Acero", "Control", "Planta", "Partición", "Recubrimiento (mm.)", "Expos.", "+"
+    auto* g = new QGridLayout(f.control(QStringLiteral("UCframe1")).clientWidget());
+    g->setContentsMargins(8, 26, 8, 8);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(4);
+    g->addWidget(lbl(0), 0, 0);
+    g->addWidget(w("CmbHorm"), 0, 1);
+    g->addWidget(lbl(1), 1, 0);
+    g->addWidget(w("CmbAcero"), 1, 1);
+    g->addWidget(lbl(2), 2, 0);
+    g->addWidget(w("cmbControl"), 2, 1);
+    g->addWidget(lbl(3), 0, 2);
+    g->addWidget(w("CmbPlanta"), 0, 3, 1, 3);
+    g->addWidget(lbl(4), 1, 2);
+    g->addWidget(particion->widget(), 1, 3, 1, 3);
+    g->addWidget(lbl(6), 2, 2);
+    g->addWidget(w("CmbAmbGral"), 2, 3);
+    g->addWidget(lbl(7), 2, 4);
+    g->addWidget(w("CmbAmbEspec"), 2, 5);
+    g->addWidget(lbl(5), 3, 0, 1, 2);
+    g->addWidget(w("CmbRecub"), 3, 3);
+
+    auto* r = new QGridLayout(f.control(QStringLiteral("UCframe2")).clientWidget());
+    r->setContentsMargins(8, 26, 8, 8);
+    r->setVerticalSpacing(3);
+    const char* res[] = {"TxtRes1", "TxtRes2", "TxtRes3", "TxtRes4"};
+    for (int i = 0; i < 4; ++i) {
+        r->addWidget(lbl(8 + i), i, 0);
+        QWidget* box = w(res[i]);
+        box->setFixedWidth(60);
+        r->addWidget(box, i, 1);
+    }
+}
+
 void EsquemaForjado::coloca(QWidget* tipoEtiqueta, QWidget* tipo)
 {
     auto lbl = [this](int i) { return c("EtqForjado", i).widget(); };

@@ -69,6 +69,10 @@ public:
     // the indices the window gives: loads per joist, left tip load, span
     // load, right tip load.
     void creaEtiquetas(const std::array<int, 4>& unidades);
+    // Layouts of the side panels: the materials, storey, partitions
+    // (`particion`), exposure and cover in UCframe1 (labels Etiqueta(0..7)),
+    // the four results in UCframe2 (Etiqueta(8..11)).
+    void colocaDatos(platform::Control* particion);
     // Layouts of the section (with the window's type row, when it has one),
     // the span and the loads, and the design state of the shared controls.
     void coloca(QWidget* tipoEtiqueta = nullptr, QWidget* tipo = nullptr);

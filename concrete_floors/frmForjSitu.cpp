@@ -181,36 +181,7 @@ void frmForjSitu::arrangePanels()
         return c->widget();
     };
 
-    auto* g = new QGridLayout(UCframe1->clientWidget());
-    g->setContentsMargins(8, 26, 8, 8);
-    g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(4);
-    g->addWidget(lbl(0), 0, 0);
-    g->addWidget(CmbHorm->widget(), 0, 1);
-    g->addWidget(lbl(1), 1, 0);
-    g->addWidget(CmbAcero->widget(), 1, 1);
-    g->addWidget(lbl(2), 2, 0);
-    g->addWidget(cmbControl->widget(), 2, 1);
-    g->addWidget(lbl(3), 0, 2);
-    g->addWidget(CmbPlanta->widget(), 0, 3, 1, 3);
-    g->addWidget(lbl(4), 1, 2);
-    g->addWidget(cmbPart->widget(), 1, 3, 1, 3);
-    g->addWidget(lbl(6), 2, 2);
-    g->addWidget(CmbAmbGral->widget(), 2, 3);
-    g->addWidget(lbl(7), 2, 4);
-    g->addWidget(CmbAmbEspec->widget(), 2, 5);
-    g->addWidget(lbl(5), 3, 0, 1, 2);
-    g->addWidget(CmbRecub->widget(), 3, 3);
-
-    auto* r = new QGridLayout(UCframe2->clientWidget());
-    r->setContentsMargins(8, 26, 8, 8);
-    r->setVerticalSpacing(3);
-    platform::TextBox* res[] = {TxtRes1, TxtRes2, TxtRes3, TxtRes4};
-    for (int i = 0; i < 4; ++i) {
-        r->addWidget(lbl(8 + i), i, 0);
-        r->addWidget(fixed(res[i], 60), i, 1);
-    }
-
+    esquema_.colocaDatos(cmbPart);
     esquema_.coloca();
 
     // The rib: bottom bars, then the shear reinforcement of its end zones.
