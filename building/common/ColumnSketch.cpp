@@ -9,6 +9,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Twips.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -208,6 +209,27 @@ void EsquemaPilar::creaUnidades()
             ->setCaption(i == 0 ? QStringLiteral(".01") : QStringLiteral("10"));
         f.LbQSI(i)->setVisible(false);
     }
+}
+
+void EsquemaPilar::colocaDatos()
+{
+    controls::ElementForm& f = form_;
+    auto lbl = [&](int i) { return f.control(QStringLiteral("Etiqueta"), i).widget(); };
+    auto w = [&](const char* name) { return f.control(QString::fromLatin1(name)).widget(); };
+    auto* g = new QGridLayout(f.control(QStringLiteral("UCframe1")).clientWidget());
+    g->setContentsMargins(8, 26, 8, 8);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(4);
+    g->addWidget(lbl(0), 0, 0);
+    g->addWidget(w("CmbPlanta"), 0, 1, 1, 3);
+    g->addWidget(lbl(4), 1, 0);
+    g->addWidget(w("CmbHorm"), 1, 1);
+    g->addWidget(lbl(3), 1, 2);
+    g->addWidget(w("CmbAcero"), 1, 3);
+    g->addWidget(lbl(2), 2, 0);
+    g->addWidget(w("CmbControl"), 2, 1);
+    g->addWidget(lbl(1), 2, 2);
+    g->addWidget(w("CmbRecub"), 2, 3);
 }
 
 void EsquemaPilar::coloca()
