@@ -443,6 +443,27 @@ void EsquemaForjado::colocaDatos(Control* particion)
     }
 }
 
+void EsquemaForjado::colocaMarco(Control* propio)
+{
+    controls::ElementForm& f = form_;
+    auto w = [&](const char* name) { return f.control(QString::fromLatin1(name)).widget(); };
+    auto* v = new QVBoxLayout(f.control(QStringLiteral("Frm1")).clientWidget());
+    v->setContentsMargins(8, 26, 8, 6);
+    v->setSpacing(4);
+    auto* title = new QHBoxLayout;
+    title->addWidget(f.control(QStringLiteral("Etiqueta"), 12).widget());
+    title->addWidget(w("txtTitulo"), 1);
+    v->addLayout(title);
+    auto* upper = new QHBoxLayout;
+    upper->addWidget(w("FrSeccion"));
+    upper->addWidget(propio->widget(), 1);
+    v->addLayout(upper);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(w("FrTramo"));
+    lower->addWidget(w("FrCargas"), 1);
+    v->addLayout(lower, 1);
+}
+
 void EsquemaForjado::coloca(QWidget* tipoEtiqueta, QWidget* tipo)
 {
     auto lbl = [this](int i) { return c("EtqForjado", i).widget(); };

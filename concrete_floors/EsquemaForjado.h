@@ -73,6 +73,10 @@ public:
     // (`particion`), exposure and cover in UCframe1 (labels Etiqueta(0..7)),
     // the four results in UCframe2 (Etiqueta(8..11)).
     void colocaDatos(platform::Control* particion);
+    // The data frame Frm1 laid out: the title (label Etiqueta(12)), the
+    // section beside the window's own frame `propio`, the span beside the
+    // loads.
+    void colocaMarco(platform::Control* propio);
     // Layouts of the section (with the window's type row, when it has one),
     // the span and the loads, and the design state of the shared controls.
     void coloca(QWidget* tipoEtiqueta = nullptr, QWidget* tipo = nullptr);

@@ -220,21 +220,7 @@ void frmForjSitu::arrangePanels()
     n->setRowStretch(3, 1);
     n->setColumnStretch(1, 1);
 
-    auto* f = new QVBoxLayout(Frm1->clientWidget());
-    f->setContentsMargins(8, 26, 8, 6);
-    f->setSpacing(4);
-    auto* title = new QHBoxLayout;
-    title->addWidget(lbl(12));
-    title->addWidget(txtTitulo->widget(), 1);
-    f->addLayout(title);
-    auto* upper = new QHBoxLayout;
-    upper->addWidget(FrSeccion->widget());
-    upper->addWidget(FrNervio->widget(), 1);
-    f->addLayout(upper);
-    auto* lower = new QHBoxLayout;
-    lower->addWidget(FrTramo->widget());
-    lower->addWidget(FrCargas->widget(), 1);
-    f->addLayout(lower, 1);
+    esquema_.colocaMarco(FrNervio);
 }
 
 void frmForjSitu::wireHandlers()

@@ -355,21 +355,7 @@ void frmForjUnid::arrangePanels()
     v->setColumnStretch(3, 1);
     v->setRowStretch(2, 1);
 
-    auto* f = new QVBoxLayout(Frm1->clientWidget());
-    f->setContentsMargins(8, 26, 8, 6);
-    f->setSpacing(4);
-    auto* title = new QHBoxLayout;
-    title->addWidget(lbl(12));
-    title->addWidget(txtTitulo->widget(), 1);
-    f->addLayout(title);
-    auto* upper = new QHBoxLayout;
-    upper->addWidget(FrSeccion->widget());
-    upper->addWidget(FrVigueta->widget(), 1);
-    f->addLayout(upper);
-    auto* lower = new QHBoxLayout;
-    lower->addWidget(FrTramo->widget());
-    lower->addWidget(FrCargas->widget(), 1);
-    f->addLayout(lower, 1);
+    esquema_.colocaMarco(FrVigueta);
 }
 
 void frmForjUnid::wireHandlers()
