@@ -514,7 +514,8 @@ void frmAbaco::CalCargas()
 {
     if (!Iniciado)
         return;
-    building::CalCargas(building::LeeEntradaBajada(*this, building::VarianteBajada::Abaco));
+    if (const auto e = building::LeeEntradaBajada(*this, building::VarianteBajada::Abaco))
+        building::CalCargas(*e);
 }
 
 void frmAbaco::CmbPlanta_Click()
