@@ -5,7 +5,7 @@
 // or given directly as reinforcement or capacities), where the span stands
 // in a continuous slab, its ends, solid zones, extra bars, point loads and
 // the loads per joist of the chosen storey.
-#include "building/common/SpanPosition.h"
+#include "concrete_floors/EsquemaForjado.h"
 #include "controls/button/UCButton.h"
 #include "controls/elementframe/ElementForm.h"
 #include "controls/frame/UCframe.h"
@@ -62,11 +62,16 @@ public:
     void leeVigueta(int n);
     void guardaVigueta();
 
+private:
+    // Section, span sketch and loads per joist, shared with the in-situ slab.
+    EsquemaForjado esquema_{*this, EsquemaForjado::Tipo::Viguetas};
+
+public:
     // The distance of the point load, kept by the span edits.
-    double AuxCota = 0;
+    double& AuxCota = esquema_.AuxCota;
     // Colours of the extra-bar lines, taken at load.
-    long ColorActivo = 0;
-    long ColorInactivo = 0;
+    long& ColorActivo = esquema_.ColorActivo;
+    long& ColorInactivo = esquema_.ColorInactivo;
 
 protected:
     void buildControls() override;
@@ -78,7 +83,6 @@ protected:
 
 private:
     void createContainers();
-    void createSketch();
     void createLabels();
     void createStored();
     void arrangePanels();
@@ -86,19 +90,13 @@ private:
 
     void CmbPlanta_Click();
     void cmbTipoFor_Click();
-    void txtForj_Change(int index);
-    void TxCota_Change(int index);
     void OpSiNo_Click();
     void ListViguetas_Click();
     void UCFicha_Click();
     void OpCort_Click(int index);
     void OpPosit_Click(int index);
-    void ChArV_Click(int index);
     void ChMas1_Click();
     void ChMas2_Click();
-    void ChMacizado_Click(bool left);
-
-    building::TramoForjado tramo_{*this, building::VentanaForjado::Unidireccional};
 };
 
 } // namespace concrete_floors

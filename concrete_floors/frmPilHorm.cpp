@@ -263,21 +263,7 @@ void frmPilHorm::arrangePanels()
 {
     auto lbl = [this](int i) { return control(QStringLiteral("Etiqueta"), i).widget(); };
 
-    // "Planta", "Recubrimiento (mm.)", "Control", "Acero", "Hormigón"
-    auto* g = new QGridLayout(UCframe1->clientWidget());
-    g->setContentsMargins(8, 26, 8, 8);
-    g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(4);
-    g->addWidget(lbl(0), 0, 0);
-    g->addWidget(CmbPlanta->widget(), 0, 1, 1, 3);
-    g->addWidget(lbl(4), 1, 0);
-    g->addWidget(CmbHorm->widget(), 1, 1);
-    g->addWidget(lbl(3), 1, 2);
-    g->addWidget(CmbAcero->widget(), 1, 3);
-    g->addWidget(lbl(2), 2, 0);
-    g->addWidget(CmbControl->widget(), 2, 1);
-    g->addWidget(lbl(1), 2, 2);
-    g->addWidget(CmbRecub->widget(), 2, 3);
+    esquema_.colocaDatos();
 
     // "Coeficientes seguridad:", "Global", "Axil", "Cercos"
     auto* r = new QGridLayout(UCframe2->clientWidget());

@@ -84,6 +84,11 @@ struct DatosPilar {
     // Main buttons of the column windows: bar capacities (t), diameters (mm).
     float CapMecArm1 = 0, CapMecArm2 = 0, AreaArmSup = 0, AreaArmInf = 0;
     float DiamMax = 0, DiamMin = 0;
+    // Main button of the drop panel: capacities (t) of its top bars in X and
+    // Y and of its punching rows 1..3, their spacings (m), its sides (m).
+    double CapacidadArmX = 0, CapacidadArmY = 0;
+    std::array<double, 3> DiamCerco{}, SepCerco{};
+    float LadoAbacoX = 0, LadoAbacoY = 0;
 
     void reset() { *this = DatosPilar{}; }
 };

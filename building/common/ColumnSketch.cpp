@@ -9,6 +9,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Twips.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -149,6 +150,9 @@ void EsquemaPilar::creaFiguras(Control* planFrame, Control* elevationFrame)
 
     // Elevation: the column's floor, the column, the upper column and its
     // mask, the footing, the facade beam with the enclosure load.
+    alzado_ = elevationFrame != nullptr;
+    if (!alzado_)
+        return;
     auto* el = f.addMember<platform::PictureBox>(QStringLiteral("PctAlzado"), -1, elevationFrame);
     el->setBackColor(White);
     el->setVisible(true);
@@ -207,6 +211,27 @@ void EsquemaPilar::creaUnidades()
     }
 }
 
+void EsquemaPilar::colocaDatos()
+{
+    controls::ElementForm& f = form_;
+    auto lbl = [&](int i) { return f.control(QStringLiteral("Etiqueta"), i).widget(); };
+    auto w = [&](const char* name) { return f.control(QString::fromLatin1(name)).widget(); };
+    auto* g = new QGridLayout(f.control(QStringLiteral("UCframe1")).clientWidget());
+    g->setContentsMargins(8, 26, 8, 8);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(4);
+    g->addWidget(lbl(0), 0, 0);
+    g->addWidget(w("CmbPlanta"), 0, 1, 1, 3);
+    g->addWidget(lbl(4), 1, 0);
+    g->addWidget(w("CmbHorm"), 1, 1);
+    g->addWidget(lbl(3), 1, 2);
+    g->addWidget(w("CmbAcero"), 1, 3);
+    g->addWidget(lbl(2), 2, 0);
+    g->addWidget(w("CmbControl"), 2, 1);
+    g->addWidget(lbl(1), 2, 2);
+    g->addWidget(w("CmbRecub"), 2, 3);
+}
+
 void EsquemaPilar::coloca()
 {
     controls::ElementForm& f = form_;
@@ -216,6 +241,21 @@ void EsquemaPilar::coloca()
     };
     for (const BoxPlace& b : kSpanBoxes)
         place("LePil", b.box, b.left, b.top, BoxW);
+    auto row = [&] {
+        // The options in a row, the plan under them.
+        if (Control* pos = f.find(QStringLiteral("FrPosicion"))) {
+            auto* options = new QHBoxLayout(pos->widget());
+            options->setContentsMargins(8, 18, 8, 4);
+            for (int k = 0; k < 3; ++k)
+                if (Control* op = f.find(QStringLiteral("OpPosPil"), k))
+                    options->addWidget(op->widget());
+            options->addStretch(1);
+        }
+    };
+    if (!alzado_) {
+        row();
+        return;
+    }
     place("LePil", 12, 1150, 2560, BoxW);
     place("ChPilSup", -1, 2480, 800, 255, 255);
     place("TxtQ", 0, 400, 400, 640);
@@ -226,15 +266,10 @@ void EsquemaPilar::coloca()
     place("TxtQ", 2, 3060, 2880, 760);
     place("lbST", 1, 2600, 3260, 1500);
     place("lbSI", 1, 2600, 3260, 1500);
+    row();
 
-    // The options in a row, the plan under them.
+    // The plan under the options, the elevation in its frame.
     if (Control* pos = f.find(QStringLiteral("FrPosicion"))) {
-        auto* row = new QHBoxLayout(pos->widget());
-        row->setContentsMargins(8, 18, 8, 4);
-        for (int k = 0; k < 3; ++k)
-            if (Control* op = f.find(QStringLiteral("OpPosPil"), k))
-                row->addWidget(op->widget());
-        row->addStretch(1);
         auto* p = new QVBoxLayout(planFrame_->clientWidget());
         p->setContentsMargins(8, 26, 8, 8);
         p->addWidget(pos->widget());

@@ -43,11 +43,17 @@ class EsquemaPilar {
 public:
     explicit EsquemaPilar(controls::ElementForm& form) : form_(form) {}
 
-    // The containers and figures, before the window's stored controls.
+    // The containers and figures, before the window's stored controls; the
+    // plan alone when there is no elevation frame (the drop panel).
     void creaFiguras(platform::Control* planFrame, platform::Control* elevationFrame);
     // The unit captions of the elevation, lbST(0..1) and lbSI(0..1) (SI ones
     // hidden), and the factor labels LbQSI(0..3) of the load boxes in Frm1.
     void creaUnidades();
+    // The side panel UCframe1 of the concrete column windows laid out: the
+    // storey, concrete, steel, control and cover with their labels
+    // Etiqueta(0..4) ("Planta", "Recubrimiento (mm.)", "Control", "Acero",
+    // "Hormigón").
+    void colocaDatos();
     // Places the stored controls the window created in the containers, and
     // lays the plan and elevation out in their frames.
     void coloca();
@@ -70,6 +76,7 @@ public:
 
 private:
     controls::ElementForm& form_;
+    bool alzado_ = true;
     platform::Control* planFrame_ = nullptr;
     platform::Control* elevationFrame_ = nullptr;
 };

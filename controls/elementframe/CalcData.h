@@ -51,6 +51,8 @@ struct CalculationData {
     float AuxCota = 0;
     // A rolled section: area (cm2) and second moments (cm4).
     float PerfilArea = 0, PerfilIx = 0, PerfilIy = 0;
+    // Two-way slabs: the unfactored enclosure load along the slab edge, t/m.
+    float AuxCoef = 0;
 
     void reset() { *this = CalculationData{}; }
 };

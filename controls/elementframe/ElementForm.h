@@ -27,7 +27,8 @@
 // module's entry; the floor-slab module's by default), storeyStart() (first
 // storey of CmbPlanta), storeysBeforeCombos(), selectsFirstEntries(),
 // unitsBeforeCombos(),
-// pickForm() (single, double, own-flag or template reads), onUnload().
+// pickForm() (single, double, own-flag or template reads), afterSave(),
+// onUnload().
 // Windows that only keep their data ("CALCULAR") derive from TemplateForm.
 // Handlers of the window's own controls are set in buildControls().
 //
@@ -138,6 +139,8 @@ protected:
     void refuseSave() { saveRefused_ = true; }
     // The calculation module's entry.
     virtual void calculationEntry();
+    // Main button: after the element was saved, before the version is shown.
+    virtual void afterSave() {}
     // Window unloaded (the frame then shows the main window).
     virtual void onUnload() {}
 

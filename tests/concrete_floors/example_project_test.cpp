@@ -1,7 +1,11 @@
-// The example project's column and slab: listed in their windows and
-// converted with the example's building data, every stored value kept.
+// The example project's column, slabs and drop panel: listed in their
+// windows and converted with the example's building data, every stored
+// value kept.
 #include "floors_fixture.h"
 
+#include "concrete_floors/ForjadoPlaca.h"
+#include "concrete_floors/frmAbaco.h"
+#include "concrete_floors/frmForjSitu.h"
 #include "concrete_floors/frmForjUnid.h"
 #include "concrete_floors/frmPilHorm.h"
 #include "core/projectfiles/ProjectFiles.h"
@@ -84,5 +88,15 @@ TEST_F(ExampleProject, ColumnAndSlabConvertWithEveryValue)
 {
     convertsKeepingEveryValue<concrete_floors::frmPilHorm>(project.path(), QStringLiteral("P-3"), QStringLiteral("HP"));
     convertsKeepingEveryValue<concrete_floors::frmForjUnid>(project.path(), QStringLiteral("F-1"), QStringLiteral("HU"));
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+TEST_F(ExampleProject, TwoWaySlabsInSituSlabAndDropPanelConvertWithEveryValue)
+{
+    using namespace concrete_floors;
+    convertsKeepingEveryValue<frmForjRet>(project.path(), QStringLiteral("FR-1"), QStringLiteral("HR"));
+    convertsKeepingEveryValue<frmForMaci>(project.path(), QStringLiteral("FM-1"), QStringLiteral("HQ"));
+    convertsKeepingEveryValue<frmForjSitu>(project.path(), QStringLiteral("FS-1"), QStringLiteral("HS"));
+    convertsKeepingEveryValue<frmAbaco>(project.path(), QStringLiteral("A-1"), QStringLiteral("HV"));
     EXPECT_TRUE(ui.prompts().empty());
 }

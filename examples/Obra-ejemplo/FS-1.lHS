@@ -1,0 +1,1 @@
+{\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\f0\fs20 {\b Forjado FS-1}\par Forjado unidireccional de nervios hormigonados in situ, planta 1, tramo interior.\par }
