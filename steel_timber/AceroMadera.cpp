@@ -47,6 +47,20 @@ QStringList ListaCategorias()
     return list;
 }
 
+QStringList ListaServicioMadera()
+{
+    return {QStringLiteral("Idem gral."), QStringLiteral("Clase 1"), QStringLiteral("Clase 2"), QStringLiteral("Clase 3")};
+}
+
+QStringList ListaResistenciaMadera()
+{
+    QStringList list{QStringLiteral("Idem gral.")};
+    for (const char* c : {"C14", "C16", "C18", "C22", "C24", "C27", "C30", "C35", "C40", "D30", "D35", "D40", "D50",
+                          "D60", "D70", "GL24", "GL28", "GL32", "GL36"})
+        list << QString::fromLatin1(c);
+    return list;
+}
+
 void ConectaBotonesInfo(platform::Form& form, building::TextosCategoria textos)
 {
     if (platform::Control* b = form.find(QStringLiteral("cmdCatUso")))
@@ -133,6 +147,15 @@ void MuestraRotula(platform::Form& form, bool superior, bool shown)
     for (const QString& name : names)
         if (platform::Control* c = form.find(name))
             c->setVisible(shown);
+}
+
+void EsfuerzosPorLinea(platform::Form& form)
+{
+    dynamic_cast<platform::Label&>(form.control(QStringLiteral("LbM"))).setCaption(QStringLiteral("Mx="));
+    form.control(QStringLiteral("LbMax")).setVisible(false);
+    auto& my = dynamic_cast<platform::Label&>(form.control(QStringLiteral("LbMin")));
+    my.setCaption(QStringLiteral("My="));
+    my.move(form.control(QStringLiteral("LbM")).left(), form.control(QStringLiteral("TxtQ"), 2).top());
 }
 
 } // namespace steel_timber

@@ -48,6 +48,10 @@ namespace steel_timber {
 QStringList ListaAceros();
 // " A" .. " G".
 QStringList ListaCategorias();
+// Timber service classes: "Idem gral.", "Clase 1" .. "Clase 3".
+QStringList ListaServicioMadera();
+// Timber strength classes: "Idem gral.", "C14" .. "C40", "D30" .. "D70", "GL24" .. "GL36".
+QStringList ListaResistenciaMadera();
 
 // Wires the click of cmdCatUso, cmdAyuda and cmdClase, those the window has.
 void ConectaBotonesInfo(platform::Form& form, building::TextosCategoria textos);
@@ -75,5 +79,8 @@ void GuardaPerfil(const controls::UCPerfil& picker, bool tamanoDelCanto);
 void CreaRotulas(controls::ElementForm& form, platform::Control* elevation);
 void ColocaRotulas(platform::Form& form);
 void MuestraRotula(platform::Form& form, bool superior, bool shown);
+// The factored forces of the column elevation on a line each: "N=", "Mx=",
+// "My=" beside TxtQ(3), TxtQ(1), TxtQ(2) (after the sketch placed them).
+void EsfuerzosPorLinea(platform::Form& form);
 
 } // namespace steel_timber

@@ -9,7 +9,6 @@
 #include "core/units/LoadBoxes.h"
 #include "core/units/Storeys.h"
 #include "core/units/Units.h"
-#include "platform/RunError.h"
 #include "platform/forms/Controls.h"
 #include "steel_timber/AceroMadera.h"
 
@@ -17,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <optional>
 
 namespace steel_timber {
@@ -167,12 +167,7 @@ void frmPilMet::createStored()
         CmbCaso->addItem(c);
     esquema_.coloca();
     ColocaRotulas(*this);
-    // The forces as this window shows them: N, Mx, My each on its own line.
-    dynamic_cast<platform::Label&>(control(QStringLiteral("LbM"))).setCaption(QStringLiteral("Mx="));
-    control(QStringLiteral("LbMax")).setVisible(false);
-    auto& my = dynamic_cast<platform::Label&>(control(QStringLiteral("LbMin")));
-    my.setCaption(QStringLiteral("My="));
-    my.move(control(QStringLiteral("LbM")).left(), TxtQ(2)->top());
+    EsfuerzosPorLinea(*this);
 }
 
 void frmPilMet::arrangePanels()
@@ -314,11 +309,10 @@ void frmPilMet::ownDefaults() { OpPosPil(0)->setValue(true); }
 
 std::optional<building::EntradaBajada> frmPilMet::entrada()
 {
-    try {
-        return building::LeeEntradaBajada(*this, building::VarianteBajada::Acero);
-    } catch (const platform::RunError&) {
-        return std::nullopt;   // a number too large to hold: nothing to recalculate
-    }
+    for (int k = 0; k <= 12; ++k)
+        if (std::isnan(building::NumeroCaja(*LePil(k))))
+            return std::nullopt;   // a number too large to hold: nothing to recalculate
+    return building::LeeEntradaBajada(*this, building::VarianteBajada::Acero);
 }
 
 void frmPilMet::CalCargas()
