@@ -48,7 +48,7 @@ void frmVigMet::buildControls()
     create(FrClase, Frm1)->setCaption(QStringLiteral("Clase de sección"));
     Control* pct = PctViga;
     for (int side = 0; side < 2; ++side) {
-        const double x = side == 0 ? 1130 : 5950;
+        const double x = side == 0 ? 1130 : 5650;
         auto* lb = create<platform::Label>(QStringLiteral("EtPilar"), 2 * side, pct);
         lb->setCaption(QStringLiteral("canto pilar "));
         lb->move(x, 2330, 1150, BoxHeight);
@@ -78,7 +78,7 @@ void frmVigMet::buildControls()
     for (int side = 0; side < 2; ++side) {
         auto* depth = create(TxtPil, side, pct);
         depth->setText(QStringLiteral("30"));
-        depth->move(side == 0 ? 2280 : 7100, 2330, 450, BoxHeight);
+        depth->move(side == 0 ? 2280 : 6800, 2330, 450, BoxHeight);
     }
     creaExtremos(QStringLiteral("ChPilder"));
     creaResultados();

@@ -6,6 +6,7 @@
 #include "concrete_floors/floors_fixture.h"
 
 #include "building/RegistroVentanas.h"
+#include "building/tools/frmClaseAcero.h"
 #include "core/projectfiles/BuildingData.h"
 #include "platform/forms/Twips.h"
 #include "steel_timber/CalculoAcero.h"
@@ -448,4 +449,42 @@ TEST_F(TimberBeam, LooksRightWithALoadedElement)
     frmVigMade& f = window();
     ASSERT_TRUE(f.ConvertElement(0));
     lookAt(f, QStringLiteral("/tmp/frmVigMade.png"));
+}
+
+TEST_F(SteelBeam, ButtonsShowTheCategoriesOfTheLanguageAndOpenTheClassTool)
+{
+    frmVigMet& f = window();
+    ui.expectMsgMatching([](const QString& t) {
+          const QStringList lines = t.split(QStringLiteral("\r\n"));
+          return lines.size() == 10 && lines[0] == QStringLiteral("M1036") && lines[9] == QStringLiteral("M1045");
+      }).answer(platform::Answer::Ok);
+    f.cmdCatUso->click();
+    ui.verify();
+
+    f.UCPerfil1->setNum(QStringLiteral("1"));
+    f.UCPerfil1->setPerfil(QStringLiteral("HEB"));
+    f.UCPerfil1->setTamano(QStringLiteral("240"));
+    f.CmbAcero->setListIndex(6);   // S 355
+    int series = -1, grade = -1;
+    ui.expectModal(QStringLiteral("frmClaseAcero"), [&](platform::Form& tool) {
+        auto& t = dynamic_cast<building::tools::frmClaseAcero&>(tool);
+        series = t.CmbPerfil->listIndex();
+        grade = t.CmbAcero->listIndex();
+        tool.unload();
+    });
+    f.cmdClase->click();
+    ui.verify();
+    EXPECT_EQ(series, 4);
+    EXPECT_EQ(grade, 6);
+}
+
+TEST_F(TimberBeam, ClassesButtonShowsTheTimberInformation)
+{
+    frmVigMade& f = window();
+    ui.expectMsg(QStringLiteral("M696\r\nM697\r\nM698\r\nM699\r\n\r\nM700\r\nM701\r\nM702\r\nM703"), 32)
+        .answer(platform::Answer::Ok);
+    f.cmdAyuda->click();
+    ASSERT_EQ(ui.prompts().size(), 1u);
+    EXPECT_EQ(ui.prompts()[0].title, "M704");
+    ui.verify();
 }
