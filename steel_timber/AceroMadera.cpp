@@ -158,4 +158,16 @@ void EsfuerzosPorLinea(platform::Form& form)
     my.move(form.control(QStringLiteral("LbM")).left(), form.control(QStringLiteral("TxtQ"), 2).top());
 }
 
+void MuestraResultadosPilar(platform::Form& form, building::EsquemaPilar& esquema, int muestra)
+{
+    if (muestra & 3)
+        esquema.muestraCargas(muestra & 1, muestra & 2);
+    const char* boxes[] = {"TxtBetaX", "TxtBetaY"};
+    const float betas[] = {CalcAcero.BetaX, CalcAcero.BetaY};
+    for (int k = 0; k < 2; ++k)
+        if (muestra & (4 << k))
+            dynamic_cast<platform::TextBox&>(form.control(QString::fromLatin1(boxes[k])))
+                .setText(core::Formato2(betas[k]));
+}
+
 } // namespace steel_timber

@@ -27,6 +27,7 @@
 // before ChRotS/ChRotI are placed with ColocaRotulas(*this); the click
 // handlers call MuestraRotula(*this, top, value == 1).
 #include "building/common/InfoBoxes.h"
+#include "building/common/ColumnSketch.h"
 
 #include <QString>
 #include <QStringList>
@@ -82,5 +83,9 @@ void MuestraRotula(platform::Form& form, bool superior, bool shown);
 // The factored forces of the column elevation on a line each: "N=", "Mx=",
 // "My=" beside TxtQ(3), TxtQ(1), TxtQ(2) (after the sketch placed them).
 void EsfuerzosPorLinea(platform::Form& form);
+// What a column window shows after a recalculation, by the bits of
+// `muestra`: 1 the axial force, 2 the moments (through the sketch), 4 and 8
+// the factors BetaX and BetaY of CalcAcero in TxtBetaX and TxtBetaY.
+void MuestraResultadosPilar(platform::Form& form, building::EsquemaPilar& esquema, int muestra);
 
 } // namespace steel_timber

@@ -1,6 +1,7 @@
 #include "steel_timber/VigaAceroMadera.h"
 
 #include "building/common/ConcreteInputs.h"
+#include "building/common/BoxValue.h"
 #include "controls/elementframe/CalcData.h"
 #include "core/RunState.h"
 #include "core/Subrut.h"
@@ -23,12 +24,6 @@ namespace {
 
 // The elevation picture, twips.
 constexpr double PictureWidth = 9500, PictureHeight = 3900;
-
-double valueOf(const platform::TextBox& box)
-{
-    QString text = box.text();
-    return core::ValPunto(text);
-}
 
 } // namespace
 
@@ -229,9 +224,9 @@ void VigaAceroMadera::formatea()
 {
     core::LeyendoGuard reformatting;
     for (int i = 1; i <= 6; ++i)
-        TxtQ(i)->setText(platform::generalNumber(valueOf(*TxtQ(i))));
+        TxtQ(i)->setText(platform::generalNumber(building::ValorCaja(*TxtQ(i))));
     for (int i = 1; i <= 4; ++i)
-        TxCota(i)->setText(core::Formato2(valueOf(*TxCota(i))));
+        TxCota(i)->setText(core::Formato2(building::ValorCaja(*TxCota(i))));
 }
 
 void VigaAceroMadera::primerasEntradas(std::initializer_list<platform::ComboBox*> combos)
@@ -260,9 +255,9 @@ void VigaAceroMadera::guardaViga()
     controls::CalculationData& c = controls::Calc;
     c.TituloElem = txtTitulo->text();
     building::GuardaCargas(building::LeeCargasPlanta(CmbPlanta->listIndex(), false), c);
-    c.LuzElem = float(valueOf(*TxCota(1)));
-    c.LuzElem2 = float(valueOf(*TxCota(2)));
-    c.LuzElem3 = float(valueOf(*TxCota(3)));
+    c.LuzElem = float(building::ValorCaja(*TxCota(1)));
+    c.LuzElem2 = float(building::ValorCaja(*TxCota(2)));
+    c.LuzElem3 = float(building::ValorCaja(*TxCota(3)));
 }
 
 } // namespace steel_timber

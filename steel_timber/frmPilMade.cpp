@@ -373,15 +373,7 @@ void frmPilMade::Recalcula(int muestra)
     Muestra(muestra);
 }
 
-void frmPilMade::Muestra(int muestra)
-{
-    if (muestra & (Axil | Momentos))
-        esquema_.muestraCargas(muestra & Axil, muestra & Momentos);
-    if (muestra & FactorX)
-        TxtBetaX->setText(core::Formato2(CalcAcero.BetaX));
-    if (muestra & FactorY)
-        TxtBetaY->setText(core::Formato2(CalcAcero.BetaY));
-}
+void frmPilMade::Muestra(int muestra) { MuestraResultadosPilar(*this, esquema_, muestra); }
 
 bool frmPilMade::seccionValida()
 {

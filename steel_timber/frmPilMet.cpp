@@ -358,15 +358,7 @@ void frmPilMet::Recalcula(int muestra)
     Muestra(muestra);
 }
 
-void frmPilMet::Muestra(int muestra)
-{
-    if (muestra & (Axil | Momentos))
-        esquema_.muestraCargas(muestra & Axil, muestra & Momentos);
-    if (muestra & FactorX)
-        TxtBetaX->setText(core::Formato2(CalcAcero.BetaX));
-    if (muestra & FactorY)
-        TxtBetaY->setText(core::Formato2(CalcAcero.BetaY));
-}
+void frmPilMet::Muestra(int muestra) { MuestraResultadosPilar(*this, esquema_, muestra); }
 
 SeccionPilar frmPilMet::seccion() const
 {

@@ -1,6 +1,7 @@
 #include "steel_timber/frmVigMade.h"
 
 #include "building/common/ConcreteInputs.h"
+#include "building/common/BoxValue.h"
 #include "controls/elementframe/CalcData.h"
 #include "core/Subrut.h"
 #include "platform/forms/Controls.h"
@@ -25,11 +26,6 @@ constexpr double Centre = 1800, Top = 300, Height = 900;
 constexpr double BoxW = 480;
 const long Wood = RGB(222, 190, 140);
 
-double valueOf(const platform::TextBox& box)
-{
-    QString text = box.text();
-    return core::ValPunto(text);
-}
 
 } // namespace
 
@@ -183,7 +179,7 @@ void frmVigMade::TextDviga_Change(int index)
 {
     if (index != 0 && index != 1)
         return;
-    controls::ProporcionSeccion(*this, valueOf(*TextDviga(0)), valueOf(*TextDviga(1)), Centre);
+    controls::ProporcionSeccion(*this, building::ValorCaja(*TextDviga(0)), building::ValorCaja(*TextDviga(1)), Centre);
 }
 
 void frmVigMade::TextDviga_LostFocus(int index)
@@ -202,8 +198,8 @@ void frmVigMade::mainValues()
     controls::CalculationData& c = controls::Calc;
     // The letter as the building data window shows it (loaded, hidden, when it was not open).
     c.CatUsoPlanta = building::LeeCargasPlanta(CmbPlanta->listIndex()).CatUso;
-    c.AnchoViga = float(valueOf(*TextDviga(0)) / 100);
-    c.CantoViga = float(valueOf(*TextDviga(1)) / 100);
+    c.AnchoViga = float(building::ValorCaja(*TextDviga(0)) / 100);
+    c.CantoViga = float(building::ValorCaja(*TextDviga(1)) / 100);
 }
 
 } // namespace steel_timber

@@ -1,5 +1,6 @@
 #include "steel_timber/frmVigMet.h"
 
+#include "building/common/BoxValue.h"
 #include "controls/elementframe/CalcData.h"
 #include "core/Subrut.h"
 #include "core/warnings/CalcEntries.h"
@@ -13,16 +14,6 @@ namespace steel_timber {
 
 using platform::Control;
 using namespace controls::alzado;
-
-namespace {
-
-double valueOf(const platform::TextBox& box)
-{
-    QString text = box.text();
-    return core::ValPunto(text);
-}
-
-} // namespace
 
 const QStringList& frmVigMet::OrdenControles()
 {
@@ -150,8 +141,8 @@ void frmVigMet::mainValues()
     controls::CalculationData& c = controls::Calc;
     c.CatUsoPlanta = LetraCategoriaDatos(CmbPlanta->listIndex());
     GuardaAcero(CmbAcero->listIndex(), CmbCaso->listIndex());
-    c.CantoPilIzq = float(valueOf(*TxtPil(0)) / 100);
-    c.CantoPilDer = float(valueOf(*TxtPil(1)) / 100);
+    c.CantoPilIzq = float(building::ValorCaja(*TxtPil(0)) / 100);
+    c.CantoPilDer = float(building::ValorCaja(*TxtPil(1)) / 100);
     GuardaPerfil(*UCPerfil1, false);
 }
 
