@@ -488,3 +488,16 @@ TEST_F(TimberBeam, ClassesButtonShowsTheTimberInformation)
     EXPECT_EQ(ui.prompts()[0].title, "M704");
     ui.verify();
 }
+
+TEST_F(SteelBeam, NegativeSpanIsSavedAsItStands)
+{
+    std::vector<Stored> rows = steelRows();
+    rows[9] = text("TxCota(1)", "-6.00");
+    ASSERT_EQ(QString::fromLatin1(rows[9].name), "TxCota(1)");
+    addElement(QStringLiteral("LJ"), rows, QStringLiteral("Negativa"));
+    frmVigMet& f = window();
+    ASSERT_TRUE(f.ConvertElement(0));
+    EXPECT_EQ(lines(readFile(path("Negativa.~LJ"))), expectedTabLines(rows, QStringLiteral("Negativa")));
+    EXPECT_FLOAT_EQ(controls::Calc.LuzElem, -6.0f);
+    EXPECT_TRUE(ui.prompts().empty());
+}
