@@ -281,3 +281,64 @@ TEST_F(TimberColumn, LooksRightWithALoadedElement)
     f.CmbForma->setListIndex(0);
     lookAt(f, QStringLiteral("/tmp/frmPilMade.png"));
 }
+
+TEST_F(TimberColumn, EachHandlerRefreshesItsOwnBoxes)
+{
+    frmPilMade& f = window();
+    f.CmbPlanta->setListIndex(2);
+    f.OpPosPil(1)->setValue(true);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool n, moments, betaX, betaY;
+    };
+    const Case cases[] = {
+        {"storey", [&] { f.CmbPlanta->setListIndex(f.CmbPlanta->listIndex() == 2 ? 1 : 2); }, true, true, true, true},
+        {"upper column", [&] { f.ChPilSup->setValue(1 - f.ChPilSup->value()); }, true, true, true, true},
+        {"position", [&] { f.OpPosPil(f.OpPosPil(1)->value() ? 2 : 1)->setValue(true); }, true, true, true, true},
+        {"span", [&] { f.LePil(11)->setText(f.LePil(11)->text() == "4.50" ? "4.80" : "4.50"); }, true, true, true, true},
+        {"top hinge", [&] { f.ChRotS->setValue(1 - f.ChRotS->value()); }, false, true, true, true},
+        {"bottom hinge", [&] { f.ChRotI->setValue(1 - f.ChRotI->value()); }, false, true, true, true},
+        {"braced in X", [&] { f.ChkArriostradaX->setValue(1 - f.ChkArriostradaX->value()); }, false, false, true, false},
+        {"braced in Y", [&] { f.ChkArriostradaY->setValue(1 - f.ChkArriostradaY->value()); }, false, false, false, true},
+        {"enclosure", [&] { f.TxtQ(0)->setText(f.TxtQ(0)->text() == "900" ? "950" : "900"); }, true, true, false, false},
+        {"moment typed", [&] { f.TxtQ(1)->setText("2.00"); }, false, false, false, false},
+        {"height", [&] { f.LePil(12)->setText("4.20"); }, false, false, false, false},
+        {"shape", [&] { f.CmbForma->setListIndex(1 - f.CmbForma->listIndex()); }, false, false, false, false},
+        {"classes", [&] { f.CmbResis->setListIndex(4); f.CmbServi->setListIndex(2); }, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        for (int k : {3, 1, 2})
+            f.TxtQ(k)->setText(QStringLiteral("typed"));
+        f.TxtBetaX->setText(QStringLiteral("typed"));
+        f.TxtBetaY->setText(QStringLiteral("typed"));
+        c.act();
+        const QStringList now = shown(f);
+        EXPECT_EQ(now[0] != "typed", c.n) << c.what;
+        EXPECT_EQ(now[2] != "typed", c.moments) << c.what;
+        EXPECT_EQ(now[3] != "typed", c.betaX) << c.what;
+        EXPECT_EQ(now[4] != "typed", c.betaY) << c.what;
+    }
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+TEST_F(TimberColumn, StoreyDecidesUpperColumnFootingAndEnclosure)
+{
+    frmPilMade& f = window();
+    struct Case {
+        int storey;
+        bool upper;
+        const char* enclosure;
+    };
+    // Entries 0..2 above ground (0.25 t/m x 3.00 m = 750 kg/m), 3 and 4 the basements.
+    for (const Case& c : {Case{1, true, "750"}, Case{0, false, "0"}, Case{3, true, "0"}, Case{2, true, "750"}}) {
+        f.CmbPlanta->setListIndex(c.storey);
+        EXPECT_EQ(f.ChPilSup->visible(), c.upper) << c.storey;
+        EXPECT_EQ(f.ChPilSup->value(), c.upper ? 1 : 0) << c.storey;
+        EXPECT_EQ(f.TxtQ(0)->text(), c.enclosure) << c.storey;
+    }
+    EXPECT_FALSE(f.control(QStringLiteral("ShZap")).visible());
+    f.CmbPlanta->setListIndex(4);
+    EXPECT_TRUE(f.control(QStringLiteral("ShZap")).visible());
+    EXPECT_EQ(f.LePil(12)->text(), "3.20");
+}
