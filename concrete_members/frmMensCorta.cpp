@@ -9,13 +9,13 @@
 #include "core/Subrut.h"
 #include "core/units/LoadBoxes.h"
 #include "core/units/Units.h"
-#include "platform/RunError.h"
 #include "platform/forms/Twips.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <limits>
 
 namespace concrete_members {
@@ -387,11 +387,9 @@ void frmMensCorta::CalculaViga()
     // A stored element keeps the forces it was saved with.
     if (core::Run.LeyendoElem)
         return;
-    double q = std::numeric_limits<double>::quiet_NaN();
-    try {
-        q = core::LeeCarga(*this, 3);
-    } catch (const platform::RunError&) {
-    }
+    // A load too large to hold is no number: the results stay empty.
+    const double q = std::isnan(NumeroCaja(*TxtQ(3))) ? std::numeric_limits<double>::quiet_NaN()
+                                                      : core::LeeCarga(*this, 3);
     const double a = BrazoMensula(NumeroCaja(*TxCota(2)), NumeroCaja(*TxCota(3)));
     const double L = NumeroCaja(*TxCota(6)) / 100;
     const bool si = core::normalisedSystem(core::Units.SistUnidades) == 0;
