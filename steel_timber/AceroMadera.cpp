@@ -1,5 +1,6 @@
 #include "steel_timber/AceroMadera.h"
 
+#include "building/common/BoxValue.h"
 #include "building/common/ConcreteInputs.h"
 #include "building/tools/frmClaseAcero.h"
 #include "controls/elementframe/CalcData.h"
@@ -12,6 +13,8 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Twips.h"
 #include "steel_timber/CalculoAcero.h"
+
+#include <cmath>
 
 namespace steel_timber {
 
@@ -168,6 +171,22 @@ void MuestraResultadosPilar(platform::Form& form, building::EsquemaPilar& esquem
         if (muestra & (4 << k))
             dynamic_cast<platform::TextBox&>(form.control(QString::fromLatin1(boxes[k])))
                 .setText(core::Formato2(betas[k]));
+}
+
+std::optional<building::EntradaBajada> EntradaPilar(platform::Form& form, building::VarianteBajada variante)
+{
+    for (int k = 0; k <= 12; ++k)
+        if (std::isnan(building::NumeroCaja(dynamic_cast<platform::TextBox&>(form.control(QStringLiteral("LePil"), k)))))
+            return std::nullopt;
+    return building::LeeEntradaBajada(form, variante);
+}
+
+void FormateaLucesPilar(platform::Form& form)
+{
+    for (int k = 0; k <= 12; ++k) {
+        auto& box = dynamic_cast<platform::TextBox&>(form.control(QStringLiteral("LePil"), k));
+        box.setText(core::Formato2(building::ValorCaja(box)));
+    }
 }
 
 } // namespace steel_timber

@@ -17,8 +17,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace steel_timber {
 
 using building::ValorCaja;
@@ -320,8 +318,7 @@ void frmPilMade::comboDefaults()
     ChRot_Click(false);
     ChRot_Click(true);
     LeyendoPropio reformatting(Leyendo);
-    for (int k = 0; k <= 12; ++k)
-        LePil(k)->setText(core::Formato2(ValorCaja(*LePil(k))));
+    FormateaLucesPilar(*this);
 }
 
 void frmPilMade::ownDefaults() { OpPosPil(0)->setValue(true); }
@@ -330,10 +327,7 @@ void frmPilMade::ownDefaults() { OpPosPil(0)->setValue(true); }
 
 std::optional<building::EntradaBajada> frmPilMade::entrada()
 {
-    for (int k = 0; k <= 12; ++k)
-        if (std::isnan(building::NumeroCaja(*LePil(k))))
-            return std::nullopt;   // a number too large to hold: nothing to recalculate
-    return building::LeeEntradaBajada(*this, building::VarianteBajada::Madera);
+    return EntradaPilar(*this, building::VarianteBajada::Madera);
 }
 
 void frmPilMade::CalCargas()

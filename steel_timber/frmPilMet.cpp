@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <optional>
 
 namespace steel_timber {
@@ -299,8 +298,7 @@ void frmPilMet::comboDefaults()
     ChRot_Click(false);
     ChRot_Click(true);
     core::LeyendoGuard reformatting;
-    for (int k = 0; k <= 12; ++k)
-        LePil(k)->setText(core::Formato2(ValorCaja(*LePil(k))));
+    FormateaLucesPilar(*this);
 }
 
 void frmPilMet::ownDefaults() { OpPosPil(0)->setValue(true); }
@@ -309,10 +307,7 @@ void frmPilMet::ownDefaults() { OpPosPil(0)->setValue(true); }
 
 std::optional<building::EntradaBajada> frmPilMet::entrada()
 {
-    for (int k = 0; k <= 12; ++k)
-        if (std::isnan(building::NumeroCaja(*LePil(k))))
-            return std::nullopt;   // a number too large to hold: nothing to recalculate
-    return building::LeeEntradaBajada(*this, building::VarianteBajada::Acero);
+    return EntradaPilar(*this, building::VarianteBajada::Acero);
 }
 
 void frmPilMet::CalCargas()
