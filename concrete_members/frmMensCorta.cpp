@@ -15,9 +15,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include <cmath>
-#include <limits>
-
 namespace concrete_members {
 
 using building::NumeroCaja;
@@ -387,9 +384,7 @@ void frmMensCorta::CalculaViga()
     // A stored element keeps the forces it was saved with.
     if (core::Run.LeyendoElem)
         return;
-    // A load too large to hold is no number: the results stay empty.
-    const double q = std::isnan(NumeroCaja(*TxtQ(3))) ? std::numeric_limits<double>::quiet_NaN()
-                                                      : core::LeeCarga(*this, 3);
+    const double q = core::LeeCarga(*this, 3);
     const double a = BrazoMensula(NumeroCaja(*TxCota(2)), NumeroCaja(*TxCota(3)));
     const double L = NumeroCaja(*TxCota(6)) / 100;
     const bool si = core::normalisedSystem(core::Units.SistUnidades) == 0;

@@ -14,8 +14,6 @@
 #include "platform/forms/Twips.h"
 #include "steel_timber/CalculoAcero.h"
 
-#include <cmath>
-
 namespace steel_timber {
 
 namespace {
@@ -171,14 +169,6 @@ void MuestraResultadosPilar(platform::Form& form, building::EsquemaPilar& esquem
         if (muestra & (4 << k))
             dynamic_cast<platform::TextBox&>(form.control(QString::fromLatin1(boxes[k])))
                 .setText(core::Formato2(betas[k]));
-}
-
-std::optional<building::EntradaBajada> EntradaPilar(platform::Form& form, building::VarianteBajada variante)
-{
-    for (int k = 0; k <= 12; ++k)
-        if (std::isnan(building::NumeroCaja(dynamic_cast<platform::TextBox&>(form.control(QStringLiteral("LePil"), k)))))
-            return std::nullopt;
-    return building::LeeEntradaBajada(form, variante);
 }
 
 void FormateaLucesPilar(platform::Form& form)

@@ -27,13 +27,10 @@
 // before ChRotS/ChRotI are placed with ColocaRotulas(*this); the click
 // handlers call MuestraRotula(*this, top, value == 1).
 #include "building/common/InfoBoxes.h"
-#include "building/common/ColumnLoads.h"
 #include "building/common/ColumnSketch.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 namespace controls {
 class ElementForm;
@@ -90,9 +87,6 @@ void EsfuerzosPorLinea(platform::Form& form);
 // `muestra`: 1 the axial force, 2 the moments (through the sketch), 4 and 8
 // the factors BetaX and BetaY of CalcAcero in TxtBetaX and TxtBetaY.
 void MuestraResultadosPilar(platform::Form& form, building::EsquemaPilar& esquema, int muestra);
-// The take-down's inputs of a column window; none when a span box LePil(0..12)
-// holds a number too large to hold (nothing is then recalculated).
-std::optional<building::EntradaBajada> EntradaPilar(platform::Form& form, building::VarianteBajada variante);
 // The span boxes LePil(0..12) rewritten with two decimals (the caller holds
 // the loading flag its handlers test).
 void FormateaLucesPilar(platform::Form& form);

@@ -327,7 +327,7 @@ void frmPilMade::ownDefaults() { OpPosPil(0)->setValue(true); }
 
 std::optional<building::EntradaBajada> frmPilMade::entrada()
 {
-    return EntradaPilar(*this, building::VarianteBajada::Madera);
+    return building::LeeEntradaBajada(*this, building::VarianteBajada::Madera);
 }
 
 void frmPilMade::CalCargas()

@@ -67,7 +67,7 @@ private:
     void arrangePanels();
     void wireHandlers();
 
-    // The take-down's inputs; none when a span box holds a number too large to hold.
+    // The take-down's inputs; none when a box holds a number too large to hold.
     std::optional<building::EntradaBajada> entrada();
     void CalBeta(const building::EntradaBajada& e);
     void Recalcula(int muestra);

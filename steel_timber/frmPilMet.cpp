@@ -307,7 +307,7 @@ void frmPilMet::ownDefaults() { OpPosPil(0)->setValue(true); }
 
 std::optional<building::EntradaBajada> frmPilMet::entrada()
 {
-    return EntradaPilar(*this, building::VarianteBajada::Acero);
+    return building::LeeEntradaBajada(*this, building::VarianteBajada::Acero);
 }
 
 void frmPilMet::CalCargas()
