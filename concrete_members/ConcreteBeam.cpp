@@ -255,17 +255,8 @@ void SeccionViga_Change(controls::ElementForm& form, double centre, int pilA, in
 {
     const double b = valueOf(box(form, "TextDviga", 0));
     const double h = valueOf(box(form, "TextDviga", 1));
-    if (b > 0 && h > 0) {
-        Control& outline = form.control(QStringLiteral("Shape2"));
-        const double H = outline.height();
-        const double width = std::min(b / h * H, 3.5 * H);
-        outline.move(centre - width / 2, outline.top(), width, H);
-        Control& depth = box(form, "TextDviga", 1);
-        depth.move(outline.left() + outline.width() + 60, depth.top());
-        Control& cm = form.control(QStringLiteral("lblCerc1"), 5);
-        cm.move(depth.left() + depth.width() + 60, cm.top());
+    if (controls::ProporcionSeccion(form, b, h, centre))
         DibujaCercos(form);
-    }
     const double c = std::min(valueOf(box(form, "txtPil", pilA)), valueOf(box(form, "txtPil", pilB)));
     const bool available = !(b < 2 * h + c);
     form.control(QStringLiteral("UCframeT")).setEnabled(available);

@@ -1,5 +1,6 @@
 #include "steel_timber/AceroMadera.h"
 
+#include "building/common/BoxValue.h"
 #include "building/common/ConcreteInputs.h"
 #include "building/tools/frmClaseAcero.h"
 #include "controls/elementframe/CalcData.h"
@@ -44,6 +45,20 @@ QStringList ListaCategorias()
     QStringList list;
     for (char c = 'A'; c <= 'G'; ++c)
         list << QStringLiteral(" ") + QChar::fromLatin1(c);
+    return list;
+}
+
+QStringList ListaServicioMadera()
+{
+    return {QStringLiteral("Idem gral."), QStringLiteral("Clase 1"), QStringLiteral("Clase 2"), QStringLiteral("Clase 3")};
+}
+
+QStringList ListaResistenciaMadera()
+{
+    QStringList list{QStringLiteral("Idem gral.")};
+    for (const char* c : {"C14", "C16", "C18", "C22", "C24", "C27", "C30", "C35", "C40", "D30", "D35", "D40", "D50",
+                          "D60", "D70", "GL24", "GL28", "GL32", "GL36"})
+        list << QString::fromLatin1(c);
     return list;
 }
 
@@ -133,6 +148,35 @@ void MuestraRotula(platform::Form& form, bool superior, bool shown)
     for (const QString& name : names)
         if (platform::Control* c = form.find(name))
             c->setVisible(shown);
+}
+
+void EsfuerzosPorLinea(platform::Form& form)
+{
+    dynamic_cast<platform::Label&>(form.control(QStringLiteral("LbM"))).setCaption(QStringLiteral("Mx="));
+    form.control(QStringLiteral("LbMax")).setVisible(false);
+    auto& my = dynamic_cast<platform::Label&>(form.control(QStringLiteral("LbMin")));
+    my.setCaption(QStringLiteral("My="));
+    my.move(form.control(QStringLiteral("LbM")).left(), form.control(QStringLiteral("TxtQ"), 2).top());
+}
+
+void MuestraResultadosPilar(platform::Form& form, building::EsquemaPilar& esquema, int muestra)
+{
+    if (muestra & 3)
+        esquema.muestraCargas(muestra & 1, muestra & 2);
+    const char* boxes[] = {"TxtBetaX", "TxtBetaY"};
+    const float betas[] = {CalcAcero.BetaX, CalcAcero.BetaY};
+    for (int k = 0; k < 2; ++k)
+        if (muestra & (4 << k))
+            dynamic_cast<platform::TextBox&>(form.control(QString::fromLatin1(boxes[k])))
+                .setText(core::Formato2(betas[k]));
+}
+
+void FormateaLucesPilar(platform::Form& form)
+{
+    for (int k = 0; k <= 12; ++k) {
+        auto& box = dynamic_cast<platform::TextBox&>(form.control(QStringLiteral("LePil"), k));
+        box.setText(core::Formato2(building::ValorCaja(box)));
+    }
 }
 
 } // namespace steel_timber

@@ -27,6 +27,7 @@
 // before ChRotS/ChRotI are placed with ColocaRotulas(*this); the click
 // handlers call MuestraRotula(*this, top, value == 1).
 #include "building/common/InfoBoxes.h"
+#include "building/common/ColumnSketch.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,6 +49,10 @@ namespace steel_timber {
 QStringList ListaAceros();
 // " A" .. " G".
 QStringList ListaCategorias();
+// Timber service classes: "Idem gral.", "Clase 1" .. "Clase 3".
+QStringList ListaServicioMadera();
+// Timber strength classes: "Idem gral.", "C14" .. "C40", "D30" .. "D70", "GL24" .. "GL36".
+QStringList ListaResistenciaMadera();
 
 // Wires the click of cmdCatUso, cmdAyuda and cmdClase, those the window has.
 void ConectaBotonesInfo(platform::Form& form, building::TextosCategoria textos);
@@ -75,5 +80,15 @@ void GuardaPerfil(const controls::UCPerfil& picker, bool tamanoDelCanto);
 void CreaRotulas(controls::ElementForm& form, platform::Control* elevation);
 void ColocaRotulas(platform::Form& form);
 void MuestraRotula(platform::Form& form, bool superior, bool shown);
+// The factored forces of the column elevation on a line each: "N=", "Mx=",
+// "My=" beside TxtQ(3), TxtQ(1), TxtQ(2) (after the sketch placed them).
+void EsfuerzosPorLinea(platform::Form& form);
+// What a column window shows after a recalculation, by the bits of
+// `muestra`: 1 the axial force, 2 the moments (through the sketch), 4 and 8
+// the factors BetaX and BetaY of CalcAcero in TxtBetaX and TxtBetaY.
+void MuestraResultadosPilar(platform::Form& form, building::EsquemaPilar& esquema, int muestra);
+// The span boxes LePil(0..12) rewritten with two decimals (the caller holds
+// the loading flag its handlers test).
+void FormateaLucesPilar(platform::Form& form);
 
 } // namespace steel_timber

@@ -166,12 +166,7 @@ void frmPilMet::createStored()
         CmbCaso->addItem(c);
     esquema_.coloca();
     ColocaRotulas(*this);
-    // The forces as this window shows them: N, Mx, My each on its own line.
-    dynamic_cast<platform::Label&>(control(QStringLiteral("LbM"))).setCaption(QStringLiteral("Mx="));
-    control(QStringLiteral("LbMax")).setVisible(false);
-    auto& my = dynamic_cast<platform::Label&>(control(QStringLiteral("LbMin")));
-    my.setCaption(QStringLiteral("My="));
-    my.move(control(QStringLiteral("LbM")).left(), TxtQ(2)->top());
+    EsfuerzosPorLinea(*this);
 }
 
 void frmPilMet::arrangePanels()
@@ -303,8 +298,7 @@ void frmPilMet::comboDefaults()
     ChRot_Click(false);
     ChRot_Click(true);
     core::LeyendoGuard reformatting;
-    for (int k = 0; k <= 12; ++k)
-        LePil(k)->setText(core::Formato2(ValorCaja(*LePil(k))));
+    FormateaLucesPilar(*this);
 }
 
 void frmPilMet::ownDefaults() { OpPosPil(0)->setValue(true); }
@@ -359,15 +353,7 @@ void frmPilMet::Recalcula(int muestra)
     Muestra(muestra);
 }
 
-void frmPilMet::Muestra(int muestra)
-{
-    if (muestra & (Axil | Momentos))
-        esquema_.muestraCargas(muestra & Axil, muestra & Momentos);
-    if (muestra & FactorX)
-        TxtBetaX->setText(core::Formato2(CalcAcero.BetaX));
-    if (muestra & FactorY)
-        TxtBetaY->setText(core::Formato2(CalcAcero.BetaY));
-}
+void frmPilMet::Muestra(int muestra) { MuestraResultadosPilar(*this, esquema_, muestra); }
 
 SeccionPilar frmPilMet::seccion() const
 {

@@ -10,6 +10,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace controls {
 
 using platform::Control;
@@ -274,6 +276,21 @@ void ApoyoSimple_Change(platform::Form& form, int index)
     const bool simple = valueOf(form.control(QStringLiteral("txtPil"), index)) == 0;
     form.control(QStringLiteral("ImgApo"), index).setVisible(simple);
     form.control(QStringLiteral("ShApo"), index).setVisible(simple);
+}
+
+bool ProporcionSeccion(platform::Form& form, double b, double h, double centre)
+{
+    if (!(b > 0 && h > 0))
+        return false;
+    Control& outline = form.control(QStringLiteral("Shape2"));
+    const double H = outline.height();
+    const double width = std::min(b / h * H, 3.5 * H);
+    outline.move(centre - width / 2, outline.top(), width, H);
+    Control& depth = form.control(QStringLiteral("TextDviga"), 1);
+    depth.move(outline.left() + outline.width() + 60, depth.top());
+    Control& cm = form.control(QStringLiteral("lblCerc1"), 5);
+    cm.move(depth.left() + depth.width() + 60, cm.top());
+    return true;
 }
 
 bool ReglasPlantaViga(platform::Form& form, int storey)

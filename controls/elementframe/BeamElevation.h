@@ -103,6 +103,13 @@ void ColumnaEncima_Click(platform::Form& form, bool left);
 // the simple-support symbol and its mask shown.
 void ApoyoSimple_Change(platform::Form& form, int index);
 
+// The cross-section outline Shape2 of a beam window for a width b and a
+// depth h: it keeps its height and takes the width b / h of it, at most 3.5
+// times, centred on `centre`; the depth box TextDviga(1) and its unit label
+// lblCerc1(5) follow its right side, 60 twips apart. False, and nothing
+// moved, when b or h is not above 0.
+bool ProporcionSeccion(platform::Form& form, double b, double h, double centre);
+
 // The storey rules of a beam window, for the storey entry chosen: on the
 // roof the column boxes are hidden (and cleared, with the partitions
 // "Ninguna", unless an element is being read); below it they are shown and,

@@ -1,0 +1,485 @@
+#include "steel_timber/frmPilMade.h"
+
+#include "building/common/BoxValue.h"
+#include "controls/elementframe/CalcData.h"
+#include "core/RunState.h"
+#include "core/Subrut.h"
+#include "core/projectfiles/BuildingData.h"
+#include "core/units/LoadBoxes.h"
+#include "core/units/Storeys.h"
+#include "core/units/Units.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Twips.h"
+#include "steel_timber/AceroMadera.h"
+#include "steel_timber/CalculoMadera.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace steel_timber {
+
+using building::ValorCaja;
+using platform::Control;
+using platform::RGB;
+
+namespace {
+
+// The section pictures, twips: the outline, its size boxes and their units.
+constexpr double SecW = 2700, SecH = 1500;
+constexpr double SecL = 250, SecT = 150, SecSide = 900, BoxW = 600, BoxH = 285;
+const long Wood = RGB(222, 190, 140);
+const long Ink = RGB(40, 40, 40);
+const long White = RGB(255, 255, 255);
+
+// Sets the window's own loading flag for a scope.
+struct LeyendoPropio {
+    bool& flag;
+    bool previous;
+    explicit LeyendoPropio(bool& f) : flag(f), previous(f) { flag = true; }
+    ~LeyendoPropio() { flag = previous; }
+};
+
+} // namespace
+
+const QStringList& frmPilMade::OrdenControles()
+{
+    static const QStringList order{
+        "CmbPlanta",  "CmbServi",   "CmbResis",  "TxtRes1",   "TxtRes2",  "TxtRes3",     "TxtBetaX",
+        "TxtBetaY",   "ChkArriostradaX", "ChkArriostradaY", "CmbForma", "txtTramo(4)", "txtTramo(3)",
+        "txtTramo(0)", "CmbUso",    "TxtEF",     "TxtPorcent", "LePil(8)", "LePil(9)",    "LePil(10)",
+        "LePil(11)",  "LePil(0)",   "LePil(1)",  "LePil(2)",  "LePil(3)", "LePil(4)",    "LePil(5)",
+        "LePil(6)",   "LePil(7)",   "cmbesviada", "LePil(12)", "ChRotI",  "ChRotS",      "TxtQ(2)",
+        "TxtQ(1)",    "TxtQ(3)",    "TxtQ(0)",   "ChPilSup",  "OpPosPil(2)", "OpPosPil(1)", "OpPosPil(0)",
+        "txtTitulo",
+    };
+    return order;
+}
+
+frmPilMade::frmPilMade() : ElementForm(QStringLiteral("frmPilMade")) {}
+
+QList<Control*> frmPilMade::topPanels() { return {UCframe1.get(), UCframe2.get()}; }
+
+void frmPilMade::buildControls()
+{
+    setCaption(QStringLiteral("Pilares de Madera"));
+    createContainers();
+    createSections();
+    createLabels();
+    createStored();
+    arrangePanels();
+    wireHandlers();
+}
+
+void frmPilMade::createContainers()
+{
+    create(UCframe1)->setCaption(QStringLiteral("Datos iniciales"));
+    create(UCframe2)->setCaption(QStringLiteral("Resultados"));
+    auto* frm = create<controls::UCframe>(QStringLiteral("Frm1"));
+    frm->setCaption(QStringLiteral("Pilares de Madera"));
+    create(FrPandeo, frm)->setCaption(QStringLiteral("Coeficiente de Pandeo"));
+    create(FrGeometria, frm)->setCaption(QStringLiteral("Geometría pilar"));
+    create(FrFuego, frm)->setCaption(QStringLiteral("Contraincendios"));
+    create(FrPlanta, frm)->setCaption(QStringLiteral("Esquema en planta"));
+    create(FrAlzado, frm)->setCaption(QStringLiteral("Esquema en alzado"));
+    esquema_.creaFiguras(FrPlanta, FrAlzado);
+    CreaRotulas(*this, &control(QStringLiteral("PctAlzado")));
+    create(cmdAyuda, UCframe1)->setCaption(QStringLiteral("Clases:"));
+}
+
+void frmPilMade::createSections()
+{
+    // The rectangle with its two sides, the circle with its diameter.
+    for (platform::PictureBox* pct : {create(PctCuadr, FrGeometria), create(PctCir, FrGeometria)}) {
+        pct->setBackColor(White);
+        pct->widget()->setFixedSize(platform::TwipsToPx(SecW), platform::TwipsToPx(SecH));
+    }
+    const int kinds[] = {platform::Shape::Rectangle, platform::Shape::Circle};
+    Control* pictures[] = {PctCuadr, PctCir};
+    for (int k = 0; k < 2; ++k) {
+        auto* s = create<platform::Shape>(QStringLiteral("ShSeccion"), k, pictures[k]);
+        s->shape = kinds[k];
+        s->fillStyle = 0;
+        s->fillColor = Wood;
+        s->borderColor = Ink;
+        s->move(SecL, SecT, SecSide, SecSide);
+    }
+    PctCir->setVisible(false);
+}
+
+void frmPilMade::createLabels()
+{
+    int n = 0;
+    auto label = [&](const char* text, Control* in) {
+        auto* lb = create<platform::Label>(QStringLiteral("Etiqueta"), n++, in);
+        lb->setCaption(QString::fromUtf8(text));
+        return lb;
+    };
+    // 0..1 data, 2..5 results, 6 title, 7..10 buckling, 11..12 section,
+    // 13..15 fire, 16..18 units of the section boxes (in their pictures).
+    for (const char* t : {"Servicio", "Resistente"})
+        label(t, UCframe1);
+    for (const char* t : {"Coeficientes seguridad:", "Global", "Axil", "Fuego"})
+        label(t, UCframe2);
+    label("Descripción:", Frm1);
+    for (const char* t : {"β  =", "β  =", "x", "y"})
+        label(t, FrPandeo);
+    for (const char* t : {"Sección", "Dimensiones en cm"})
+        label(t, FrGeometria);
+    for (const char* t : {"Uso", "Estabilidad al Fuego (minutos) :", "% del perímetro expuesto:"})
+        label(t, FrFuego);
+    label("cm", PctCuadr)->move(SecL + 750, SecT + SecSide + 20, 300, BoxH);
+    label("cm", PctCuadr)->move(SecL + SecSide + 60 + BoxW + 40, SecT + 300, 300, BoxH);
+    label("Ø", PctCir)->move(SecL + SecSide + 60, SecT + 300, 200, BoxH);
+    create<platform::Label>(QStringLiteral("LbPlanta"), -1, UCframe1)->setCaption(QStringLiteral("Planta"));
+
+    esquema_.creaUnidades();
+}
+
+void frmPilMade::createStored()
+{
+    auto text = [](platform::TextBox* box, const char* t) {
+        box->setText(QString::fromUtf8(t));
+        return box;
+    };
+    auto check = [](platform::CheckBox* box, const char* caption, int value) {
+        box->setCaption(QString::fromUtf8(caption));
+        box->setValue(value);
+    };
+    Control* pos = &control(QStringLiteral("FrPosicion"));
+    Control* elevation = &control(QStringLiteral("PctAlzado"));
+    auto plan = [this](int k) { return &control(QStringLiteral("Ptpilar"), k); };
+    const char* spans[] = {"4.50", "4.50", "5.00", "5.00", "4.50", "5.00",
+                           "1.10", "1.00", "5.15", "1.00", "4.50", "4.50"};
+
+    // The stored controls, in the window's control order.
+    create(CmbPlanta, UCframe1);
+    create(CmbServi, UCframe1);
+    create(CmbResis, UCframe1);
+    create(TxtRes1, UCframe2);
+    create(TxtRes2, UCframe2);
+    create(TxtRes3, UCframe2);
+    text(create(TxtBetaX, FrPandeo), "0");
+    text(create(TxtBetaY, FrPandeo), "0");
+    check(create(ChkArriostradaX, FrPandeo), "Arriostrada en X", 1);
+    check(create(ChkArriostradaY, FrPandeo), "Arriostrada en Y", 1);
+    create(CmbForma, FrGeometria);
+    text(create(txtTramo, 4, PctCuadr), "30")->move(SecL + SecSide + 60, SecT + 300, BoxW, BoxH);
+    text(create(txtTramo, 3, PctCuadr), "30")->move(SecL + 150, SecT + SecSide + 20, BoxW, BoxH);
+    text(create(txtTramo, 0, PctCir), "30")->move(SecL + SecSide + 280, SecT + 300, BoxW, BoxH);
+    create(CmbUso, FrFuego);
+    text(create(TxtEF, FrFuego), "30");
+    text(create(TxtPorcent, FrFuego), "100");
+    for (int k = 8; k <= 11; ++k)
+        text(create(LePil, k, plan(1)), spans[k]);
+    for (int k = 0; k <= 3; ++k)
+        text(create(LePil, k, plan(0)), spans[k]);
+    for (int k = 4; k <= 7; ++k)
+        text(create(LePil, k, plan(2)), spans[k]);
+    create(cmbesviada, Frm1)->setVisible(false);   // kept with the element, read by nothing
+    text(create(LePil, 12, elevation), "3.10");
+    check(create(ChRotI, elevation), "Rótula", 0);
+    check(create(ChRotS, elevation), "Rótula", 0);
+    text(create(TxtQ, 2, elevation), "0");
+    text(create(TxtQ, 1, elevation), "0");
+    text(create(TxtQ, 3, elevation), "40");
+    text(create(TxtQ, 0, elevation), "800");
+    check(create(ChPilSup, elevation), "", 1);
+    const char* positions[] = {"centro", "borde", "esquina"};
+    for (int k = 2; k >= 0; --k)
+        create(OpPosPil, k, pos)->setCaption(QString::fromLatin1(positions[k]));
+    text(create(txtTitulo, Frm1), "Pilar Madera 01");
+
+    for (const QString& s : ListaServicioMadera())
+        CmbServi->addItem(s);
+    for (const QString& s : ListaResistenciaMadera())
+        CmbResis->addItem(s);
+    CmbForma->addItem(QStringLiteral("Rectang."));
+    CmbForma->addItem(QStringLiteral("Circular"));
+    CmbUso->addItem(QStringLiteral("Vivienda y oficina"));
+    CmbUso->addItem(QStringLiteral("Uso público"));
+    for (const char* v : {"0.6", "0.7", "0.8", "0.9", "0.8", "0.7", "0.6", "0.6", "0.6", "0.5", "0.5", "0.4"})
+        cmbesviada->addItem(QString::fromLatin1(v));
+    esquema_.coloca();
+    ColocaRotulas(*this);
+    EsfuerzosPorLinea(*this);
+}
+
+void frmPilMade::arrangePanels()
+{
+    auto lbl = [this](int i) { return control(QStringLiteral("Etiqueta"), i).widget(); };
+    auto grid = [](Control* frame) {
+        auto* g = new QGridLayout(frame->clientWidget());
+        g->setContentsMargins(8, 24, 8, 8);
+        g->setHorizontalSpacing(6);
+        g->setVerticalSpacing(4);
+        return g;
+    };
+
+    // "Planta", "Servicio", "Resistente" with the classes' button.
+    QGridLayout* g = grid(UCframe1);
+    g->addWidget(control(QStringLiteral("LbPlanta")).widget(), 0, 0);
+    g->addWidget(CmbPlanta->widget(), 0, 1, 1, 3);
+    g->addWidget(lbl(0), 1, 0);
+    g->addWidget(CmbServi->widget(), 1, 1);
+    g->addWidget(lbl(1), 1, 2);
+    g->addWidget(CmbResis->widget(), 1, 3);
+    cmdAyuda->widget()->setFixedSize(70, 22);
+    g->addWidget(cmdAyuda->widget(), 2, 3);
+
+    // "Coeficientes seguridad:" with "Global", "Axil", "Fuego".
+    QGridLayout* r = grid(UCframe2);
+    r->setVerticalSpacing(3);
+    r->addWidget(lbl(2), 0, 0, 1, 2);
+    platform::TextBox* res[] = {TxtRes1, TxtRes2, TxtRes3};
+    for (int i = 0; i < 3; ++i) {
+        r->addWidget(lbl(3 + i), i + 1, 0);
+        res[i]->widget()->setFixedWidth(70);
+        res[i]->setLocked(true);
+        r->addWidget(res[i]->widget(), i + 1, 1);
+    }
+
+    // Buckling factors with the bracing.
+    QGridLayout* b = grid(FrPandeo);
+    platform::TextBox* betas[] = {TxtBetaX, TxtBetaY};
+    platform::CheckBox* braces[] = {ChkArriostradaX, ChkArriostradaY};
+    for (int i = 0; i < 2; ++i) {
+        b->addWidget(lbl(7 + i), i, 0);
+        b->addWidget(lbl(9 + i), i, 1);
+        betas[i]->widget()->setFixedWidth(48);
+        b->addWidget(betas[i]->widget(), i, 2);
+        b->addWidget(braces[i]->widget(), i, 3);
+    }
+    b->setColumnStretch(4, 1);
+
+    // Section: the shape, then the picture of that shape.
+    QGridLayout* s = grid(FrGeometria);
+    s->addWidget(lbl(11), 0, 0);
+    s->addWidget(CmbForma->widget(), 0, 1);
+    s->addWidget(lbl(12), 0, 2);
+    s->addWidget(PctCuadr->widget(), 1, 0, 1, 3);
+    s->addWidget(PctCir->widget(), 1, 0, 1, 3);
+    s->setColumnStretch(3, 1);
+
+    // Fire.
+    QGridLayout* fire = grid(FrFuego);
+    fire->addWidget(lbl(13), 0, 0);
+    fire->addWidget(CmbUso->widget(), 0, 1);
+    TxtEF->widget()->setFixedWidth(48);
+    TxtPorcent->widget()->setFixedWidth(48);
+    fire->addWidget(lbl(14), 1, 0);
+    fire->addWidget(TxtEF->widget(), 1, 1, Qt::AlignLeft);
+    fire->addWidget(lbl(15), 2, 0);
+    fire->addWidget(TxtPorcent->widget(), 2, 1, Qt::AlignLeft);
+
+    auto* f = new QVBoxLayout(Frm1->clientWidget());
+    f->setContentsMargins(8, 26, 8, 8);
+    f->setSpacing(6);
+    auto* title = new QHBoxLayout;
+    title->addWidget(lbl(6));
+    title->addWidget(txtTitulo->widget(), 1);
+    f->addLayout(title);
+    auto* row = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(FrPandeo->widget());
+    left->addWidget(FrGeometria->widget());
+    left->addWidget(FrFuego->widget());
+    left->addStretch(1);
+    row->addLayout(left);
+    row->addWidget(FrPlanta->widget());
+    row->addWidget(FrAlzado->widget());
+    f->addLayout(row, 1);
+}
+
+void frmPilMade::wireHandlers()
+{
+    CmbPlanta->onClick([this] { CmbPlanta_Click(); });
+    CmbForma->onClick([this] { CmbForma_Click(); });
+    ChPilSup->onClick([this] { ChPilSup_Click(); });
+    ChRotS->onClick([this] { ChRot_Click(true); });
+    ChRotI->onClick([this] { ChRot_Click(false); });
+    ChkArriostradaX->onClick([this] { ChkArriostrada_Click(true); });
+    ChkArriostradaY->onClick([this] { ChkArriostrada_Click(false); });
+    for (int k = 0; k < 3; ++k)
+        OpPosPil(k)->onClick([this, k] { OpPosPil_Click(k); });
+    for (int k = 0; k <= 12; ++k)
+        LePil(k)->onChange([this, k] { LePil_Change(k); });
+    for (int k = 0; k <= 3; ++k)
+        TxtQ(k)->onChange([this, k] { TxtQ_Change(k); });
+    ConectaBotonesInfo(*this, building::TextosCategoria::Idioma);
+}
+
+// ---- load -----------------------------------------------------------------------------
+
+void frmPilMade::comboDefaults()
+{
+    // The combos are at their first entries (the top storey recalculated as an
+    // edge column: no position chosen yet); the hinge symbols follow their boxes.
+    ChRot_Click(false);
+    ChRot_Click(true);
+    LeyendoPropio reformatting(Leyendo);
+    FormateaLucesPilar(*this);
+}
+
+void frmPilMade::ownDefaults() { OpPosPil(0)->setValue(true); }
+
+// ---- recalculation ----------------------------------------------------------------------
+
+std::optional<building::EntradaBajada> frmPilMade::entrada()
+{
+    return building::LeeEntradaBajada(*this, building::VarianteBajada::Madera);
+}
+
+void frmPilMade::CalCargas()
+{
+    const auto e = entrada();
+    if (e && building::CalCargas(*e) == building::FinBajada::Completa)
+        CalBeta(*e);
+}
+
+void frmPilMade::CalBeta(const building::EntradaBajada& bajada)
+{
+    const building::DatosPilar& p = building::CalcPilar;
+    EntradaBetaMadera e;
+    // The option chosen; without one, the position the take-down took.
+    e.posicion = bajada.planta + 1;
+    for (int k = 2; k >= 0; --k)
+        if (OpPosPil(k)->value())
+            e.posicion = k;
+    e.luces = {p.CargaPil1, p.CargaPil2, p.CargaPil3, p.CargaPil4};
+    e.AlturaPilar = p.AlturaPilar;
+    e.LongPilSup = p.LongPilSup;
+    e.LongPilInf = p.LongPilInf;
+    e.rotulaSup = ChRotS->value();
+    e.rotulaInf = ChRotI->value();
+    e.arriostradaX = ChkArriostradaX->value();
+    e.arriostradaY = ChkArriostradaY->value();
+    const FactoresBeta r = CalBetaMadera(e);
+    if (r.BetaX)
+        CalcAcero.BetaX = *r.BetaX;
+    if (r.BetaY)
+        CalcAcero.BetaY = *r.BetaY;
+}
+
+void frmPilMade::Recalcula(int muestra)
+{
+    CalCargas();
+    Muestra(muestra);
+}
+
+void frmPilMade::Muestra(int muestra) { MuestraResultadosPilar(*this, esquema_, muestra); }
+
+bool frmPilMade::seccionValida()
+{
+    if (CmbForma->listIndex() == 0)
+        return ValorCaja(*txtTramo(3)) > 0 && ValorCaja(*txtTramo(4)) > 0;
+    return ValorCaja(*txtTramo(0)) > 0;
+}
+
+// ---- handlers ---------------------------------------------------------------------------
+
+void frmPilMade::CmbPlanta_Click()
+{
+    const int i = CmbPlanta->listIndex();
+    if (i < 0)
+        return;
+    // An element being read keeps its stored upper-column tick; the sketch
+    // follows the storey.
+    if (!Leyendo)
+        ChPilSup->setValue(i == 0 ? 0 : 1);
+    ChPilSup->setVisible(i != 0);
+    esquema_.zapata(i == core::Storeys.NumPlantas + core::Storeys.NumSotanos - 1);
+    if (Leyendo)
+        return;
+    CalCargas();
+    const double height = i <= core::BuildingData::MaxAlturas ? double(core::Datos.AltPlanta[i]) : 0.0;
+    LePil(12)->setText(core::Formato2(height));
+    Muestra(SetA);
+    const bool si = !core::Units.technical();
+    core::PonCarga(*this, 0, building::CerramientoPlanta(i), 1.0f, i == 0 ? 0 : si ? 1 : 0);
+}
+
+void frmPilMade::CmbForma_Click()
+{
+    const bool rectangular = CmbForma->listIndex() == 0;
+    PctCuadr->setVisible(rectangular);
+    PctCir->setVisible(!rectangular);
+}
+
+void frmPilMade::ChPilSup_Click()
+{
+    esquema_.pilarSuperior(ChPilSup->value() != 0);
+    if (!Leyendo)
+        Recalcula(SetA);
+}
+
+void frmPilMade::ChRot_Click(bool superior)
+{
+    MuestraRotula(*this, superior, (superior ? ChRotS : ChRotI)->value() == 1);
+    if (!Leyendo)
+        Recalcula(SetM);
+}
+
+void frmPilMade::ChkArriostrada_Click(bool x)
+{
+    if (!Leyendo)
+        Recalcula(x ? FactorX : FactorY);
+}
+
+void frmPilMade::OpPosPil_Click(int index)
+{
+    esquema_.posicion(index);
+    if (!Leyendo)
+        Recalcula(SetA);
+}
+
+void frmPilMade::LePil_Change(int index)
+{
+    if (index == 12 || Leyendo)
+        return;
+    const auto e = entrada();
+    if (!e || !seccionValida())
+        return;
+    for (int k = 0; k < 3; ++k)
+        if (e->posicion[k] && !building::LucesValidas(k, e->luces))
+            return;
+    Recalcula(SetA);
+}
+
+void frmPilMade::TxtQ_Change(int index)
+{
+    if (index != 0)
+        return;
+    esquema_.ecoCerramiento();
+    if (!Leyendo)
+        Recalcula(SetL);
+}
+
+// ---- main button ------------------------------------------------------------------------
+
+void frmPilMade::mainValues()
+{
+    controls::CalculationData& c = controls::Calc;
+    building::DatosPilar& p = building::CalcPilar;
+    c.TituloElem = txtTitulo->text();
+    int position = 0;
+    for (int k = 0; k < 3; ++k)
+        if (OpPosPil(k)->value())
+            position = k;
+    const std::array<int, 4>& boxes = CajasLucesConversion(position);
+    float* spans[] = {&p.CargaPil1, &p.CargaPil2, &p.CargaPil3, &p.CargaPil4};
+    for (int j = 0; j < 4; ++j)
+        *spans[j] = float(ValorCaja(*LePil(boxes[size_t(j)])));
+    if (CmbForma->listIndex() == 0) {
+        c.AnchoViga = float(ValorCaja(*txtTramo(3)) / 100);
+        c.CantoViga = float(ValorCaja(*txtTramo(4)) / 100);
+    } else if (CmbForma->listIndex() == 1) {
+        c.AnchoViga = float(ValorCaja(*txtTramo(0)) / 100);
+        c.CantoViga = -1;
+    }
+    p.AxilPilar = float(core::LeeCarga(*this, 3));
+    p.MomentoX = float(core::LeeCarga(*this, 1));
+    p.MomentoY = float(core::LeeCarga(*this, 2));
+}
+
+} // namespace steel_timber

@@ -1,0 +1,344 @@
+// The timber column window: control order, the fresh window, the span check
+// with the section sizes, the factors each handler refreshes, a version-3
+// element converted through the window with every stored value kept, the
+// main button's values, a damaged file, and a picture of a loaded element.
+#include "concrete_floors/floors_fixture.h"
+
+#include "building/common/ColumnLoads.h"
+#include "core/Subrut.h"
+#include "steel_timber/CalculoAcero.h"
+#include "steel_timber/RegisterWindows.h"
+#include "steel_timber/frmPilMade.h"
+
+#include <functional>
+
+using namespace floors_test;
+using steel_timber::frmPilMade;
+
+namespace {
+
+const QStringList kPartOrder = {
+    "CmbPlanta",  "CmbServi",   "CmbResis",  "TxtRes1",   "TxtRes2",  "TxtRes3",     "TxtBetaX",
+    "TxtBetaY",   "ChkArriostradaX", "ChkArriostradaY", "CmbForma", "txtTramo(4)", "txtTramo(3)",
+    "txtTramo(0)", "CmbUso",    "TxtEF",     "TxtPorcent", "LePil(8)", "LePil(9)",    "LePil(10)",
+    "LePil(11)",  "LePil(0)",   "LePil(1)",  "LePil(2)",  "LePil(3)", "LePil(4)",    "LePil(5)",
+    "LePil(6)",   "LePil(7)",   "cmbesviada", "LePil(12)", "ChRotI",  "ChRotS",      "TxtQ(2)",
+    "TxtQ(1)",    "TxtQ(3)",    "TxtQ(0)",   "ChPilSup",  "OpPosPil(2)", "OpPosPil(1)", "OpPosPil(0)",
+    "txtTitulo",
+};
+
+using TimberColumn = FloorsWindow<frmPilMade>;
+
+// N, Mx, My, betaX, betaY as shown.
+QStringList shown(frmPilMade& f)
+{
+    return {f.TxtQ(3)->text(), f.TxtQ(1)->text(), f.TxtQ(2)->text(), f.TxtBetaX->text(), f.TxtBetaY->text()};
+}
+
+Stored text(const char* name, const char* v)
+{
+    return {name, Text, {u'"' + QString::fromUtf8(v) + u'"'}, {QString::fromUtf8(v)}};
+}
+
+// Every stored control with a value other than the window's own: a circular
+// corner column of the first storey below the top, both ends hinged, no
+// column above (which the storey would tick), and results of the old version.
+std::vector<Stored> columnRows()
+{
+    return {
+        {"CmbPlanta", Combo, {"1"}, {"1"}},
+        {"CmbServi", Combo, {"2"}, {"2"}},
+        {"CmbResis", Combo, {"17"}, {"17"}},
+        text("TxtRes1", "1.25"),
+        text("TxtRes2", "1,40"),
+        text("TxtRes3", "0.95"),
+        text("TxtBetaX", "0.91"),
+        text("TxtBetaY", "1,12"),
+        {"ChkArriostradaX", Check, {"0"}, {"0"}},
+        {"ChkArriostradaY", Check, {"0"}, {"0"}},
+        {"CmbForma", Combo, {"1"}, {"1"}},
+        text("txtTramo(4)", "24"),
+        text("txtTramo(3)", "36"),
+        text("txtTramo(0)", "28"),
+        {"CmbUso", Combo, {"1"}, {"1"}},
+        text("TxtEF", "60"),
+        text("TxtPorcent", "75"),
+        text("LePil(8)", "5.25"),
+        text("LePil(9)", "1.10"),
+        text("LePil(10)", "4.70"),
+        text("LePil(11)", "4.40"),
+        text("LePil(0)", "4.20"),
+        text("LePil(1)", "4.80"),
+        text("LePil(2)", "5.50"),
+        text("LePil(3)", "5.30"),
+        text("LePil(4)", "4.40"),
+        text("LePil(5)", "5.20"),
+        text("LePil(6)", "1.20"),
+        text("LePil(7)", "0.90"),
+        {"cmbesviada", Combo, {"3"}, {"3"}},
+        text("LePil(12)", "3.25"),
+        {"ChRotI", Check, {"1"}, {"1"}},
+        {"ChRotS", Check, {"1"}, {"1"}},
+        text("TxtQ(2)", "1,25"),
+        text("TxtQ(1)", "3.40"),
+        text("TxtQ(3)", "65.19"),
+        text("TxtQ(0)", "1200"),
+        {"ChPilSup", Check, {"0"}, {"0"}},
+        {"OpPosPil(2)", Option, {"#TRUE#"}, {"True"}},
+        {"OpPosPil(1)", Option, {"#FALSE#"}, {"False"}},
+        {"OpPosPil(0)", Option, {"#FALSE#"}, {"False"}},
+        {"txtTitulo", Text, {}, {}},
+    };
+}
+
+} // namespace
+
+TEST_F(TimberColumn, StoredControlsFollowThePartsOrderAndTheWindowIsRegistered)
+{
+    ASSERT_EQ(kPartOrder.size(), 42);
+    EXPECT_EQ(frmPilMade::OrdenControles(), kPartOrder);
+    EXPECT_EQ(createdStored(window()), kPartOrder);
+    EXPECT_EQ(window().elementCode(), "MC");
+    steel_timber::registerSteelTimberWindows();
+    EXPECT_NE(dynamic_cast<frmPilMade*>(platform::Forms::instance(QStringLiteral("FRMPILMADE"))), nullptr);
+}
+
+TEST_F(TimberColumn, FreshWindowShowsTheTopColumnAtTheCentre)
+{
+    frmPilMade& f = window();
+    EXPECT_EQ(f.caption(), "Pilares de Madera");
+    EXPECT_EQ(f.txtTitulo->text(), "Pilar Madera 01");
+    ASSERT_EQ(f.CmbPlanta->listCount(), 5);
+    EXPECT_EQ(f.CmbResis->listCount(), 20);
+    EXPECT_EQ(f.CmbResis->list(19), "GL36");
+    EXPECT_EQ(f.CmbServi->list(3), "Clase 3");
+    EXPECT_EQ(f.cmbesviada->listCount(), 12);
+    EXPECT_TRUE(f.OpPosPil(0)->value());
+    EXPECT_EQ(f.ChPilSup->value(), 0);
+    EXPECT_FALSE(f.ChPilSup->visible());
+    EXPECT_EQ(f.LePil(12)->text(), "3.00");
+    EXPECT_EQ(f.LePil(8)->text(), "5.15");
+    EXPECT_EQ(f.TxtQ(0)->text(), "0");
+    EXPECT_TRUE(f.PctCuadr->visible());
+    EXPECT_FALSE(f.PctCir->visible());
+    // The top floor on 22.5 m2: (1.35 x 0.45 + 1.5 x 0.18) x 22.5; no column
+    // above, a column of 3.00 m below, both directions braced.
+    EXPECT_EQ(shown(f), (QStringList{"19.74", "0.00", "0.00", "0.78", "0.80"}));
+    EXPECT_FLOAT_EQ(controls::Calc.GammaG, 1.35f);
+    EXPECT_FLOAT_EQ(controls::Calc.GammaQ, 1.5f);
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+TEST_F(TimberColumn, WorkedExampleInTheWindowAndBothHinges)
+{
+    frmPilMade& f = window();
+    f.CmbPlanta->setListIndex(1);   // 3.00 m with 3.00 m above and below
+    f.LePil(2)->setText(QStringLiteral("5.00"));
+    EXPECT_EQ(f.TxtBetaX->text(), "0.83");
+    EXPECT_EQ(f.TxtBetaY->text(), "0.84");
+    f.ChkArriostradaX->setValue(0);
+    f.ChkArriostradaY->setValue(0);
+    EXPECT_EQ(f.TxtBetaX->text(), "1.48");
+    EXPECT_EQ(f.TxtBetaY->text(), "1.53");
+
+    // Both hinges: no moments; sway with both ends free keeps the factors shown.
+    f.OpPosPil(1)->setValue(true);
+    EXPECT_NE(f.TxtQ(1)->text(), "0.00");
+    f.ChRotS->setValue(1);
+    const QString bx = f.TxtBetaX->text(), by = f.TxtBetaY->text();
+    f.ChRotI->setValue(1);
+    EXPECT_EQ(f.TxtQ(1)->text(), "0.00");
+    EXPECT_EQ(f.TxtQ(2)->text(), "0.00");
+    EXPECT_EQ(f.TxtBetaX->text(), bx);
+    EXPECT_EQ(f.TxtBetaY->text(), by);
+    f.ChkArriostradaY->setValue(1);
+    EXPECT_EQ(f.TxtBetaY->text(), "1.00");
+}
+
+TEST_F(TimberColumn, SpanCheckTakesTheSectionSizesIn)
+{
+    frmPilMade& f = window();
+    f.CmbPlanta->setListIndex(1);
+    const QStringList before = shown(f);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool recomputes;
+    };
+    // Each case moves a centre span; whether the boxes follow.
+    const Case cases[] = {
+        {"side 0", [&] { f.txtTramo(3)->setText(QStringLiteral("0")); }, false},
+        {"side back", [&] { f.txtTramo(3)->setText(QStringLiteral("30")); }, true},
+        {"circular, diameter 0", [&] { f.CmbForma->setListIndex(1); f.txtTramo(0)->setText(QStringLiteral("0")); }, false},
+        {"circular, diameter 25", [&] { f.txtTramo(0)->setText(QStringLiteral("25")); }, true},
+    };
+    double span = 4.60;
+    for (const Case& c : cases) {
+        c.act();
+        const QStringList was = shown(f);
+        span += 0.2;
+        f.LePil(0)->setText(core::Formato2(span));
+        EXPECT_EQ(shown(f) != was, c.recomputes) << c.what;
+    }
+    EXPECT_NE(shown(f), before);
+
+    // A centre span of 0 changes nothing; at the edge LePil(9) may be 0 but not below.
+    const QStringList centre = shown(f);
+    f.LePil(1)->setText(QStringLiteral("0"));
+    EXPECT_EQ(shown(f), centre);
+    f.OpPosPil(1)->setValue(true);
+    const QStringList edge = shown(f);
+    f.LePil(9)->setText(QStringLiteral("0"));
+    EXPECT_NE(shown(f), edge);
+    const QStringList zero = shown(f);
+    f.LePil(9)->setText(QStringLiteral("-1"));
+    EXPECT_EQ(shown(f), zero);
+}
+
+TEST_F(TimberColumn, AStoreyOfNoHeightKeepsTheFactorsShown)
+{
+    frmPilMade& f = window();
+    f.CmbPlanta->setListIndex(1);
+    const QString bx = f.TxtBetaX->text(), by = f.TxtBetaY->text();
+    core::Datos.AltPlanta[1] = 0;
+    f.ChkArriostradaX->setValue(0);
+    f.ChkArriostradaY->setValue(0);
+    EXPECT_EQ(f.TxtBetaX->text(), bx);
+    EXPECT_EQ(f.TxtBetaY->text(), by);
+    for (const QString& s : shown(f))
+        EXPECT_FALSE(s.contains(QStringLiteral("nan")) || s.contains(QStringLiteral("inf"))) << qPrintable(s);
+}
+
+TEST_F(TimberColumn, VersionThreeColumnConvertsWithEveryStoredValue)
+{
+    ASSERT_EQ(columnRows().size(), 42u);
+    EXPECT_EQ(rowNames(columnRows()), kPartOrder);
+    const QString title = QStringLiteral("PM-2 Esquina");
+    addElement(QStringLiteral("MC"), columnRows(), title);
+    frmPilMade& f = window();
+    ASSERT_EQ(f.List1->listCount(), 1);
+    ASSERT_TRUE(f.ConvertElement(0));
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(lines(readFile(path(title + ".~MC"))), expectedTabLines(columnRows(), title));
+    EXPECT_FALSE(f.Leyendo);
+
+    // Loaded: the sketches follow the stored values, nothing is computed.
+    EXPECT_TRUE(f.PctCir->visible());
+    EXPECT_FALSE(f.PctCuadr->visible());
+    EXPECT_TRUE(f.Ptpilar(2)->visible());
+    EXPECT_TRUE(f.ChPilSup->visible());
+    EXPECT_TRUE(f.control(QStringLiteral("ShRotS")).visible());
+
+    // The main button: corner spans 7, 5, 4, 6; the diameter; the forces as shown.
+    const building::DatosPilar& p = building::CalcPilar;
+    const controls::CalculationData& c = controls::Calc;
+    EXPECT_EQ(c.TituloElem, title);
+    EXPECT_FLOAT_EQ(p.CargaPil1, 0.90f);
+    EXPECT_FLOAT_EQ(p.CargaPil2, 5.20f);
+    EXPECT_FLOAT_EQ(p.CargaPil3, 4.40f);
+    EXPECT_FLOAT_EQ(p.CargaPil4, 1.20f);
+    EXPECT_FLOAT_EQ(c.AnchoViga, 0.28f);
+    EXPECT_FLOAT_EQ(c.CantoViga, -1);
+    EXPECT_FLOAT_EQ(p.AxilPilar, 65.19f);
+    EXPECT_FLOAT_EQ(p.MomentoX, 3.4f);
+    EXPECT_FLOAT_EQ(p.MomentoY, 1.25f);
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+TEST_F(TimberColumn, CentreMainButtonTakesTheFourthSpanThird)
+{
+    frmPilMade& f = window();
+    f.LePil(2)->setText(QStringLiteral("5.40"));
+    f.LePil(3)->setText(QStringLiteral("5.60"));
+    f.txtTramo(3)->setText(QStringLiteral("20"));
+    f.txtTramo(4)->setText(QStringLiteral("32"));
+    f.CmdCalcular_Click();
+    EXPECT_FLOAT_EQ(building::CalcPilar.CargaPil3, 5.60f);
+    EXPECT_FLOAT_EQ(building::CalcPilar.CargaPil4, 5.40f);
+    EXPECT_FLOAT_EQ(controls::Calc.AnchoViga, 0.20f);
+    EXPECT_FLOAT_EQ(controls::Calc.CantoViga, 0.32f);
+    EXPECT_TRUE(QFile::exists(path("Pilar Madera 01.~MC")));
+}
+
+TEST_F(TimberColumn, ShortFileLeavesTheOldFileAsItWas)
+{
+    std::vector<Stored> rows = columnRows();
+    rows.resize(20);
+    addElement(QStringLiteral("MC"), rows, QStringLiteral("Corto"));
+    const QByteArray before = readFile(path("Corto.~MC"));
+    frmPilMade& f = window();
+    ui.expectError(QStringLiteral("Subrut_FormLeeFile")).retry();   // read past its end
+    EXPECT_FALSE(f.ConvertElement(0));
+    ui.verify();
+    EXPECT_EQ(readFile(path("Corto.~MC")), before);
+}
+
+TEST_F(TimberColumn, LooksRightWithALoadedElement)
+{
+    addElement(QStringLiteral("MC"), columnRows(), QStringLiteral("PM-2"));
+    frmPilMade& f = window();
+    ASSERT_TRUE(f.ConvertElement(0));
+    f.CmbForma->setListIndex(0);
+    lookAt(f, QStringLiteral("/tmp/frmPilMade.png"));
+}
+
+TEST_F(TimberColumn, EachHandlerRefreshesItsOwnBoxes)
+{
+    frmPilMade& f = window();
+    f.CmbPlanta->setListIndex(2);
+    f.OpPosPil(1)->setValue(true);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool n, moments, betaX, betaY;
+    };
+    const Case cases[] = {
+        {"storey", [&] { f.CmbPlanta->setListIndex(f.CmbPlanta->listIndex() == 2 ? 1 : 2); }, true, true, true, true},
+        {"upper column", [&] { f.ChPilSup->setValue(1 - f.ChPilSup->value()); }, true, true, true, true},
+        {"position", [&] { f.OpPosPil(f.OpPosPil(1)->value() ? 2 : 1)->setValue(true); }, true, true, true, true},
+        {"span", [&] { f.LePil(11)->setText(f.LePil(11)->text() == "4.50" ? "4.80" : "4.50"); }, true, true, true, true},
+        {"top hinge", [&] { f.ChRotS->setValue(1 - f.ChRotS->value()); }, false, true, true, true},
+        {"bottom hinge", [&] { f.ChRotI->setValue(1 - f.ChRotI->value()); }, false, true, true, true},
+        {"braced in X", [&] { f.ChkArriostradaX->setValue(1 - f.ChkArriostradaX->value()); }, false, false, true, false},
+        {"braced in Y", [&] { f.ChkArriostradaY->setValue(1 - f.ChkArriostradaY->value()); }, false, false, false, true},
+        {"enclosure", [&] { f.TxtQ(0)->setText(f.TxtQ(0)->text() == "900" ? "950" : "900"); }, true, true, false, false},
+        {"moment typed", [&] { f.TxtQ(1)->setText("2.00"); }, false, false, false, false},
+        {"height", [&] { f.LePil(12)->setText("4.20"); }, false, false, false, false},
+        {"shape", [&] { f.CmbForma->setListIndex(1 - f.CmbForma->listIndex()); }, false, false, false, false},
+        {"classes", [&] { f.CmbResis->setListIndex(4); f.CmbServi->setListIndex(2); }, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        for (int k : {3, 1, 2})
+            f.TxtQ(k)->setText(QStringLiteral("typed"));
+        f.TxtBetaX->setText(QStringLiteral("typed"));
+        f.TxtBetaY->setText(QStringLiteral("typed"));
+        c.act();
+        const QStringList now = shown(f);
+        EXPECT_EQ(now[0] != "typed", c.n) << c.what;
+        EXPECT_EQ(now[2] != "typed", c.moments) << c.what;
+        EXPECT_EQ(now[3] != "typed", c.betaX) << c.what;
+        EXPECT_EQ(now[4] != "typed", c.betaY) << c.what;
+    }
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+TEST_F(TimberColumn, StoreyDecidesUpperColumnFootingAndEnclosure)
+{
+    frmPilMade& f = window();
+    struct Case {
+        int storey;
+        bool upper;
+        const char* enclosure;
+    };
+    // Entries 0..2 above ground (0.25 t/m x 3.00 m = 750 kg/m), 3 and 4 the basements.
+    for (const Case& c : {Case{1, true, "750"}, Case{0, false, "0"}, Case{3, true, "0"}, Case{2, true, "750"}}) {
+        f.CmbPlanta->setListIndex(c.storey);
+        EXPECT_EQ(f.ChPilSup->visible(), c.upper) << c.storey;
+        EXPECT_EQ(f.ChPilSup->value(), c.upper ? 1 : 0) << c.storey;
+        EXPECT_EQ(f.TxtQ(0)->text(), c.enclosure) << c.storey;
+    }
+    EXPECT_FALSE(f.control(QStringLiteral("ShZap")).visible());
+    f.CmbPlanta->setListIndex(4);
+    EXPECT_TRUE(f.control(QStringLiteral("ShZap")).visible());
+    EXPECT_EQ(f.LePil(12)->text(), "3.20");
+}
