@@ -10,5 +10,8 @@ namespace platform {
 
 QString decodeCp1252(const QByteArray& bytes);
 QByteArray encodeCp1252(QStringView text);
+// Whether every character of the text has a byte of its own in the code
+// page (so nothing would be written as "?").
+bool cp1252CanStore(QStringView text);
 
 } // namespace platform

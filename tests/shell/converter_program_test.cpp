@@ -89,11 +89,10 @@ TEST_F(ConverterProgramTest, ExampleProjectConvertsBothBeamsAndTheBuildingData)
     }
     // The loads of each beam survive the conversion.
     EXPECT_TRUE(read("Obra-ejemplo/V-2.~HJ").contains("TxtQ(1) [TextBox]\t.Text\t1.5\r\n"));
-    // The data file without a listing stays in the old layout and is not named.
+    // The data file without a listing stays in the old layout and is named;
+    // so is the actions element, whose window is not in this edition yet.
     EXPECT_EQ(read("Obra-ejemplo/Sin listado.~HJ"), before["Sin listado.~HJ"]);
-    EXPECT_FALSE(shown.contains("Sin listado"));
-    // The actions window is not in this edition yet: named, left as it was.
-    EXPECT_EQ(shown, "M1307\r\n\r\nM1909\r\nAcciones.~CK M1910");
+    EXPECT_EQ(shown, "M1307\r\n\r\nM1909\r\nAcciones.~CK M1910\r\nSin listado.~HJ M1914");
     EXPECT_EQ(read("Obra-ejemplo/Acciones.~CK"), "\"Frm1\",\"\"\r\n");
 }
 

@@ -79,11 +79,11 @@ TEST_F(ConversionRunTest, ExampleProjectRunsEachWindowAsOftenAsItShouldWhateverT
         }
         put(s + ".~HU");
         put(s + ".lHU", "{\\rtf1}");
-        put("D.~HJ");   // no listing: not converted, not named
+        put("D.~HJ");   // no listing: not converted, named
 
         WindowsStandIn windows(folder, {"CE", "HJ", "HU"});
         const shell::ConversionResult r =
-            run(windows, "M1307\r\n\r\nM1909\r\n" + done("Acciones.~CK", 1910));
+            run(windows, "M1307\r\n\r\nM1909\r\n" + done("Acciones.~CK", 1910) + "\r\n" + done("D.~HJ", 1914));
 
         const QStringList& log = windows.log;
         EXPECT_EQ(log.count("CE"), 2);
@@ -181,7 +181,7 @@ TEST(ConversionMessage, LongListsAreCut)
                           Case{shell::LineasMaximas + 5, shell::LineasMaximas, true}}) {
         shell::ConversionResult r;
         for (int i = 0; i < c.failed; ++i)
-            r.notConverted.push_back({QStringLiteral("E%1.~HJ").arg(i), false});
+            r.notConverted.push_back({QStringLiteral("E%1.~HJ").arg(i), QStringLiteral("M1911")});
         const QStringList lines = shell::CompletionMessage(r).split(QStringLiteral("\r\n"));
         EXPECT_EQ(lines.first(), "M1307");
         EXPECT_EQ(lines.size(), c.failed ? c.lines + 3 : 1) << c.failed;
