@@ -30,11 +30,12 @@ public:
         if (!result_.converted.contains(key, Qt::CaseInsensitive))
             result_.converted << key;
     }
+    // A step that failed once is named once; one that was converted at an
+    // earlier pass stays converted.
     void failed(const QString& key, const QString& file, const QString& reason)
     {
-        for (const Entry& e : failed_)
-            if (same(e.key, key))
-                return;
+        if (named(key))
+            return;
         failed_.push_back({key, {file, reason}});
     }
     void step(const QString& key, const StepResult& r)

@@ -1,5 +1,7 @@
 // Every test executable starts here: a headless application whose home,
 // settings, documents and trash live in a temporary folder of its own.
+#include "support/forms_ScriptedResponder.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -40,5 +42,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vericasta 3"));
     ::testing::InitGoogleTest(&argc, argv);
+    // No test meets a real dialog: a prompt no test scripted fails at once.
+    testsupport::ScriptedResponder unscripted;
     return RUN_ALL_TESTS();
 }
