@@ -1,6 +1,8 @@
 #include "concrete_members/RegisterWindows.h"
 
+#include "concrete_members/frmMensCorta.h"
 #include "concrete_members/frmVigHorm.h"
+#include "concrete_members/frmVigPared.h"
 #include "platform/forms/Forms.h"
 
 namespace concrete_members {
@@ -8,6 +10,8 @@ namespace concrete_members {
 void registerConcreteMemberWindows()
 {
     platform::Forms::registerClass<frmVigHorm>(QStringLiteral("frmVigHorm"));
+    platform::Forms::registerClass<frmVigPared>(QStringLiteral("frmVigPared"));
+    platform::Forms::registerClass<frmMensCorta>(QStringLiteral("frmMensCorta"));
 }
 
 } // namespace concrete_members

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds every fuzz target (the readers of outside files: element files in
-# both layouts, the building data, RTF) with clang and runs each for the
-# given number of seconds (default 20) from its seed corpus.
+# both layouts, the building data, RTF, the joist type file) with clang and
+# runs each for the given number of seconds (default 20) from its seed corpus.
 #   fuzz/run.sh [seconds]
 # The libraries are built with the fuzzer's instrumentation too, so coverage
 # reaches the readers. Per-input leak checks are off: Qt keeps caches alive
@@ -13,7 +13,7 @@ build="${FUZZ_BUILD:-build-fuzz}"
 CC=clang CXX=clang++ cmake -S . -B "$build" -DVERICASTA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer"
 cmake --build "$build" -j"$(nproc)" --target elementfile_records_fuzzer elementfile_tab_fuzzer datos_reader_fuzzer \
-    rtf_reader_fuzzer
+    rtf_reader_fuzzer fabrica_state_fuzzer joist_file_fuzzer
 
 run() {
     local target="$1" seeds="$2" work extra=()
@@ -30,3 +30,5 @@ run elementfile_records_fuzzer elementfiles
 run elementfile_tab_fuzzer elementfiles
 run datos_reader_fuzzer datos
 run rtf_reader_fuzzer rtf
+run fabrica_state_fuzzer fabrica
+run joist_file_fuzzer viguetas

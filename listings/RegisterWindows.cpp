@@ -1,11 +1,15 @@
 #include "listings/RegisterWindows.h"
 
+#include "listings/Listado.h"
+#include "listings/frmSelPrinter.h"
 #include "platform/forms/Forms.h"
 
 namespace listings {
 
 void registerListingWindows()
 {
+    platform::Forms::registerClass<Listado>(QStringLiteral("Listado"));
+    platform::Forms::registerClass<frmSelPrinter>(QStringLiteral("frmSelPrinter"));
 }
 
 } // namespace listings

@@ -41,6 +41,14 @@ struct CalculationData {
     // Concrete modulus of the window's grade.
     float ModuloEc = 0;
 
+    // Deep beam: the deflection limit as the denominator n of 1/n, and the
+    // distribution mesh of each face as capacities (the main bars of the
+    // span and over the supports go to ArmInfCont, ArmSupIzq, ArmSupDer).
+    float LimiteFlecha = 0;
+    std::array<float, 2> ArmReparto{};
+    // Corbel: lever arm of its load, m.
+    float AuxCota = 0;
+
     void reset() { *this = CalculationData{}; }
 };
 

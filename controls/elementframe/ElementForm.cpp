@@ -323,18 +323,21 @@ void ElementForm::CmdCalcular_Click()
     lastSave_ = false;
     lastFailure_ = {};
     lastError_.clear();
+    saveRefused_ = false;
     // Inside a conversion "Retry" leaves the element as it was and the run
     // goes on; a failed save is the converter's to name.
     trapped(QStringLiteral("CmdCalcular_Click"), {
         [this] { mainValues(); },
-        [this] { calculationEntry(); },
+        [this] { if (!saveRefused_) calculationEntry(); },
         [this] {
+            if (saveRefused_)
+                return;
             lastFailure_ = core::GuardaElemento(*this);
             lastSave_ = lastFailure_.hecha;
             if (!converting_)
                 core::InformaGrabacion(lastFailure_);
         },
-        [this] { showVersion(); },
+        [this] { if (!saveRefused_) showVersion(); },
     }, converting_);
     if (!lastSave_ && !lastFailure_.fallida() && !lastError_.isEmpty())
         lastFailure_ = {false, core::RutaDatos(*this, txtTitulo->text()), lastError_};

@@ -85,6 +85,8 @@ public:
     // did not, which file and why (empty after an incomplete load).
     bool lastSaveDone() const { return lastSave_; }
     const core::Grabacion& lastSaveFailure() const { return lastFailure_; }
+    // Whether the last main-button run refused the window's inputs.
+    bool lastSaveRefused() const { return saveRefused_; }
 
     // The converter's step for entry i of List1: the pick, pending events,
     // then the main button only after a complete load. True when saved. A
@@ -124,6 +126,9 @@ protected:
     // Main button: read the inputs, store the calculation data, hide the
     // result indicators.
     virtual void mainValues() {}
+    // Called from mainValues() when the inputs cannot make an element (after
+    // the window's own message): this run of the main button saves nothing.
+    void refuseSave() { saveRefused_ = true; }
     // The calculation module's entry.
     virtual void calculationEntry();
     // Window unloaded (the frame then shows the main window).
@@ -158,6 +163,7 @@ private:
     core::Grabacion lastFailure_;
     QString lastError_;
     bool converting_ = false;
+    bool saveRefused_ = false;
 };
 
 // Characters a title cannot hold: they would leave the project folder, make

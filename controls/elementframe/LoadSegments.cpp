@@ -35,7 +35,6 @@ double absValue(const platform::TextBox& box)
     return std::fabs(core::ValPunto(text));
 }
 
-QString plain(double value) { return platform::invariantNumber(value, platform::Precision::Single); }
 
 } // namespace
 
@@ -82,14 +81,15 @@ void LoadSegmentDiagram::CmTramos_Click()
     };
 
     const int n = segments();
-    Control& q4 = ctl("ShQ", 4);
-    Control& qn = ctl("ShQ", n);
-    q4.move(q4.left(), qn.top(), q4.width(), qn.height());
+    if (Control* q4 = f.find(QStringLiteral("ShQ"), 4)) {
+        Control& qn = ctl("ShQ", n);
+        q4->move(q4->left(), qn.top(), q4->width(), qn.height());
+    }
 
     const double L = absValue(box("TxCota", 1));
     if (!(L > 0))
         return;
-    const SegmentLengths s = DrawnSegments(n, L, absValue(box("TxCota", 2)), absValue(box("TxCota", 3)));
+    const SegmentLengths s = variant_.drawn(n, L, absValue(box("TxCota", 2)), absValue(box("TxCota", 3)));
     const double total = s.total();
 
     Control& master = f.control(QStringLiteral("ShMaster"));
@@ -178,6 +178,7 @@ void LoadSegmentDiagram::TxCota_Change(int index)
     }
     const double c3 = c0 - c1 - c2;
     changed = changed || drawn_[2] != c3;
+    auto plain = [this](double value) { return platform::invariantNumber(value, variant_.precision); };
     if (c3 < 0) {
         if (index != 1) {
             box(1).setText(plain(c1 + c2));
@@ -187,7 +188,11 @@ void LoadSegmentDiagram::TxCota_Change(int index)
         }
     }
     drawn_ = {c1, c2, c3};
-    if (changed)
+    if (!changed)
+        return;
+    if (variant_.redraw)
+        variant_.redraw();
+    else
         CmTramos_Click();
 }
 
@@ -215,9 +220,11 @@ void LoadSegmentDiagram::TxtQ_Change(int)
         label.move(label.left(), top);
     }
     auto copy = [&](int to, int from) {
-        Control& a = ctl("ShQ", to);
+        Control* a = f.find(QStringLiteral("ShQ"), to);
+        if (!a)
+            return;
         Control& b = ctl("ShQ", from);
-        a.move(a.left(), b.top(), a.width(), b.height());
+        a->move(a->left(), b.top(), a->width(), b.height());
     };
     copy(0, 1);
     copy(4, segments());

@@ -9,7 +9,13 @@
 // A beam window owns one diagram and calls it from its handlers:
 //   CmTramos click -> CmTramos_Click(), TxCota change -> TxCota_Change(i),
 //   TxtQ change -> TxtQ_Change(i), and CmTramos_Click() after a pick.
+// A window with its own variant (the deep beam) gives the lengths it draws,
+// its own redraw after a length edit and the precision of the lengths the
+// length rule writes; the cantilever blocks ShQ(0), ShQ(4) are optional.
+#include "platform/numbers/NumberText.h"
+
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -26,9 +32,18 @@ struct SegmentLengths {
 };
 SegmentLengths DrawnSegments(int n, double span, double first, double second);
 
+struct DiagramVariant {
+    SegmentLengths (*drawn)(int n, double span, double first, double second) = DrawnSegments;
+    std::function<void()> redraw;   // after a length edit; CmTramos_Click() when empty
+    platform::Precision precision = platform::Precision::Single;
+};
+
 class LoadSegmentDiagram {
 public:
-    explicit LoadSegmentDiagram(platform::Form& form) : form_(form) {}
+    explicit LoadSegmentDiagram(platform::Form& form, DiagramVariant variant = {})
+        : form_(form), variant_(std::move(variant))
+    {
+    }
 
     void CmTramos_Click();
     void TxCota_Change(int index);
@@ -41,6 +56,7 @@ private:
     int segments() const;
 
     platform::Form& form_;
+    DiagramVariant variant_;
     bool busy_ = false;
     std::array<std::optional<double>, 3> drawn_{};
 };

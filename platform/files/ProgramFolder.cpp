@@ -25,6 +25,8 @@ QString installedFolder(const QString& name)
     return {};
 }
 
+// Copies every file of `from` into `to`, keeping its relative path, unless a
+// file of that name (any case) is there already.
 void copyTree(const QString& from, const QString& to)
 {
     QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -32,6 +34,8 @@ void copyTree(const QString& from, const QString& to)
     while (it.hasNext()) {
         const QString file = it.next();
         const QString target = QDir(to).filePath(source.relativeFilePath(file));
+        if (fileExists(target))
+            continue;
         QDir().mkpath(QFileInfo(target).absolutePath());
         QFile::copy(file, target);
     }
@@ -46,14 +50,18 @@ QString programFolder()
         return QDir::cleanPath(home);
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString folder = QDir(base).filePath(QStringLiteral("Vericasta 3"));
-    for (const QString& name : {QStringLiteral("lng"), QStringLiteral("data")}) {
-        const QString target = QDir(folder).filePath(name);
-        if (QFileInfo::exists(target))
-            continue;
-        const QString installed = installedFolder(name);
+    // The language packs keep their folder, seeded when it is missing; the
+    // catalogues of "data" (Viguetas ...) are looked up in the program folder
+    // itself, and each one missing there is seeded from the installed copy.
+    const QString packs = QDir(folder).filePath(QStringLiteral("lng"));
+    if (!QFileInfo::exists(packs)) {
+        const QString installed = installedFolder(QStringLiteral("lng"));
         if (!installed.isEmpty())
-            copyTree(installed, target);
+            copyTree(installed, packs);
     }
+    const QString data = installedFolder(QStringLiteral("data"));
+    if (!data.isEmpty())
+        copyTree(data, folder);
     QDir().mkpath(folder);
     return folder;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The program folder: language packs, help texts, catalogues, the error
 // report and downloads live here. It is $VERICASTA_HOME when set; otherwise
-// a per-user data folder, seeded on first use with the installed "lng" and
-// "data" folders (found beside the executable or up to three levels above).
+// a per-user data folder, seeded with the installed "lng" folder (when it has
+// none) and the files of the installed "data" folder (each one it lacks),
+// both found beside the executable or up to three levels above.
 #include <QString>
 
 namespace platform {

@@ -107,6 +107,7 @@ inline constexpr int MsgSinCambios = 1911;         // incomplete load: file left
 inline constexpr int MsgYOtros = 1912;             // "... and n more"
 inline constexpr int MsgSinListado = 1914;         // a data file without a listing fragment
 inline constexpr int MsgNombreIlegible = 1915;     // a name this system cannot read
+inline constexpr int MsgDatosRechazados = 1916;    // the window refused the element's data
 // Lines of the list shown at most; the rest are counted.
 inline constexpr int LineasMaximas = 40;
 

@@ -1,7 +1,9 @@
 #include "shell/converter/Converter.h"
 
 #include "building/DatosGen.h"
+#include "building/actions/frmAccio.h"
 #include "controls/elementframe/ElementForm.h"
+#include "core/Messages.h"
 #include "core/WorkingFolder.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/forms/ErrorTrap.h"
@@ -66,7 +68,18 @@ public:
             return NotWritten(failures.failures().front().path, failures.failures().front().reason);
         return NotWritten(QStringLiteral("DATOS.~CE"), error);
     }
-    std::optional<StepResult> actions() override { return std::nullopt; }
+    std::optional<StepResult> actions() override
+    {
+        platform::WriteFailures failures;
+        const std::optional<bool> saved = building::ConvierteAcciones();
+        if (!saved)
+            return std::nullopt;
+        if (*saved)
+            return StepResult{true, {}, {}};
+        if (!failures.empty())
+            return NotWritten(failures.failures().front().path, failures.failures().front().reason);
+        return StepResult{};   // not loaded completely
+    }
     std::unique_ptr<ElementDriver> element(const FilaConversion& row) override
     {
         auto* window = dynamic_cast<controls::ElementForm*>(registered(row.ventana));
@@ -83,6 +96,8 @@ private:
         {
             if (window_.ConvertElement(index))
                 return {true, {}, {}};
+            if (window_.lastSaveRefused())
+                return {false, {}, core::Msg(MsgDatosRechazados)};
             const core::Grabacion& failure = window_.lastSaveFailure();
             if (!failure.fallida())
                 return {};   // not loaded completely: nothing was saved

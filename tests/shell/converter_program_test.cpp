@@ -7,8 +7,11 @@
 #include "support/menu_Fixture.h"
 
 #include "building/RegistroVentanas.h"
+#include "concrete_floors/RegisterWindows.h"
+#include "concrete_members/RegisterWindows.h"
 #include "concrete_members/frmVigHorm.h"
 #include "core/elementfiles/FormStateRecords.h"
+#include "foundations/RegisterWindows.h"
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
 #include "shell/converter/Converter.h"
@@ -36,7 +39,9 @@ protected:
     {
         MenuTest::SetUp();
         building::registerBuildingWindows();
-        platform::Forms::registerClass<concrete_members::frmVigHorm>(QStringLiteral("frmVigHorm"));
+        concrete_members::registerConcreteMemberWindows();
+        concrete_floors::registerConcreteFloorWindows();
+        foundations::registerFoundationWindows();
     }
 
     // A fresh copy of the example project in the working folder.
@@ -129,25 +134,36 @@ TEST_F(ConverterProgramTest, ExampleProjectConvertsBothBeamsAndTheBuildingData)
     EXPECT_EQ(m.Lbvers->caption(), "3.01");
     ASSERT_TRUE(m.UCBconvertir->enabled());
 
+    // The damaged actions file is refused when the actions window reads it.
+    ui.expectMsg("M1355", platform::MsgStyle::Exclamation);
     const QString shown = convert(m);
 
     EXPECT_EQ(m.Lbvers->caption(), "3.50");
-    EXPECT_FALSE(m.UCBconvertir->enabled());
+    // Offered again: the listed actions element is still in the old layout.
+    EXPECT_TRUE(m.UCBconvertir->enabled());
     EXPECT_TRUE(m.enabled());
     EXPECT_EQ(m.mousePointer(), platform::Form::DefaultPointer);
     EXPECT_TRUE(read("Obra-ejemplo/DATOS.~CE").startsWith("\"Vericasta 3\",3.5\r\n"));
     EXPECT_EQ(read("Obra-ejemplo/DESCR.~CE"), before["DESCR.~CE"]);
-    for (const char* beam : {"Obra-ejemplo/V-1.~HJ", "Obra-ejemplo/V-2.~HJ"}) {
+    for (const char* beam : {"Obra-ejemplo/V-1.~HJ", "Obra-ejemplo/V-2.~HJ", "Obra-ejemplo/P-3.~HP",
+                             "Obra-ejemplo/F-1.~HU"}) {
         const QByteArray now = read(QString::fromLatin1(beam));
         EXPECT_TRUE(now.startsWith(kTag)) << beam;
         EXPECT_TRUE(now.contains("txtTitulo [TextBox]\t.Text\t")) << beam;
     }
+    for (const char* element : {"Z-1.~ZA", "ZB-3-4.~ZB", "ZC-1.~ZC", "MS-1.~ZM", "MA-1.~ZR", "MC-1.~ZO", "T-1.~ZT"})
+        EXPECT_TRUE(read(QStringLiteral("Obra-ejemplo/") + QLatin1String(element)).startsWith(kTag)) << element;
     // The loads of each beam survive the conversion.
     EXPECT_TRUE(read("Obra-ejemplo/V-2.~HJ").contains("TxtQ(1) [TextBox]\t.Text\t1.5\r\n"));
-    // The data file without a listing stays in the old layout and is named;
-    // so is the actions element, whose window is not in this edition yet.
+    // The deep beam and the corbel keep their values, the corbel its own grade entry.
+    EXPECT_TRUE(read("Obra-ejemplo/VP-1.~HY").startsWith(kTag));
+    EXPECT_TRUE(read("Obra-ejemplo/VP-1.~HY").contains("TxtQ(0) [TextBox]\t.Text\t18\r\n"));
+    EXPECT_TRUE(read("Obra-ejemplo/M-1.~HW").startsWith(kTag));
+    EXPECT_TRUE(read("Obra-ejemplo/M-1.~HW").contains("CmbHorm [ComboBox]\t.ListIndex\t2\r\n"));
+    // The damaged actions file and the data file without a listing stay in
+    // the old layout and are named.
     EXPECT_EQ(read("Obra-ejemplo/Sin listado.~HJ"), before["Sin listado.~HJ"]);
-    EXPECT_EQ(shown, "M1307\r\n\r\nM1909\r\nAcciones.~CK M1910\r\nSin listado.~HJ M1914");
+    EXPECT_EQ(shown, "M1307\r\n\r\nM1909\r\nAcciones.~CK M1911\r\nSin listado.~HJ M1914");
     EXPECT_EQ(read("Obra-ejemplo/Acciones.~CK"), "\"Frm1\",\"\"\r\n");
 }
 

@@ -41,6 +41,9 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vericasta 3"));
+    // A steady text cursor: a grab of a window must not depend on when the
+    // caret blinks, which under a loaded machine it otherwise would.
+    QApplication::setCursorFlashTime(0);
     ::testing::InitGoogleTest(&argc, argv);
     // No test meets a real dialog: a prompt no test scripted fails at once.
     testsupport::ScriptedResponder unscripted;

@@ -1,4 +1,4 @@
-#include "concrete_members/ConcreteInputs.h"
+#include "building/common/ConcreteInputs.h"
 
 #include "building/Compartidos.h"
 
@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-namespace concrete_members {
+namespace building {
 
 const QStringList& ListaHormigon()
 {
@@ -105,7 +105,7 @@ QString categoriaUso(const char* boxes, int index, const QString& shared)
 
 } // namespace
 
-CargasPlanta LeeCargasPlanta(int storey)
+CargasPlanta LeeCargasPlanta(int storey, bool categoria)
 {
     const core::BuildingData& d = core::Datos;
     const int storeys = core::Storeys.NumPlantas;
@@ -119,7 +119,8 @@ CargasPlanta LeeCargasPlanta(int storey)
         c.CargaPerm = d.CargaPermP[storey];
         c.SobrUso = d.SobrUsoP[storey];
         c.TabiqNieve = d.TabiqNieveP[storey];
-        c.CatUso = categoriaUso("TxtCUsoP", storey, d.CatUsoP[storey]);
+        if (categoria)
+            c.CatUso = categoriaUso("TxtCUsoP", storey, d.CatUsoP[storey]);
     } else {
         const int j = storey - storeys;
         if (j > core::BuildingData::MaxSotanos)
@@ -128,7 +129,8 @@ CargasPlanta LeeCargasPlanta(int storey)
         c.CargaPerm = d.CargaPermS[j];
         c.SobrUso = d.SobrUsoS[j];
         c.TabiqNieve = d.TabiqNieveS[j];
-        c.CatUso = categoriaUso("TxtCUsoS", j, d.CatUsoS[j]);
+        if (categoria)
+            c.CatUso = categoriaUso("TxtCUsoS", j, d.CatUsoS[j]);
     }
     c.G = c.PesoProp + c.CargaPerm;
     c.Q = c.SobrUso + c.TabiqNieve;
@@ -149,31 +151,20 @@ float ModuloEc(float fck, float coefArido, float coefEdadE)
     return float(850000.0 * coefArido * coefEdadE * std::cbrt(double(fck) / 100.0 + 8.0));
 }
 
-void GuardaMateriales(int grade, int steel, int control, const CargasPlanta& loads, const QString& cover)
+int MaterialesHormigon(int grade, int steel, int control, controls::CalculationData& c)
 {
-    controls::CalculationData& c = controls::Calc;
     const int gradeIndex = IndiceMaterial(grade, core::Datos.TipoHormigon);
     const int steelIndex = IndiceMaterial(steel, core::Datos.TipoArmadura);
     const int level = IndiceMaterial(control, core::Datos.NivelControl);
 
-    c.CargaPlaPP = loads.PesoProp;
-    c.CargaPlaCP = loads.CargaPerm;
-    c.CargaPlaSU = loads.SobrUso;
-    c.CargaPlaTN = loads.TabiqNieve;
-    c.CatUsoPlanta = loads.CatUso;
-    c.CargaPerm = loads.G;
-    c.CargaVar = loads.Q;
-
     const double fck = core::ResistHormigon(gradeIndex);
     const double fyk = core::LimiteAcero(steelIndex);
     c.Fck = float(fck);
-    building::CalcHorm.Fck = c.Fck;
     c.Fyk = float(fyk);
     double gG = c.GammaG, gQ = c.GammaQ;
     core::CoefNivelControl(level, gG, gQ);
     c.GammaG = float(gG);
     c.GammaQ = float(gQ);
-    c.GammaFMedio = GammaFMedio(c.GammaG, c.GammaQ, c.CargaPerm, c.CargaVar);
     c.GammaS = 1.15f;
     c.GammaC = 1.5f;
     if (level == 0) {
@@ -183,8 +174,30 @@ void GuardaMateriales(int grade, int steel, int control, const CargasPlanta& loa
         c.Fcd = float(fck / 1.5);
         c.Fyd = float(fyk / 1.15);
     }
+    return level;
+}
+
+void GuardaCargas(const CargasPlanta& loads, controls::CalculationData& c)
+{
+    c.CargaPlaPP = loads.PesoProp;
+    c.CargaPlaCP = loads.CargaPerm;
+    c.CargaPlaSU = loads.SobrUso;
+    c.CargaPlaTN = loads.TabiqNieve;
+    c.CargaPerm = loads.G;
+    c.CargaVar = loads.Q;
+}
+
+void GuardaMateriales(int grade, int steel, int control, const CargasPlanta& loads, const QString& cover)
+{
+    controls::CalculationData& c = controls::Calc;
+    GuardaCargas(loads, c);
+    c.CatUsoPlanta = loads.CatUso;
+
+    MaterialesHormigon(grade, steel, control, c);
+    CalcHorm.Fck = c.Fck;
+    c.GammaFMedio = GammaFMedio(c.GammaG, c.GammaQ, c.CargaPerm, c.CargaVar);
     QString text = cover;
     c.Recubrimiento = float(core::ValPunto(text) / 1000.0);
 }
 
-} // namespace concrete_members
+} // namespace building

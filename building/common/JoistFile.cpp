@@ -1,0 +1,146 @@
+#include "building/common/JoistFile.h"
+
+#include "building/common/PrintUsing.h"
+#include "core/Subrut.h"
+#include "platform/RunError.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/FileNames.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/text/Cp1252.h"
+
+#include <cmath>
+#include <vector>
+
+namespace building {
+
+namespace {
+
+QString joistName(const QString& text)
+{
+    QString name = text.trimmed();
+    name.replace(u' ', u'_');
+    return name.left(LongitudNombreVigueta).leftJustified(LongitudNombreVigueta, u' ');
+}
+
+// One line of the file's bytes: its content and its line end as found.
+struct RawLine {
+    QByteArray content;
+    QByteArray end;
+};
+
+std::vector<RawLine> rawLines(const QByteArray& bytes)
+{
+    std::vector<RawLine> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype lf = bytes.indexOf('\n', start);
+        RawLine l;
+        if (lf < 0) {
+            l.content = bytes.mid(start);
+            start = bytes.size();
+        } else {
+            l.content = bytes.mid(start, lf - start);
+            l.end = "\n";
+            start = lf + 1;
+        }
+        if (l.content.endsWith('\r')) {
+            l.content.chop(1);
+            l.end.prepend('\r');
+        }
+        lines.push_back(std::move(l));
+    }
+    return lines;
+}
+
+std::optional<QByteArray> readAll(const QString& path)
+{
+    try {
+        QByteArray bytes = platform::readFileBytes(path);
+        if (bytes.isEmpty())
+            return std::nullopt;
+        return bytes;
+    } catch (const platform::RunError&) {
+        return std::nullopt;
+    }
+}
+
+QString firstField(const QString& line)
+{
+    QString field;
+    core::Campo(1, line, field, u' ');
+    return field;
+}
+
+} // namespace
+
+QString LineaVigueta(const FichaVigueta& sheet)
+{
+    std::vector<double> values;
+    for (int k = 1; k < 13; ++k) {
+        QString text = sheet[std::size_t(k)];
+        values.push_back(std::fabs(core::ValPunto(text)));
+    }
+    values.push_back(0);
+    return QStringLiteral("    ") + joistName(sheet[0]) + PrintUsing(MascaraVigueta, values, Blanco::Cero);
+}
+
+FichaVigueta CamposVigueta(const QString& line)
+{
+    FichaVigueta sheet;
+    for (int k = 0; k < 13; ++k)
+        core::Campo(k + 1, line, sheet[std::size_t(k)], u' ');
+    return sheet;
+}
+
+QString RutaViguetas() { return platform::programFile(QStringLiteral("Viguetas")); }
+
+QString RutaCopiaViguetas(const QString& path) { return platform::resolvePath(path + QStringLiteral("_00")); }
+
+std::optional<QString> LineaViguetas(const QByteArray& bytes, int n)
+{
+    if (bytes.isEmpty())
+        return std::nullopt;
+    const std::vector<RawLine> lines = rawLines(bytes);
+    const std::size_t last = lines.size() - 1;
+    const std::size_t k = n >= 1 ? std::min(std::size_t(n - 1), last) : 0;
+    return platform::decodeCp1252(lines[k].content);
+}
+
+QByteArray RenuevaViguetas(const QByteArray& bytes, const QString& key, const QString& line)
+{
+    const QByteArray replacement = platform::encodeCp1252(line);
+    QByteArray renewed;
+    renewed.reserve(bytes.size() + 128);
+    for (const RawLine& l : rawLines(bytes)) {
+        const bool match = !key.isEmpty() && firstField(platform::decodeCp1252(l.content)) == key;
+        renewed += match ? replacement : l.content;
+        renewed += l.end;
+    }
+    return renewed;
+}
+
+std::optional<QString> LeeLineaViguetas(const QString& path, int n)
+{
+    const std::optional<QByteArray> bytes = readAll(path);
+    return bytes ? LineaViguetas(*bytes, n) : std::nullopt;
+}
+
+GuardadoViguetas GuardaLineaViguetas(const QString& path, const QString& key, const QString& line)
+{
+    const std::optional<QByteArray> old = readAll(path);
+    if (!old)
+        return GuardadoViguetas::SinFichero;
+    try {
+        platform::writeFileAtomically(path, RenuevaViguetas(*old, key, line));
+    } catch (const platform::RunError&) {
+        return GuardadoViguetas::FalloEscritura;
+    }
+    try {
+        platform::writeFileAtomically(RutaCopiaViguetas(path), *old);
+    } catch (const platform::RunError&) {
+        return GuardadoViguetas::FalloCopia;
+    }
+    return GuardadoViguetas::Hecho;
+}
+
+} // namespace building

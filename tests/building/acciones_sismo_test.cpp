@@ -1,0 +1,398 @@
+// The seismic action: its coefficients at their boundaries, the response
+// table, the soil strata, the one- and nine-storey buildings, the cases
+// without forces, and the three pickers the "Mapa" buttons would open.
+#include "AccionesFixture.h"
+
+#include "building/actions/CalculoSismo.h"
+#include "building/actions/ZonasMapa.h"
+#include "building/actions/frmECGn.h"
+#include "building/actions/frmECV.h"
+#include "building/actions/frmNCSE02.h"
+#include "core/Subrut.h"
+#include "platform/rtf/RichTextEdit.h"
+#include "support/language_support.h"
+
+namespace acciones_test {
+namespace {
+
+using namespace building::acciones;
+using platform::MsgStyle::Exclamation;
+
+TEST(SismoCalculo, AmplificationAtTheRhoAbBoundaries)
+{
+    struct Case {
+        double rho, ab, C, S;
+    };
+    const Case cases[] = {
+        {1, 0.04, 1.0, 0.8},
+        {1, 0.1, 1.3, 1.04},                                  // exactly 0.1: C / 1.25
+        {1.3, 0.1, 1.6, 1.28 + 3.33 * 0.03 * (1 - 1.28)},     // just above
+        {1, 0.25, 1.0, 0.8 + 3.33 * 0.15 * 0.2},
+        {1, 0.4, 2.0, 1.0},                                   // exactly 0.4: 1
+        {1.3, 0.25, 2.0, 1.6 + 3.33 * 0.225 * (1 - 1.6)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(CoefAmplificacion(c.rho * c.ab, c.C), c.S, 1e-9) << c.rho * c.ab;
+        EntradaSismo e;
+        e.rho = c.rho;
+        e.ab = c.ab;
+        e.C = c.C;
+        EXPECT_NEAR(CalculaSismo(e).acg, c.S * c.rho * c.ab, 1e-9);
+    }
+    EXPECT_NEAR(CoefAmplificacion(0.04, 1.0) * 0.04, 0.032, 1e-12);
+}
+
+TEST(SismoCalculo, ModesAtTheFundamentalPeriodBoundaries)
+{
+    EXPECT_EQ(NumeroModos(0.75), 1);
+    EXPECT_EQ(NumeroModos(0.7501), 2);
+    EXPECT_EQ(NumeroModos(1.25), 2);
+    EXPECT_EQ(NumeroModos(1.2501), 3);
+    EXPECT_EQ(TextoModos(1), "  1  ");
+    EXPECT_EQ(TextoModos(2), " 1+2 ");
+    EXPECT_EQ(TextoModos(3), "1+2+3");
+    EXPECT_DOUBLE_EQ(*PeriodoFundamental(1, 5, 0, 0, 0), 0.55);
+    EXPECT_NEAR(*PeriodoFundamental(2, 0, 9, 6, 0), 0.06 * 9 * std::sqrt(9.0 / (21 * 6)), 1e-12);
+    EXPECT_NEAR(*PeriodoFundamental(4, 10, 30, 0, 6), 0.85 * std::sqrt(30.0 / 36), 1e-12);
+    EXPECT_FALSE(PeriodoFundamental(-1, 3, 9, 6, 0));
+}
+
+TEST(SismoCalculo, NineStoreysOfOneHundredTonnes)
+{
+    EntradaSismo e;
+    e.ab = 0.04;
+    e.H = 27;
+    e.alturas.assign(9, 3.0);
+    e.masas.assign(9, 100.0);
+    const ResultadoSismo r = CalculaSismo(e);
+    ASSERT_TRUE(r.fuerzas);
+    EXPECT_NEAR(r.TF, 0.81, 1e-12);
+    EXPECT_EQ(r.modos, 2);
+    const double F1[] = {49.11, 48.36, 46.14, 42.53, 37.62, 31.56, 24.55, 16.80, 8.53};
+    const double Fk[] = {53.75, 51.91, 46.98, 40.55, 34.25, 28.81, 23.62, 17.40, 9.38};
+    for (int k = 0; k < 9; ++k) {
+        const size_t i = size_t(8 - k);   // roof first
+        EXPECT_NEAR(10 * r.F[0][i], F1[k], 0.006) << k;
+        EXPECT_NEAR(10 * r.Fk[i], Fk[k], 0.006) << k;
+        EXPECT_EQ(r.F[2][i], 0.0);
+    }
+}
+
+TEST(SismoCalculo, NoForcesWithoutHeightOrMasses)
+{
+    EntradaSismo e;
+    e.ab = 0.04;
+    e.H = 0;
+    e.alturas = {3};
+    e.masas = {100};
+    EXPECT_FALSE(CalculaSismo(e).fuerzas);
+    e.H = 3;
+    e.masas = {0};
+    EXPECT_FALSE(CalculaSismo(e).fuerzas);
+    e.masas = {10};
+    e.amortiguamiento = 0;   // never set: no response coefficient
+    const ResultadoSismo r = CalculaSismo(e);
+    EXPECT_FALSE(r.fuerzas);
+    EXPECT_TRUE(r.texto.isEmpty());
+}
+
+TEST(SismoCalculo, StrataMeanOfAMixedColumn)
+{
+    const Estratos e = MediaEstratos({10, 15}, {0, 2});
+    EXPECT_TRUE(e.ajustado);
+    EXPECT_DOUBLE_EQ(e.ultimoEspesor, 20);
+    EXPECT_NEAR(e.C, 1.40, 1e-12);
+    const Estratos full = MediaEstratos({12, 18}, {2, 1});
+    EXPECT_FALSE(full.ajustado);
+    EXPECT_NEAR(full.C, (12 * 1.6 + 18 * 1.3) / 30, 1e-12);
+    EXPECT_NEAR(MediaEstratos({30}, {-1}).C, 0, 1e-12);   // no soil type chosen counts 0
+}
+
+TEST(SismoCalculo, KeyColoursAreMatchedExactly)
+{
+    const std::pair<QRgb, int> snow[] = {{qRgb(255, 64, 5), 1},  {qRgb(0, 238, 28), 2},  {qRgb(0, 84, 238), 3},
+                                         {qRgb(255, 5, 252), 4}, {qRgb(250, 235, 0), 5}, {qRgb(40, 252, 254), 6},
+                                         {qRgb(255, 129, 17), 7}, {qRgb(255, 64, 6), 0}, {qRgb(255, 255, 255), 0},
+                                         {qRgba(255, 64, 5, 0), 0}};
+    for (const auto& [colour, zone] : snow)
+        EXPECT_EQ(ZonaNieveDeColor(colour), zone) << std::hex << colour;
+    const std::pair<QRgb, int> wind[] = {{qRgb(254, 231, 29), 0}, {qRgb(26, 203, 3), 1}, {qRgb(29, 119, 255), 2},
+                                         {qRgb(29, 119, 254), -1}, {qRgb(0, 0, 0), -1}};
+    for (const auto& [colour, zone] : wind)
+        EXPECT_EQ(ZonaVientoDeColor(colour), zone) << std::hex << colour;
+    EXPECT_EQ(ColorEn(QImage(), 3, 3), 0u);
+}
+
+TEST(SismoCalculo, ShippedKeyMapsHoldOnlyKeyColoursOrWhite)
+{
+    for (const char* name : {"MapaNieveColores.png", "MapaVientoColores.png"}) {
+        QImage key(language_support::sourceRoot() + QStringLiteral("/data/mapas/") + QString::fromLatin1(name));
+        ASSERT_FALSE(key.isNull()) << name;
+        key = key.convertToFormat(QImage::Format_RGB32);
+        const bool snow = QByteArray(name).startsWith("MapaNieve");
+        for (int y = 0; y < key.height(); y += 3)
+            for (int x = 0; x < key.width(); x += 3) {
+                const QRgb c = key.pixel(x, y);
+                const bool keyed = snow ? ZonaNieveDeColor(c) != 0 : ZonaVientoDeColor(c) != -1;
+                ASSERT_TRUE(keyed || c == qRgb(255, 255, 255)) << name << " " << x << "," << y;
+            }
+    }
+}
+
+TEST(SismoCalculo, CapitalLinesAndMunicipalityLines)
+{
+    const QStringList capitals = LineasCapitales();
+    ASSERT_EQ(capitals.size(), 51);
+    EXPECT_EQ(capitals.last(), "");
+    for (const QString& line : capitals.mid(0, 50))
+        EXPECT_EQ(line.size(), 29) << line.toStdString();
+    EXPECT_EQ(AltitudDeLinea(capitals[25]), "  660");   // Madrid
+    EXPECT_EQ(AltitudDeLinea(capitals[6]), "0");        // Bilbao, at sea level
+
+    const std::optional<Municipio> abla = MunicipioDeLinea("Abla \t0,14\t1,0");
+    ASSERT_TRUE(abla);
+    EXPECT_EQ(abla->ab, "0,14");
+    EXPECT_FLOAT_EQ(abla->K, 1.0f);
+    EXPECT_FALSE(MunicipioDeLinea("Provincia de Almería"));   // a header gives no K
+    EXPECT_FALSE(MunicipioDeLinea(""));
+
+    const ListaMunicipios list =
+        LeeMunicipios(readBytes(language_support::sourceRoot() + QStringLiteral("/data/NCSE02.txt")));
+    EXPECT_TRUE(list.parcial);
+    ASSERT_EQ(list.cabeceras.size(), size_t(EntradasIndice().size()));
+    EXPECT_EQ(list.lineas[size_t(list.cabeceras[1])].texto, "Provincia de Almería");
+    EXPECT_EQ(list.lineas[size_t(list.cabeceras[31])].texto, "Provincia de Ourense");   // "Ourenseo"
+    EXPECT_EQ(list.lineas.back().texto, "Ciudad de Melilla");
+}
+
+// ---- Through the window ----------------------------------------------------
+
+class SismoVentana : public AccionesTest {
+protected:
+    void SetUp() override
+    {
+        AccionesTest::SetUp();
+        for (const char* name : {"NCSE02.txt", "mapas/MapaNieveColores.png", "mapas/MapaVientoColores.png"})
+            writeBytes(QDir(platform::programFolder()).filePath(QStringLiteral("data/") + QString::fromLatin1(name)),
+                       readBytes(language_support::sourceRoot() + QStringLiteral("/data/") + QString::fromLatin1(name)));
+    }
+};
+
+TEST_F(SismoVentana, ResponseTableIncludingMasonry)
+{
+    frmAccio& f = window();
+    struct Case {
+        int estructura, compart, duct;
+        const char* beta;
+    };
+    const Case cases[] = {{0, 0, 0, "1.00"}, {0, 1, 0, "1.09"}, {2, 0, 0, "0.93"}, {2, 1, 2, "0.00"},
+                          {1, 1, 3, "0.27"}, {3, 0, 1, "0.50"}, {4, 0, 2, "0.33"}, {2, 0, 1, "0.46"}};
+    for (const Case& c : cases) {
+        f.cmbEstruct->setListIndex(c.estructura);
+        f.cmbCompart->setListIndex(c.compart);
+        f.cmbDuct->setListIndex(c.duct);
+        EXPECT_EQ(f.txtBeta->text(), c.beta) << c.estructura << c.compart << c.duct;
+    }
+    // Masonry with a ductility of 3: the table shows 0, the forces use (5/6)^0.4 / 3.
+    EntradaSismo e;
+    e.amortiguamiento = building::Acciones.Amortiguamiento;
+    e.ductilidad = 3;
+    EXPECT_DOUBLE_EQ(building::Acciones.Amortiguamiento, 6);
+    EXPECT_NEAR(CalculaSismo(e).beta, std::pow(5.0 / 6, 0.4) / 3, 1e-12);
+
+    // Shear walls only for the two types with them.
+    f.cmbEstruct->setListIndex(3);
+    EXPECT_TRUE(f.txtPant1->visible());
+    f.txtPant1->setText("4");
+    f.cmbEstruct->setListIndex(1);
+    EXPECT_FALSE(f.txtPant1->visible());
+    EXPECT_EQ(f.txtPant1->text(), "0");
+    f.cmbImportSismo->setListIndex(1);
+    EXPECT_EQ(f.txtRo->text(), "1.30");
+    f.cmbSueloSismo->setListIndex(3);
+    EXPECT_EQ(f.txtSismoC->text(), "2.00");
+}
+
+TEST_F(SismoVentana, StrataPanelFitsThirtyMetresAndGivesTheMean)
+{
+    frmAccio& f = window();
+    f.cmbSueloSismo->setListIndex(4);   // "No uniforme": the strata panel opens
+    EXPECT_TRUE(f.UCSuelo->visible());
+    EXPECT_EQ(f.txtEstratos->text(), "2");
+    EXPECT_TRUE(f.txtEspesor(1)->visible());
+    EXPECT_FALSE(f.txtEspesor(2)->visible());
+    f.txtEspesor(0)->setText("10");
+    f.cmbSuelo(0)->setListIndex(0);
+    f.txtEspesor(1)->setText("15");
+    f.cmbSuelo(1)->setListIndex(2);
+    f.UCOK2->click();
+    EXPECT_EQ(f.txtEspesor(1)->text(), " 20");
+    EXPECT_EQ(f.txtC->text(), "1.40");
+    EXPECT_EQ(f.txtSismoC->text(), "1.40");
+    f.UCOK1->click();
+    EXPECT_FALSE(f.UCSuelo->visible());
+    EXPECT_EQ(f.txtSismoC->text(), "1.40");   // kept on accepting
+
+    for (const auto& [typed, shown] : {std::pair{"7", "5"}, std::pair{"0", "1"}, std::pair{"3", "3"}}) {
+        f.txtEstratos->setText(QString::fromLatin1(typed));
+        EXPECT_EQ(f.txtEstratos->text(), shown);
+    }
+    EXPECT_TRUE(f.txtEspesor(2)->visible());
+    EXPECT_FALSE(f.txtEspesor(3)->visible());
+    // One stratum accepted with "No uniforme": back to soil I.
+    f.txtEstratos->setText("1");
+    f.UCOK1_Click();
+    EXPECT_EQ(f.cmbSueloSismo->listIndex(), 0);
+    EXPECT_EQ(f.txtSismoC->text(), "1.00");
+}
+
+TEST_F(SismoVentana, OneStoreyBuilding)
+{
+    core::Storeys.NumPlantas = 1;
+    core::Storeys.NumSotanos = 0;
+    core::Datos.AltPlanta[0] = 3;
+    core::Datos.PesoPropP[0] = 0.3f;
+    core::Datos.CargaPermP[0] = 0.2f;
+    core::Datos.TabiqNieveP[0] = 0.1f;
+    core::Datos.SobrUsoP[0] = 0;
+    core::Datos.CerrPeso[7] = 0.25f;   // the enclosure wall shows " 250" kg/m2
+    frmAccio& f = window();
+    EXPECT_EQ(f.txtAlt->text(), "3.00");
+    f.ChSismo->setValue(1);
+    f.UCOK_Click();
+    f.CmdCalcular_Click();
+    EXPECT_EQ(f.txtS->text(), "0.80");
+    EXPECT_EQ(f.TextAc->text(), "0.03");
+    EXPECT_EQ(f.txtTf->text(), "0.09");
+    EXPECT_EQ(f.txtModo->text(), "  1  ");
+    EXPECT_FLOAT_EQ(core::Datos.AcG, 0.032f);
+    const QStringList table = f.RichTextBox3->text().split("\r\n");
+    const QStringList expected{"M1301",
+                               "M995\tM996\tM997\tM997\tM997",
+                               "        \t  (m) \tM998 1\tM998 2\tM998 3",
+                               "  ------\t" + QString(61, u'-'),
+                               "     1\t3.00\t340.00\t0.00\t   0.00",
+                               "",
+                               "M1302",
+                               "M990\tM991\tP.M990\t\tFk ",
+                               "        \t  (m) \t (kN)\t     \t (kN)",
+                               "  ------\t" + QString(61, u'-'),
+                               "     1\t3.00\t4250\t     \t340.00"};
+    EXPECT_EQ(table, expected);
+    const QStringList listing = lines(readBytes(inProject("Acciones.lCK")));
+    EXPECT_TRUE(listing.contains(core::LineaRtf("Tex1", "M1124", "0.80")));
+    EXPECT_TRUE(listing.contains(core::LineaRtf("Tex1", "M1122", "m= 1        Beta= 1.00")));
+    EXPECT_TRUE(listing.contains(core::LineaRtf("Tex1", "M1120", QStringLiteral("I ") + "             C= " + "1.00")));
+}
+
+TEST_F(SismoVentana, NoHeightOrNoMassesGiveAMessageAndAnEmptyTable)
+{
+    frmAccio& f = window();
+    f.ChSismo->setValue(1);
+    f.UCOK_Click();
+    f.CmdCalcular_Click();
+    ASSERT_FALSE(f.RichTextBox3->text().isEmpty());
+    f.txtAlt->setText("0");
+    ui.expectMsg("M1937", Exclamation).title("M1115");
+    f.CmdCalcular_Click();
+    ui.verify();
+    EXPECT_EQ(f.RichTextBox3->text(), "");
+    EXPECT_TRUE(f.grabado());
+
+    f.txtAlt->setText("6.2");
+    for (int r = 0; r <= 2; ++r)
+        for (auto* column : {&f.TxtSupeP, &f.TxtLongP, &f.TxtSingP})
+            (*column)(r)->setText("0");
+    ui.expectMsg("M1937", Exclamation).title("M1115");
+    f.CmdCalcular_Click();
+    ui.verify();
+    EXPECT_EQ(f.RichTextBox3->text(), "");
+}
+
+TEST_F(SismoVentana, MunicipalityPickFillsAbAndK)
+{
+    frmAccio& f = window();
+    ui.expectModal("frmNCSE02", [](platform::Form& form) {
+        auto& p = static_cast<building::frmNCSE02&>(form);
+        EXPECT_EQ(p.CmbProv->listCount(), 42);
+        EXPECT_FALSE(p.LbParcial->caption().isEmpty());
+        // A header gives nothing; a municipality its ab/g.
+        p.RichTextBox1->setSelStart(p.posicionCabecera(1) + 3);
+        p.RichTextBox1_Click();
+        EXPECT_EQ(p.Lbabg->caption(), "");
+        p.RichTextBox1->setSelStart(p.posicionCabecera(1) + QStringLiteral("Provincia de Almería").size() + 3);
+        p.RichTextBox1_Click();
+        EXPECT_EQ(p.Lbabg->caption(), "0,14");
+        p.CmbProv->setListIndex(31);
+        EXPECT_EQ(p.RichTextBox1->selStart(), p.posicionCabecera(31));
+        p.Acepta_Click();
+    });
+    f.cmdAgG_Click();
+    EXPECT_EQ(f.TextAb->text(), "0.14");
+    EXPECT_EQ(f.txtSismoK->text(), "1.00");
+    EXPECT_FLOAT_EQ(building::Acciones.AbG, 0.14f);
+
+    // Closed without a municipality: nothing changes.
+    building::Acciones.CoefContribK = 1.3f;
+    ui.expectModal("frmNCSE02", [](platform::Form& form) { form.unload(); });
+    f.cmdAgG_Click();
+    EXPECT_EQ(f.txtSismoK->text(), "1.30");
+    EXPECT_FLOAT_EQ(building::Acciones.AbG, 0.14f);
+}
+
+TEST_F(SismoVentana, SnowAndWindMapsPickZonesAndAltitude)
+{
+    frmAccio& f = window();
+    EXPECT_FALSE(f.cmdAltitud->enabled());   // no path opens the maps in this edition
+    building::Acciones.AltitudNieve = 200;
+    ui.expectModal("frmECGn", [](platform::Form& form) {
+        auto& p = static_cast<building::frmECGn&>(form);
+        EXPECT_EQ(p.LbAltitud->caption(), " 200");
+        const QImage key = p.MapaNieveColores->picture();
+        ASSERT_FALSE(key.isNull());
+        // The first pixel of zone 6 in the key map, clicked on the visible map.
+        QPoint six(-1, -1);
+        for (int y = 0; y < key.height() && six.x() < 0; ++y)
+            for (int x = 0; x < key.width(); ++x)
+                if (key.pixel(x, y) == qRgb(40, 252, 254)) {
+                    six = {x, y};
+                    break;
+                }
+        ASSERT_GE(six.x(), 0);
+        p.MapaNieve_MouseDown(six.x() * 15.0, six.y() * 15.0);
+        EXPECT_EQ(p.LbZonaNieve->caption(), " 6");
+        EXPECT_EQ(p.cmbZonNie->listIndex(), 5);
+        p.MapaNieve_MouseDown(0, 0);   // the sea: no zone
+        EXPECT_EQ(p.LbZonaNieve->caption(), "");
+        EXPECT_EQ(p.cmbZonNie->listIndex(), -1);
+        p.MapaNieve_MouseDown(six.x() * 15.0, six.y() * 15.0);
+        const int madrid = int(p.RichTextBox1->edit()->toPlainText().indexOf("Madrid"));
+        p.RichTextBox1->setSelStart(madrid + 2);
+        p.RichTextBox1_Click();
+        EXPECT_EQ(p.LbAltitud->caption(), "  660");
+        p.Acepta_Click();
+    });
+    f.cmdAltitud_Click();
+    EXPECT_EQ(f.cmbNieve->listIndex(), 5);
+    EXPECT_EQ(f.txtNieve->text(), "660");
+
+    ui.expectModal("frmECV", [](platform::Form& form) {
+        auto& p = static_cast<building::frmECV&>(form);
+        EXPECT_EQ(p.cmbZonEol->listIndex(), 0);
+        const QImage key = p.MapaVientoColores->picture();
+        for (int y = 0; y < key.height(); ++y)
+            for (int x = 0; x < key.width(); ++x)
+                if (key.pixel(x, y) == qRgb(29, 119, 255)) {
+                    p.MapaViento_MouseDown(x * 15.0, y * 15.0);
+                    EXPECT_EQ(p.cmbZonEol->listIndex(), 2);
+                    p.Acepta_Click();
+                    return;
+                }
+        ADD_FAILURE() << "no zone C in the key map";
+    });
+    f.cmdEolica_Click();
+    EXPECT_EQ(f.cmbZonEol->text(), " C");
+}
+
+} // namespace
+} // namespace acciones_test

@@ -1,0 +1,434 @@
+// The soil window driven as a user would: control order, the state it
+// opens in, "CONVERTIR" on the defaults with its listing, the warnings box,
+// the inputs that divide by zero, sound rock, foundation types and the
+// width box.
+#include "SueloFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace suelo_test;
+using platform::Control;
+
+namespace {
+
+// The stored controls of the window, as the element file lists them.
+const QStringList kOrden = {
+    "txtV",    "txtHy",  "txtIg",         "txtIq",      "txtIc",    "txtHx", "txtB",  "txtSg",     "txtSq",
+    "txtSc",   "txtA",   "txtDg",         "txtDq",      "txtDc",    "txtD",  "txtTg", "txtTq",     "txtTc",
+    "txtAng",  "txtQd",  "txtKsp",        "txtQu",      "txtS",     "txtAp", "chkServ", "txtSPT",  "txtAnchoEfect",
+    "txtAsiento", "ComboCim", "Text6",    "Text1",      "txtNg",    "txtNq", "txtNc", "txtTa",     "txtTaServ",
+    "Text5",   "txtTitulo", "txtTadm",    "txtServ",    "Text4",    "CmbTerreno", "Text3", "Text2",
+};
+
+bool stored(const Control* c)
+{
+    static const QStringList kinds = {"TextBox", "ComboBox", "CheckBox", "OptionButton"};
+    return kinds.contains(c->typeName());
+}
+
+QString kn(const char* v) { return QString::fromLatin1(v) + QStringLiteral(" kN/m2"); }
+QString m(const char* v) { return QString::fromLatin1(v) + M(57); }
+
+// The bearing listing of the design defaults up to the results, with the
+// cohesion 8 and the granular block when that box is ticked, and the slope
+// factors of 16 degrees when asked.
+QStringList listaHundimiento(const QString& titulo, bool granular, const char* talud = "1.00")
+{
+    QStringList l{L("Cabe"), L("Tit1", M(1000)), L("Tit2", M(1001) + titulo), L("Tit3", M(48)),
+                  L("Tex1", M(1002), "1800"), L("Tex1", M(1003), granular ? "8" : "6"), L("Tex1", M(1004), "30"),
+                  L("Tit3", M(1005)), L("Tex1", M(1006), m("2.00")), L("Tex1", M(1007), m("0.80")),
+                  L("Tex1", M(1008), "14.00"), L("Tit3", M(1009)),
+                  L("Tex1", M(1010) + "(Nc):", "30.14"), L("Tex1", M(1011) + "(Nq):", "18.40"),
+                  L("Tex1", M(1012) + "(Ng):", "15.07"), L("Tit3", M(1013)), L("Tit3", M(1014)),
+                  L("Tex1", M(1010) + "(dc):", "1.00"), L("Tex1", M(1011) + "(dq):", "1.00"),
+                  L("Tex1", M(1012) + "(dg):", "1.00"), L("Tit3", M(1015)),
+                  L("Tex1", M(1010) + "(sc):", "1.20"), L("Tex1", M(1011) + "(sq):", "1.87"),
+                  L("Tex1", M(1012) + "(sg):", "0.70"), L("Tit3", M(1016)),
+                  L("Tex1", M(1010) + "(ic):", "1.00"), L("Tex1", M(1011) + "(iq):", "1.00"),
+                  L("Tex1", M(1012) + "(ig):", "1.00"), L("Tit3", M(1017))};
+    const QString t = QString::fromLatin1(talud);
+    l << L("Tex1", M(1010) + "(tc):", t == "1.00" ? t : QStringLiteral("0.72"))
+      << L("Tex1", M(1011) + "(tq):", t == "1.00" ? t : QStringLiteral("0.47"))
+      << L("Tex1", M(1012) + "(tg):", t == "1.00" ? t : QStringLiteral("0.47"));
+    if (granular)
+        l << L("Tit3", M(1022)) << L("Tex1", M(1023)) << L("Tex1", "        - " + M(1024))
+          << L("Tex1", "        - " + M(1025)) << L("Tex1", "        - " + M(1026))
+          << L("Tex1", M(1027), "2.00 m") << L("Tex1", M(1028), "25.00 mm") << L("Tex1", M(1029), "20.00");
+    return l;
+}
+
+QStringList cierre(const QString& hundimiento, const QString& admisible, const QString& servicio,
+                   const QList<int>& avisos)
+{
+    QStringList l{L("Tit3", M(1018)), L("Tex1", M(1019), hundimiento), L("Tex1", M(1020), admisible),
+                  L("Tex1", M(1021), servicio), L("Tit3", M(29))};
+    if (avisos.isEmpty())
+        l << L("Tex1", M(84));
+    for (int n : avisos)
+        l << L("Tex1", M(n));
+    return l << L("FinD");
+}
+
+} // namespace
+
+TEST_F(SueloWindow, StoredControlsFollowTheWindowsControlOrder)
+{
+    ASSERT_EQ(kOrden.size(), 44);
+    EXPECT_EQ(frmSuelo::OrdenControles(), kOrden);
+    QStringList created;
+    for (Control* c : window().controls())
+        if (stored(c))
+            created << c->name();
+    EXPECT_EQ(created, kOrden);
+}
+
+TEST_F(SueloWindow, OpensWithTheDesignDefaultsAndItsFactors)
+{
+    frmSuelo& f = window();
+    EXPECT_EQ(f.caption(), "Definición del terreno de cimentación");
+    EXPECT_EQ(f.txtTitulo->text(), "Suelo 01");
+    EXPECT_EQ(f.CmbTerreno->text(), "Definir datos...");
+    EXPECT_EQ(f.ComboCim->text(), "Zapata rectangular");
+    EXPECT_EQ(f.Text1->text(), "14");   // γ 18 kN/m3 at 0.80 m
+    EXPECT_EQ(f.txtD->text(), "0.80");
+    EXPECT_EQ(f.txtA->text(), "2.00");
+    EXPECT_EQ(f.txtB->text(), "2.00");
+    EXPECT_EQ(f.txtAnchoEfect->text(), "2.00");
+    const QStringList factors = {f.txtSc->text(), f.txtSq->text(), f.txtSg->text(), f.txtDc->text(), f.txtDq->text(),
+                                 f.txtDg->text(), f.txtIc->text(), f.txtIq->text(), f.txtIg->text(), f.txtTc->text(),
+                                 f.txtTq->text(), f.txtTg->text()};
+    EXPECT_EQ(factors, QStringList({"1.20", "1.87", "0.70", "1.00", "1.00", "1.00", "1.00", "1.00", "1.00", "1.00",
+                                    "1.00", "1.00"}));
+    EXPECT_TRUE(f.Text3->enabled());
+    EXPECT_TRUE(f.Text2->enabled());
+    EXPECT_TRUE(f.FraHundimiento->visible());
+    EXPECT_TRUE(f.FraGranular->visible());
+    EXPECT_FALSE(f.FraRoca->visible());
+    EXPECT_FALSE(f.txtSPT->enabled());
+    EXPECT_FALSE(f.txtNc->visible());
+    EXPECT_EQ(f.lblLargo->caption(), "Largo");
+    EXPECT_EQ(ui.prompts().size(), 0u);
+    EXPECT_TRUE(QDir(project.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(SueloWindow, ConvertirOnTheDefaultsGivesTheAllowablePressureListingAndFile)
+{
+    frmSuelo& f = window();
+    f.CmdCalcular_Click();
+    EXPECT_EQ(ui.prompts().size(), 0u);
+    EXPECT_EQ(f.txtTadm->text(), "296.21");
+    EXPECT_EQ(f.txtServ->text(), "No");
+    EXPECT_EQ(f.txtNq->text(), "18.4011222187086");
+    EXPECT_EQ(f.txtNc->text(), "30.139627791519");
+    EXPECT_EQ(f.txtNg->text(), "15.0698138957595");
+    EXPECT_EQ(f.txtTa->text(), "296.208784957099");
+    EXPECT_EQ(f.txtTaServ->text(), "239.813333333333");
+    EXPECT_TRUE(f.lastSaveDone());
+
+    const QStringList data = lines(readFile(path("Suelo 01.~CS")));
+    ASSERT_EQ(data.size(), 45);
+    EXPECT_EQ(data[0], "Vericasta 3\t3.50");
+    EXPECT_EQ(data[1], "txtV [TextBox]\t.Text\t250");
+    EXPECT_EQ(data[36], "txtTaServ [TextBox]\t.Text\t239.813333333333");
+    EXPECT_EQ(data[40], "txtServ [TextBox]\t.Text\tNo");
+    EXPECT_EQ(data[42], "CmbTerreno [ComboBox]\t.ListIndex\t0");
+
+    // A service box holding "No" is listed as it stands, with no unit.
+    const QStringList expected =
+        listaHundimiento("Suelo 01", false) + cierre(kn("888.63"), kn("296.21"), "No", {});
+    EXPECT_EQ(lines(readFile(path("Suelo 01.lCS"))), expected);
+}
+
+// The warnings a calculation collects come in one box, in order, and the
+// listing repeats them.
+TEST_F(SueloWindow, HighSlopeAndCohesionWithTheGranularMethodWarnInOneBox)
+{
+    struct Caso {
+        const char *cohesion, *talud;
+        int granular;
+        QList<int> avisos;
+    } casos[] = {
+        {"7.99", "15", 1, {}},
+        {"8", "15", 1, {1221, 1030}},
+        {"8", "15", 0, {}},
+        {"6", "16", 0, {1174, 1175}},
+        {"8", "16", 1, {1221, 1030, 1174, 1175}},
+    };
+    frmSuelo& f = window();
+    for (const Caso& c : casos) {
+        f.Text4->setText(QString::fromLatin1(c.cohesion));
+        f.txtAng->setText(QString::fromLatin1(c.talud));
+        f.chkServ->setValue(c.granular);
+        if (!c.avisos.isEmpty()) {
+            QString text = QStringLiteral(" ");
+            for (int n : c.avisos)
+                text += QStringLiteral("\r\n") + M(n);
+            ui.expectMsg(text, platform::MsgStyle::Exclamation).title(M(29));
+        }
+        f.CmdCalcular_Click();
+        ui.verify();
+        EXPECT_EQ(f.txtServ->text(), c.granular ? "239.81" : "No") << c.cohesion << " " << c.talud;
+        EXPECT_EQ(core::Warnings.TotalAvisos, c.avisos.size());
+        QStringList warned;
+        for (int n : c.avisos)
+            warned << L("Tex1", M(n));
+        if (warned.isEmpty())
+            warned << L("Tex1", M(84));
+        const QStringList listed = lines(readFile(path("Suelo 01.lCS")));
+        ASSERT_GT(listed.size(), warned.size());
+        EXPECT_EQ(listed.mid(listed.size() - 1 - warned.size(), warned.size()), warned);
+    }
+    // The last case in full: the granular block comes before the results,
+    // and the bearing pressure is three times the hidden full-precision third
+    // (3 x 174.66 would list 523.98).
+    EXPECT_EQ(lines(readFile(path("Suelo 01.lCS"))),
+              listaHundimiento("Suelo 01", true, "16")
+                  + cierre(kn("523.99"), kn("174.66"), kn("239.81"), {1221, 1030, 1174, 1175}));
+}
+
+TEST_F(SueloWindow, NoVerticalLoadIsReportedOnceAndKeepsTheInclinationFactors)
+{
+    frmSuelo& f = window();
+    f.txtHx->setText(QStringLiteral("25"));
+    EXPECT_EQ(f.txtIc->text(), "0.89");
+    EXPECT_EQ(f.txtIq->text(), "0.90");
+    ui.expectMsg(M(1219) + u'\r' + M(1220), platform::MsgStyle::Exclamation).title(M(9));
+    f.txtV->setText(QStringLiteral("0"));
+    ui.verify();
+    EXPECT_EQ(f.txtIc->text(), "0.89");
+    EXPECT_EQ(f.txtIq->text(), "0.90");
+    EXPECT_EQ(f.txtIg->text(), "0.90");
+    // The calculation goes on with the factors as they stand.
+    const auto asked = ui.prompts().size();
+    f.CmdCalcular_Click();
+    EXPECT_EQ(ui.prompts().size(), asked);
+    EXPECT_FALSE(f.txtTadm->text().isEmpty());
+}
+
+// Inputs whose formulas divide by zero: the results stay empty, one
+// message says why, nothing fails, and the element is still saved.
+TEST_F(SueloWindow, ZeroFrictionAngleOrWidthLeaveTheResultEmptyWithOneMessage)
+{
+    struct Caso {
+        const char *phi, *ancho, *prof;
+        int granular;
+        bool calculable;
+        const char* servicio;
+    } casos[] = {
+        {"0", "2", "0.8", 0, false, "No"},
+        {"", "2", "0.8", 1, false, "239.81"},
+        {"30", "0", "2.5", 0, false, "No"},    // the depth factors divide by B'
+        {"30", "0", "2.5", 1, false, ""},      // and the granular pressure by B: still one message
+        {"30", "0", "1.5", 0, true, "No"},     // below 2 m nothing divides by B'
+        {"0", "0", "3", 1, false, ""},
+    };
+    for (const Caso& c : casos) {
+        frmSuelo& f = window();
+        f.Text2->setText(QString::fromLatin1(c.phi));
+        f.Text6->setText(QString::fromLatin1(c.ancho));
+        f.txtD->setText(QString::fromLatin1(c.prof));
+        f.chkServ->setValue(c.granular);
+        if (!c.calculable || QLatin1String(c.servicio).isEmpty())
+            ui.expectMsg(M(1940), platform::MsgStyle::Exclamation).title(M(9));
+        f.CmdCalcular_Click();
+        ui.verify();
+        EXPECT_EQ(f.txtTadm->text().isEmpty(), !c.calculable) << c.phi << " " << c.ancho << " " << c.prof;
+        EXPECT_EQ(f.txtServ->text(), QString::fromLatin1(c.servicio)) << c.phi << " " << c.ancho << " " << c.prof;
+        EXPECT_TRUE(f.lastSaveDone());
+        const QStringList listed = lines(readFile(path("Suelo 01.lCS")));
+        ASSERT_FALSE(listed.isEmpty());
+        if (!c.calculable) {
+            // No number is listed for the pressures that could not be found.
+            EXPECT_TRUE(listed.contains(L("Tex1", M(1019), QString())));
+            EXPECT_TRUE(listed.contains(L("Tex1", M(1020), QString())));
+        }
+        platform::Forms::reset();
+    }
+}
+
+TEST_F(SueloWindow, SoundRockShowsItsServicePressureAtOnceAndWritesNoFile)
+{
+    frmSuelo& f = window();
+    // A bearing calculation with warnings first.
+    f.txtAng->setText(QStringLiteral("16"));
+    expectWarnings({1174, 1175});
+    f.CmdCalcular_Click();
+    ui.verify();
+    QFile::remove(path("Suelo 01.lCS"));
+    QFile::remove(path("Suelo 01.~CS"));
+
+    f.CmbTerreno->setListIndex(7);
+    EXPECT_EQ(f.Text3->text(), "2600");
+    EXPECT_EQ(f.Text4->text(), "800");
+    EXPECT_EQ(f.Text5->text(), "0.6");
+    EXPECT_EQ(f.Text2->text(), "40");
+    EXPECT_FALSE(f.Text3->enabled());
+    EXPECT_TRUE(f.FraRoca->visible());
+    EXPECT_FALSE(f.FraHundimiento->visible());
+    EXPECT_FALSE(f.FraGranular->visible());
+    EXPECT_FALSE(f.Text2->visible());
+    EXPECT_FALSE(f.lblCohesion->visible());
+    EXPECT_EQ(f.txtKsp->text(), "0.13");
+    for (auto* box : {f.txtQd.get(), f.txtTadm.get(), f.txtServ.get()})
+        EXPECT_EQ(box->text(), "2572");
+    EXPECT_TRUE(QDir(project.path()).entryList(QDir::Files).isEmpty());
+
+    // "CONVERTIR": no warnings box, the service listing, then the element.
+    const auto asked = ui.prompts().size();
+    f.CmdCalcular_Click();
+    EXPECT_EQ(ui.prompts().size(), asked);
+    EXPECT_TRUE(f.lastSaveDone());
+    const QStringList expected = {
+        L("Cabe"), L("Tit1", M(1000)), L("Tit2", "Suelo:  Suelo 01"), L("Tit3", M(48)), L("Tex1", M(1002), "2600"),
+        L("Tex1", M(1003), "800"), L("Tex1", M(1004), "40"), L("Tit3", M(1005)), L("Tex1", M(1006), m("2.00")),
+        L("Tex1", M(1170), kn("20000.00")), L("Tex1", M(1171), "300.00 mm"), L("Tex1", M(1172), "5.00 mm"),
+        L("Tex1", M(1173), "0.13"), L("Tit3", M(1018)), L("Tex1", M(1021), kn("2572.00")), L("Tit3", M(29)),
+        L("Tex1", M(84)), L("FinD"),
+    };
+    EXPECT_EQ(lines(readFile(path("Suelo 01.lCS"))), expected);
+    EXPECT_EQ(lines(readFile(path("Suelo 01.~CS"))).size(), 45);
+
+    // Back to user data: the preset's values stay and can be typed over.
+    f.CmbTerreno->setListIndex(0);
+    EXPECT_EQ(f.Text3->text(), "2600");
+    EXPECT_TRUE(f.Text3->enabled());
+    EXPECT_TRUE(f.Text2->visible());
+    EXPECT_TRUE(f.FraHundimiento->visible());
+}
+
+TEST_F(SueloWindow, RockWithoutJointSpacingGivesNoPressure)
+{
+    frmSuelo& f = window();
+    f.txtS->setText(QStringLiteral("0"));
+    ui.expectMsg(M(1940), platform::MsgStyle::Exclamation).title(M(9));
+    f.CmbTerreno->setListIndex(7);
+    ui.verify();
+    for (auto* box : {f.txtKsp.get(), f.txtQd.get(), f.txtTadm.get(), f.txtServ.get()})
+        EXPECT_EQ(box->text(), "");
+    EXPECT_TRUE(QDir(project.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(SueloWindow, FoundationTypesSetTheirDimensionsCaptionsAndSketch)
+{
+    frmSuelo& f = window();
+    struct Paso {
+        int tipo;
+        const char *largo, *ancho, *caption;
+        bool anchoVisible, losa;
+        const char* sq;
+    } pasos[] = {
+        {1, "Inf.", "2.00", "Largo", true, false, "1.00"},
+        {2, "2.00", "2.00", "Diámetro", false, false, "1.87"},
+        {1, "Inf.", "2.00", "Largo", true, false, "1.00"},
+        {3, "20.00", "20.00", "Largo", true, true, "1.87"},
+        {0, "2.00", "2.00", "Largo", true, false, "1.87"},
+    };
+    for (const Paso& p : pasos) {
+        f.ComboCim->setListIndex(p.tipo);
+        EXPECT_EQ(f.txtA->text(), QString::fromLatin1(p.largo)) << p.tipo;
+        EXPECT_EQ(f.txtB->text(), QString::fromLatin1(p.ancho)) << p.tipo;
+        EXPECT_EQ(f.lblLargo->caption(), QString::fromUtf8(p.caption)) << p.tipo;
+        EXPECT_EQ(f.txtB->visible(), p.anchoVisible) << p.tipo;
+        EXPECT_EQ(f.lblAncho->visible(), p.anchoVisible) << p.tipo;
+        EXPECT_EQ(f.PictureLosa->visible(), p.losa) << p.tipo;
+        EXPECT_EQ(f.PictureAis->visible(), !p.losa) << p.tipo;
+        EXPECT_EQ(f.txtSq->text(), QString::fromLatin1(p.sq)) << p.tipo;
+    }
+    // A circular footing keeps the width it had.
+    f.txtB->setText(QStringLiteral("3"));
+    f.ComboCim->setListIndex(2);
+    EXPECT_EQ(f.txtB->text(), "3");
+    EXPECT_EQ(f.txtSq->text(), "2.30");   // B/L = 1.5 from the width it keeps
+}
+
+TEST_F(SueloWindow, DepthSetsTheSurchargeAndItsFactors)
+{
+    frmSuelo& f = window();
+    f.txtD->setText(QStringLiteral("3"));
+    EXPECT_EQ(f.Text1->text(), "54");
+    EXPECT_EQ(f.txtDc->text(), "1.33");
+    EXPECT_EQ(f.txtDq->text(), "1.30");
+    f.txtD->setText(QStringLiteral("1.99"));
+    EXPECT_EQ(f.txtDc->text(), "1.00");
+    f.txtD->setText(QStringLiteral("2"));
+    EXPECT_EQ(f.txtDc->text(), "1.27");
+    EXPECT_EQ(f.txtDq->text(), "1.24");
+    f.txtAng->setText(QStringLiteral("6"));
+    EXPECT_EQ(f.txtTc->text(), "0.89");
+    EXPECT_EQ(f.txtTq->text(), "0.79");
+}
+
+// Typing a width is not reformatted under the user's fingers: the effective
+// width follows at once, the box itself when the edit is finished.
+TEST_F(SueloWindow, TypedWidthIsReformattedWhenTheEditIsFinished)
+{
+    frmSuelo& f = window();
+    QLineEdit* edit = f.txtB->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("2.5"));
+    EXPECT_EQ(f.txtB->text(), "2.5");
+    EXPECT_EQ(f.txtAnchoEfect->text(), "2.50");
+    EXPECT_EQ(f.txtSc->text(), "1.25");
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(edit, &out);
+    EXPECT_EQ(f.txtB->text(), "2.50");
+
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("3"));
+    EXPECT_EQ(f.txtB->text(), "3");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(f.txtB->text(), "3.00");
+
+    // The effective width of the bearing formula sets the width at once.
+    f.Text6->setText(QStringLiteral("1,5"));
+    EXPECT_EQ(f.txtB->text(), "1.50");
+    EXPECT_EQ(f.txtAnchoEfect->text(), "1.50");
+}
+
+TEST_F(SueloWindow, PictureOfTheWindowForALook)
+{
+    frmSuelo& f = window();
+    f.chkServ->setValue(1);
+    f.show();
+    QApplication::processEvents();
+    const QImage shot = f.window()->grab().toImage();
+    EXPECT_LE(shot.width(), 1024);
+    EXPECT_LE(shot.height(), 768);
+    shot.save(QStringLiteral("/tmp/frmSuelo.png"));
+    f.CmbTerreno->setListIndex(7);
+    QApplication::processEvents();
+    f.window()->grab().toImage().save(QStringLiteral("/tmp/frmSuelo-roca.png"));
+}
+
+
+// The listing and the element are written only where they can be: a title
+// that names no file writes neither, and a failed write of the listing is
+// reported, retried at the user's answer, and then both are written.
+TEST_F(SueloWindow, ListingIsNotWrittenWhereTheElementCannotBe)
+{
+    frmSuelo& f = window();
+    f.txtTitulo->setText(QStringLiteral("a/b"));
+    ui.expectMsg(M(1905), platform::MsgStyle::Exclamation);
+    f.CmdCalcular_Click();
+    ui.verify();
+    EXPECT_FALSE(f.lastSaveDone());
+    EXPECT_TRUE(QDir(project.path()).entryList(QDir::Files).isEmpty());
+
+    f.txtTitulo->setText(QStringLiteral("Suelo 01"));
+    writeFile(path("Suelo 01.lCS"), "{\\rtf1 antes}\r\n");
+    int failures = 1;
+    platform::setWriteFailureHook([&](const QString& target) {
+        return target.endsWith(QStringLiteral(".lCS")) && failures-- > 0;
+    });
+    ui.expectError(QStringLiteral("CmdCalcular_Click")).retry();
+    f.CmdCalcular_Click();
+    platform::setWriteFailureHook({});
+    ui.verify();
+    EXPECT_TRUE(f.lastSaveDone());
+    EXPECT_TRUE(readFile(path("Suelo 01.lCS")).startsWith("{\\rtf1\\ansi"));
+    EXPECT_EQ(lines(readFile(path("Suelo 01.~CS"))).size(), 45);
+}

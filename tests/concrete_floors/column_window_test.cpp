@@ -1,0 +1,225 @@
+// The concrete column window's own inputs: control order, the fresh window in
+// technical and SI units, storey changes, span edits, position choices, the
+// enclosure box and the section.
+#include "floors_fixture.h"
+
+#include "concrete_floors/frmPilHorm.h"
+
+using concrete_floors::frmPilHorm;
+using namespace floors_test;
+using platform::Control;
+
+namespace {
+
+// The stored controls of the window, as its element file lists them.
+const QStringList kPartOrder = {
+    "CmbPlanta",     "CmbRecub",      "CmbControl",    "CmbAcero",    "CmbHorm",     "TxtRes1",       "TxtRes2",
+    "TxtRes3",       "txtW",          "LePil(0)",      "LePil(1)",    "LePil(2)",    "LePil(3)",      "LePil(4)",
+    "LePil(5)",      "LePil(6)",      "LePil(7)",      "LePil(8)",    "LePil(9)",    "LePil(10)",     "LePil(11)",
+    "CmbForma",      "cmbesviada",    "OpPosPil(2)",   "OpPosPil(1)", "OpPosPil(0)", "txtTitulo",     "UCArmPilar(1)",
+    "UCArmPilar(3)", "UCArmPilar(2)", "UCArmPilar(4)", "ChPil(4)",    "ChPil(3)",    "txtTramo(4)",   "txtTramo(3)",
+    "UCCercos",      "txtTramo(0)",   "UCArmPilar(0)", "UCNumDiamSep1", "LePil(12)", "TxtQ(2)",       "TxtQ(1)",
+    "TxtQ(3)",       "TxtQ(0)",       "ChPilSup",
+};
+
+
+using ColumnWindow = FloorsWindow<frmPilHorm>;
+
+QStringList forces(frmPilHorm& f) { return {f.TxtQ(3)->text(), f.TxtQ(1)->text(), f.TxtQ(2)->text()}; }
+
+} // namespace
+
+TEST_F(ColumnWindow, StoredControlsFollowThePartsOrder)
+{
+    ASSERT_EQ(kPartOrder.size(), 45);
+    EXPECT_EQ(frmPilHorm::OrdenControles(), kPartOrder);
+    EXPECT_EQ(createdStored(window()), kPartOrder);
+}
+
+TEST_F(ColumnWindow, FreshWindowShowsTheTopColumnUnderTheRoof)
+{
+    frmPilHorm& f = window();
+    EXPECT_EQ(f.caption(), "Pilares de Hormigón Armado");
+    ASSERT_EQ(f.CmbPlanta->listCount(), 5);   // levels 1 .. 5: no roof entry
+    EXPECT_EQ(f.CmbPlanta->list(0), "M1 2");
+    EXPECT_EQ(f.CmbPlanta->list(2), "M2");
+    EXPECT_EQ(f.CmbPlanta->list(3), "M3-1");
+    EXPECT_EQ(f.CmbPlanta->listIndex(), 0);
+    EXPECT_EQ(f.CmbRecub->text(), "30");
+    EXPECT_EQ(f.CmbControl->listIndex(), 0);
+    EXPECT_EQ(f.cmbesviada->listIndex(), -1);
+    EXPECT_TRUE(f.OpPosPil(0)->value());
+    EXPECT_TRUE(f.Iniciado);
+    EXPECT_EQ(f.ChPilSup->value(), 0);
+    EXPECT_FALSE(f.ChPilSup->visible());
+    EXPECT_EQ(f.LePil(0)->text(), "4.50");
+    EXPECT_EQ(f.LePil(12)->text(), "3.00");
+    EXPECT_EQ(f.TxtQ(0)->text(), "0");
+    // The roof loads on an interior column, normal control: (1.5 x 0.45 + 1.6 x 0.18) x 22.5.
+    EXPECT_EQ(forces(f), (QStringList{"21.67", "0.00", "0.00"}));
+    EXPECT_FALSE(f.control(QStringLiteral("ShZap")).visible());
+    EXPECT_TRUE(f.lbST(1)->visible());
+    EXPECT_FALSE(f.lbSI(1)->visible());
+    EXPECT_TRUE(f.Ptpilar(0)->visible());
+    EXPECT_FALSE(f.TxtQ(0)->visible());
+    EXPECT_TRUE(ui.prompts().empty());
+
+    f.CmbPlanta->setListIndex(4);   // the lowest column stands on the footing
+    EXPECT_TRUE(f.control(QStringLiteral("ShZap")).visible());
+    EXPECT_EQ(f.LePil(12)->text(), "3.20");
+}
+
+TEST_F(ColumnWindow, SiProjectShowsTheEnclosureWithOneDecimalAndForcesTimesTen)
+{
+    core::Units.SistUnidades = 0;
+    platform::setDecimalSeparator(QStringLiteral(","));
+    frmPilHorm& f = window();
+    EXPECT_TRUE(f.lbSI(0)->visible());
+    EXPECT_FALSE(f.lbST(0)->visible());
+    EXPECT_EQ(f.TxtQ(0)->text(), "0");
+    EXPECT_EQ(f.LePil(0)->text(), "4,50");
+    EXPECT_EQ(f.TxtQ(1)->text(), "0,00");
+
+    f.CmbPlanta->setListIndex(1);
+    EXPECT_EQ(f.TxtQ(0)->text(), "7,5");   // 3 m x 0.25 t/m2 = 750 kg/m, 7.5 kN/m
+    EXPECT_EQ(f.LePil(12)->text(), "3,00");
+    // The edge column of item 2, floors 0 to 2 carried: 65.19 t and 0.20 m·t, in kN and m·kN.
+    f.OpPosPil(1)->setValue(true);
+    f.CmbPlanta->setListIndex(2);
+    EXPECT_EQ(forces(f), (QStringList{"651,93", "1,98", "0,00"}));
+}
+
+TEST_F(ColumnWindow, StoreyChangeTicksTheUpperColumnAndFillsHeightAndEnclosure)
+{
+    frmPilHorm& f = window();
+    f.OpPosPil(1)->setValue(true);
+    struct Case {
+        int item;
+        int upper;
+        const char* enclosure;
+        const char* height;
+    };
+    for (const Case& c : {Case{1, 1, "750", "3.00"}, Case{3, 1, "0", "3.50"}, Case{0, 0, "0", "3.00"},
+                          Case{2, 1, "750", "3.00"}}) {
+        f.CmbPlanta->setListIndex(c.item);
+        EXPECT_EQ(f.ChPilSup->value(), c.upper) << c.item;
+        EXPECT_EQ(f.ChPilSup->visible(), c.item != 0) << c.item;
+        EXPECT_EQ(f.control(QStringLiteral("ShpilSup")).visible(), c.upper == 0) << c.item;
+        EXPECT_EQ(f.TxtQ(0)->text(), c.enclosure) << c.item;
+        EXPECT_EQ(f.control(QStringLiteral("LbP1"), 2).get(QStringLiteral("Caption")), c.enclosure) << c.item;
+        EXPECT_EQ(f.LePil(12)->text(), c.height) << c.item;
+    }
+    // Edge column of item 2 with the floors above: the take-down's values.
+    EXPECT_EQ(forces(f), (QStringList{"65.19", "0.20", "0.00"}));
+    // Without the upper column only floor 2 is carried.
+    f.ChPilSup->setValue(0);
+    EXPECT_TRUE(f.control(QStringLiteral("ShpilSup")).visible());
+    EXPECT_EQ(f.TxtQ(3)->text(), "29.91");
+}
+
+TEST_F(ColumnWindow, SpanEditsRecomputeOnlyWithUsableSpansAndShowTheLargerMomentFirst)
+{
+    frmPilHorm& f = window();
+    f.CmbPlanta->setListIndex(2);
+    f.OpPosPil(1)->setValue(true);
+    const QStringList edge = forces(f);
+    for (const char* bad : {"-0.5", "abc"}) {
+        f.LePil(9)->setText(QStringLiteral("1.00"));
+        f.TxtQ(3)->setText(QStringLiteral("typed"));
+        f.LePil(9)->setText(QString::fromLatin1(bad));   // "abc" reads 0: a usable cantilever
+        if (QLatin1String(bad) == QLatin1String("-0.5"))
+            EXPECT_EQ(f.TxtQ(3)->text(), "typed");
+        else
+            EXPECT_NE(f.TxtQ(3)->text(), "typed");
+    }
+    f.LePil(9)->setText(QStringLiteral("1.00"));
+    f.TxtQ(3)->setText(QStringLiteral("typed"));
+    f.LePil(8)->setText(QStringLiteral("0"));
+    EXPECT_EQ(f.TxtQ(3)->text(), "typed");
+    f.LePil(8)->setText(QStringLiteral("5.15"));
+    EXPECT_EQ(forces(f), edge);
+
+    // A box of a hidden picture recomputes with the chosen position's spans.
+    f.TxtQ(3)->setText(QStringLiteral("typed"));
+    f.LePil(0)->setText(QStringLiteral("6"));
+    EXPECT_EQ(forces(f), edge);
+
+    // Corner spans mirrored: the larger moment goes first after a span edit ...
+    f.OpPosPil(2)->setValue(true);
+    EXPECT_EQ(forces(f), (QStringList{"56.95", "1.31", "0.28"}));
+    f.LePil(7)->setText(QStringLiteral("1.10"));
+    f.LePil(5)->setText(QStringLiteral("4.60"));
+    f.LePil(4)->setText(QStringLiteral("5.10"));
+    f.LePil(6)->setText(QStringLiteral("1.00"));
+    EXPECT_EQ(f.TxtQ(1)->text(), "1.31");
+    EXPECT_EQ(f.TxtQ(2)->text(), "0.28");
+    // ... and as computed after a storey change.
+    f.CmbPlanta->setListIndex(1);
+    f.CmbPlanta->setListIndex(2);
+    EXPECT_EQ(f.TxtQ(1)->text(), "0.28");
+    EXPECT_EQ(f.TxtQ(2)->text(), "1.31");
+    // The height box is no span.
+    f.TxtQ(3)->setText(QStringLiteral("typed"));
+    f.LePil(12)->setText(QStringLiteral("4"));
+    EXPECT_EQ(f.TxtQ(3)->text(), "typed");
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+TEST_F(ColumnWindow, PositionChoiceShowsItsPictureAndTheFacadeItems)
+{
+    frmPilHorm& f = window();
+    const char* facade[] = {"ShVigIzq", "LnVigIzqI", "LnVigIzqS", "LbCer"};
+    for (int k : {1, 2, 0}) {
+        f.OpPosPil(k)->setValue(true);
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(f.Ptpilar(j)->visible(), j == k) << k;
+        EXPECT_EQ(f.Ptpilar(k)->left(), f.control(QStringLiteral("ShSitu")).left());
+        for (const char* name : facade)
+            EXPECT_EQ(f.control(QString::fromLatin1(name)).visible(), k > 0) << name;
+        for (int j = 0; j < 2; ++j)
+            EXPECT_EQ(f.control(QStringLiteral("LineP2"), j).visible(), k > 0);
+        EXPECT_EQ(f.control(QStringLiteral("LbP1"), 2).visible(), k > 0);
+        EXPECT_EQ(f.TxtQ(0)->visible(), k > 0);
+        EXPECT_EQ(f.control(QStringLiteral("ShSis")).visible(), k == 0);
+        EXPECT_EQ(f.control(QStringLiteral("LbCotaPuedeValorCero")).visible(), k > 0);
+    }
+}
+
+TEST_F(ColumnWindow, EnclosureEditEchoesInTheSketchAndShowsTheForcesAgain)
+{
+    frmPilHorm& f = window();
+    f.CmbPlanta->setListIndex(2);
+    f.OpPosPil(1)->setValue(true);
+    const QStringList shown = forces(f);
+    f.TxtQ(3)->setText(QStringLiteral("typed"));
+    f.TxtQ(0)->setText(QStringLiteral("1200"));
+    EXPECT_EQ(f.control(QStringLiteral("LbP1"), 2).get(QStringLiteral("Caption")), "1200");
+    EXPECT_EQ(forces(f), shown);   // the take-down does not read that box
+
+    // Material choices alone do not run the take-down.
+    f.TxtQ(3)->setText(QStringLiteral("typed"));
+    f.CmbHorm->setListIndex(7);
+    f.CmbControl->setListIndex(1);
+    EXPECT_EQ(f.TxtQ(3)->text(), "typed");
+}
+
+TEST_F(ColumnWindow, SectionShapeAndOptionalBarGroups)
+{
+    frmPilHorm& f = window();
+    EXPECT_TRUE(f.PctCuadr->visible());
+    EXPECT_TRUE(f.Lbnota->visible());
+    EXPECT_FALSE(f.PctCir->visible());
+    f.CmbForma->setListIndex(1);
+    EXPECT_FALSE(f.PctCuadr->visible());
+    EXPECT_FALSE(f.Lbnota->visible());
+    EXPECT_TRUE(f.PctCir->visible());
+
+    for (int k : {3, 4}) {
+        EXPECT_FALSE(f.UCArmPilar(k)->visible());
+        f.ChPil(k)->setValue(1);
+        EXPECT_TRUE(f.UCArmPilar(k)->visible());
+        EXPECT_TRUE(f.Pctllave(k)->visible());
+        f.ChPil(k)->setValue(0);
+        EXPECT_FALSE(f.Pctllave(k)->visible());
+    }
+}

@@ -1,0 +1,197 @@
+#pragma once
+// The column and floor windows on a temporary project folder, with a scripted
+// responder, the building of tests/building/ColumnBuilding.h (three storeys,
+// two basements) and every message text "M<n>"; and the version-3 element
+// files the tests write from a window's control order.
+#include "building/ColumnBuilding.h"
+#include "controls/elementframe/CalcData.h"
+#include "core/ElementTable.h"
+#include "core/RunState.h"
+#include "core/WorkingFolder.h"
+#include "core/elementfiles/ElementFileState.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Responder.h"
+#include "platform/text/Cp1252.h"
+#include "support/forms_ScriptedResponder.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QWidget>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace floors_test {
+
+enum Kind { Text, Combo, Check, Option, Bars, Stirrups, Mesh };
+
+// One stored control: its name as the tab layout writes it, the fields of
+// its version-3 record after the name, and the values the tab layout must
+// carry.
+struct Stored {
+    const char* name;
+    Kind kind;
+    QStringList v3;
+    QStringList tab;
+};
+
+inline QString bareName(const QString& name) { return name.section(u'(', 0, 0); }
+
+// The version-3 record file of the rows: CR LF, Windows-1252; txtTitulo
+// takes `title`.
+inline QByteArray recordFile(const std::vector<Stored>& rows, const QString& title)
+{
+    QString text;
+    for (const Stored& r : rows) {
+        QStringList fields = r.v3;
+        if (QLatin1String(r.name) == QLatin1String("txtTitulo"))
+            fields = {u'"' + title + u'"'};
+        text += u'"' + bareName(QString::fromLatin1(r.name)) + QStringLiteral("\",") + fields.join(u',')
+              + QStringLiteral("\r\n");
+    }
+    return platform::encodeCp1252(text);
+}
+
+inline QStringList expectedTabLines(const std::vector<Stored>& rows, const QString& title)
+{
+    QStringList lines{QStringLiteral("Vericasta 3\t3.50")};
+    for (const Stored& r : rows) {
+        const QString name = QString::fromLatin1(r.name);
+        QStringList v = r.tab;
+        if (name == QLatin1String("txtTitulo"))
+            v = {title};
+        switch (r.kind) {
+        case Text: lines << name + QStringLiteral(" [TextBox]\t.Text\t") + v[0]; break;
+        case Combo: lines << name + QStringLiteral(" [ComboBox]\t.ListIndex\t") + v[0]; break;
+        case Check: lines << name + QStringLiteral(" [CheckBox]\t.Value\t") + v[0]; break;
+        case Option: lines << name + QStringLiteral(" [OptionButton]\t.Value\t") + v[0]; break;
+        case Bars:
+            lines << name + QStringLiteral(" [UCNumDiam]\t.NumBarras\t") + v[0] << QStringLiteral("\t.Diametro\t") + v[1];
+            break;
+        case Stirrups:
+            lines << name + QStringLiteral(" [UCNumDiamSep]\t.NumBarras\t") + v[0]
+                  << QStringLiteral("\t.Diametro\t") + v[1] << QStringLiteral("\t.Separacion\t") + v[2];
+            break;
+        case Mesh:
+            lines << name + QStringLiteral(" [UCMallazo]\t.Diametro\t") + v[0] << QStringLiteral("\t.Separacion\t") + v[1];
+            break;
+        }
+    }
+    return lines;
+}
+
+inline QStringList rowNames(const std::vector<Stored>& rows)
+{
+    QStringList names;
+    for (const Stored& r : rows)
+        names << QString::fromLatin1(r.name);
+    return names;
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline QStringList lines(const QByteArray& bytes)
+{
+    QStringList out = platform::decodeCp1252(bytes).split(QStringLiteral("\r\n"));
+    if (!out.isEmpty() && out.back().isEmpty())
+        out.pop_back();
+    return out;
+}
+
+// Whether the element files store a control of this kind, and its name as they write it.
+inline bool stored(const platform::Control* c)
+{
+    static const QStringList kinds = {"TextBox", "ComboBox", "CheckBox", "OptionButton", "UCNumDiam",
+                                      "UCNumDiamSep", "UCMallazo", "UCZapatas", "UCPerfil"};
+    return kinds.contains(c->typeName());
+}
+
+inline QString nameOf(const platform::Control* c)
+{
+    return c->index() < 0 ? c->name() : QStringLiteral("%1(%2)").arg(c->name()).arg(c->index());
+}
+
+// The stored controls of a loaded window, in the order it created them.
+inline QStringList createdStored(platform::Form& form)
+{
+    QStringList created;
+    for (const platform::Control* c : form.controls())
+        if (stored(c))
+            created << nameOf(c);
+    return created;
+}
+
+// The window shown, grabbed into a PNG under /tmp to be looked at, within 1024 x 768.
+inline void lookAt(platform::Form& form, const QString& png)
+{
+    form.show();
+    QApplication::processEvents();
+    const QImage shot = form.window()->grab().toImage();
+    EXPECT_LE(shot.width(), 1024);
+    EXPECT_LE(shot.height(), 768);
+    shot.save(png);
+}
+
+inline const QByteArray kListing = "{\\rtf1\\ansi Elemento\\par}";
+
+// A window of class W on the test project, technical units by default.
+template <class W>
+struct FloorsWindow : ::testing::Test {
+    QTemporaryDir project;
+    testsupport::ScriptedResponder ui;
+
+    FloorsWindow()
+    {
+        column_test::loadBuilding();
+        column_test::numberedMessages();
+        core::TablaElementos();
+        core::Obra.reset();
+        core::Obra.RutaObra = project.path();
+        core::Run.reset();
+        core::ElemFile.reset();
+        core::Units.SistUnidades = 1;
+        controls::Calc.reset();
+        building::CalcPilar.reset();
+        platform::setDecimalSeparator(QStringLiteral("."));
+        core::setMessageSink([](const QString& text, int style, const QString& title) {
+            if (title.isEmpty())
+                platform::MsgBox(text, style);
+            else
+                platform::MsgBox(text, style, title);
+        });
+    }
+    ~FloorsWindow() override
+    {
+        platform::Forms::reset();
+        column_test::resetAll();
+        core::Obra.reset();
+    }
+
+    W& window() { return platform::Forms::get<W>(); }
+    QString path(const QString& file) const { return project.path() + u'/' + file; }
+    // A version-3 element of the window's code with its listing fragment.
+    void addElement(const QString& code, const std::vector<Stored>& rows, const QString& title)
+    {
+        writeFile(path(title + QStringLiteral(".~") + code), recordFile(rows, title));
+        writeFile(path(title + QStringLiteral(".l") + code), kListing);
+    }
+};
+
+} // namespace floors_test

@@ -1,0 +1,436 @@
+// The listing window driven headless on a fixture project: the list of
+// fragments, the merge into listado.rtf (exact lines, titles dropped,
+// nothing ticked, fragments that cannot be read, a write that fails), the
+// preview and listing states, saving, the older text listing, deletion to
+// the recycle bin, opening with the desktop and the code explanation.
+#include "ListadoFixture.h"
+
+#include "core/language/TraduceForm.h"
+#include "platform/files/FileNames.h"
+#include "support/language_support.h"
+#include "platform/forms/Twips.h"
+#include "platform/rtf/RichTextEdit.h"
+
+#include <QImage>
+#include <QUrl>
+
+namespace listado_test {
+namespace {
+
+const QByteArray P3 = "\\par\\par\\par";
+
+TEST_F(ListadoWindow, ListsOnlyTheFragmentsSortedAndTickedPreviewingTheFirst)
+{
+    fixtureProject();
+    Listado& w = window();
+    EXPECT_EQ(items(*w.Lista), (QStringList{"CE: Datos generales", "CE: Descripción de la obra", "HJ: V-1", "HJ: V-2",
+                                            "ZA: Z-1"}));
+    EXPECT_EQ(ticks(*w.Lista), (QList<bool>{true, true, true, true, true}));
+    EXPECT_EQ(w.Chk->value(), 1);
+    EXPECT_FALSE(w.tachado->visible());
+    EXPECT_TRUE(w.Lista->enabled() && w.Listar->enabled() && w.CmElimina->enabled());
+    // No merged listing yet: the first fragment was previewed, then the notice.
+    EXPECT_EQ(w.Texto->text(), M(237));
+    EXPECT_TRUE(w.Texto->locked());
+    EXPECT_TRUE(w.CmListado->visible());
+    EXPECT_FALSE(w.CmListado->enabled());
+    EXPECT_FALSE(w.Guardar->visible());
+    EXPECT_FALSE(w.TxListado->visible());
+    EXPECT_TRUE(w.Salir->enabled());
+    EXPECT_EQ(w.Label1->caption(), core::AbreviaRuta(project.path(), 55));
+}
+
+TEST_F(ListadoWindow, MergeWritesTheListingLineByLine)
+{
+    fixtureProject();
+    put(QStringLiteral("listado.rtf"), "{\\rtf1 viejo}\r\n");
+    Listado& w = window();
+    expectMergeDone();
+    w.Listar->click();
+
+    const QByteArray expected =
+        opening()
+        // Building data: its type title; the description shares its code.
+        + crlf({"\\f0\\b\\cf1\\fs28 Datos generales de la obra\\par\\par", "\\f0\\b0\\cf3\\fs20 \\tab Plantas:\\tab 2\\par",
+                P3, "\\f0\\b0\\cf3\\fs20 \\tab Nave industrial\\tab \\par", P3,
+                // Two beams under one title.
+                "\\f0\\b\\cf1\\fs28 Vigas de hormig\\'f3n\\par\\par", "\\f0\\b\\cf2\\fs24 Viga V-1\\par",
+                "{\\i Armado inferior} ", P3,
+                "\\f0\\b\\cf2\\fs24 Viga V-2\\par", P3,
+                // Bytes copied as they are, line ends made CR LF.
+                "\\f0\\b\\cf1\\fs28 Zapatas aisladas\\par\\par", "\\f0\\b\\cf2\\fs24 Zapata Z-1 ESQUINA \xD1\\par", P3})
+        + closing();
+    EXPECT_EQ(read(QStringLiteral("listado.rtf")), expected);
+
+    // The merged listing is shown, editable, with nothing to save yet.
+    EXPECT_EQ(w.ArchivoVisto, path(QStringLiteral("listado.rtf")));
+    EXPECT_FALSE(w.Texto->locked());
+    EXPECT_TRUE(w.Texto->text().contains(QStringLiteral("Zapata Z-1 ESQUINA Ñ")));
+    EXPECT_TRUE(w.Guardar->visible());
+    EXPECT_FALSE(w.Guardar->enabled());
+    EXPECT_FALSE(w.CmListado->visible());
+    EXPECT_TRUE(w.CmListado->enabled());
+    EXPECT_TRUE(w.TxListado->visible());
+    EXPECT_TRUE(w.Listar->enabled());
+    EXPECT_TRUE(w.Salir->enabled());
+    EXPECT_EQ(w.Lista->listIndex(), -1);
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(project.path()).entryList({QStringLiteral("*listado*")}, QDir::Files),
+              QStringList{QStringLiteral("listado.rtf")});
+}
+
+TEST_F(ListadoWindow, TypeTitlesFollowTheTickedFragmentsOnly)
+{
+    put(QStringLiteral("V-1.lHJ"), kViga1);
+    put(QStringLiteral("V-2.lHJ"), kViga2);
+    put(QStringLiteral("V-3.lHJ"), crlf({kCabecera, "TITULO VIGAS", "Viga V-3", "}"}));
+    put(QStringLiteral("W-1.lZA"), kZapata);
+    Listado& w = window();
+    // V-2 unticked between two beams: the third beam still has no title.
+    w.Lista->setSelected(indexOf(*w.Lista, QStringLiteral("HJ: V-2")), false);
+    expectMergeDone();
+    w.Listar->click();
+    const QStringList lines = platform::decodeCp1252(read(QStringLiteral("listado.rtf"))).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.mid(8, 7), (QStringList{"\\f0\\b\\cf1\\fs28 Vigas de hormig\\'f3n\\par\\par",
+                                            "\\f0\\b\\cf2\\fs24 Viga V-1\\par", "{\\i Armado inferior} ", "\\par\\par\\par", "Viga V-3",
+                                            "\\par\\par\\par", "\\f0\\b\\cf1\\fs28 Zapatas aisladas\\par\\par"}));
+}
+
+TEST_F(ListadoWindow, NothingTickedWritesTheOpeningAndClosingLinesOnly)
+{
+    fixtureProject();
+    Listado& w = window();
+    w.Chk->setValue(0);
+    EXPECT_EQ(ticks(*w.Lista), (QList<bool>{false, false, false, false, false}));
+    expectMergeDone();
+    w.Listar->click();
+    EXPECT_EQ(read(QStringLiteral("listado.rtf")), opening() + closing());
+}
+
+TEST_F(ListadoWindow, AFragmentThatCannotBeReadIsLeftOutWithAMessage)
+{
+    put(QStringLiteral("V-1.lHJ"), kViga1);
+    put(QStringLiteral("V-2.lHJ"), kViga2);
+    put(QStringLiteral("notas.lHJ"), "Notas sueltas, no es un listado\r\n}\r\n");
+    Listado& w = window();
+    ASSERT_EQ(w.Lista->listCount(), 3);
+    QFile::remove(path(QStringLiteral("V-1.lHJ")));   // gone since the list was filled
+    ui.expectMsg(M(1987) + QStringLiteral("\r\nnotas.lHJ"), MsgStyle::Exclamation);
+    ui.expectMsg(M(1987) + QStringLiteral("\r\nV-1.lHJ"), MsgStyle::Exclamation);
+    expectMergeDone();
+    w.Listar->click();
+    EXPECT_EQ(read(QStringLiteral("listado.rtf")),
+              opening() + crlf({"\\f0\\b\\cf1\\fs28 Vigas de hormig\\'f3n\\par\\par", "\\f0\\b\\cf2\\fs24 Viga V-2\\par", P3})
+                  + closing());
+}
+
+TEST_F(ListadoWindow, AFailingWriteKeepsTheOldListingAndOffersRetryAndCancel)
+{
+    fixtureProject();
+    const QByteArray old = crlf({"{\\rtf1\\ansi Listado anterior\\par", "}"});
+    put(QStringLiteral("listado.rtf"), old);
+    Listado& w = window();
+    int failures = 0;
+    platform::setWriteFailureHook([&](const QString& target) {
+        if (!target.endsWith(QStringLiteral("listado.rtf")))
+            return false;
+        ++failures;
+        return true;
+    });
+    auto accessDenied = [](const QString& text) { return text.startsWith(M(1297) + QStringLiteral("\r\n")); };
+    ui.expectMsgMatching(accessDenied).style(MsgStyle::RetryCancel + MsgStyle::Exclamation).title(QStringLiteral("Vericasta 3")).answer(Answer::Retry);
+    ui.expectMsgMatching(accessDenied).answer(Answer::Cancel);
+    w.Listar->click();
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(read(QStringLiteral("listado.rtf")), old);
+    // The old listing is shown again and the window can be used and closed.
+    EXPECT_TRUE(w.Texto->text().contains(QStringLiteral("Listado anterior")));
+    EXPECT_EQ(w.ArchivoVisto, path(QStringLiteral("listado.rtf")));
+    EXPECT_TRUE(w.Listar->enabled());
+    EXPECT_TRUE(w.Salir->enabled());
+    EXPECT_EQ(QDir(project.path()).entryList({QStringLiteral("*listado*")}, QDir::Files),
+              QStringList{QStringLiteral("listado.rtf")});
+
+    // Retry after the cause is gone writes the listing.
+    failures = 0;
+    platform::setWriteFailureHook([&](const QString&) { return failures++ == 0; });
+    ui.expectMsgMatching(accessDenied).answer(Answer::Retry);
+    expectMergeDone();
+    w.Listar->click();
+    EXPECT_TRUE(read(QStringLiteral("listado.rtf")).startsWith(opening()));
+}
+
+TEST_F(ListadoWindow, AFolderInPlaceOfTheListingIsAnAccessFailure)
+{
+    put(QStringLiteral("V-1.lHJ"), kViga1);
+    Listado& w = window();
+    QDir(project.path()).mkdir(QStringLiteral("listado.rtf"));
+    ui.expectMsgMatching([](const QString& t) { return t.startsWith(M(1297)); }).answer(Answer::Cancel);
+    w.Listar->click();
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("listado.rtf"))).isDir());
+    EXPECT_TRUE(w.Salir->enabled());
+}
+
+TEST_F(ListadoWindow, PreviewAndListingStates)
+{
+    fixtureProject();
+    put(QStringLiteral("listado.rtf"), crlf({"{\\rtf1\\ansi Listado general de la obra\\par", "}"}));
+    Listado& w = window();
+    // Opened on the merged listing.
+    EXPECT_TRUE(w.Texto->text().contains(QStringLiteral("Listado general de la obra")));
+    EXPECT_FALSE(w.Texto->locked());
+    EXPECT_EQ(w.Lista->listIndex(), -1);
+    EXPECT_TRUE(w.Guardar->visible());
+    EXPECT_FALSE(w.Guardar->enabled());
+    EXPECT_FALSE(w.CmListado->visible());
+    EXPECT_TRUE(w.TxListado->visible());
+
+    // A fragment previewed, read-only.
+    w.Lista->setListIndex(indexOf(*w.Lista, QStringLiteral("HJ: V-2")));
+    EXPECT_TRUE(w.Texto->text().contains(QStringLiteral("Viga V-2")));
+    EXPECT_TRUE(w.Texto->locked());
+    EXPECT_EQ(w.ArchivoVisto, path(QStringLiteral("V-2.lHJ")));
+    EXPECT_FALSE(w.Guardar->visible());
+    EXPECT_TRUE(w.CmListado->visible());
+    EXPECT_TRUE(w.CmListado->enabled());
+    EXPECT_FALSE(w.TxListado->visible());
+
+    // Back to the listing; an edit enables "Guardar", which saves it.
+    w.CmListado->click();
+    EXPECT_TRUE(w.Texto->text().contains(QStringLiteral("Listado general de la obra")));
+    EXPECT_EQ(w.ArchivoVisto, path(QStringLiteral("listado.rtf")));
+    EXPECT_EQ(w.Lista->listIndex(), -1);
+    EXPECT_FALSE(w.Texto->locked());
+    EXPECT_FALSE(w.Guardar->enabled());
+    w.Texto->edit()->moveCursor(QTextCursor::End);
+    w.Texto->edit()->insertPlainText(QStringLiteral(" Revisado"));
+    EXPECT_TRUE(w.Guardar->enabled());
+    w.Guardar->click();
+    EXPECT_FALSE(w.Guardar->enabled());
+    EXPECT_TRUE(read(QStringLiteral("listado.rtf")).contains("Revisado"));
+}
+
+TEST_F(ListadoWindow, ASaveThatFailsSaysSoAndKeepsTheFile)
+{
+    put(QStringLiteral("V-1.lHJ"), kViga1);
+    const QByteArray old = crlf({"{\\rtf1\\ansi Listado\\par", "}"});
+    put(QStringLiteral("listado.rtf"), old);
+    Listado& w = window();
+    w.Texto->edit()->insertPlainText(QStringLiteral("cambio "));
+    ASSERT_TRUE(w.Guardar->enabled());
+    platform::setWriteFailureHook([](const QString&) { return true; });
+    ui.expectMsgMatching([&](const QString& t) {
+        return t.startsWith(M(1988) + QStringLiteral("\r\n") + path(QStringLiteral("listado.rtf")) + QStringLiteral("\r\n"));
+    }).style(MsgStyle::Exclamation);
+    w.Guardar->click();
+    EXPECT_EQ(read(QStringLiteral("listado.rtf")), old);
+    EXPECT_TRUE(w.Guardar->enabled());
+    EXPECT_TRUE(w.isLoaded());
+}
+
+TEST_F(ListadoWindow, AnOlderTextListingBecomesTheListingOnlyWhenThereIsNone)
+{
+    put(QStringLiteral("V-1.lHJ"), kViga1);
+    put(QStringLiteral("listado.txt"), "Listado antiguo en texto\r\n");
+    Listado& w = window();
+    EXPECT_EQ(read(QStringLiteral("listado.rtf")), QByteArray("Listado antiguo en texto\r\n"));
+    EXPECT_TRUE(w.Texto->text().contains(QStringLiteral("Listado antiguo en texto")));
+    w.unload();
+
+    const QByteArray rtf = crlf({"{\\rtf1\\ansi Listado nuevo\\par", "}"});
+    put(QStringLiteral("listado.rtf"), rtf);
+    window();
+    EXPECT_EQ(read(QStringLiteral("listado.rtf")), rtf);
+}
+
+TEST_F(ListadoWindow, ACopyOfTheTextListingThatFailsCanBeGivenUp)
+{
+    put(QStringLiteral("V-1.lHJ"), kViga1);
+    put(QStringLiteral("listado.txt"), "Listado antiguo\r\n");
+    platform::setWriteFailureHook([](const QString&) { return true; });
+    auto accessFailure = [](const QString& t) { return t.startsWith(M(1296) + QStringLiteral("\r\n")); };
+    ui.expectMsgMatching(accessFailure).style(MsgStyle::RetryCancel + MsgStyle::Exclamation).title(QStringLiteral("Vericasta 3")).answer(Answer::Retry);
+    ui.expectMsgMatching(accessFailure).answer(Answer::Cancel);
+    Listado& w = window();
+    EXPECT_FALSE(exists(QStringLiteral("listado.rtf")));
+    EXPECT_EQ(w.Texto->text(), M(237));
+    EXPECT_TRUE(w.Salir->enabled());
+}
+
+TEST_F(ListadoWindow, AnotherFailureGoesToTheErrorReportWhoseRetryRunsTheStepAgain)
+{
+    put(QStringLiteral("V-1.lHJ"), kViga1);
+    Listado& w = window();
+    w.Chk->setValue(0);
+    // The project folder is gone: the listing has nowhere to go.
+    core::Obra.RutaObra = project.path() + QStringLiteral("/ya-no-existe");
+    ui.expectError(QStringLiteral("Listado_Listar_Click")).retry();
+    ui.expectError(QStringLiteral("Listado_Listar_Click")).exit();
+    EXPECT_THROW(w.Listar->click(), platform::ProgramEnded);
+    EXPECT_EQ(ui.prompts().size(), 2u);
+    EXPECT_EQ(ui.prompts()[0].style, 76);
+}
+
+TEST_F(ListadoWindow, AProjectWithoutFragmentsShowsTheCrossedOutList)
+{
+    put(QStringLiteral("DATOS.~CE"), "x\r\n");
+    put(QStringLiteral("notas.log"), "x\r\n");
+    Listado& w = window();
+    EXPECT_EQ(w.Lista->listCount(), 0);
+    EXPECT_TRUE(w.tachado->visible());
+    EXPECT_FALSE(w.Lista->enabled());
+    EXPECT_FALSE(w.Listar->enabled());
+    EXPECT_FALSE(w.CmElimina->enabled());
+    EXPECT_EQ(w.Texto->text(), M(237));
+    EXPECT_TRUE(w.Texto->locked());
+    EXPECT_TRUE(w.CmListado->visible());
+    EXPECT_FALSE(w.CmListado->enabled());
+    EXPECT_FALSE(w.Guardar->visible());
+    EXPECT_FALSE(exists(QStringLiteral("listado.rtf")));
+}
+
+QString trashed(const QString& name)
+{
+    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash/files/") + name;
+}
+
+TEST_F(ListadoWindow, DeletingSendsFragmentDataAndPictureToTheBinAndNeverTheProjectFiles)
+{
+    // The building data's list text made equal to its data file's name.
+    core::Msg.set(179, QStringLiteral("DATOS"));
+    put(QStringLiteral("Datos.lCE"), kDatos);
+    put(QStringLiteral("DATOS.~CE"), "datos de la obra\r\n");
+    put(QStringLiteral("DESCR.~CE"), "Nave\r\n");
+    put(QStringLiteral("V-1.lHJ"), kViga1);
+    put(QStringLiteral("V-1.~HJ"), "viga\r\n");
+    put(QStringLiteral("V-1.bmp"), "BM");
+    put(QStringLiteral("V-1.~HJ.png"), "png");
+    put(QStringLiteral("V-2.lHJ"), kViga2);
+    put(QStringLiteral("V-2.~HJ"), "viga 2\r\n");
+    Listado& w = window();
+    ASSERT_EQ(items(*w.Lista), (QStringList{"CE: DATOS", "HJ: V-1", "HJ: V-2"}));
+    w.Lista->setSelected(2, false);
+
+    const QString question = M(212) + QStringLiteral(" 2") + M(213) + QStringLiteral(".\r") + M(214) + u'?';
+    ui.expectMsg(question, MsgStyle::YesNo + MsgStyle::Exclamation).title(M(215)).answer(Answer::No);
+    w.CmElimina->click();
+    EXPECT_TRUE(exists(QStringLiteral("V-1.lHJ")));
+    EXPECT_EQ(w.Lista->listCount(), 3);
+
+    ui.expectMsg(question, MsgStyle::YesNo + MsgStyle::Exclamation).title(M(215)).answer(Answer::Yes);
+    w.CmElimina->click();
+    for (const char* gone : {"Datos.lCE", "V-1.lHJ", "V-1.~HJ", "V-1.bmp"}) {
+        EXPECT_FALSE(exists(QString::fromLatin1(gone))) << gone;
+        EXPECT_TRUE(QFileInfo::exists(trashed(QString::fromLatin1(gone)))) << gone;
+    }
+    for (const char* kept : {"DATOS.~CE", "DESCR.~CE", "V-1.~HJ.png", "V-2.lHJ", "V-2.~HJ"})
+        EXPECT_TRUE(exists(QString::fromLatin1(kept))) << kept;
+    EXPECT_EQ(read(QStringLiteral("DATOS.~CE")), QByteArray("datos de la obra\r\n"));
+    // Refilled; the box was already ticked, so nothing is ticked now.
+    EXPECT_EQ(items(*w.Lista), QStringList{QStringLiteral("HJ: V-2")});
+    EXPECT_EQ(ticks(*w.Lista), QList<bool>{false});
+    EXPECT_EQ(w.Chk->value(), 1);
+}
+
+TEST_F(ListadoWindow, DeletingWithNothingTickedAsksNothing)
+{
+    put(QStringLiteral("V-1.lHJ"), kViga1);
+    Listado& w = window();
+    w.Chk->setValue(0);
+    w.CmElimina->click();
+    EXPECT_TRUE(exists(QStringLiteral("V-1.lHJ")));
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+TEST_F(ListadoWindow, OpensTheListingAndTheAnnexWithTheDesktopWhenTheyExist)
+{
+    put(QStringLiteral("V-1.lHJ"), kViga1);
+    put(QStringLiteral("listado.rtf"), crlf({"{\\rtf1 L\\par", "}"}));
+    QList<QUrl> opened;
+    platform::setUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    Listado& w = window();
+    w.CmdListado->click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(path(QStringLiteral("listado.rtf"))));
+
+    ui.expectMsg(M(900), MsgStyle::Exclamation).title(M(901));
+    w.CmdAnexos->click();
+    EXPECT_EQ(opened.size(), 1);
+    put(QStringLiteral("ANEJOS.RTF"), "{\\rtf1 A}\r\n");
+    w.CmdAnexos->click();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[1], QUrl::fromLocalFile(path(QStringLiteral("ANEJOS.RTF"))));
+
+    QFile::remove(path(QStringLiteral("listado.rtf")));
+    ui.expectMsg(M(902), MsgStyle::Exclamation).title(M(901));
+    w.CmdListado->click();
+    EXPECT_EQ(opened.size(), 2);
+}
+
+TEST_F(ListadoWindow, ExplainsTheElementCodesInOneBox)
+{
+    put(QStringLiteral("V-1.lHJ"), kViga1);
+    Listado& w = window();
+    QString text = M(235) + u'\r';
+    for (int n : {216, 217, 218, 219, 220, 965, 221, 966, 974, 222, 223, 967, 224, 225, 975, 968, 969, 226, 227, 976,
+                  970, 228, 971, 229, 230, 231, 232, 233, 234, 972, 973})
+        text += M(n) + u'\r';
+    ui.expectMsg(text, MsgStyle::Question).title(M(236));
+    w.Command1->click();
+}
+
+TEST_F(ListadoWindow, ClosingShowsTheMainWindow)
+{
+    struct MainStandIn : platform::Form {
+        MainStandIn() : Form(QStringLiteral("Menu")) {}
+        void build() override {}
+    };
+    platform::Forms::registerClass<MainStandIn>(QStringLiteral("Menu"));
+    put(QStringLiteral("V-1.lHJ"), kViga1);
+    Listado& w = window();
+    w.show();
+    w.Salir->click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_TRUE(platform::Forms::instance(QStringLiteral("Menu"))->isVisible());
+}
+
+TEST_F(ListadoWindow, LooksRightOffscreen)
+{
+    fixtureProject();
+    Listado& w = window();
+    w.show();
+    expectMergeDone();
+    w.Listar->click();
+    const QImage shot = w.window()->grab().toImage();
+    EXPECT_LE(shot.width(), 1024);
+    EXPECT_LE(shot.height(), 768);
+    shot.save(QStringLiteral("/tmp/listado_window.png"));
+    w.unload();
+    QFile::remove(path(QStringLiteral("Datos.lCE")));
+    for (const char* f : {"Descripcion.lCE", "V-1.lHJ", "V-2.lHJ", "Z-1.lZA", "listado.rtf"})
+        QFile::remove(path(QString::fromLatin1(f)));
+    Listado& empty = window();
+    empty.show();
+    empty.window()->grab().toImage().save(QStringLiteral("/tmp/listado_empty.png"));
+}
+
+TEST_F(ListadoWindow, TheSpanishPackNamesOnlyControlsTheWindowsHave)
+{
+    const QStringList pack = language_support::packLines(
+        language_support::readFile(language_support::sourceRoot() + QStringLiteral("/lng/Español/LngForms.txt")));
+    ASSERT_FALSE(pack.isEmpty());
+    put(QStringLiteral("V-1.lHJ"), kViga1);
+    for (platform::Form* f : {static_cast<platform::Form*>(&window()),
+                              static_cast<platform::Form*>(&platform::Forms::get<listings::frmSelPrinter>())}) {
+        core::FormTraducible traducible(*f);
+        EXPECT_EQ(core::AplicaTextos(traducible, pack), 0) << f->name().toStdString();
+    }
+    EXPECT_EQ(window().Command1->caption(), QStringLiteral("Significado códigos "));
+    EXPECT_EQ(platform::Forms::get<listings::frmSelPrinter>().caption(), QStringLiteral("Seleccionar impresora"));
+}
+
+} // namespace
+} // namespace listado_test
