@@ -10,6 +10,7 @@
 #include "core/units/Units.h"
 #include "core/warnings/CalcEntries.h"
 #include "core/language/TraduceForm.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/forms/DoEvents.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/KeyCodes.h"
@@ -24,6 +25,8 @@
 #include <QPainter>
 #include <QValidator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace controls {
 
@@ -324,21 +327,39 @@ void ElementForm::CmdCalcular_Click()
     lastFailure_ = {};
     lastError_.clear();
     saveRefused_ = false;
+    // A step runs only while nothing was refused or failed to be written.
+    // A write that fails inside it (the element's listing, a catalogue) is
+    // told like a failed save: a message naming the file and the reason.
+    const auto step = [this](std::function<void()> body) -> std::function<void()> {
+        return [this, body] {
+            if (saveRefused_ || lastFailure_.fallida())
+                return;
+            platform::WriteFailures writes;
+            try {
+                body();
+            } catch (const platform::RunError& e) {
+                const auto& failed = writes.failures();
+                const auto it = std::find_if(failed.begin(), failed.end(),
+                                             [&](const platform::WriteFailures::Failure& f) { return f.path == e.source; });
+                if (it == failed.end())
+                    throw;
+                lastFailure_ = {false, it->path, it->reason};
+            }
+        };
+    };
     // Inside a conversion "Retry" leaves the element as it was and the run
     // goes on; a failed save is the converter's to name.
     trapped(QStringLiteral("CmdCalcular_Click"), {
         [this] { mainValues(); },
-        [this] { if (!saveRefused_) calculationEntry(); },
-        [this] {
-            if (saveRefused_)
-                return;
+        step([this] { calculationEntry(); }),
+        step([this] {
             lastFailure_ = core::GuardaElemento(*this);
             lastSave_ = lastFailure_.hecha;
-            if (!converting_)
-                core::InformaGrabacion(lastFailure_);
-        },
-        [this] { if (!saveRefused_) showVersion(); },
+        }),
+        step([this] { showVersion(); }),
     }, converting_);
+    if (!converting_)
+        core::InformaGrabacion(lastFailure_);
     if (!lastSave_ && !lastFailure_.fallida() && !lastError_.isEmpty())
         lastFailure_ = {false, core::RutaDatos(*this, txtTitulo->text()), lastError_};
 }

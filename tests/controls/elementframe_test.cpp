@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include "platform/text/Cp1252.h"
+#include "platform/text/TextFile.h"
+#include "core/elementfiles/ElementOps.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -70,6 +72,15 @@ protected:
         if (failMain)
             platform::Raise(6);
     }
+    // Writes the element's listing, as the calculation of a window does.
+    void calculationEntry() override
+    {
+        if (writesListing)
+            platform::writeTextLines(core::RutaListado(*this, txtTitulo->text()), {QStringLiteral("{\\rtf1}")});
+    }
+
+public:
+    bool writesListing = false;
 };
 
 struct ElementFrame : ::testing::Test {
@@ -227,6 +238,21 @@ TEST_F(ElementFrame, AFailedSaveIsAMessageNamingTheFileAndTheWindowKeepsItsEntri
     }
     EXPECT_FALSE(platform::ProgramEndRequested());
     EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST_F(ElementFrame, AListingThatCannotBeWrittenIsToldTheSameWayAndNothingIsSaved)
+{
+    ASSERT_TRUE(QDir(project.path()).mkdir(QStringLiteral("Viga 1.lLJ")));
+    auto& f = platform::Forms::get<frmVigMet>();
+    f.writesListing = true;
+    ui.expectMsg(core::Msg(core::MsgNoEscrito) + u' ' + project.path() + QStringLiteral("/Viga 1.lLJ\r\n")
+                     + platform::errorDescription(75) + QStringLiteral(": en su lugar hay una carpeta"),
+                 platform::MsgStyle::Exclamation);
+    f.CmdCalcular_Click();
+    ui.verify();
+    EXPECT_FALSE(f.lastSaveDone());
+    EXPECT_FALSE(QFile::exists(project.path() + QStringLiteral("/Viga 1.~LJ")));
+    EXPECT_EQ(f.Lbvers->caption(), "vers: ") << "the version is shown only after a save";
 }
 
 TEST_F(ElementFrame, InAConversionAFailureIsToldToTheConverterAndRetryLeavesTheElement)
