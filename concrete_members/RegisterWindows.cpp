@@ -3,6 +3,7 @@
 #include "concrete_members/frmMensCorta.h"
 #include "concrete_members/frmVigHorm.h"
 #include "concrete_members/frmVigPared.h"
+#include "concrete_members/frmVigRegHorm.h"
 #include "platform/forms/Forms.h"
 
 namespace concrete_members {
@@ -12,6 +13,7 @@ void registerConcreteMemberWindows()
     platform::Forms::registerClass<frmVigHorm>(QStringLiteral("frmVigHorm"));
     platform::Forms::registerClass<frmVigPared>(QStringLiteral("frmVigPared"));
     platform::Forms::registerClass<frmMensCorta>(QStringLiteral("frmMensCorta"));
+    platform::Forms::registerClass<frmVigRegHorm>(QStringLiteral("frmVigRegHorm"));
 }
 
 } // namespace concrete_members

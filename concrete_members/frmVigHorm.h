@@ -5,6 +5,7 @@
 // longitudinal bars with extra layers over the supports and at midspan, the
 // stirrups of three zones, materials, storey and transverse bending.
 #include "concrete_members/Pickers.h"
+#include "controls/elementframe/BeamElevation.h"
 #include "controls/elementframe/ElementForm.h"
 #include "controls/elementframe/LoadSegments.h"
 #include "controls/frame/UCframe.h"
@@ -64,11 +65,6 @@ protected:
     void mainValues() override;
 
 private:
-    struct EndState {
-        int last = 1;
-        bool busy = false;
-    };
-
     void createContainers();
     void createSketch();
     void createStored();
@@ -76,17 +72,12 @@ private:
     void arrangePanels();
     void wireHandlers();
 
-    void ChArV_Click(int index);
-    void ChPil_Click(bool left);
+    void cantileverExtras(bool left, bool shown);
     void ChVig_Click(bool left);
-    void TextDviga_Change();
-    void TxtPil_Change(int index);
-    void ChTrans_Click();
     void CmbPlanta_Click();
-    void CmbAmbGral_Click();
     void CmbHorm_Click();
 
-    EndState izq_, der_;
+    controls::BeamEnd izq_{*this, true}, der_{*this, false};
     controls::LoadSegmentDiagram diagram_{*this};
 };
 

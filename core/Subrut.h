@@ -12,6 +12,8 @@ namespace core {
 
 // Turns the first comma of `text` into a point (in the caller's variable)
 // and reads the leading number: "1,5" gives 1.5, "3,1,4" 3.1, "abc" 0.
+// Never raises; the value is always finite: a number too large for a
+// double ("1E309") reads as the largest double of its sign.
 double ValPunto(QString& text);
 
 // The plain conversion without its leading blank, "0" put before a leading

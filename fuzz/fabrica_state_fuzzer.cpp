@@ -4,7 +4,7 @@
 #include "building/tools/FabricaEstado.h"
 #include "building/tools/frmFabrica.h"
 #include "core/elementfiles/FormStateRecords.h"
-#include "fuzz/elementfile_FuzzWindow.h"
+#include "fuzz/fuzz_Support.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,14 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    elementfile_fuzz::window();   // the application and the silent responder
-    // Kept to the end of the process, outside the window registry, which
-    // must not outlive it at exit.
-    static building::tools::frmFabrica& tool = [] () -> building::tools::frmFabrica& {
-        auto* f = new building::tools::frmFabrica;
-        f->load();
-        return *f;
-    }();
+    auto& tool = fuzz_support::window<building::tools::frmFabrica>();
+    fuzz_support::beginInput();
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     if (building::tools::EstadoFabricaValido(bytes) && core::LeeRegistros(tool, bytes) != core::LoadStatus::Loaded)
         std::abort();   // an accepted file did not read completely

@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 install_packages
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
-# The readers of outside files under the fuzzer, 20 seconds each.
+# The readers of outside files under the fuzzer: 20 seconds for each target
+# that reads a window's data, half for the line readers, two at a time.
 bash fuzz/run.sh 20
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --timeout 300

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <limits>
 
 namespace building::tools {
@@ -312,13 +313,14 @@ void frmFabrica::CalResFabrica()
     Trap(QStringLiteral("calcular"), [this] {
         EntradaFabrica e;
         QString fb = TxtQ(0)->text(), fm = TxtQ(1)->text();
-        // A number too large for the reader counts as no number at all.
-        try {
-            e.fb = core::ValPunto(fb);
-            e.fm = core::ValPunto(fm);
-        } catch (const RunError&) {
-            e.fb = e.fm = std::numeric_limits<double>::quiet_NaN();
-        }
+        // A number too large for the reader (read as the largest double)
+        // counts as no number at all.
+        auto valor = [](QString& text) {
+            const double v = core::ValPunto(text);
+            return std::fabs(v) == std::numeric_limits<double>::max() ? std::numeric_limits<double>::quiet_NaN() : v;
+        };
+        e.fb = valor(fb);
+        e.fm = valor(fm);
         e.tipoFabrica = cmbTipoFabr->listIndex();
         e.material = cmbTipo->listIndex();
         e.mortero = cmbMortero->listIndex();

@@ -215,15 +215,18 @@ void ElementForm::Form_Load()
             if (auto* combo = dynamic_cast<platform::ComboBox*>(c); combo && combo->listCount() > 0)
                 combo->setListIndex(0);
     };
+    auto units = [this] { core::CambiaUnidades(*this, core::normalisedSystem(core::Units.SistUnidades)); };
     const bool storeysFirst = storeysBeforeCombos();
+    const bool unitsFirst = unitsBeforeCombos();
     trapped(QStringLiteral("Form_Load"), {
         [this] { code_ = core::CodigoForm(*this); },
         [this] { core::TraduceForm(*this, 0); },
         [&] { if (storeysFirst) storeys(); },
+        [&] { if (unitsFirst) units(); },
         firstEntries,
         [&] { if (!storeysFirst) storeys(); },
         [this] { comboDefaults(); },
-        [this] { core::CambiaUnidades(*this, core::normalisedSystem(core::Units.SistUnidades)); },
+        [&] { if (!unitsFirst) units(); },
         [this] {
             if (!code_.isEmpty())
                 core::LlenaLista(core::Obra.RutaObra, QStringLiteral("l") + code_, *List1, QString());

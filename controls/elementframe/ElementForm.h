@@ -22,6 +22,7 @@
 // Further options where a window differs: calculationEntry() (its calculation
 // module's entry; the floor-slab module's by default), storeyStart() (first
 // storey of CmbPlanta), storeysBeforeCombos(), selectsFirstEntries(),
+// unitsBeforeCombos(),
 // pickForm() (single, double, own-flag or template reads), onUnload().
 // Handlers of the window's own controls are set in buildControls().
 //
@@ -112,6 +113,9 @@ protected:
     // and whether the combos are set to their first entries at all.
     virtual bool storeysBeforeCombos() const { return true; }
     virtual bool selectsFirstEntries() const { return true; }
+    // Whether the unit system is applied before the combos are set (a
+    // window whose combo handlers write loads in the project's units).
+    virtual bool unitsBeforeCombos() const { return false; }
 
     // The window's controls; the frame's own exist already.
     virtual void buildControls() = 0;

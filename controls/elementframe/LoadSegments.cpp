@@ -155,7 +155,16 @@ void LoadSegmentDiagram::CmTramos_Click()
 
 void LoadSegmentDiagram::TxCota_Change(int index)
 {
-    if (core::Run.LeyendoElem || busy_)
+    if (core::Run.LeyendoElem)
+        return;
+    balance(index, true);
+}
+
+void LoadSegmentDiagram::TxCota_LostFocus(int index) { balance(index, false); }
+
+void LoadSegmentDiagram::balance(int index, bool rawLengthsCount)
+{
+    if (busy_)
         return;
     Busy running(busy_);
     auto box = [this](int i) -> platform::TextBox& {
@@ -167,7 +176,7 @@ void LoadSegmentDiagram::TxCota_Change(int index)
     const double c0 = absValue(box(1));
     double c1 = absValue(box(2));
     double c2 = absValue(box(3));
-    bool changed = drawn_[0] != c1 || drawn_[1] != c2;
+    bool changed = rawLengthsCount && (drawn_[0] != c1 || drawn_[1] != c2);
     if (!box(2).visible()) {
         c1 = 0;
         box(2).setText(QStringLiteral("0"));
@@ -177,6 +186,8 @@ void LoadSegmentDiagram::TxCota_Change(int index)
         box(3).setText(QStringLiteral("0"));
     }
     const double c3 = c0 - c1 - c2;
+    if (!rawLengthsCount)
+        changed = drawn_[0] != c1 || drawn_[1] != c2;
     changed = changed || drawn_[2] != c3;
     auto plain = [this](double value) { return platform::invariantNumber(value, variant_.precision); };
     if (c3 < 0) {

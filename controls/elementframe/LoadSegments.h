@@ -8,7 +8,8 @@
 //
 // A beam window owns one diagram and calls it from its handlers:
 //   CmTramos click -> CmTramos_Click(), TxCota change -> TxCota_Change(i),
-//   TxtQ change -> TxtQ_Change(i), and CmTramos_Click() after a pick.
+//   TxtQ change -> TxtQ_Change(i), and CmTramos_Click() after a pick (a
+//   window that balances on leaving a length box: TxCota_LostFocus(i)).
 // A window with its own variant (the deep beam) gives the lengths it draws,
 // its own redraw after a length edit and the precision of the lengths the
 // length rule writes; the cantilever blocks ShQ(0), ShQ(4) are optional.
@@ -47,6 +48,10 @@ public:
 
     void CmTramos_Click();
     void TxCota_Change(int index);
+    // The balancing of a window that balances only when a length box is
+    // left or Enter is pressed in it: the same rule, also while an element
+    // is read, and a hidden segment's length compared as the 0 it becomes.
+    void TxCota_LostFocus(int index);
     void TxtQ_Change(int index);
 
     // A new window instance: no lengths drawn yet.
@@ -54,6 +59,7 @@ public:
 
 private:
     int segments() const;
+    void balance(int index, bool rawLengthsCount);
 
     platform::Form& form_;
     DiagramVariant variant_;

@@ -28,7 +28,8 @@ enum class LoadStatus {
     Loaded,    // every line or record was applied
     Missing,   // no data file of that title (or no usable title)
     Refused,   // another product or a newer version: nothing was read
-    Failed,    // a run-time error was reported and answered "Retry"
+    Failed,    // a run-time error was reported and answered "Retry" (a record
+               // file cut off inside a text among them: no shortened value)
 };
 
 } // namespace core

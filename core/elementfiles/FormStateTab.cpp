@@ -123,16 +123,20 @@ LoadStatus FormLeeFile2(platform::Form& form, const QString& path)
 LoadStatus LeeTab(platform::Form& form, const QByteArray& bytes)
 {
     LeyendoGuard leyendo;
-    const QStringList lines = lineas(platform::decodeCp1252(bytes));
+    const QStringList lines = lineas(platform::decodeTextFile(bytes));
 
     bool refused = false;
     const bool finished = TrapLector(kRutina, [&] {
         if (lines.isEmpty())
             throw platform::RunError(62);
         const QString& tag = lines.first();
-        QString version = campo(2, tag, kTab);
-        ElemFile.VersionElem = float(ValPunto(version));
-        if (campo(1, tag, u' ') != QLatin1String("Vericasta") || ElemFile.VersionElem > VersionPrograma) {
+        // A tag line without a version reads as version 0; a version that is
+        // no plain version number cannot be judged and is refused.
+        const QString version = campo(2, tag, kTab).trimmed();
+        const std::optional<double> leida = platform::versionNumber(version);
+        ElemFile.VersionElem = float(leida.value_or(0.0));
+        if (campo(1, tag, u' ') != QLatin1String("Vericasta") || ElemFile.VersionElem > VersionPrograma
+            || (!leida && !version.isEmpty())) {
             refused = true;
             return;
         }

@@ -30,8 +30,9 @@ QString TextoTab(platform::Form& form);
 void FormGrabaFile2(platform::Form& form, const QString& path);
 
 // Reads a file of this layout into the window. A tag other than
-// "Vericasta" or a version above the program's shows message 1355 and
-// changes nothing; a run-time error goes to the error report
+// "Vericasta", a version above the program's or a version that is no plain
+// version number ("1e400") shows message 1355 and changes nothing; a tag
+// line without a version reads as version 0; a run-time error goes to the error report
 // "Subrut_FormLeeFile2". Sets VersionElem to the file's version.
 LoadStatus FormLeeFile2(platform::Form& form, const QString& path);
 // The same from the file's bytes.

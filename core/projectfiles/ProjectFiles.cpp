@@ -47,6 +47,12 @@ void informaFallo(const platform::RunError& e)
 
 } // namespace
 
+QString LeeDescripcion(const QByteArray& bytes)
+{
+    return platform::splitLines(platform::decodeTextFile(bytes)).join(QStringLiteral("\r\n"));
+}
+
+
 QByteArray BytesDatos(const DatosObra& obra)
 {
     const BuildingData& d = obra.datos;
@@ -91,13 +97,16 @@ QByteArray BytesDatos(const DatosObra& obra)
 bool LeeDatos(const QByteArray& bytes, DatosObra& obra)
 {
     // Blank lines at the end are no further data.
-    QString content = platform::decodeCp1252(bytes);
+    QString content = platform::decodeTextFile(bytes);
     while (!content.isEmpty() && content.back().isSpace())
         content.chop(1);
-    platform::RecordReader r(content);
+    // Every field must be of its kind, so a damaged value cannot shift the
+    // values after it into other meanings.
+    platform::RecordReader r(content, platform::FieldKinds::Checked);
 
     const QString tag = r.text();
-    const float version = single(r);
+    // A version that is not a plain version number is no version.
+    const float version = float(platform::versionNumber(r.bare()).value_or(0.0));
     QString word;
     Campo(1, tag, word, u' ');
     if (word != QLatin1String("Vericasta") || std::floor(version) != 3.0f) {
@@ -202,7 +211,7 @@ void LeeGrabaObra(QString& fichero, QString& modo, QString& texto)
     try {
         const QString real = platform::resolvePath(path);
         if (descr && modo == QLatin1String("L"))
-            texto = platform::readTextLines(real).join(QStringLiteral("\r\n"));
+            texto = LeeDescripcion(platform::readFileBytes(real));
         else if (descr)
             platform::writeTextFile(real, texto + QStringLiteral("\r\n"));
         else if (modo == QLatin1String("L")) {

@@ -22,12 +22,18 @@ namespace core {
 // after a complete read.
 void LeeGrabaObra(QString& fichero, QString& modo, QString& texto);
 
+// DESCR.~CE: its lines joined by CR LF (a UTF-8 byte-order mark at the
+// start skipped). It is written as the text and one CR LF.
+QString LeeDescripcion(const QByteArray& bytes);
+
 // DATOS.~CE as records (raises RunError 9 for counts beyond the arrays).
 QByteArray BytesDatos(const DatosObra& obra);
 
 // Reads DATOS.~CE bytes into `obra`. False (with only VersionDatos set to
-// 0) when the file is refused; raises RunError when it is unreadable, with
-// `obra` untouched.
+// 0) when the file is refused: another product, or a version whose integer
+// part is not 3 or that is no plain version number. Raises RunError when it
+// is unreadable (a field not of its kind, a text cut off, too few values,
+// counts beyond the arrays), with `obra` untouched.
 bool LeeDatos(const QByteArray& bytes, DatosObra& obra);
 
 } // namespace core

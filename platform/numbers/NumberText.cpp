@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -35,7 +36,8 @@ std::string squeeze(QStringView text)
     return s;
 }
 
-double radixInteger(const std::string& s, std::size_t i, int radix)
+// An &H/&O integer from position i; nullopt when it does not fit 32 bits.
+std::optional<double> radixInteger(const std::string& s, std::size_t i, int radix)
 {
     std::uint64_t value = 0;
     for (; i < s.size(); ++i) {
@@ -53,7 +55,7 @@ double radixInteger(const std::string& s, std::size_t i, int radix)
             break;
         value = value * radix + digit;
         if (value > 0xFFFFFFFFull)
-            throw RunError(6);
+            return std::nullopt;
     }
     if (value <= 0xFFFF)
         return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
@@ -61,6 +63,8 @@ double radixInteger(const std::string& s, std::size_t i, int radix)
 }
 
 // Reads a decimal number at the start of s; *end is where reading stopped.
+// An infinity of the number's sign when its magnitude is too large for a
+// double (a magnitude too small for one reads as 0).
 double decimalPrefix(const std::string& s, std::size_t* end)
 {
     std::size_t i = 0;
@@ -120,11 +124,10 @@ double decimalPrefix(const std::string& s, std::size_t* end)
     if (result.ec == std::errc::result_out_of_range) {
         const long long scale = intDigits > 0 ? intDigits + exponent : exponent - leadingFractionZeros;
         if (nonZero && scale > 0)
-            throw RunError(6);
-        value = 0.0;
+            value = std::numeric_limits<double>::infinity();
+        else
+            value = 0.0;
     }
-    if (!std::isfinite(value))
-        throw RunError(6);
     return negative ? -value : value;
 }
 
@@ -219,14 +222,45 @@ double valText(QStringView text)
 {
     const std::string s = squeeze(text);
     if (s.size() >= 2 && s[0] == '&') {
+        // An integer beyond 32 bits reads as 0, like a text without a number.
         if (s[1] == 'H' || s[1] == 'h')
-            return radixInteger(s, 2, 16);
+            return radixInteger(s, 2, 16).value_or(0.0);
         if (s[1] == 'O' || s[1] == 'o')
-            return radixInteger(s, 2, 8);
+            return radixInteger(s, 2, 8).value_or(0.0);
         return 0.0;
     }
+    // A number too large for a double reads as the largest one of its sign.
     std::size_t end = 0;
-    return decimalPrefix(s, &end);
+    const double value = decimalPrefix(s, &end);
+    if (std::isinf(value))
+        return std::copysign(std::numeric_limits<double>::max(), value);
+    return value;
+}
+
+std::optional<double> versionNumber(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    qsizetype i = 0;
+    auto digits = [&] {
+        const qsizetype start = i;
+        while (i < t.size() && i - start < 5 && t[i] >= u'0' && t[i] <= u'9')
+            ++i;
+        return i - start;
+    };
+    const qsizetype whole = digits();
+    if (whole < 1 || whole > 4)
+        return std::nullopt;
+    if (i < t.size() && (t[i] == u'.' || t[i] == u',')) {
+        ++i;
+        const qsizetype fraction = digits();
+        if (fraction < 1 || fraction > 4)
+            return std::nullopt;
+    }
+    if (i != t.size())
+        return std::nullopt;
+    QString plain = t.toString();
+    plain.replace(u',', u'.');
+    return plain.toDouble();
 }
 
 QString plainNumber(double value, Precision precision)
@@ -343,12 +377,17 @@ double textToNumber(QStringView text)
             if (!ok)
                 throw RunError(13);
         }
-        return radixInteger(s, 2, radix);
+        const std::optional<double> value = radixInteger(s, 2, radix);
+        if (!value)
+            throw RunError(6);
+        return *value;
     }
     std::size_t end = 0;
     const double value = decimalPrefix(s, &end);
     if (end != s.size() || end == 0)
         throw RunError(13);
+    if (!std::isfinite(value))
+        throw RunError(6);
     return value;
 }
 

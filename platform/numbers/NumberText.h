@@ -5,11 +5,13 @@
 // "0", "0.0", "0.00" with the regional decimal separator, the general number
 // format, and the 16- and 32-bit integer conversions.
 //
-// Errors are raised as platform::RunError: 6 for an overflow, 13 for text
-// that is no number where one is required. Non-finite values never become
-// text: every formatter gives "" for them.
+// Reading a number from any text never fails and always gives a finite
+// value. The checked conversions raise platform::RunError: 6 for an
+// overflow, 13 for text that is no number where one is required.
+// Non-finite values never become text: every formatter gives "" for them.
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -18,8 +20,18 @@ enum class Precision { Single, Double };   // 7 or 15 significant digits
 // The leading number of a text; 0 when the text does not start with one.
 // Blanks, tabs and line feeds anywhere are skipped; "E" or "D" introduce an
 // exponent; "&H" and "&O" read hexadecimal and octal integers (16-bit when
-// they fit, else 32-bit, as two's complement). Overflow raises error 6.
+// they fit, else 32-bit, as two's complement). Never raises, and the value
+// is always finite: a number too large for a double ("1E400") reads as the
+// largest double of its sign, as the largest numbers that fit behave; one
+// too small for a double reads as 0; an &H/&O integer beyond 32 bits reads
+// as 0, as a text without a number does.
 double valText(QStringView text);
+
+// A version number as files and the update server write it: one to four
+// digits, optionally a point or a comma and one to four digits, with blanks
+// around it ("3.50", "3,01", "51"). Anything else, the empty text included,
+// is no version: nullopt.
+std::optional<double> versionNumber(QStringView text);
 
 // The plain conversion: point as decimal separator, a blank before a value
 // that is not negative, no zero before the point (" .5", "-.25"), exponent

@@ -38,6 +38,13 @@ QString decodeCp1252(const QByteArray& bytes)
     return text;
 }
 
+QString decodeTextFile(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return decodeCp1252(bytes.mid(3));
+    return decodeCp1252(bytes);
+}
+
 QByteArray encodeCp1252(QStringView text)
 {
     QByteArray bytes;

@@ -9,6 +9,9 @@
 namespace platform {
 
 QString decodeCp1252(const QByteArray& bytes);
+// A text file's contents: a UTF-8 byte-order mark at the start (which some
+// editors put there) is skipped, the rest decoded from Windows-1252.
+QString decodeTextFile(const QByteArray& bytes);
 QByteArray encodeCp1252(QStringView text);
 // Whether every character of the text has a byte of its own in the code
 // page (so nothing would be written as "?").

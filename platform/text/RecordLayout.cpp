@@ -56,15 +56,18 @@ QByteArray RecordWriter::bytes() const { return encodeCp1252(out); }
 
 void RecordWriter::save(const QString& path) const { writeFileAtomically(path, bytes()); }
 
-RecordReader::RecordReader(const QString& content) : in(content) {}
+RecordReader::RecordReader(const QString& content, FieldKinds kinds) : in(content), kinds(kinds) {}
 
-RecordReader RecordReader::fromBytes(const QByteArray& bytes) { return RecordReader(decodeCp1252(bytes)); }
+RecordReader RecordReader::fromBytes(const QByteArray& bytes, FieldKinds kinds)
+{
+    return RecordReader(decodeTextFile(bytes), kinds);
+}
 
 RecordReader RecordReader::fromFile(const QString& path) { return fromBytes(readFileBytes(path)); }
 
 bool RecordReader::atEnd() const { return pos >= in.size(); }
 
-QString RecordReader::field()
+QString RecordReader::next(bool* quoted)
 {
     while (pos < in.size() && (in[pos] == u' ' || in[pos] == u'\t'))
         ++pos;
@@ -84,8 +87,10 @@ QString RecordReader::field()
     };
 
     QString value;
-    if (in[pos] == u'"') {
+    *quoted = in[pos] == u'"';
+    if (*quoted) {
         ++pos;
+        bool closed = false;
         while (pos < in.size()) {
             if (in[pos] == u'"') {
                 if (pos + 1 < in.size() && in[pos + 1] == u'"') {
@@ -94,12 +99,18 @@ QString RecordReader::field()
                     continue;
                 }
                 ++pos;
+                closed = true;
                 break;
             }
             value += in[pos++];
         }
-        while (pos < in.size() && in[pos] != u',' && in[pos] != u'\r' && in[pos] != u'\n')
+        if (!closed)
+            throw RunError(62);   // the file ends inside the text
+        while (pos < in.size() && in[pos] != u',' && in[pos] != u'\r' && in[pos] != u'\n') {
+            if (kinds == FieldKinds::Checked && in[pos] != u' ' && in[pos] != u'\t')
+                throw RunError(13);   // more after the closing quote
             ++pos;
+        }
         skipDelimiter();
         return value;
     }
@@ -113,18 +124,50 @@ QString RecordReader::field()
     return value;
 }
 
-double RecordReader::number() { return valText(field()); }
+QString RecordReader::field()
+{
+    bool quoted = false;
+    QString value = next(&quoted);
+    if (kinds == FieldKinds::Checked && !quoted)
+        throw RunError(13);
+    return value;
+}
+
+QString RecordReader::bare()
+{
+    bool quoted = false;
+    QString value = next(&quoted);
+    if (kinds == FieldKinds::Checked && quoted)
+        throw RunError(13);
+    return value;
+}
+
+double RecordReader::number()
+{
+    bool quoted = false;
+    const QString value = next(&quoted);
+    if (kinds == FieldKinds::Lenient)
+        return valText(value);
+    if (quoted)
+        throw RunError(13);
+    return textToNumber(value);
+}
 
 std::int16_t RecordReader::integer16() { return toInteger16(number()); }
 
 bool RecordReader::boolean()
 {
-    const QString value = field().trimmed();
+    bool quoted = false;
+    const QString value = next(&quoted).trimmed();
+    if (quoted && kinds == FieldKinds::Checked)
+        throw RunError(13);
     if (value.compare(u"#TRUE#", Qt::CaseInsensitive) == 0)
         return true;
     if (value.compare(u"#FALSE#", Qt::CaseInsensitive) == 0)
         return false;
-    return valText(value) != 0.0;
+    if (kinds == FieldKinds::Lenient)
+        return valText(value) != 0.0;
+    return textToNumber(value) != 0.0;
 }
 
 } // namespace platform

@@ -9,7 +9,15 @@
 // field are skipped; a quoted field runs to its closing quote ("" inside it
 // reads as one quote, line ends inside it belong to the text) and then to the
 // next delimiter; an unquoted field runs to the next comma or line end, with
-// trailing blanks trimmed. Reading past the end raises RunError 62.
+// trailing blanks trimmed. Reading past the end raises RunError 62, and so
+// does a quoted field whose closing quote never comes (a file cut off inside
+// a text: its value would be shortened).
+//
+// Field kinds: a lenient reader reads any field as the kind asked for (a
+// field without a number reads as 0, one that is no truth value as false);
+// a checked reader raises RunError 13 when a field is not of that kind: a
+// text must be quoted; a number unquoted and a number as a whole; a truth
+// value #TRUE#, #FALSE# or an unquoted number.
 #include "platform/numbers/NumberText.h"
 
 #include <QByteArray>
@@ -36,17 +44,23 @@ private:
     bool fieldOpen = false;
 };
 
+enum class FieldKinds { Lenient, Checked };
+
 class RecordReader {
 public:
-    explicit RecordReader(const QString& content);
-    static RecordReader fromBytes(const QByteArray& bytes);   // Windows-1252
+    explicit RecordReader(const QString& content, FieldKinds kinds = FieldKinds::Lenient);
+    // Windows-1252, less a UTF-8 byte-order mark at the start.
+    static RecordReader fromBytes(const QByteArray& bytes, FieldKinds kinds = FieldKinds::Lenient);
     static RecordReader fromFile(const QString& path);        // RunError 53 when missing
 
     bool atEnd() const;
     // The next field as text (quotes removed). Error 62 past the end.
     QString field();
     QString text() { return field(); }
-    // The number at the start of the field (0 when none; error 6 on overflow).
+    // An unquoted field as it stands, for the caller to judge (checked: error
+    // 13 when quoted).
+    QString bare();
+    // The number at the start of the field (0 when none, or too large).
     double number();
     // A 16-bit field: the number rounded half to even; error 6 out of range.
     std::int16_t integer16();
@@ -54,8 +68,10 @@ public:
     bool boolean();
 
 private:
+    QString next(bool* quoted);
     QString in;
     qsizetype pos = 0;
+    FieldKinds kinds;
 };
 
 } // namespace platform

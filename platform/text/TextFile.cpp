@@ -26,7 +26,7 @@ QString joinLines(const QStringList& lines)
     return text;
 }
 
-QString readTextFile(const QString& path) { return decodeCp1252(readFileBytes(path)); }
+QString readTextFile(const QString& path) { return decodeTextFile(readFileBytes(path)); }
 
 QStringList readTextLines(const QString& path) { return splitLines(readTextFile(path)); }
 

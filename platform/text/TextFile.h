@@ -13,7 +13,8 @@ QStringList splitLines(const QString& text);
 // Each line followed by CR LF.
 QString joinLines(const QStringList& lines);
 
-// Whole file decoded from Windows-1252 (error 53 when missing).
+// Whole file decoded from Windows-1252, less a UTF-8 byte-order mark at its
+// start (error 53 when missing).
 QString readTextFile(const QString& path);
 QStringList readTextLines(const QString& path);
 

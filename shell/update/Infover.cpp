@@ -1,6 +1,7 @@
 #include "shell/update/Infover.h"
 
 #include "core/Subrut.h"
+#include "platform/numbers/NumberText.h"
 #include "platform/text/Cp1252.h"
 
 #include <QStringList>
@@ -17,7 +18,7 @@ void LimpiaCh13(QString& texto)
 
 Infover LeeInfover(const QByteArray& datos)
 {
-    const QStringList lineas = platform::decodeCp1252(datos).split(QChar(10), Qt::SkipEmptyParts);
+    const QStringList lineas = platform::decodeTextFile(datos).split(QChar(10), Qt::SkipEmptyParts);
     QString valores[4];
     for (int i = 0; i < 4 && i < lineas.size(); ++i) {
         QString linea = lineas[i];
@@ -29,10 +30,9 @@ Infover LeeInfover(const QByteArray& datos)
 
 Comparacion ComparaVersion(const Infover& info)
 {
-    QString mayorTexto = info.mayor;
-    QString menorTexto = info.menor;
-    const double mayor = core::ValPunto(mayorTexto);
-    const double menor = core::ValPunto(menorTexto);
+    // A value that is no plain version number ("1e30", "x51") reads as 0.
+    const double mayor = platform::versionNumber(info.mayor).value_or(0.0);
+    const double menor = platform::versionNumber(info.menor).value_or(0.0);
     if (info.producto != QLatin1String(ProductoVericasta) || mayor != VersionMayor)
         return {};
     Comparacion c;

@@ -23,8 +23,9 @@ struct Infover {
 // Removes one CR at the start and one at the end of a line.
 void LimpiaCh13(QString& texto);
 
-// Reads the file's bytes, one character per byte. Lines are separated by
-// LF, a run of LF counting as one; words by blanks, likewise.
+// Reads the file's bytes, one character per byte (a UTF-8 byte-order mark
+// at the start skipped). Lines are separated by LF, a run of LF counting as
+// one; words by blanks, likewise.
 Infover LeeInfover(const QByteArray& datos);
 
 enum class Veredicto {
@@ -38,6 +39,8 @@ struct Comparacion {
     QString versionWeb;   // "3.51"; empty for another program
 };
 
+// The major and minor values are read as plain version numbers (digits,
+// optionally a point or comma and digits); anything else reads as 0.
 Comparacion ComparaVersion(const Infover& info);
 
 // The program's own version as shown, "3.50".

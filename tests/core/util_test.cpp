@@ -6,6 +6,7 @@
 #include "support/platform_printers.h"
 
 #include <limits>
+#include <utility>
 
 using namespace core;
 
@@ -30,8 +31,12 @@ TEST(Subrut, ValPuntoTurnsTheFirstCommaIntoAPointInTheCallersText)
         EXPECT_DOUBLE_EQ(ValPunto(text), c.value) << c.text;
         EXPECT_EQ(text, QString::fromLatin1(c.after)) << c.text;
     }
-    QString huge = QStringLiteral("1,0E999");
-    EXPECT_THROW(ValPunto(huge), platform::RunError);
+    // Never raises: a number too large for a double reads as the largest of its sign.
+    constexpr double kMax = std::numeric_limits<double>::max();
+    for (const auto& [text, value] : {std::pair{"1,0E999", kMax}, {"1e309", kMax}, {"-1E309", -kMax}}) {
+        QString huge = QString::fromLatin1(text);
+        EXPECT_EQ(ValPunto(huge), value) << text;
+    }
 }
 
 TEST(Subrut, NumberFormsUnderACommaAndAPointSeparator)

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace platform;
 
@@ -46,11 +47,34 @@ TEST(NumberText, ValReadsTheLeadingNumber)
         EXPECT_DOUBLE_EQ(valText(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
-TEST(NumberText, OverflowingTextIsError6)
+TEST(NumberText, ReadingNeverFailsAndNumbersTooLargeReadAsTheLargest)
 {
-    for (const char* text : {"1E400", "-1D309", "&H100000000", "&O40000000000"})
-        EXPECT_EQ(errorOf([&] { valText(QString::fromLatin1(text)); }), 6) << text;
-    EXPECT_EQ(errorOf([] { valText(QString(400, u'9')); }), 6);
+    constexpr double kMax = std::numeric_limits<double>::max();
+    const struct { QString text; double value; } cases[] = {
+        {QStringLiteral("1e309"), kMax}, {QStringLiteral("1E400"), kMax}, {QStringLiteral("-1D309"), -kMax},
+        {QStringLiteral("1e99999999999999999999"), kMax}, {QString(400, u'9'), kMax},
+        {QStringLiteral("&H100000000"), 0}, {QStringLiteral("&O40000000000"), 0},
+        {QStringLiteral("1e308"), 1e308}, {QStringLiteral("-1.7976931348623157e308"), -1.7976931348623157e308},
+        {QStringLiteral("1e-400"), 0}, {QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1e400"), 0.1},
+    };
+    for (const auto& c : cases) {
+        double value = -1;
+        EXPECT_EQ(errorOf([&] { value = valText(c.text); }), 0) << c.text.left(40).toStdString();
+        EXPECT_DOUBLE_EQ(value, c.value) << c.text.left(40).toStdString();
+    }
+}
+
+TEST(NumberText, VersionNumbersArePlainDigitsWithOnePointOrComma)
+{
+    const struct { const char* text; std::optional<double> value; } cases[] = {
+        {"3.50", 3.5}, {"3,01", 3.01}, {"51", 51}, {" 3.5 ", 3.5}, {"0", 0}, {"9999.9999", 9999.9999},
+        {"", std::nullopt}, {" ", std::nullopt}, {"1e400", std::nullopt}, {"1e30", std::nullopt},
+        {"3.50x", std::nullopt}, {"-3", std::nullopt}, {"+3", std::nullopt}, {".5", std::nullopt},
+        {"3.", std::nullopt}, {"3.5.1", std::nullopt}, {"&H3", std::nullopt}, {"10000", std::nullopt},
+        {"3.50001", std::nullopt}, {"3 50", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(versionNumber(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
 TEST(NumberText, PlainFormHasItsLeadingBlankAndNoZeroBeforeThePoint)
@@ -130,5 +154,7 @@ TEST(NumberText, WholeTextConversions)
     for (const char16_t* bad : {u"", u"abc", u"1x", u"1 2", u"&H", u"&HG"})
         EXPECT_EQ(errorOf([&] { textToNumber(bad); }), 13) << QString::fromUtf16(bad).toStdString();
     EXPECT_EQ(errorOf([] { textToInteger16(u"40000"); }), 6);
+    EXPECT_EQ(errorOf([] { textToNumber(u"1E400"); }), 6);
+    EXPECT_EQ(errorOf([] { textToNumber(u"&H100000000"); }), 6);
     EXPECT_EQ(errorOf([] { textToBool(u"Verdadero"); }), 13);
 }

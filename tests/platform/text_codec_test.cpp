@@ -48,6 +48,16 @@ TEST(TextFile, LinesEndWithCrLfAndReadBackWithEitherEnd)
         EXPECT_EQ(splitLines(QString::fromLatin1(c.text)), c.lines) << c.text;
 }
 
+TEST(TextFile, ByteOrderMarkAtTheStartIsSkipped)
+{
+    EXPECT_EQ(decodeTextFile("\xEF\xBB\xBF" "a\xF1o"), QStringLiteral(u"año"));
+    EXPECT_EQ(decodeTextFile("a\xEF\xBB\xBF"), QStringLiteral(u"aï»¿"));   // only at the start
+    EXPECT_EQ(decodeTextFile("\xEF\xBB"), QStringLiteral(u"ï»"));
+    QTemporaryDir dir;
+    writeFileAtomically(dir.filePath("x.txt"), "\xEF\xBB\xBF" "uno\r\ndos\r\n");
+    EXPECT_EQ(readTextLines(dir.filePath("x.txt")), (QStringList{"uno", "dos"}));
+}
+
 TEST(TextFile, MissingFileIsError53)
 {
     QTemporaryDir dir;

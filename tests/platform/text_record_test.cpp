@@ -63,6 +63,61 @@ TEST(RecordLayout, ReaderTakesTheFileAsAStreamOfFields)
     }
 }
 
+TEST(RecordLayout, TextCutOffBeforeItsClosingQuoteIsError62)
+{
+    for (const FieldKinds kinds : {FieldKinds::Lenient, FieldKinds::Checked}) {
+        RecordReader r(QStringLiteral("\"TxtQ\",\"3"), kinds);
+        EXPECT_EQ(r.text(), "TxtQ");
+        try {
+            r.text();
+            FAIL() << "a shortened text was taken";
+        } catch (const RunError& e) {
+            EXPECT_EQ(e.number, 62);
+        }
+    }
+}
+
+TEST(RecordLayout, CheckedReaderRefusesFieldsOfAnotherKind)
+{
+    // Each field read as the kind named: the value, or the error raised.
+    const struct {
+        const char* field;
+        char kind;   // t text, n number, i 16-bit, b truth value, w bare
+        const char* value;
+        int error;
+    } cases[] = {
+        {"\"A\"", 't', "A", 0},       {"A", 't', "", 13},          {"\"A\"x", 't', "", 13},
+        {"\"A\"  ", 't', "A", 0},     {".35", 'n', ".35", 0},      {"\".35\"", 'n', "", 13},
+        {"abc", 'n', "", 13},         {"1 2", 'n', "", 13},        {"1e400", 'n', "", 6},
+        {"-2.5", 'i', "-2", 0},       {"abc", 'i', "", 13},        {"40000", 'i', "", 6},
+        {"#TRUE#", 'b', "1", 0},      {"#false#", 'b', "0", 0},    {"-1", 'b', "1", 0},
+        {"\"#TRUE#\"", 'b', "", 13},  {"yes", 'b', "", 13},        {"1e400", 'w', "1e400", 0},
+        {"\"3.5\"", 'w', "", 13},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " as " + c.kind);
+        RecordReader r(QString::fromLatin1(c.field) + QStringLiteral("\r\n"), FieldKinds::Checked);
+        QString value;
+        int error = 0;
+        try {
+            switch (c.kind) {
+            case 't': value = r.text(); break;
+            case 'n': value = QString::number(r.number()); break;
+            case 'i': value = QString::number(r.integer16()); break;
+            case 'b': value = QString::number(r.boolean()); break;
+            default: value = r.bare(); break;
+            }
+        } catch (const RunError& e) {
+            error = e.number;
+        }
+        EXPECT_EQ(error, c.error);
+        if (c.error == 0) {
+            EXPECT_EQ(value, c.kind == 'n' ? QString::number(QString::fromLatin1(c.value).toDouble())
+                                           : QString::fromLatin1(c.value));
+        }
+    }
+}
+
 TEST(RecordLayout, FileRoundTripKeepsQuotesAndLineBreaks)
 {
     QTemporaryDir dir;

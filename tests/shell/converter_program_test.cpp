@@ -160,6 +160,11 @@ TEST_F(ConverterProgramTest, ExampleProjectConvertsBothBeamsAndTheBuildingData)
     EXPECT_TRUE(read("Obra-ejemplo/VP-1.~HY").contains("TxtQ(0) [TextBox]\t.Text\t18\r\n"));
     EXPECT_TRUE(read("Obra-ejemplo/M-1.~HW").startsWith(kTag));
     EXPECT_TRUE(read("Obra-ejemplo/M-1.~HW").contains("CmbHorm [ComboBox]\t.ListIndex\t2\r\n"));
+    // The regular-frame beam keeps its enclosure load and its beam loads.
+    const QByteArray frame = read("Obra-ejemplo/VR-1.~HK");
+    EXPECT_TRUE(frame.startsWith(kTag));
+    EXPECT_TRUE(frame.contains("TxtQ(7) [TextBox]\t.Text\t720\r\n"));
+    EXPECT_TRUE(frame.contains("TxtQ(1) [TextBox]\t.Text\t3.11\r\n"));
     // The damaged actions file and the data file without a listing stay in
     // the old layout and are named.
     EXPECT_EQ(read("Obra-ejemplo/Sin listado.~HJ"), before["Sin listado.~HJ"]);

@@ -3,6 +3,7 @@
 #include "platform/settings/Settings.h"
 #include "shell/update/Infover.h"
 #include "shell/update/UpdateAddress.h"
+#include "support/readers_Fixtures.h"
 
 using namespace shell;
 
@@ -51,6 +52,27 @@ TEST(Infover, JudgesThePublishedVersion)
         EXPECT_EQ(cmp.veredicto, c.veredicto);
         EXPECT_EQ(cmp.versionWeb, QString::fromLatin1(c.versionWeb));
         EXPECT_EQ(info.direccion, QString::fromLatin1(c.direccion));
+    }
+}
+
+TEST(Infover, VersionsThatAreNoPlainNumbersReadAsZero)
+{
+    const struct {
+        const char* file;
+        Veredicto veredicto;
+        const char* versionWeb;
+    } cases[] = {
+        {"newer.txt", Veredicto::Nueva, "3.51"},
+        {"menor-1e400.txt", Veredicto::SinNovedad, "3.00"},   // neither an error report nor a download
+        {"menor-1e30.txt", Veredicto::SinNovedad, "3.00"},    // no 29-digit version offered
+        {"mayor-1e400.txt", Veredicto::OtroPrograma, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Comparacion cmp =
+            ComparaVersion(LeeInfover(readers_fixtures::bytes(QStringLiteral("infover"), QString::fromLatin1(c.file))));
+        EXPECT_EQ(cmp.veredicto, c.veredicto);
+        EXPECT_EQ(cmp.versionWeb, QString::fromLatin1(c.versionWeb));
     }
 }
 

@@ -1,6 +1,7 @@
 // Every test executable starts here: a headless application whose home,
 // settings, documents and trash live in a temporary folder of its own.
 #include "support/forms_ScriptedResponder.h"
+#include "support/user_Folders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,25 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-
-namespace {
-
-void pointUserFoldersAt(const QString& root)
-{
-    const QByteArray base = QDir(root).absolutePath().toUtf8();
-    for (const char* sub : {"config", "data", "cache", "documents"})
-        QDir(root).mkpath(QString::fromLatin1(sub));
-    qputenv("HOME", base);
-    qputenv("XDG_CONFIG_HOME", base + "/config");
-    qputenv("XDG_DATA_HOME", base + "/data");
-    qputenv("XDG_CACHE_HOME", base + "/cache");
-    qputenv("XDG_DOCUMENTS_DIR", base + "/documents");
-    qputenv("XDG_RUNTIME_DIR", base);
-    qputenv("VERICASTA_HOME", base + "/program");
-    QDir(root).mkpath(QStringLiteral("program"));
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -37,7 +19,7 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     if (!home.isValid())
         return 2;
-    pointUserFoldersAt(home.path());
+    testsupport::pointUserFoldersAt(home.path());
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vericasta 3"));

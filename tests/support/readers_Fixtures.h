@@ -1,0 +1,23 @@
+#pragma once
+// The files of tests/fixtures/readers/<reader>/.
+#include "platform/files/AtomicFile.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+
+namespace readers_fixtures {
+
+inline QString path(const QString& reader, const QString& name)
+{
+    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../fixtures/readers/") + reader
+                                                                        + u'/' + name);
+}
+
+inline QByteArray bytes(const QString& reader, const QString& name)
+{
+    return platform::readFileBytes(path(reader, name));
+}
+
+} // namespace readers_fixtures
