@@ -31,5 +31,8 @@ int main(int argc, char* argv[])
 
     // The program starts by loading and showing its start-up window.
     platform::Forms::instance<shell::Splash>().show();
-    return app.exec();
+    const int code = app.exec();
+    // Windows still loaded go while the application still exists.
+    platform::Forms::reset();
+    return code;
 }

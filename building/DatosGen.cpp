@@ -3,6 +3,7 @@
 #include "building/Compartidos.h"
 #include "building/DatosCalc.h"
 #include "building/DatosGenDiseno.h"
+#include "building/common/InfoBoxes.h"
 #include "core/MainWindowState.h"
 #include "core/Messages.h"
 #include "core/Subrut.h"
@@ -498,40 +499,9 @@ void DatosGen::filtraUso(int& keyAscii, bool sotano, TextBox& box)
     box.setText(QString());
 }
 
-void DatosGen::cmdCatUso_Click()
-{
-    static const char* const textos[] = {
-        "DEFINICIÓN DE SOBRECARGAS Y COEF. DE SIMULTANEIDAD",
-        "CATEGORÍAS DE USO- C.T.E.",
-        "  A.- Zonas residenciales.",
-        "  B.- Zonas administrativas.",
-        "  C.- Zonas de acceso al público.",
-        "        (a excepción de las de categorías A, B y D)",
-        "  D.- Zonas comerciales.",
-        "  E.- Zonas de tráfico y aparcamiento para vehículos ligeros.",
-        "  F.- Cubiertas transitables accesibles privadamente.",
-        "  G.- Cubiertas accesibles sólo para conservación.",
-    };
-    QStringList lineas;
-    for (int k = 0; k < 10; ++k) {
-        core::Msg.set(1036 + k, QString::fromUtf8(textos[k]));
-        lineas << core::Msg(1036 + k);
-    }
-    MsgBox(lineas.join(QStringLiteral("\r\n")), MsgStyle::Question);
-}
+void DatosGen::cmdCatUso_Click() { MuestraCategoriasUso(TextosCategoria::Propios); }
 
-void DatosGen::cmdAyuda_Click()
-{
-    const QString br = QStringLiteral("\r\n");
-    QString texto;
-    for (int n = 696; n <= 699; ++n)
-        texto += core::Msg(n) + br;
-    texto += br;
-    for (int n = 700; n <= 702; ++n)
-        texto += core::Msg(n) + br;
-    texto += core::Msg(703);
-    MsgBox(texto, MsgStyle::Question, core::Msg(704));
-}
+void DatosGen::cmdAyuda_Click() { MuestraClasesMadera(); }
 
 void DatosGen::cmdFabr_Click()
 {

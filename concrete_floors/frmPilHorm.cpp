@@ -186,18 +186,7 @@ void frmPilHorm::createLabels()
                                     "máximo momento."));
     note->setWordWrap(true);
 
-    const char* st[] = {"Kg/m", "m·t, t."};
-    const char* si[] = {"kN/m", "kN, m·kN"};
-    Control* elevation = &control(QStringLiteral("PctAlzado"));
-    for (int i = 0; i < 2; ++i) {
-        create(lbST, i, elevation)->setCaption(QString::fromUtf8(st[i]));
-        create(lbSI, i, elevation)->setCaption(QString::fromUtf8(si[i]));
-        lbSI(i)->setVisible(false);
-    }
-    for (int i = 0; i <= 3; ++i) {
-        create(LbQSI, i, Frm1)->setCaption(i == 0 ? QStringLiteral(".01") : QStringLiteral("10"));
-        LbQSI(i)->setVisible(false);
-    }
+    esquema_.creaUnidades();
 }
 
 void frmPilHorm::createStored()
@@ -319,17 +308,6 @@ void frmPilHorm::arrangePanels()
     s->addWidget(Lbnota->widget(), 3, 0, 1, 3);
     s->setColumnStretch(2, 1);
     s->setRowStretch(4, 1);
-
-    auto* p = new QVBoxLayout(FrPlanta->clientWidget());
-    p->setContentsMargins(8, 26, 8, 8);
-    p->addWidget(control(QStringLiteral("FrPosicion")).widget());
-    p->addWidget(control(QStringLiteral("PctPlanta")).widget());
-    p->addStretch(1);
-
-    auto* a = new QVBoxLayout(FrAlzado->clientWidget());
-    a->setContentsMargins(8, 26, 8, 8);
-    a->addWidget(control(QStringLiteral("PctAlzado")).widget());
-    a->addStretch(1);
 
     auto* f = new QVBoxLayout(Frm1->clientWidget());
     f->setContentsMargins(8, 26, 8, 8);

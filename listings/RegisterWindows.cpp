@@ -1,6 +1,7 @@
 #include "listings/RegisterWindows.h"
 
 #include "listings/Listado.h"
+#include "listings/frmDatosProy.h"
 #include "listings/frmSelPrinter.h"
 #include "platform/forms/Forms.h"
 
@@ -10,6 +11,7 @@ void registerListingWindows()
 {
     platform::Forms::registerClass<Listado>(QStringLiteral("Listado"));
     platform::Forms::registerClass<frmSelPrinter>(QStringLiteral("frmSelPrinter"));
+    platform::Forms::registerClass<frmDatosProy>(QStringLiteral("frmDatosProy"));
 }
 
 } // namespace listings

@@ -2,7 +2,6 @@
 // The number a text box holds, read as the windows read typed numbers: a
 // decimal comma or point, the leading number only, 0 for no number.
 #include "core/Subrut.h"
-#include "platform/RunError.h"
 #include "platform/forms/BasicControls.h"
 
 #include <limits>
@@ -15,16 +14,15 @@ inline double ValorCaja(const platform::TextBox& box)
     return core::ValPunto(text);
 }
 
-// The same for the formulas of a handler, which must not fail: a number too
-// large to hold gives NaN instead of a run-time error, so the formula leaves
-// its result empty.
+// The same for the formulas of a handler: a number too large to hold (read
+// as the largest double of its sign) gives NaN, so the formula leaves its
+// result empty instead of showing a meaningless figure.
 inline double NumeroTexto(QString text)
 {
-    try {
-        return core::ValPunto(text);
-    } catch (const platform::RunError&) {
+    const double value = core::ValPunto(text);
+    if (value == std::numeric_limits<double>::max() || value == -std::numeric_limits<double>::max())
         return std::numeric_limits<double>::quiet_NaN();
-    }
+    return value;
 }
 
 inline double NumeroCaja(const platform::TextBox& box) { return NumeroTexto(box.text()); }

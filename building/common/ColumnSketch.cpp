@@ -52,6 +52,8 @@ constexpr BoxPlace kSpanBoxes[] = {
 void EsquemaPilar::creaFiguras(Control* planFrame, Control* elevationFrame)
 {
     controls::ElementForm& f = form_;
+    planFrame_ = planFrame;
+    elevationFrame_ = elevationFrame;
     auto shape = [&](Control* in, const QString& name, int index, double l, double t, double w, double h, long fill,
                      long border, int kind = platform::Shape::Rectangle) {
         auto* s = f.addMember<platform::Shape>(name, index, in);
@@ -185,6 +187,26 @@ void EsquemaPilar::creaFiguras(Control* planFrame, Control* elevationFrame)
     arrowDown(el, 2000, 1000, 1480, Load);
 }
 
+void EsquemaPilar::creaUnidades()
+{
+    controls::ElementForm& f = form_;
+    const char* st[] = {"Kg/m", "m·t, t."};
+    const char* si[] = {"kN/m", "kN, m·kN"};
+    Control* elevation = &f.control(QStringLiteral("PctAlzado"));
+    for (int i = 0; i < 2; ++i) {
+        f.addMember<platform::Label>(QStringLiteral("lbST"), i, elevation)->setCaption(QString::fromUtf8(st[i]));
+        f.lbST(i)->setVisible(true);
+        f.addMember<platform::Label>(QStringLiteral("lbSI"), i, elevation)->setCaption(QString::fromUtf8(si[i]));
+        f.lbSI(i)->setVisible(false);
+    }
+    Control* frm = &f.control(QStringLiteral("Frm1"));
+    for (int i = 0; i <= 3; ++i) {
+        f.addMember<platform::Label>(QStringLiteral("LbQSI"), i, frm)
+            ->setCaption(i == 0 ? QStringLiteral(".01") : QStringLiteral("10"));
+        f.LbQSI(i)->setVisible(false);
+    }
+}
+
 void EsquemaPilar::coloca()
 {
     controls::ElementForm& f = form_;
@@ -213,7 +235,16 @@ void EsquemaPilar::coloca()
             if (Control* op = f.find(QStringLiteral("OpPosPil"), k))
                 row->addWidget(op->widget());
         row->addStretch(1);
+        auto* p = new QVBoxLayout(planFrame_->clientWidget());
+        p->setContentsMargins(8, 26, 8, 8);
+        p->addWidget(pos->widget());
+        p->addWidget(f.control(QStringLiteral("PctPlanta")).widget());
+        p->addStretch(1);
     }
+    auto* a = new QVBoxLayout(elevationFrame_->clientWidget());
+    a->setContentsMargins(8, 26, 8, 8);
+    a->addWidget(f.control(QStringLiteral("PctAlzado")).widget());
+    a->addStretch(1);
 }
 
 void EsquemaPilar::posicion(int index)
@@ -257,7 +288,7 @@ void EsquemaPilar::zapata(bool shown)
         c->setVisible(shown);
 }
 
-void EsquemaPilar::muestraCargas()
+void EsquemaPilar::muestraCargas(bool axil, bool momentos)
 {
     double k = 1;
     if (!core::Units.technical()) {
@@ -265,9 +296,12 @@ void EsquemaPilar::muestraCargas()
         k = core::ValPunto(caption);
     }
     const DatosPilar& p = CalcPilar;
-    form_.TxtQ(3)->setText(core::Formato2(double(p.AxilPilar) * k));
-    form_.TxtQ(1)->setText(core::Formato2(double(p.MomentoX) * k));
-    form_.TxtQ(2)->setText(core::Formato2(double(p.MomentoY) * k));
+    if (axil)
+        form_.TxtQ(3)->setText(core::Formato2(double(p.AxilPilar) * k));
+    if (momentos) {
+        form_.TxtQ(1)->setText(core::Formato2(double(p.MomentoX) * k));
+        form_.TxtQ(2)->setText(core::Formato2(double(p.MomentoY) * k));
+    }
 }
 
 void EsquemaPilar::ecoCerramiento()

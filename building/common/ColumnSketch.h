@@ -14,6 +14,7 @@
 //       create(OpPosPil, 0, control("FrPosicion"));        // stored controls,
 //       create(LePil, 0, control("Ptpilar", 0)); ...        // in the window's order
 //       create(TxtQ, 3, control("PctAlzado")); ...
+//       esquema_.creaUnidades();
 //       esquema_.coloca();                                   // then placed
 //   }
 //
@@ -44,7 +45,11 @@ public:
 
     // The containers and figures, before the window's stored controls.
     void creaFiguras(platform::Control* planFrame, platform::Control* elevationFrame);
-    // Places the stored controls the window created in the containers.
+    // The unit captions of the elevation, lbST(0..1) and lbSI(0..1) (SI ones
+    // hidden), and the factor labels LbQSI(0..3) of the load boxes in Frm1.
+    void creaUnidades();
+    // Places the stored controls the window created in the containers, and
+    // lays the plan and elevation out in their frames.
     void coloca();
 
     // A position chosen: its picture alone, at the marker; the note on zero
@@ -57,13 +62,16 @@ public:
     // The footing, shown under the lowest column.
     void zapata(bool shown);
     // N, Mx, My of the last take-down into TxtQ(3), TxtQ(1), TxtQ(2): two
-    // decimals, times the factor caption of LbQSI(3) in SI units.
-    void muestraCargas();
+    // decimals, times the factor caption of LbQSI(3) in SI units. A window
+    // that refreshes only some of them passes which.
+    void muestraCargas(bool axil = true, bool momentos = true);
     // The enclosure box's echo in the sketch (LbP1(2)).
     void ecoCerramiento();
 
 private:
     controls::ElementForm& form_;
+    platform::Control* planFrame_ = nullptr;
+    platform::Control* elevationFrame_ = nullptr;
 };
 
 // The unfactored enclosure line load at the column of storey item i (kg/m,

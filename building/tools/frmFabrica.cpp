@@ -1,6 +1,7 @@
 #include "building/tools/frmFabrica.h"
 
 #include "building/Compartidos.h"
+#include "building/common/BoxValue.h"
 #include "building/tools/DevuelveFabrica.h"
 #include "building/tools/FabricaCalc.h"
 #include "building/tools/FabricaEstado.h"
@@ -312,15 +313,8 @@ void frmFabrica::CalResFabrica()
     calculando_ = true;
     Trap(QStringLiteral("calcular"), [this] {
         EntradaFabrica e;
-        QString fb = TxtQ(0)->text(), fm = TxtQ(1)->text();
-        // A number too large for the reader (read as the largest double)
-        // counts as no number at all.
-        auto valor = [](QString& text) {
-            const double v = core::ValPunto(text);
-            return std::fabs(v) == std::numeric_limits<double>::max() ? std::numeric_limits<double>::quiet_NaN() : v;
-        };
-        e.fb = valor(fb);
-        e.fm = valor(fm);
+        e.fb = building::NumeroCaja(*TxtQ(0));
+        e.fm = building::NumeroCaja(*TxtQ(1));
         e.tipoFabrica = cmbTipoFabr->listIndex();
         e.material = cmbTipo->listIndex();
         e.mortero = cmbMortero->listIndex();

@@ -9,11 +9,13 @@ namespace platform {
 
 namespace {
 
+// The windows are declared last so that they go first at exit: a window
+// still loaded then unloads through the lists above it.
 struct Registry {
     QHash<QString, Forms::Factory> factories;              // key: lower-case name
-    std::map<QString, std::unique_ptr<Form>> instances;    // key: lower-case name
     std::map<std::type_index, Form*> byType;
     std::vector<Form*> loaded;
+    std::map<QString, std::unique_ptr<Form>> instances;    // key: lower-case name
 };
 
 Registry& registry()

@@ -29,7 +29,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace floors_test {
 
-enum Kind { Text, Combo, Check, Option, Bars, Stirrups, Mesh };
+enum Kind { Text, Combo, Check, Option, Bars, Stirrups, Mesh, Section };
 
 // One stored control: its name as the tab layout writes it, the fields of
 // its version-3 record after the name, and the values the tab layout must
@@ -81,6 +81,15 @@ inline QStringList expectedTabLines(const std::vector<Stored>& rows, const QStri
         case Mesh:
             lines << name + QStringLiteral(" [UCMallazo]\t.Diametro\t") + v[0] << QStringLiteral("\t.Separacion\t") + v[1];
             break;
+        case Section: {
+            // Num, Perfil, Ancho, then Tamano, or Canto, Area, Ix, Iy for a section of its own.
+            const QStringList keys = v.size() == 4 ? QStringList{".Num", ".Perfil", ".Ancho", ".Tamano"}
+                                                   : QStringList{".Num", ".Perfil", ".Ancho", ".Canto", ".Area", ".Ix", ".Iy"};
+            lines << name + QStringLiteral(" [UCPerfil]\t") + keys[0] + u'\t' + v[0];
+            for (int k = 1; k < keys.size(); ++k)
+                lines << u'\t' + keys[k] + u'\t' + v[k];
+            break;
+        }
         }
     }
     return lines;

@@ -15,6 +15,7 @@
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
 #include "shell/converter/Converter.h"
+#include "steel_timber/RegisterWindows.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -42,6 +43,7 @@ protected:
         concrete_members::registerConcreteMemberWindows();
         concrete_floors::registerConcreteFloorWindows();
         foundations::registerFoundationWindows();
+        steel_timber::registerSteelTimberWindows();
     }
 
     // A fresh copy of the example project in the working folder.
@@ -146,7 +148,7 @@ TEST_F(ConverterProgramTest, ExampleProjectConvertsBothBeamsAndTheBuildingData)
     EXPECT_TRUE(read("Obra-ejemplo/DATOS.~CE").startsWith("\"Vericasta 3\",3.5\r\n"));
     EXPECT_EQ(read("Obra-ejemplo/DESCR.~CE"), before["DESCR.~CE"]);
     for (const char* beam : {"Obra-ejemplo/V-1.~HJ", "Obra-ejemplo/V-2.~HJ", "Obra-ejemplo/P-3.~HP",
-                             "Obra-ejemplo/F-1.~HU"}) {
+                             "Obra-ejemplo/F-1.~HU", "Obra-ejemplo/PA-1.~LP"}) {
         const QByteArray now = read(QString::fromLatin1(beam));
         EXPECT_TRUE(now.startsWith(kTag)) << beam;
         EXPECT_TRUE(now.contains("txtTitulo [TextBox]\t.Text\t")) << beam;

@@ -1,0 +1,520 @@
+#include "steel_timber/frmPilMet.h"
+
+#include "building/common/BoxValue.h"
+#include "building/common/ColumnLoads.h"
+#include "controls/elementframe/CalcData.h"
+#include "core/RunState.h"
+#include "core/Subrut.h"
+#include "core/projectfiles/BuildingData.h"
+#include "core/units/LoadBoxes.h"
+#include "core/units/Storeys.h"
+#include "core/units/Units.h"
+#include "platform/RunError.h"
+#include "platform/forms/Controls.h"
+#include "steel_timber/AceroMadera.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace steel_timber {
+
+using building::ValorCaja;
+using platform::Control;
+
+namespace {
+
+float numero(const QString& text) { return float(building::NumeroTexto(text)); }
+
+} // namespace
+
+const QStringList& frmPilMet::OrdenControles()
+{
+    static const QStringList order{
+        "UCviga(1)",   "UCviga(3)",   "cmbClase",        "UCviga(0)",       "txtCurvaY",  "txtCurvaX",
+        "TxtBetaX",    "TxtBetaY",    "ChkArriostradaX", "ChkArriostradaY", "UCPerfil1",  "txtTitulo",
+        "OpPosPil(0)", "OpPosPil(1)", "OpPosPil(2)",     "LePil(12)",       "ChRotS",     "ChRotI",
+        "ChPilSup",    "TxtQ(0)",     "TxtQ(3)",         "TxtQ(1)",         "TxtQ(2)",    "LePil(7)",
+        "LePil(6)",    "LePil(5)",    "LePil(4)",        "LePil(3)",        "LePil(2)",   "LePil(1)",
+        "LePil(0)",    "LePil(11)",   "LePil(10)",       "LePil(9)",        "LePil(8)",   "UCviga(2)",
+        "CmbPlanta",   "CmbAcero",    "CmbCaso",         "TxtRes2",         "TxtRes1",
+    };
+    return order;
+}
+
+frmPilMet::frmPilMet() : ElementForm(QStringLiteral("frmPilMet")) {}
+
+QList<Control*> frmPilMet::topPanels() { return {UCframe1.get(), UCframe2.get()}; }
+
+void frmPilMet::buildControls()
+{
+    setCaption(QStringLiteral("Pilares de Acero Laminado"));
+    createContainers();
+    createLabels();
+    createStored();
+    arrangePanels();
+    wireHandlers();
+}
+
+void frmPilMet::createContainers()
+{
+    create(UCframe1)->setCaption(QStringLiteral("Datos iniciales"));
+    create(UCframe2)->setCaption(QStringLiteral("Resultados"));
+    auto* frm = create<controls::UCframe>(QStringLiteral("Frm1"));
+    frm->setCaption(QStringLiteral("Pilares Metálicos"));
+    create(FrGeometria, frm)->setCaption(QStringLiteral("Geometría pilar"));
+    create(FrPlanta, frm)->setCaption(QStringLiteral("Esquema en planta"));
+    create(FrAlzado, frm)->setCaption(QStringLiteral("Esquema en alzado"));
+    create(FrPandeo, frm)->setCaption(QStringLiteral("Coeficiente de Pandeo"));
+    create(FrClase, frm)->setCaption(QStringLiteral("Clase de sección"));
+    esquema_.creaFiguras(FrPlanta, FrAlzado);
+    CreaRotulas(*this, &control(QStringLiteral("PctAlzado")));
+    create(cmdCatUso, UCframe1)->setCaption(QStringLiteral("Cat.uso"));
+    create(cmdClase, FrClase)->setCaption(QStringLiteral("Clases"));
+}
+
+void frmPilMet::createLabels()
+{
+    int n = 0;
+    auto label = [&](const char* text, Control* in) {
+        auto* lb = create<platform::Label>(QStringLiteral("Etiqueta"), n++, in);
+        lb->setCaption(QString::fromUtf8(text));
+        return lb;
+    };
+    // 0..2 data, 3..5 results, 6 title, 7..9 sections, 10..15 buckling
+    for (const char* t : {"Planta", "Acero", "Uso"})
+        label(t, UCframe1);
+    for (const char* t : {"Coeficientes seguridad:", "Global", "Axil"})
+        label(t, UCframe2);
+    label("Descripción:", Frm1);
+    for (const char* t : {"Pilar", "Vigas en cabeza del pilar", "Vigas en pie del pilar"})
+        label(t, FrGeometria);
+    for (const char* t : {"β  =", "β  =", "x", "y", "Curva pandeo:", "x"})
+        label(t, FrPandeo);
+    label("y", FrPandeo);
+
+    esquema_.creaUnidades();
+}
+
+void frmPilMet::createStored()
+{
+    auto text = [](platform::TextBox* box, const char* t) {
+        box->setText(QString::fromUtf8(t));
+        return box;
+    };
+    auto section = [](controls::UCPerfil* picker, const char* num, const char* size, const char* width) {
+        picker->ReadProperties({{QStringLiteral("Num"), QString::fromLatin1(num)},
+                                {QStringLiteral("Perfil"), QStringLiteral("IPE")},
+                                {QStringLiteral("Tam"), QString::fromLatin1(size)},
+                                {QStringLiteral("Ancho"), QString::fromLatin1(width)}});
+        picker->setAncho(QString::fromLatin1(width));
+        return picker;
+    };
+    auto beam = [&](int k) { section(create(UCViga, k, FrGeometria), "1", "300", "15"); };
+    auto check = [](platform::CheckBox* box, const char* caption, int value) {
+        box->setCaption(QString::fromUtf8(caption));
+        box->setValue(value);
+    };
+    Control* pos = &control(QStringLiteral("FrPosicion"));
+    Control* elevation = &control(QStringLiteral("PctAlzado"));
+    auto plan = [this](int k) { return &control(QStringLiteral("Ptpilar"), k); };
+
+    // The stored controls, in the window's control order.
+    beam(1);
+    beam(3);
+    create(cmbClase, FrClase);
+    beam(0);
+    text(create(txtCurvaY, FrPandeo), "c");
+    text(create(txtCurvaX, FrPandeo), "c");
+    text(create(TxtBetaX, FrPandeo), "0");
+    text(create(TxtBetaY, FrPandeo), "0");
+    check(create(ChkArriostradaX, FrPandeo), "Arriostrada en X", 1);
+    check(create(ChkArriostradaY, FrPandeo), "Arriostrada en Y", 1);
+    section(create(UCPerfil1, FrGeometria), "2", "200", "40");
+    text(create(txtTitulo, Frm1), "Pilar Acero 01");
+    const char* positions[] = {"centro", "borde", "esquina"};
+    for (int k = 0; k < 3; ++k)
+        create(OpPosPil, k, pos)->setCaption(QString::fromLatin1(positions[k]));
+    text(create(LePil, 12, elevation), "3.10");
+    check(create(ChRotS, elevation), "Rótula", 0);
+    check(create(ChRotI, elevation), "Rótula", 0);
+    check(create(ChPilSup, elevation), "", 1);
+    text(create(TxtQ, 0, elevation), "800");
+    text(create(TxtQ, 3, elevation), "40");
+    text(create(TxtQ, 1, elevation), "0");
+    text(create(TxtQ, 2, elevation), "0");
+    const char* spans[] = {"4.50", "4.50", "5.00", "5.00", "5.00", "4.50", "1.10", "1.10", "5.15", "1.00", "4.50", "4.50"};
+    for (int k : {7, 6, 5, 4})
+        text(create(LePil, k, plan(2)), spans[k]);
+    for (int k : {3, 2, 1, 0})
+        text(create(LePil, k, plan(0)), spans[k]);
+    for (int k : {11, 10, 9, 8})
+        text(create(LePil, k, plan(1)), spans[k]);
+    beam(2);
+    create(CmbPlanta, UCframe1);
+    create(CmbAcero, UCframe1);
+    create(CmbCaso, UCframe1);
+    create(TxtRes2, UCframe2);
+    create(TxtRes1, UCframe2);
+
+    for (int k = 1; k <= 4; ++k)
+        cmbClase->addItem(QStringLiteral("Clase %1").arg(k));
+    for (const QString& s : ListaAceros())
+        CmbAcero->addItem(s);
+    for (const QString& c : ListaCategorias())
+        CmbCaso->addItem(c);
+    esquema_.coloca();
+    ColocaRotulas(*this);
+    // The forces as this window shows them: N, Mx, My each on its own line.
+    dynamic_cast<platform::Label&>(control(QStringLiteral("LbM"))).setCaption(QStringLiteral("Mx="));
+    control(QStringLiteral("LbMax")).setVisible(false);
+    auto& my = dynamic_cast<platform::Label&>(control(QStringLiteral("LbMin")));
+    my.setCaption(QStringLiteral("My="));
+    my.move(control(QStringLiteral("LbM")).left(), TxtQ(2)->top());
+}
+
+void frmPilMet::arrangePanels()
+{
+    auto lbl = [this](int i) { return control(QStringLiteral("Etiqueta"), i).widget(); };
+
+    // "Planta", "Acero", "Uso" with the use-category button.
+    auto* g = new QGridLayout(UCframe1->clientWidget());
+    g->setContentsMargins(8, 26, 8, 8);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(4);
+    g->addWidget(lbl(0), 0, 0);
+    g->addWidget(CmbPlanta->widget(), 0, 1, 1, 3);
+    g->addWidget(lbl(1), 1, 0);
+    g->addWidget(CmbAcero->widget(), 1, 1);
+    g->addWidget(lbl(2), 1, 2);
+    g->addWidget(CmbCaso->widget(), 1, 3);
+    cmdCatUso->widget()->setFixedSize(70, 22);
+    g->addWidget(cmdCatUso->widget(), 2, 3);
+
+    // "Coeficientes seguridad:", "Global", "Axil"
+    auto* r = new QGridLayout(UCframe2->clientWidget());
+    r->setContentsMargins(8, 26, 8, 8);
+    r->setVerticalSpacing(3);
+    r->addWidget(lbl(3), 0, 0, 1, 2);
+    platform::TextBox* res[] = {TxtRes1, TxtRes2};
+    for (int i = 0; i < 2; ++i) {
+        r->addWidget(lbl(4 + i), i + 1, 0);
+        res[i]->widget()->setFixedWidth(70);
+        res[i]->setLocked(true);
+        r->addWidget(res[i]->widget(), i + 1, 1);
+    }
+
+    // The column's section, the beams at its head and at its foot.
+    auto* s = new QGridLayout(FrGeometria->clientWidget());
+    s->setContentsMargins(8, 24, 8, 8);
+    s->setHorizontalSpacing(10);
+    s->setVerticalSpacing(2);
+    for (controls::UCPerfil* picker : {UCPerfil1.get(), UCViga(0), UCViga(1), UCViga(2), UCViga(3)})
+        picker->widget()->setFixedSize(picker->widget()->sizeHint());
+    s->addWidget(lbl(7), 0, 0);
+    s->addWidget(UCPerfil1->widget(), 1, 0);
+    s->addWidget(lbl(8), 0, 1, 1, 2);
+    s->addWidget(UCViga(0)->widget(), 1, 1);
+    s->addWidget(UCViga(1)->widget(), 1, 2);
+    s->addWidget(lbl(9), 0, 3, 1, 2);
+    s->addWidget(UCViga(2)->widget(), 1, 3);
+    s->addWidget(UCViga(3)->widget(), 1, 4);
+    s->setColumnStretch(5, 1);
+
+    // Buckling: the factors with the bracing, then the curves.
+    auto* b = new QGridLayout(FrPandeo->clientWidget());
+    b->setContentsMargins(8, 24, 8, 8);
+    b->setHorizontalSpacing(4);
+    b->setVerticalSpacing(4);
+    platform::TextBox* betas[] = {TxtBetaX, TxtBetaY};
+    platform::CheckBox* braces[] = {ChkArriostradaX, ChkArriostradaY};
+    for (int i = 0; i < 2; ++i) {
+        b->addWidget(lbl(10 + i), i, 0);
+        b->addWidget(lbl(12 + i), i, 1);
+        betas[i]->widget()->setFixedWidth(48);
+        b->addWidget(betas[i]->widget(), i, 2);
+        b->addWidget(braces[i]->widget(), i, 3, 1, 3);
+    }
+    b->addWidget(lbl(14), 2, 0, 1, 3);
+    b->addWidget(lbl(15), 2, 3);
+    txtCurvaX->widget()->setFixedWidth(36);
+    b->addWidget(txtCurvaX->widget(), 2, 4);
+    auto* curveY = new QHBoxLayout;
+    curveY->addWidget(lbl(16));
+    txtCurvaY->widget()->setFixedWidth(36);
+    curveY->addWidget(txtCurvaY->widget());
+    curveY->addStretch(1);
+    b->addLayout(curveY, 2, 5);
+    b->setRowStretch(3, 1);
+
+    auto* c = new QHBoxLayout(FrClase->clientWidget());
+    c->setContentsMargins(8, 24, 8, 8);
+    c->addWidget(cmbClase->widget());
+    cmdClase->widget()->setFixedSize(70, 22);
+    c->addWidget(cmdClase->widget());
+    c->addStretch(1);
+
+    auto* f = new QVBoxLayout(Frm1->clientWidget());
+    f->setContentsMargins(8, 26, 8, 8);
+    f->setSpacing(6);
+    auto* title = new QHBoxLayout;
+    title->addWidget(lbl(6));
+    title->addWidget(txtTitulo->widget(), 1);
+    f->addLayout(title);
+    auto* row = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(FrPandeo->widget());
+    left->addWidget(FrClase->widget());
+    left->addStretch(1);
+    row->addLayout(left);
+    row->addWidget(FrPlanta->widget());
+    row->addWidget(FrAlzado->widget());
+    f->addLayout(row, 1);
+    f->addWidget(FrGeometria->widget());
+}
+
+void frmPilMet::wireHandlers()
+{
+    CmbPlanta->onClick([this] { CmbPlanta_Click(); });
+    ChPilSup->onClick([this] { ChPilSup_Click(); });
+    ChRotS->onClick([this] { ChRot_Click(true); });
+    ChRotI->onClick([this] { ChRot_Click(false); });
+    ChkArriostradaX->onClick([this] { ChkArriostrada_Click(true); });
+    ChkArriostradaY->onClick([this] { ChkArriostrada_Click(false); });
+    for (int k = 0; k < 3; ++k)
+        OpPosPil(k)->onClick([this, k] { OpPosPil_Click(k); });
+    for (int k = 0; k <= 12; ++k)
+        LePil(k)->onChange([this, k] { LePil_Change(k); });
+    for (int k = 0; k <= 3; ++k)
+        TxtQ(k)->onChange([this, k] { TxtQ_Change(k); });
+    UCPerfil1->onClick([this] { AsignaCurvas(); });
+    txtCurvaX->onChange([this] { txtCurva_Change(*txtCurvaX); });
+    txtCurvaY->onChange([this] { txtCurva_Change(*txtCurvaY); });
+    ConectaBotonesInfo(*this, building::TextosCategoria::Propios);
+}
+
+// ---- load -----------------------------------------------------------------------------
+
+void frmPilMet::comboDefaults()
+{
+    // The combos are at their first entries (the top storey recalculated as an
+    // edge column: no position chosen yet); the hinge symbols follow their boxes.
+    ChRot_Click(false);
+    ChRot_Click(true);
+    core::LeyendoGuard reformatting;
+    for (int k = 0; k <= 12; ++k)
+        LePil(k)->setText(core::Formato2(ValorCaja(*LePil(k))));
+}
+
+void frmPilMet::ownDefaults() { OpPosPil(0)->setValue(true); }
+
+// ---- recalculation ----------------------------------------------------------------------
+
+std::optional<building::EntradaBajada> frmPilMet::entrada()
+{
+    try {
+        return building::LeeEntradaBajada(*this, building::VarianteBajada::Acero);
+    } catch (const platform::RunError&) {
+        return std::nullopt;   // a number too large to hold: nothing to recalculate
+    }
+}
+
+void frmPilMet::CalCargas()
+{
+    const auto e = entrada();
+    if (e && building::CalCargas(*e) == building::FinBajada::Completa)
+        CalBeta();
+}
+
+void frmPilMet::CalBeta()
+{
+    const building::DatosPilar& p = building::CalcPilar;
+    EntradaBeta e;
+    e.Ix = numero(UCPerfil1->Ix());
+    e.Iy = numero(UCPerfil1->Iy());
+    for (int k = 0; k < 4; ++k)
+        e.Ib[size_t(k)] = numero(UCViga(k)->Ix());
+    e.H = building::NumeroCaja(*LePil(12));
+    e.LongPilSup = p.LongPilSup;
+    e.LongPilInf = p.LongPilInf;
+    for (int k = 2; k >= 0; --k)
+        if (OpPosPil(k)->value())
+            e.posicion = k;
+    e.luces = {p.CargaPil1, p.CargaPil2, p.CargaPil3, p.CargaPil4};
+    e.rotulaSup = ChRotS->value();
+    e.rotulaInf = ChRotI->value();
+    e.arriostradaX = ChkArriostradaX->value();
+    e.arriostradaY = ChkArriostradaY->value();
+
+    DatosAcero& a = CalcAcero;
+    a.InerciaPilX = e.Ix;
+    a.InerciaPilY = e.Iy;
+    const FactoresBeta r = steel_timber::CalBeta(e);
+    if (r.BetaX)
+        a.BetaX = *r.BetaX;
+    if (r.BetaY)
+        a.BetaY = *r.BetaY;
+}
+
+void frmPilMet::Recalcula(int muestra)
+{
+    CalCargas();
+    Muestra(muestra);
+}
+
+void frmPilMet::Muestra(int muestra)
+{
+    if (muestra & (Axil | Momentos))
+        esquema_.muestraCargas(muestra & Axil, muestra & Momentos);
+    if (muestra & FactorX)
+        TxtBetaX->setText(core::Formato2(CalcAcero.BetaX));
+    if (muestra & FactorY)
+        TxtBetaY->setText(core::Formato2(CalcAcero.BetaY));
+}
+
+SeccionPilar frmPilMet::seccion() const
+{
+    SeccionPilar s;
+    s.num = numero(UCPerfil1->Num());
+    s.perfil = UCPerfil1->Perfil();
+    s.canto = numero(UCPerfil1->Canto());
+    s.ancho = numero(UCPerfil1->Ancho());
+    s.espAla = numero(UCPerfil1->EspAla());
+    s.espAlma = numero(UCPerfil1->EspAlma());
+    return s;
+}
+
+void frmPilMet::CalClaseSeccion()
+{
+    controls::CalculationData& c = controls::Calc;
+    const SeccionPilar s = seccion();
+    c.Fyk = Resistencia(GradoAcero(CmbAcero->listIndex())).Fyk;
+    c.CantoViga = float(10 * s.canto);
+    if (const auto clase = ClaseSeccionPilar(c.Fyk, s)) {
+        CalcAcero.AuxEsbeltez = clase->esbeltez;
+        cmbClase->setListIndex(clase->indice);
+    }
+}
+
+void frmPilMet::AsignaCurvas()
+{
+    // An element being read keeps its stored class and curves.
+    if (core::Run.LeyendoElem)
+        return;
+    CalClaseSeccion();
+    const SeccionPilar s = seccion();
+    if (s.num == 1) {
+        controls::Calc.CantoViga = float(s.canto);
+        controls::Calc.AnchoViga = float(s.ancho);
+    }
+    const Curvas shown = CurvasPandeo(s, GradoAcero(CmbAcero->listIndex())).value_or(curvas_);
+    txtCurvaX->setText(shown.x);
+    txtCurvaY->setText(shown.y);
+}
+
+void frmPilMet::txtCurva_Change(platform::TextBox& box)
+{
+    const QString text = box.text();
+    if (EsCurva(text)) {
+        (&box == txtCurvaX.get() ? curvas_.x : curvas_.y) = text;
+        return;
+    }
+    if (!core::Run.LeyendoElem)
+        AsignaCurvas();
+}
+
+// ---- handlers ---------------------------------------------------------------------------
+
+void frmPilMet::CmbPlanta_Click()
+{
+    const int i = CmbPlanta->listIndex();
+    if (i < 0)
+        return;
+    // An element being read keeps its stored upper-column tick, enclosure
+    // load and use category; the sketch follows the storey.
+    const bool reading = core::Run.LeyendoElem;
+    if (!reading) {
+        ChPilSup->setValue(i == 0 ? 0 : 1);
+        const bool si = !core::Units.technical();
+        core::PonCarga(*this, 0, building::CerramientoPlanta(i), 1.0f, i == 0 ? 0 : si ? 1 : 0);
+    }
+    ChPilSup->setVisible(i != 0);
+    esquema_.zapata(i == core::Storeys.NumPlantas + core::Storeys.NumSotanos - 1);
+    const QString letter = LetraCategoria(i);
+    controls::Calc.CatUsoPlanta = letter;
+    if (reading)
+        return;
+    PonCategoria(*CmbCaso, letter);
+    // The factors shown come from the height the box held before this storey.
+    CalCargas();
+    const double height = i <= core::BuildingData::MaxAlturas ? double(core::Datos.AltPlanta[i]) : 0.0;
+    LePil(12)->setText(core::Formato2(height));
+    Muestra(Todo);
+}
+
+void frmPilMet::ChPilSup_Click()
+{
+    esquema_.pilarSuperior(ChPilSup->value() != 0);
+    if (!core::Run.LeyendoElem)
+        Recalcula(Todo);
+}
+
+void frmPilMet::ChRot_Click(bool superior)
+{
+    MuestraRotula(*this, superior, (superior ? ChRotS : ChRotI)->value() == 1);
+    if (!core::Run.LeyendoElem)
+        Recalcula(Momentos | FactorX | FactorY);
+}
+
+void frmPilMet::ChkArriostrada_Click(bool x)
+{
+    if (!core::Run.LeyendoElem)
+        Recalcula(x ? FactorX : FactorY);
+}
+
+void frmPilMet::OpPosPil_Click(int index)
+{
+    esquema_.posicion(index);
+    UCViga(0)->setVisible(index == 0);
+    UCViga(2)->setVisible(index == 0);
+    if (!core::Run.LeyendoElem)
+        Recalcula(Todo);
+}
+
+void frmPilMet::LePil_Change(int index)
+{
+    if (index == 12 || core::Run.LeyendoElem)
+        return;
+    const auto e = entrada();
+    if (!e)
+        return;
+    for (int k = 0; k < 3; ++k)
+        if (e->posicion[k] && !building::LucesValidas(k, e->luces))
+            return;
+    Recalcula(Todo);
+}
+
+void frmPilMet::TxtQ_Change(int index)
+{
+    if (index != 0)
+        return;
+    esquema_.ecoCerramiento();
+    if (!core::Run.LeyendoElem)
+        Recalcula(Axil | Momentos);
+}
+
+// ---- main button ------------------------------------------------------------------------
+
+void frmPilMet::mainValues()
+{
+    controls::Calc.TituloElem = txtTitulo->text();
+    building::CalcPilar.AlturaPilar = float(ValorCaja(*LePil(12)));
+    CalcAcero.BetaX = float(ValorCaja(*TxtBetaX));
+    CalcAcero.BetaY = float(ValorCaja(*TxtBetaY));
+    GuardaPerfil(*UCPerfil1, true);
+    GuardaAcero(CmbAcero->listIndex(), CmbCaso->listIndex());
+}
+
+} // namespace steel_timber

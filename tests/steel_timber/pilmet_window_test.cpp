@@ -1,0 +1,383 @@
+// The steel column window's own inputs: control order, the fresh window,
+// which boxes each handler refreshes, storey changes with their use
+// category, the section's class and curves, inputs that make the formulas
+// undefined, and the three buttons.
+#include "concrete_floors/floors_fixture.h"
+
+#include "building/tools/frmClaseAcero.h"
+#include "core/Messages.h"
+#include "core/projectfiles/BuildingData.h"
+#include "core/units/Units.h"
+#include "building/common/InfoBoxes.h"
+#include "steel_timber/RegisterWindows.h"
+#include "steel_timber/frmPilMet.h"
+
+#include <functional>
+
+using namespace floors_test;
+using steel_timber::frmPilMet;
+
+namespace {
+
+// The stored controls of the window, as its element file lists them.
+const QStringList kPartOrder = {
+    "UCviga(1)",  "UCviga(3)", "cmbClase",  "UCviga(0)", "txtCurvaY", "txtCurvaX", "TxtBetaX",  "TxtBetaY",
+    "ChkArriostradaX", "ChkArriostradaY", "UCPerfil1", "txtTitulo", "OpPosPil(0)", "OpPosPil(1)", "OpPosPil(2)",
+    "LePil(12)",  "ChRotS",    "ChRotI",    "ChPilSup",  "TxtQ(0)",   "TxtQ(3)",   "TxtQ(1)",   "TxtQ(2)",
+    "LePil(7)",   "LePil(6)",  "LePil(5)",  "LePil(4)",  "LePil(3)",  "LePil(2)",  "LePil(1)",  "LePil(0)",
+    "LePil(11)",  "LePil(10)", "LePil(9)",  "LePil(8)",  "UCviga(2)", "CmbPlanta", "CmbAcero",  "CmbCaso",
+    "TxtRes2",    "TxtRes1",
+};
+
+using SteelColumnWindow = FloorsWindow<frmPilMet>;
+
+// N, Mx, My, betaX, betaY as shown.
+QStringList shown(frmPilMet& f)
+{
+    return {f.TxtQ(3)->text(), f.TxtQ(1)->text(), f.TxtQ(2)->text(), f.TxtBetaX->text(), f.TxtBetaY->text()};
+}
+
+// A single section of the picker.
+void single(frmPilMet& f, const char* serie, const char* size)
+{
+    f.UCPerfil1->setNum(QStringLiteral("1"));
+    f.UCPerfil1->setPerfil(QString::fromLatin1(serie));
+    f.UCPerfil1->setTamano(QString::fromLatin1(size));
+}
+
+} // namespace
+
+TEST_F(SteelColumnWindow, StoredControlsFollowThePartsOrder)
+{
+    ASSERT_EQ(kPartOrder.size(), 41);
+    EXPECT_EQ(frmPilMet::OrdenControles(), kPartOrder);
+    EXPECT_EQ(createdStored(window()), kPartOrder);
+    EXPECT_EQ(window().elementCode(), "LP");
+}
+
+TEST_F(SteelColumnWindow, RegisteredUnderItsFormName)
+{
+    steel_timber::registerSteelTimberWindows();
+    EXPECT_NE(dynamic_cast<frmPilMet*>(platform::Forms::instance(QStringLiteral("FRMPILMET"))), nullptr);
+}
+
+TEST_F(SteelColumnWindow, FreshWindowShowsTheTopColumnAsACentreColumn)
+{
+    core::Datos.CatUsoP[0] = QStringLiteral("C");   // the load sets the use category to " A" all the same
+    frmPilMet& f = window();
+    EXPECT_EQ(f.caption(), "Pilares de Acero Laminado");
+    EXPECT_EQ(f.Frm1->get(QStringLiteral("Caption")), "Pilares Metálicos");
+    EXPECT_EQ(f.txtTitulo->text(), "Pilar Acero 01");
+    ASSERT_EQ(f.CmbPlanta->listCount(), 5);   // levels 1 .. 5: no roof entry
+    EXPECT_EQ(f.CmbPlanta->listIndex(), 0);
+    EXPECT_EQ(f.CmbAcero->listCount(), 8);
+    EXPECT_EQ(f.CmbAcero->list(7), "S 450");
+    EXPECT_EQ(f.CmbCaso->list(2), " C");
+    EXPECT_EQ(f.CmbCaso->listIndex(), 0);
+    EXPECT_EQ(controls::Calc.CatUsoPlanta, "C");
+    EXPECT_EQ(f.cmbClase->listIndex(), 0);
+    EXPECT_EQ(f.cmbClase->list(3), "Clase 4");
+    EXPECT_TRUE(f.OpPosPil(0)->value());
+    EXPECT_EQ(f.ChPilSup->value(), 0);
+    EXPECT_FALSE(f.ChPilSup->visible());
+    EXPECT_EQ(f.LePil(12)->text(), "3.00");
+    EXPECT_EQ(f.LePil(7)->text(), "1.10");
+    EXPECT_EQ(f.TxtQ(0)->text(), "0");
+    EXPECT_EQ(f.UCPerfil1->Num(), "2");
+    EXPECT_EQ(f.UCPerfil1->Perfil(), "IPE");
+    EXPECT_EQ(f.UCPerfil1->Tamano(), "200");
+    EXPECT_EQ(f.UCViga(3)->Tamano(), "300");
+    EXPECT_EQ(f.txtCurvaX->text(), "c");
+    EXPECT_EQ(f.txtCurvaY->text(), "c");
+    EXPECT_EQ(f.ChkArriostradaX->value(), 1);
+    for (const char* name : {"ShRotS", "LnRotS", "ShRotI", "LnRotI"})
+        EXPECT_FALSE(f.control(QString::fromLatin1(name)).visible()) << name;
+    EXPECT_TRUE(f.UCViga(0)->visible());
+    EXPECT_FALSE(f.TxtQ(0)->visible());
+    // The roof's loads on 22.5 m2 with the steel factors: (1.35 x 0.45 + 1.5 x 0.18) x 22.5.
+    EXPECT_EQ(shown(f), (QStringList{"19.74", "0.00", "0.00", "0.62", "0.75"}));
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+TEST_F(SteelColumnWindow, EachHandlerRefreshesItsOwnBoxes)
+{
+    frmPilMet& f = window();
+    f.CmbPlanta->setListIndex(2);
+    f.OpPosPil(1)->setValue(true);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool n, moments, betaX, betaY;
+    };
+    const Case cases[] = {
+        {"storey", [&] { f.CmbPlanta->setListIndex(f.CmbPlanta->listIndex() == 2 ? 1 : 2); }, true, true, true, true},
+        {"upper column", [&] { f.ChPilSup->setValue(1 - f.ChPilSup->value()); }, true, true, true, true},
+        {"position", [&] { f.OpPosPil(f.OpPosPil(1)->value() ? 2 : 1)->setValue(true); }, true, true, true, true},
+        {"span", [&] { f.LePil(11)->setText(f.LePil(11)->text() == "4.50" ? "4.80" : "4.50"); }, true, true, true, true},
+        {"top hinge", [&] { f.ChRotS->setValue(1 - f.ChRotS->value()); }, false, true, true, true},
+        {"bottom hinge", [&] { f.ChRotI->setValue(1 - f.ChRotI->value()); }, false, true, true, true},
+        {"braced in X", [&] { f.ChkArriostradaX->setValue(1 - f.ChkArriostradaX->value()); }, false, false, true, false},
+        {"braced in Y", [&] { f.ChkArriostradaY->setValue(1 - f.ChkArriostradaY->value()); }, false, false, false, true},
+        {"enclosure", [&] { f.TxtQ(0)->setText(f.TxtQ(0)->text() == "900" ? "950" : "900"); }, true, true, false, false},
+        {"height", [&] { f.LePil(12)->setText("4.20"); }, false, false, false, false},
+        {"grade", [&] { f.CmbAcero->setListIndex(6); }, false, false, false, false},
+        {"category", [&] { f.CmbCaso->setListIndex(3); }, false, false, false, false},
+        {"section", [&] { single(f, "HEB", "240"); }, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        for (int k : {3, 1, 2})
+            f.TxtQ(k)->setText(QStringLiteral("typed"));
+        f.TxtBetaX->setText(QStringLiteral("typed"));
+        f.TxtBetaY->setText(QStringLiteral("typed"));
+        c.act();
+        const QStringList now = shown(f);
+        EXPECT_EQ(now[0] != "typed", c.n) << c.what;
+        EXPECT_EQ(now[1] != "typed", c.moments) << c.what;
+        EXPECT_EQ(now[2] != "typed", c.moments) << c.what;
+        EXPECT_EQ(now[3] != "typed", c.betaX) << c.what;
+        EXPECT_EQ(now[4] != "typed", c.betaY) << c.what;
+    }
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+TEST_F(SteelColumnWindow, HingesShowTheirSymbolsAndTwoHingesReleaseTheMoments)
+{
+    frmPilMet& f = window();
+    f.CmbPlanta->setListIndex(2);
+    f.OpPosPil(2)->setValue(true);
+    // A corner column carrying floors 0 to 2: both moments.
+    EXPECT_NE(f.TxtQ(1)->text(), "0.00");
+    EXPECT_NE(f.TxtQ(2)->text(), "0.00");
+    f.ChRotS->setValue(1);
+    EXPECT_TRUE(f.control(QStringLiteral("ShRotS")).visible());
+    EXPECT_TRUE(f.control(QStringLiteral("LnRotS")).visible());
+    EXPECT_FALSE(f.control(QStringLiteral("ShRotI")).visible());
+    EXPECT_NE(f.TxtQ(1)->text(), "0.00");
+    f.TxtQ(3)->setText(QStringLiteral("typed"));
+    f.ChRotI->setValue(1);
+    EXPECT_TRUE(f.control(QStringLiteral("LnRotI")).visible());
+    EXPECT_EQ(f.TxtQ(1)->text(), "0.00");
+    EXPECT_EQ(f.TxtQ(2)->text(), "0.00");
+    EXPECT_EQ(f.TxtQ(3)->text(), "typed");
+    // Braced: length factor 1; a sway column free at both ends keeps what it showed.
+    EXPECT_EQ(f.TxtBetaX->text(), "1.00");
+    f.ChkArriostradaX->setValue(0);
+    EXPECT_EQ(f.TxtBetaX->text(), "1.00");
+    f.ChRotS->setValue(0);
+    EXPECT_NE(f.TxtBetaX->text(), "1.00");
+    EXPECT_FALSE(f.control(QStringLiteral("ShRotS")).visible());
+}
+
+TEST_F(SteelColumnWindow, StoreyChangeSetsUpperColumnEnclosureAndUseCategory)
+{
+    core::Datos.CatUsoP[1] = QStringLiteral("B");
+    core::Datos.CatUsoP[2] = QStringLiteral("H");   // no entry of the combo
+    core::Datos.CatUsoP[3] = QString();
+    frmPilMet& f = window();
+    f.OpPosPil(1)->setValue(true);
+    struct Case {
+        int item;
+        int upper;
+        const char* enclosure;
+        const char* height;
+        int caso;
+        const char* letter;
+    };
+    for (const Case& c : {Case{1, 1, "750", "3.00", 1, "B"}, Case{2, 1, "750", "3.00", 1, "H"},
+                          Case{3, 1, "0", "3.50", 1, ""}, Case{4, 1, "0", "3.20", 6, "G"},
+                          Case{0, 0, "0", "3.00", 0, "A"}}) {
+        f.CmbPlanta->setListIndex(c.item);
+        EXPECT_EQ(f.ChPilSup->value(), c.upper) << c.item;
+        EXPECT_EQ(f.ChPilSup->visible(), c.item != 0) << c.item;
+        EXPECT_EQ(f.TxtQ(0)->text(), c.enclosure) << c.item;
+        EXPECT_EQ(f.LePil(12)->text(), c.height) << c.item;
+        EXPECT_EQ(f.CmbCaso->listIndex(), c.caso) << c.item;
+        EXPECT_EQ(controls::Calc.CatUsoPlanta, c.letter) << c.item;
+        EXPECT_EQ(f.control(QStringLiteral("ShZap")).visible(), c.item == 4) << c.item;
+    }
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+TEST_F(SteelColumnWindow, StoreyFactorsUseTheHeightShownBeforeTheChange)
+{
+    frmPilMet& f = window();
+    f.LePil(12)->setText(QStringLiteral("9"));   // recalculates nothing
+    f.CmbPlanta->setListIndex(1);
+    EXPECT_EQ(f.LePil(12)->text(), "3.00");
+    const QString tall = f.TxtBetaY->text();
+    f.ChkArriostradaY->setValue(0);
+    f.ChkArriostradaY->setValue(1);
+    EXPECT_NE(f.TxtBetaY->text(), tall);
+}
+
+TEST_F(SteelColumnWindow, SiProjectShowsTheEnclosureWithOneDecimalAndForcesTimesTen)
+{
+    core::Units.SistUnidades = 0;
+    platform::setDecimalSeparator(QStringLiteral(","));
+    frmPilMet& f = window();
+    EXPECT_TRUE(f.lbSI(0)->visible());
+    EXPECT_EQ(f.LePil(0)->text(), "4,50");
+    EXPECT_EQ(f.TxtQ(3)->text(), "197,44");
+    EXPECT_EQ(f.TxtBetaX->text(), "0,62");
+    f.CmbPlanta->setListIndex(1);
+    EXPECT_EQ(f.TxtQ(0)->text(), "7,5");   // 3 m x 0.25 t/m2 = 750 kg/m, 7.5 kN/m
+}
+
+TEST_F(SteelColumnWindow, PositionShowsTheBeamsOrTheFacade)
+{
+    frmPilMet& f = window();
+    for (int k : {1, 2, 0}) {
+        f.OpPosPil(k)->setValue(true);
+        EXPECT_EQ(f.UCViga(0)->visible(), k == 0) << k;
+        EXPECT_EQ(f.UCViga(2)->visible(), k == 0) << k;
+        EXPECT_TRUE(f.UCViga(1)->visible());
+        EXPECT_EQ(f.TxtQ(0)->visible(), k > 0) << k;
+        EXPECT_EQ(f.Ptpilar(k)->visible(), true) << k;
+        EXPECT_EQ(f.control(QStringLiteral("ShSis")).visible(), k == 0) << k;
+    }
+}
+
+TEST_F(SteelColumnWindow, SectionSetsClassAndCurvesAndTheGradeAloneDoesNot)
+{
+    frmPilMet& f = window();
+    f.CmbAcero->setListIndex(7);   // S 450
+    EXPECT_EQ(f.cmbClase->listIndex(), 0);
+    single(f, "IPE", "200");
+    EXPECT_EQ(f.cmbClase->listIndex(), 2);
+    EXPECT_EQ(f.txtCurvaX->text(), "a0");
+    EXPECT_EQ(f.txtCurvaY->text(), "a0");
+    EXPECT_NEAR(steel_timber::CalcAcero.AuxEsbeltez, 29.643, 1e-3);
+
+    f.CmbAcero->setListIndex(5);   // S 275: nothing recomputed until the section or a curve box changes
+    EXPECT_EQ(f.cmbClase->listIndex(), 2);
+    EXPECT_EQ(f.txtCurvaX->text(), "a0");
+    f.txtCurvaX->setText(QStringLiteral("e"));
+    EXPECT_EQ(f.cmbClase->listIndex(), 0);
+    EXPECT_EQ(f.txtCurvaX->text(), "a");
+    EXPECT_EQ(f.txtCurvaY->text(), "b");
+    f.txtCurvaY->setText(QStringLiteral("d"));   // a curve name stays
+    EXPECT_EQ(f.txtCurvaY->text(), "d");
+
+    // "Idem gral." follows the project's grade.
+    core::Datos.TipoAceroLam = 6;
+    f.CmbAcero->setListIndex(0);
+    single(f, "HEB", "240");
+    EXPECT_EQ(f.txtCurvaX->text(), "a");
+    EXPECT_EQ(f.txtCurvaY->text(), "a");
+    EXPECT_EQ(f.cmbClase->listIndex(), 0);
+    f.UCPerfil1->setNum(QStringLiteral("2"));
+    EXPECT_EQ(f.txtCurvaX->text(), "c");
+    EXPECT_EQ(f.txtCurvaY->text(), "c");
+}
+
+TEST_F(SteelColumnWindow, InputsWithoutAValueKeepWhatTheBoxesShowed)
+{
+    frmPilMet& f = window();
+    f.CmbAcero->setListIndex(7);
+    single(f, "IPE", "200");
+    f.OpPosPil(1)->setValue(true);
+    f.OpPosPil(0)->setValue(true);
+    const QStringList before = shown(f);
+
+    // Height 0: every recalculating handler keeps the factors.
+    f.LePil(12)->setText(QStringLiteral("0"));
+    f.ChkArriostradaX->setValue(0);
+    f.ChkArriostradaY->setValue(0);
+    f.ChRotS->setValue(1);
+    EXPECT_EQ(f.TxtBetaX->text(), before[3]);
+    EXPECT_EQ(f.TxtBetaY->text(), before[4]);
+    f.ChRotS->setValue(0);
+    f.ChkArriostradaX->setValue(1);
+    f.ChkArriostradaY->setValue(1);
+    f.LePil(12)->setText(QStringLiteral("3.00"));
+
+    // A span of 0 for the chosen position: refused by the span box, kept by the others.
+    f.LePil(2)->setText(QStringLiteral("0"));
+    EXPECT_EQ(shown(f), before);
+    f.ChRotI->setValue(1);
+    EXPECT_EQ(f.TxtBetaX->text(), before[3]);
+    EXPECT_EQ(f.TxtBetaY->text(), before[4]);
+    f.ChRotI->setValue(0);
+    f.LePil(2)->setText(QStringLiteral("5.00"));
+    EXPECT_EQ(shown(f), before);
+
+    // A section of another kind without width or web: class and curves kept,
+    // and a curve box typed over gets its curve back.
+    f.UCPerfil1->setPerfil(QStringLiteral("otro"));
+    f.UCPerfil1->setAncho(QStringLiteral("0"));
+    EXPECT_EQ(f.cmbClase->listIndex(), 2);
+    EXPECT_EQ(f.txtCurvaX->text() + f.txtCurvaY->text(), QStringLiteral("cc"));   // a typed section: "c", "c"
+    f.txtCurvaY->setText(QStringLiteral("z"));
+    EXPECT_EQ(f.txtCurvaY->text(), "c");
+    // No grade chosen: no strength, the class stays.
+    f.CmbAcero->setListIndex(-1);
+    single(f, "HEB", "240");
+    EXPECT_EQ(f.cmbClase->listIndex(), 2);
+    EXPECT_EQ(f.txtCurvaX->text() + f.txtCurvaY->text(), QStringLiteral("bc"));
+
+    // A number too large to hold recalculates nothing and reports no error.
+    const QStringList kept = shown(f);
+    f.LePil(0)->setText(QStringLiteral("1E+400"));
+    f.LePil(12)->setText(QStringLiteral("1E+400"));
+    f.ChRotS->setValue(1);
+    EXPECT_EQ(shown(f), kept);
+    EXPECT_TRUE(ui.prompts().empty());
+
+    for (platform::Control* c : f.controls()) {
+        auto* box = dynamic_cast<platform::TextBox*>(c);
+        if (!box)
+            continue;
+        const QString t = box->text();
+        EXPECT_FALSE(t.contains(QStringLiteral("nan"), Qt::CaseInsensitive) || t.contains(QStringLiteral("inf")))
+            << c->name().toStdString() << " " << t.toStdString();
+    }
+}
+
+TEST_F(SteelColumnWindow, ClassButtonOpensTheToolWithGradeAndSeries)
+{
+    frmPilMet& f = window();
+    single(f, "HEB", "240");
+    f.CmbAcero->setListIndex(6);   // S 355
+    int series = -1, grade = -1;
+    ui.expectModal(QStringLiteral("frmClaseAcero"), [&](platform::Form& tool) {
+        auto& t = dynamic_cast<building::tools::frmClaseAcero&>(tool);
+        series = t.CmbPerfil->listIndex();
+        grade = t.CmbAcero->listIndex();
+        tool.unload();
+    });
+    f.cmdClase->click();
+    ui.verify();
+    EXPECT_EQ(series, 4);
+    EXPECT_EQ(grade, 6);
+
+    f.UCPerfil1->setPerfil(QStringLiteral("otro"));
+    ui.expectMsg(QStringLiteral("Sección no soportada"), 0);
+    f.cmdClase->click();
+    ui.verify();
+}
+
+TEST_F(SteelColumnWindow, UseCategoryButtonShowsTheBuiltInTexts)
+{
+    frmPilMet& f = window();
+    ui.expectMsgMatching([](const QString& t) {
+          const QStringList lines = t.split(QStringLiteral("\r\n"));
+          return lines.size() == 10 && lines[0] == QStringLiteral("DEFINICIÓN DE SOBRECARGAS Y COEF. DE SIMULTANEIDAD")
+              && lines[5] == QStringLiteral("        (a excepción de las de categorías A, B y D)")
+              && lines[9] == QStringLiteral("  G.- Cubiertas accesibles sólo para conservación.");
+      })
+        .style(platform::MsgStyle::Question);
+    f.cmdCatUso->click();
+    ui.verify();
+    // They stand in the message table for the rest of the run, whichever window shows them next.
+    EXPECT_EQ(core::Msg(1039), QStringLiteral("  B.- Zonas administrativas."));
+    core::Msg.set(1036, QStringLiteral("M1036"));
+    ui.expectMsgMatching([](const QString& t) { return t.startsWith(QStringLiteral("M1036\r\nCATEGOR")); });
+    building::MuestraCategoriasUso(building::TextosCategoria::Idioma);
+    ui.verify();
+}
+
+TEST_F(SteelColumnWindow, PictureForALook)
+{
+    frmPilMet& f = window();
+    lookAt(f, QStringLiteral("/tmp/frmPilMet.png"));
+}
