@@ -10,7 +10,6 @@
 #include "core/units/Units.h"
 #include "core/warnings/CalcEntries.h"
 #include "core/language/TraduceForm.h"
-#include "platform/files/AtomicFile.h"
 #include "platform/forms/DoEvents.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/KeyCodes.h"
@@ -26,7 +25,6 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace controls {
 
@@ -335,19 +333,8 @@ void ElementForm::CmdCalcular_Click()
     // told like a failed save: a message naming the file and the reason.
     const auto step = [this](std::function<void()> body) -> std::function<void()> {
         return [this, body] {
-            if (saveRefused_ || lastFailure_.fallida())
-                return;
-            platform::WriteFailures writes;
-            try {
-                body();
-            } catch (const platform::RunError& e) {
-                const auto& failed = writes.failures();
-                const auto it = std::find_if(failed.begin(), failed.end(),
-                                             [&](const platform::WriteFailures::Failure& f) { return f.path == e.source; });
-                if (it == failed.end())
-                    throw;
-                lastFailure_ = {false, it->path, it->reason};
-            }
+            if (!saveRefused_)
+                core::EscribeAnotando(lastFailure_, body);
         };
     };
     // Inside a conversion "Retry" leaves the element as it was and the run

@@ -105,6 +105,23 @@ void InformaGrabacion(const Grabacion& fallo)
                      platform::MsgStyle::Exclamation, Msg(34));
 }
 
+void EscribeAnotando(Grabacion& fallo, const std::function<void()>& paso)
+{
+    if (fallo.fallida())
+        return;
+    platform::WriteFailures writes;
+    try {
+        paso();
+    } catch (const platform::RunError& e) {
+        for (const platform::WriteFailures::Failure& f : writes.failures())
+            if (f.path == e.source) {
+                fallo = {false, f.path, f.reason};
+                return;
+            }
+        throw;
+    }
+}
+
 bool GrabaElemento(platform::Form& form)
 {
     const Grabacion hecha = GuardaElemento(form);

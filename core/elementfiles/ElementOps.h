@@ -65,6 +65,11 @@ bool GrabaElemento(platform::Form& form);
 Grabacion GuardaElemento(platform::Form& form);
 // The message of a failed save.
 void InformaGrabacion(const Grabacion& fallo);
+// Runs a step that writes files (a listing, the element, a catalogue): a
+// write that fails inside it is noted in `fallo` (the file and why) instead
+// of reaching the caller's trap; any other error raises as before. Nothing
+// runs once `fallo` holds a failure.
+void EscribeAnotando(Grabacion& fallo, const std::function<void()>& paso);
 
 // Whether the element data file at `path` is already in the tab layout of
 // this version (its first line is the tag line). A missing or unreadable

@@ -78,7 +78,7 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
     try {
         write(target, bytes);
     } catch (const RunError& e) {
-        if (WriteFailures* noted = innermost())
+        for (WriteFailures* noted = innermost(); noted; noted = noted->outer_)
             noted->failures_.push_back({target, e.description});
         throw;
     }

@@ -35,8 +35,8 @@ bool nameFits(const QString& fileName);
 using WriteFailureHook = std::function<bool(const QString& path)>;
 void setWriteFailureHook(WriteFailureHook hook);
 
-// While one of these lives, every failed write is noted in it (the inner
-// one when they nest), so a caller learns which file failed and why even
+// While one of these lives, every failed write is noted in it (and in each
+// one it is nested in), so a caller learns which file failed and why even
 // when the routine that wrote it reported and swallowed the error itself.
 class WriteFailures {
 public:
