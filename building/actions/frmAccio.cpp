@@ -643,6 +643,7 @@ void frmAccio::CmdCalcular_Click()
     grabado_ = false;
     const QString title = txtTitulo->text();
     const bool valid = core::TituloValido(title) && !core::Obra.RutaObra.isEmpty();
+    core::Grabacion fallo;
     trapped(QStringLiteral("CmdCalcular_Click"), {
         [] { core::Warnings.IndAviso = 1; },
         [this] { acciones(); },
@@ -654,16 +655,27 @@ void frmAccio::CmdCalcular_Click()
                                      core::Msg(34));
                 return;
             }
-            ListaAcciones();
+            // A listing that cannot be written is told like a failed save,
+            // and the data are not saved after it.
+            core::EscribeAnotando(fallo, [this] { ListaAcciones(); });
         },
-        [&] { grabado_ = valid && core::GrabaElemento(*this); },
+        [&] {
+            if (valid && !fallo.fallida()) {
+                fallo = core::GuardaElemento(*this);
+                grabado_ = fallo.hecha;
+            }
+        },
         [] { platform::DoEvents(); },
-        [this] {
+        [&] {
+            // After a failed write the window keeps the user's entries.
+            if (fallo.fallida())
+                return;
             core::LeyendoGuard reading;
             QString again = kTitulo;
             leeAcciones(again);
         },
     });
+    core::InformaGrabacion(fallo);
 }
 
 // ---- Snow and wind ---------------------------------------------------------

@@ -834,7 +834,7 @@ TextoCaja frmSuelo::caja()
 void frmSuelo::writeListing(const QStringList& lines)
 {
     const QString title = txtTitulo->text();
-    if (!core::TituloValido(title))
+    if (!core::TituloGrabable(title))
         return;
     const QString path = core::RutaListado(*this, title);
     if (path.isEmpty())

@@ -16,6 +16,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Cp1252.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
+
 namespace controls {
 
 using platform::Control;
@@ -31,7 +33,7 @@ using platform::Control;
 bool TitleCharRefused(QChar c)
 {
     static const QString refused = QStringLiteral("\\:/*?\"<>|");
-    return refused.contains(c);
+    return refused.contains(c) || c.unicode() < 32 || c.unicode() == 127 || !platform::cp1252CanStore(QStringView(&c, 1));
 }
 
 namespace {
@@ -46,7 +48,7 @@ public:
         int newPos = pos;
         for (int i = 0; i < input.size(); ++i) {
             const QChar c = input.at(i);
-            if (TitleCharRefused(c) || c.unicode() < 32) {
+            if (TitleCharRefused(c)) {
                 if (i < pos)
                     --newPos;
                 continue;
@@ -172,21 +174,30 @@ void ElementForm::wireFrame()
     CmdCalcular->onClick([this] { CmdCalcular_Click(); });
 }
 
-void ElementForm::trapped(const QString& routine, std::initializer_list<std::function<void()>> steps)
+void ElementForm::trapped(const QString& routine, std::initializer_list<std::function<void()>> steps,
+                          bool leaveOnRetry)
 {
-    std::vector<std::function<void()>> named;
-    for (const auto& step : steps)
-        named.push_back([&routine, step] {
+    auto named = [this, &routine](const std::function<void()>& step) {
+        return [this, &routine, step] {
             try {
                 step();
-            } catch (const platform::RunError&) {
+            } catch (const platform::RunError& e) {
                 core::Run.RutinaError = routine;
+                lastError_ = e.description;
                 throw;
             }
+        };
+    };
+    if (leaveOnRetry) {
+        platform::Trap(routine, [&] {
+            for (const auto& step : steps)
+                named(step)();
         });
+        return;
+    }
     // TrapRetry takes a list: hand the wrapped steps one by one.
-    for (const auto& step : named)
-        platform::TrapRetry(routine, {step});
+    for (const auto& step : steps)
+        platform::TrapRetry(routine, {named(step)});
 }
 
 void ElementForm::Form_Load()
@@ -314,18 +325,39 @@ void ElementForm::calculationEntry() { core::Calculo_Forjados::InicAvisos(); }
 void ElementForm::CmdCalcular_Click()
 {
     lastSave_ = false;
+    lastFailure_ = {};
+    lastError_.clear();
     saveRefused_ = false;
+    // A step runs only while nothing was refused or failed to be written.
+    // A write that fails inside it (the element's listing, a catalogue) is
+    // told like a failed save: a message naming the file and the reason.
+    const auto step = [this](std::function<void()> body) -> std::function<void()> {
+        return [this, body] {
+            if (!saveRefused_)
+                core::EscribeAnotando(lastFailure_, body);
+        };
+    };
+    // Inside a conversion "Retry" leaves the element as it was and the run
+    // goes on; a failed save is the converter's to name.
     trapped(QStringLiteral("CmdCalcular_Click"), {
         [this] { mainValues(); },
-        [this] { if (!saveRefused_) calculationEntry(); },
-        [this] { if (!saveRefused_) lastSave_ = core::GrabaElemento(*this); },
-        [this] { if (lastSave_) afterSave(); },
-        [this] { if (!saveRefused_ && pickForm() != PickForm::Template) showVersion(); },
-    });
+        step([this] { calculationEntry(); }),
+        step([this] {
+            lastFailure_ = core::GuardaElemento(*this);
+            lastSave_ = lastFailure_.hecha;
+        }),
+        step([this] { if (lastSave_) afterSave(); }),
+        step([this] { if (pickForm() != PickForm::Template) showVersion(); }),
+    }, converting_);
+    if (!converting_)
+        core::InformaGrabacion(lastFailure_);
+    if (!lastSave_ && !lastFailure_.fallida() && !lastError_.isEmpty())
+        lastFailure_ = {false, core::RutaDatos(*this, txtTitulo->text()), lastError_};
 }
 
 bool ElementForm::ConvertElement(int listIndex)
 {
+    lastFailure_ = {};
     if (listIndex < 0 || listIndex >= List1->listCount())
         return false;
     lastLoadComplete_ = false;
@@ -336,6 +368,11 @@ bool ElementForm::ConvertElement(int listIndex)
     platform::DoEvents();
     if (!lastLoadComplete_)
         return false;
+    struct Converting {
+        bool& flag;
+        explicit Converting(bool& f) : flag(f) { flag = true; }
+        ~Converting() { flag = false; }
+    } converting(converting_);
     CmdCalcular_Click();
     return lastSave_;
 }

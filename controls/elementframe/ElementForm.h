@@ -45,6 +45,7 @@
 #include "controls/button/UCButton.h"
 #include "platform/rtf/RichTextBox.h"
 #include "core/elementfiles/ElementFileState.h"
+#include "core/elementfiles/ElementOps.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
@@ -91,11 +92,16 @@ public:
     // listed title's own data file.
     core::LoadStatus lastLoad() const { return lastLoad_; }
     bool lastLoadComplete() const { return lastLoadComplete_; }
-    // Whether the last main-button run wrote the element file.
+    // Whether the last main-button run wrote the element file, and when it
+    // did not, which file and why (empty after an incomplete load).
     bool lastSaveDone() const { return lastSave_; }
+    const core::Grabacion& lastSaveFailure() const { return lastFailure_; }
+    // Whether the last main-button run refused the window's inputs.
+    bool lastSaveRefused() const { return saveRefused_; }
 
     // The converter's step for entry i of List1: the pick, pending events,
-    // then the main button only after a complete load. True when saved.
+    // then the main button only after a complete load. True when saved. A
+    // failed save shows no message here: lastSaveFailure() says why.
     bool ConvertElement(int listIndex);
 
     // A member added to a control array at run time (hidden until shown).
@@ -146,8 +152,10 @@ protected:
 
     // Runs the steps under an error trap named `routine`: on an error the
     // routine's name goes to RutinaError and the report; "Retry" runs the
-    // failing step again, any other answer ends the program.
-    void trapped(const QString& routine, std::initializer_list<std::function<void()>> steps);
+    // failing step again (or, with leaveOnRetry, leaves the routine), any
+    // other answer ends the program.
+    void trapped(const QString& routine, std::initializer_list<std::function<void()>> steps,
+                 bool leaveOnRetry = false);
 
     void Form_Load() final;
     void Form_Unload(int& cancel) final;
@@ -168,11 +176,14 @@ private:
     core::LoadStatus lastLoad_ = core::LoadStatus::Missing;
     bool lastLoadComplete_ = false;
     bool lastSave_ = false;
+    core::Grabacion lastFailure_;
+    QString lastError_;
+    bool converting_ = false;
     bool saveRefused_ = false;
 };
 
-// Characters a title cannot hold: they would leave the project folder or
-// make no file name.
+// Characters a title cannot hold: they would leave the project folder, make
+// no file name, or not survive the Windows-1252 files that keep the title.
 bool TitleCharRefused(QChar c);
 
 } // namespace controls

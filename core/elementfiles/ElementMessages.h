@@ -4,7 +4,10 @@
 namespace core {
 
 // "El título no es válido como nombre de archivo: ..." (empty, "." or "..",
-// or holding \ / : * ? " < > | or control characters).
+// holding \ / : * ? " < > |, control characters or characters Windows-1252
+// cannot store, or too long for a file name).
 inline constexpr int MsgTituloNoValido = 1905;
+// "No se pudo escribir": followed by the file and the reason.
+inline constexpr int MsgNoEscrito = 1913;
 
 } // namespace core

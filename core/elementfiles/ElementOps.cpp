@@ -9,12 +9,16 @@
 #include "core/elementfiles/FormStateRecords.h"
 #include "core/elementfiles/FormStateTab.h"
 #include "platform/RunError.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
 #include "platform/forms/DoEvents.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ListControls.h"
 #include "platform/forms/Responder.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Cp1252.h"
+
+#include <QFile>
 
 namespace core {
 
@@ -63,24 +67,79 @@ bool TituloValido(const QString& title)
     return true;
 }
 
+bool TituloGrabable(const QString& title)
+{
+    return TituloValido(title) && platform::cp1252CanStore(title)
+        && platform::nameFits(title + QStringLiteral(".~CC.bmp"));
+}
+
 QString RutaDatos(platform::Form& form, const QString& title) { return ruta(form, title, QStringLiteral(".~")); }
 QString RutaListado(platform::Form& form, const QString& title) { return ruta(form, title, QStringLiteral(".l")); }
 
-bool GrabaElemento(platform::Form& form)
+Grabacion GuardaElemento(platform::Form& form)
 {
     const QString title = form.control(QStringLiteral("txtTitulo")).get(QStringLiteral("Text"));
-    if (!TituloValido(title)) {
-        platform::MsgBox(Msg(MsgTituloNoValido), platform::MsgStyle::Exclamation, Msg(34));
-        return false;
-    }
+    if (!TituloGrabable(title))
+        return {false, title, Msg(MsgTituloNoValido), true};
     const QString path = RutaDatos(form, title);
     if (path.isEmpty())
-        return false;
-    FormGrabaFile2(form, path);
+        return {};
+    try {
+        FormGrabaFile2(form, path);
+    } catch (const platform::RunError& e) {
+        return {false, e.source.isEmpty() ? path : e.source, e.description};
+    }
     platform::DoEvents();
     if (platform::readSetting(platform::setting::CapturaPantallas) == QLatin1String("Si") && captureHook())
         captureHook()(path, form);
-    return true;
+    return {true, path, {}};
+}
+
+void InformaGrabacion(const Grabacion& fallo)
+{
+    if (!fallo.fallida())
+        return;
+    // The title rule's message says it all; a write error names the file.
+    platform::MsgBox(fallo.porTitulo ? fallo.motivo
+                                     : Msg(MsgNoEscrito) + u' ' + fallo.fichero + QStringLiteral("\r\n") + fallo.motivo,
+                     platform::MsgStyle::Exclamation, Msg(34));
+}
+
+void EscribeAnotando(Grabacion& fallo, const std::function<void()>& paso)
+{
+    if (fallo.fallida())
+        return;
+    platform::WriteFailures writes;
+    try {
+        paso();
+    } catch (const platform::RunError& e) {
+        for (const platform::WriteFailures::Failure& f : writes.failures())
+            if (f.path == e.source) {
+                fallo = {false, f.path, f.reason};
+                return;
+            }
+        throw;
+    }
+}
+
+bool GrabaElemento(platform::Form& form)
+{
+    const Grabacion hecha = GuardaElemento(form);
+    InformaGrabacion(hecha);
+    return hecha.hecha;
+}
+
+bool ElementoConvertido(const QString& path)
+{
+    QFile file(platform::resolvePath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray head = file.read(256);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    const qsizetype end = head.indexOf('\n');
+    const QByteArray tag = end < 0 ? head : head.left(end);
+    return tag.startsWith("Vericasta") && tag.contains('\t');
 }
 
 LoadStatus LeeElemento(platform::Form& form, QString& title)

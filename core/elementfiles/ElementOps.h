@@ -31,6 +31,23 @@ CaptureHook SetCaptureHook(CaptureHook hook);
 // A title that can name a file: not empty after trimming, not "." or "..",
 // none of \ / : * ? " < > | and no control characters.
 bool TituloValido(const QString& title);
+// A title an element can be saved under: valid as above, every character
+// one Windows-1252 can store (the files keep titles in that code page), and
+// short enough that the longest file named after it (its capture image,
+// "<title>.~CC.bmp") fits the file system with its temporary sibling.
+bool TituloGrabable(const QString& title);
+
+// How a save ended: done, or the file that was not written and why. Both
+// empty when nothing was tried (a window without an element code).
+struct Grabacion {
+    bool hecha = false;
+    QString fichero;   // the file not written; the title when the rule refused it
+    QString motivo;    // the title rule's message or the write error's text
+    bool porTitulo = false;   // refused by the title rule
+
+    // Whether a save failed for a reason that can be told.
+    bool fallida() const { return !hecha && (porTitulo || !fichero.isEmpty()); }
+};
 
 // Data-file and listing paths of a title for the window (the window's code
 // from the element table; "" when the window has no row).
@@ -39,10 +56,25 @@ QString RutaListado(platform::Form& form, const QString& title);
 
 // Saves the element under the title in txtTitulo in the tab layout, lets
 // pending events run once and, when "CapturaPantallas" is exactly "Si",
-// captures the window. A title that cannot name a file shows a message and
-// writes nothing. False when nothing was written; write errors raise
-// RunError for the caller's trap (the old file stays as it was).
+// captures the window. A title the rule above refuses writes nothing; a
+// failed write leaves the old file as it was. Either way a message names
+// the file and the reason, and the window keeps its entries. False when
+// nothing was written.
 bool GrabaElemento(platform::Form& form);
+// The same without the message: the failure is returned to the caller.
+Grabacion GuardaElemento(platform::Form& form);
+// The message of a failed save.
+void InformaGrabacion(const Grabacion& fallo);
+// Runs a step that writes files (a listing, the element, a catalogue): a
+// write that fails inside it is noted in `fallo` (the file and why) instead
+// of reaching the caller's trap; any other error raises as before. Nothing
+// runs once `fallo` holds a failure.
+void EscribeAnotando(Grabacion& fallo, const std::function<void()>& paso);
+
+// Whether the element data file at `path` is already in the tab layout of
+// this version (its first line is the tag line). A missing or unreadable
+// file is not.
+bool ElementoConvertido(const QString& path);
 
 // Loads the element of that title (either layout) and then its listing.
 // When there is no data file of that title, empties `title` and changes

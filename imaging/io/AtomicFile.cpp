@@ -19,6 +19,12 @@ AtomicFile::~AtomicFile()
 
 bool AtomicFile::create()
 {
+    // No file is ever written in the place of a symbolic link.
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(target_, ec))) {
+        error_ = target_.string() + " is a symbolic link; nothing is written through it";
+        return false;
+    }
     std::random_device random;
     for (int attempt = 0; attempt < 64; ++attempt) {
         char suffix[16];

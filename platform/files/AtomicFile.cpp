@@ -16,31 +16,72 @@ WriteFailureHook& failureHook()
     return hook;
 }
 
+WriteFailures*& innermost()
+{
+    static WriteFailures* current = nullptr;
+    return current;
+}
+
+[[noreturn]] void fail(int number, const QString& target, const QString& why = {})
+{
+    QString description = errorDescription(number);
+    if (!why.isEmpty())
+        description += QStringLiteral(": ") + why;
+    throw RunError(number, description, target);
+}
+
+void write(const QString& target, const QByteArray& bytes)
+{
+    const QFileInfo info(target);
+    // Checked first: a link to a folder or to nowhere is still a link.
+    if (info.isSymLink())
+        fail(75, target, QStringLiteral("es un enlace simbólico y no se escribe a través de él"));
+    if (!info.absoluteDir().exists())
+        fail(76, target);
+    if (info.isDir())
+        fail(75, target, QStringLiteral("en su lugar hay una carpeta"));
+    if (!nameFits(info.fileName()))
+        fail(52, target, QStringLiteral("el nombre es demasiado largo para el sistema de archivos"));
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (file.error() == QFileDevice::PermissionsError)
+            fail(70, target);
+        fail(75, target);
+    }
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        fail(61, target);
+    }
+    if (failureHook() && failureHook()(target)) {
+        file.cancelWriting();
+        fail(75, target);
+    }
+    if (!file.commit())
+        fail(75, target);
+}
+
 } // namespace
 
 void setWriteFailureHook(WriteFailureHook hook) { failureHook() = std::move(hook); }
 
+bool nameFits(const QString& fileName)
+{
+    return QFile::encodeName(fileName).size() + TemporarySuffixMax <= NameMax;
+}
+
+WriteFailures::WriteFailures() : outer_(innermost()) { innermost() = this; }
+WriteFailures::~WriteFailures() { innermost() = outer_; }
+
 void writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
     const QString target = resolvePath(path);
-    const QFileInfo info(target);
-    if (!info.absoluteDir().exists())
-        throw RunError(76, {}, target);
-    if (info.isDir())
-        throw RunError(75, {}, target);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        throw RunError(75, {}, target);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        throw RunError(61, {}, target);
+    try {
+        write(target, bytes);
+    } catch (const RunError& e) {
+        for (WriteFailures* noted = innermost(); noted; noted = noted->outer_)
+            noted->failures_.push_back({target, e.description});
+        throw;
     }
-    if (failureHook() && failureHook()(target)) {
-        file.cancelWriting();
-        throw RunError(75, {}, target);
-    }
-    if (!file.commit())
-        throw RunError(75, {}, target);
 }
 
 QByteArray readFileBytes(const QString& path)

@@ -3,11 +3,15 @@
 // temporary file in the same folder, which replaces the target only when
 // complete, so a failed write leaves the old file as it was. An existing
 // case-variant of the name is written over instead of creating a second file.
-// Failures raise platform::RunError (75 path/file access, 76 path not found).
+// A target that is a symbolic link is refused: no write ever lands outside
+// the folder it names. Failures raise platform::RunError (75 path/file
+// access, 76 path not found, 70 permission denied, 52 bad file name) whose
+// description says why and whose source is the file.
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace platform {
 
@@ -16,9 +20,43 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes);
 // The whole file; error 53 when it does not exist, 75 when unreadable.
 QByteArray readFileBytes(const QString& path);
 
+// The longest name a file system holds, in bytes, and the longest ending a
+// temporary sibling adds to a name while it is written (the program's
+// writers use ".XXXXXX", ".xxxxxxxx.tmp" and ".~tmp" with ten digits).
+inline constexpr int NameMax = 255;
+inline constexpr int TemporarySuffixMax = 15;
+
+// Whether a file of this name (no folder) and its temporary sibling both fit
+// the file system.
+bool nameFits(const QString& fileName);
+
 // Tests make writes fail: while a hook is set, it is asked before each
 // commit and a true answer makes that write fail (the target untouched).
 using WriteFailureHook = std::function<bool(const QString& path)>;
 void setWriteFailureHook(WriteFailureHook hook);
+
+// While one of these lives, every failed write is noted in it (and in each
+// one it is nested in), so a caller learns which file failed and why even
+// when the routine that wrote it reported and swallowed the error itself.
+class WriteFailures {
+public:
+    struct Failure {
+        QString path;
+        QString reason;
+    };
+    WriteFailures();
+    ~WriteFailures();
+    WriteFailures(const WriteFailures&) = delete;
+    WriteFailures& operator=(const WriteFailures&) = delete;
+
+    const std::vector<Failure>& failures() const { return failures_; }
+    bool empty() const { return failures_.empty(); }
+    void clear() { failures_.clear(); }
+
+private:
+    friend void writeFileAtomically(const QString&, const QByteArray&);
+    std::vector<Failure> failures_;
+    WriteFailures* outer_ = nullptr;
+};
 
 } // namespace platform

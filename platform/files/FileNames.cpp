@@ -1,8 +1,15 @@
 #include "platform/files/FileNames.h"
 
+#include "platform/text/Cp1252.h"
+
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <memory>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -64,6 +71,26 @@ QStringList listFolder(const QString& folder, QDir::Filters filters, const QStri
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
     });
+    return names;
+}
+
+QStringList unreadableFileNames(const QString& folder)
+{
+    const QByteArray base = QFile::encodeName(resolvePath(folder));
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(base.constData()), closedir);
+    QStringList names;
+    if (!dir)
+        return names;
+    while (const dirent* entry = readdir(dir.get())) {
+        const QByteArray raw(entry->d_name);
+        if (raw.startsWith('.') || QFile::encodeName(QFile::decodeName(raw)) == raw)
+            continue;
+        struct stat st {};
+        if (stat((base + '/' + raw).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        names << decodeCp1252(raw);
+    }
+    names.sort(Qt::CaseInsensitive);
     return names;
 }
 

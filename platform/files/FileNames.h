@@ -23,6 +23,12 @@ bool folderExists(const QString& path); // a folder, any case
 // with it without regard to case (".~HJ", ".lHJ").
 QStringList listFolder(const QString& folder, QDir::Filters filters, const QString& suffix = {});
 
+// The plain files of a folder (not hidden) whose names are not text this
+// system can read (bytes that are not UTF-8: a folder unpacked from an
+// archive made on another system). No routine can open them by name; they
+// are given here as the bytes read as Windows-1252, for a message, sorted.
+QStringList unreadableFileNames(const QString& folder);
+
 // Joins a folder and a name with exactly one "/".
 QString joinPath(const QString& folder, const QString& name);
 

@@ -29,6 +29,8 @@ bool runCaught(Fn&& fn, RunError& caught)
         return true;
     } catch (const ProgramEnded&) {
         throw;
+    } catch (const RunAborted&) {
+        throw;
     } catch (const RunError& e) {
         caught = e;
     } catch (const std::exception& e) {

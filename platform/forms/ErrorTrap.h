@@ -30,6 +30,13 @@ struct ProgramEnded {
     QString routine;
 };
 
+// Thrown by a replaced responder to abandon what is running at once (a
+// test's responder at a prompt its script does not expect). Like
+// ProgramEnded, no trap catches it; it stops at the event loop.
+struct RunAborted {
+    QString why;
+};
+
 // Ends the program at once. The default ends the process; tests install a
 // function that throws ProgramEnded. Returns the previous function.
 using EndFunction = std::function<void()>;

@@ -54,4 +54,12 @@ QByteArray encodeCp1252(QStringView text)
     return bytes;
 }
 
+bool cp1252CanStore(QStringView text)
+{
+    for (char32_t c : text.toUcs4())
+        if (c != U'?' && encodeOne(c) == '?')
+            return false;
+    return true;
+}
+
 } // namespace platform

@@ -13,5 +13,8 @@ QString decodeCp1252(const QByteArray& bytes);
 // editors put there) is skipped, the rest decoded from Windows-1252.
 QString decodeTextFile(const QByteArray& bytes);
 QByteArray encodeCp1252(QStringView text);
+// Whether every character of the text has a byte of its own in the code
+// page (so nothing would be written as "?").
+bool cp1252CanStore(QStringView text);
 
 } // namespace platform

@@ -2,10 +2,13 @@
 
 #include "core/ElementTable.h"
 #include "core/Messages.h"
+#include "core/elementfiles/ElementMessages.h"
+#include "core/elementfiles/ElementOps.h"
 #include "platform/files/FileNames.h"
 #include "platform/forms/Responder.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <array>
 
@@ -16,38 +19,60 @@ namespace {
 const QString kDatos = QStringLiteral("DATOS.~CE");
 const QString kAcciones = QStringLiteral("Acciones.~CK");
 
-// Converted and not-converted file names, each once; a file converted at a
-// later step leaves the list of those not converted.
+// What a run converted and what it left, each under the file of its step;
+// a step that succeeds later (the building data, re-saved at every CE file)
+// leaves the list of those not converted.
 class Tally {
 public:
-    void ok(const QString& file)
+    void ok(const QString& key)
     {
-        if (!result_.converted.contains(file, Qt::CaseInsensitive))
-            result_.converted << file;
+        std::erase_if(failed_, [&](const Entry& e) { return same(e.key, key); });
+        if (!result_.converted.contains(key, Qt::CaseInsensitive))
+            result_.converted << key;
     }
-    void failed(const QString& file, bool noWindow)
+    // A step that failed once is named once; one that was converted at an
+    // earlier pass stays converted.
+    void failed(const QString& key, const QString& file, const QString& reason)
     {
-        for (const NotConverted& n : result_.notConverted)
-            if (n.file.compare(file, Qt::CaseInsensitive) == 0)
-                return;
-        result_.notConverted.push_back({file, noWindow});
+        if (named(key))
+            return;
+        failed_.push_back({key, {file, reason}});
     }
-    void single(const QString& file, std::optional<bool> written)
+    void step(const QString& key, const StepResult& r)
     {
-        if (written && *written)
-            ok(file);
+        if (r.converted)
+            ok(key);
         else
-            failed(file, !written);
+            failed(key, r.file.isEmpty() ? key : r.file, reasonOf(r));
+    }
+    bool named(const QString& key) const
+    {
+        return std::any_of(failed_.begin(), failed_.end(), [&](const Entry& e) { return same(e.key, key); })
+            || result_.converted.contains(key, Qt::CaseInsensitive);
     }
     int done() const { return int(result_.converted.size()); }
     ConversionResult finish()
     {
-        std::erase_if(result_.notConverted,
-                      [this](const NotConverted& n) { return result_.converted.contains(n.file, Qt::CaseInsensitive); });
+        for (Entry& e : failed_)
+            result_.notConverted.push_back(std::move(e.item));
+        failed_.clear();
         return std::move(result_);
     }
 
 private:
+    struct Entry {
+        QString key;
+        NotConverted item;
+    };
+    static bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+    static QString reasonOf(const StepResult& r)
+    {
+        if (r.reason.isEmpty())
+            return core::Msg(MsgSinCambios);
+        return r.reason;
+    }
+
+    std::vector<Entry> failed_;
     ConversionResult result_;
 };
 
@@ -69,6 +94,32 @@ QStringList listedTitles(const QString& folder, const QString& code)
     for (const QString& name : platform::listFolder(folder, QDir::Files, QStringLiteral(".l") + code))
         titles << name.left(name.size() - 4);
     return titles;
+}
+
+QString dataFile(const QString& folder, const QString& name)
+{
+    return platform::resolvePath(platform::joinPath(folder, name));
+}
+
+// After the windows: every data file of a code the run handles element by
+// element that is still in the old layout and was not named yet (no window
+// lists it without its listing fragment), and every coded name this system
+// cannot read.
+void nameTheRest(Tally& tally, const QString& folder, const QStringList& files)
+{
+    for (const QString& name : files) {
+        const QString code = CodigoDeFichero(name);
+        if (IndiceUnaVez(code) < 0 || tally.named(name))
+            continue;
+        if (core::ElementoConvertido(dataFile(folder, name)))
+            continue;
+        const QString listing = name.left(name.size() - 3) + u'l' + code;
+        if (!platform::fileExists(platform::joinPath(folder, listing)))
+            tally.failed(name, name, core::Msg(MsgSinListado));
+    }
+    for (const QString& name : platform::unreadableFileNames(folder))
+        if (FilaDeCodigo(CodigoDeFichero(name)))
+            tally.failed(name, name, core::Msg(MsgNombreIlegible));
 }
 
 } // namespace
@@ -94,6 +145,7 @@ ConversionResult RunConversion(ConversionHost& host, ConversionWindows& windows)
         // Files only: no subfolders, no hidden files.
         const QStringList files = platform::listFolder(folder, QDir::Files);
         std::array<bool, CodigosUnaVez> done{};
+        const StepResult noWindow{false, {}, core::Msg(MsgSinVentana)};
 
         for (const QString& name : files) {
             const QString code = CodigoDeFichero(name);
@@ -102,12 +154,12 @@ ConversionResult RunConversion(ConversionHost& host, ConversionWindows& windows)
                 continue;
             if (code == u"CE") {
                 host.setStatus(ProgressText(code, tally.done()));
-                tally.single(kDatos, windows.buildingData());
+                tally.step(kDatos, windows.buildingData().value_or(noWindow));
                 continue;
             }
             if (code == u"CK") {
                 host.setStatus(ProgressText(code, tally.done()));
-                tally.single(kAcciones, windows.actions());
+                tally.step(kAcciones, windows.actions().value_or(noWindow));
                 continue;
             }
             const int flag = IndiceUnaVez(code);
@@ -118,25 +170,35 @@ ConversionResult RunConversion(ConversionHost& host, ConversionWindows& windows)
             std::unique_ptr<ElementDriver> window = windows.element(*row);
             if (!window) {
                 for (const QString& title : listedTitles(folder, code))
-                    tally.failed(title + ext, true);
+                    if (!core::ElementoConvertido(dataFile(folder, title + ext)))
+                        tally.step(title + ext, noWindow);
                 continue;
             }
             const int n = window->count();
             for (int j = 0; j < n; ++j) {
-                host.setStatus(ProgressText(code, tally.done()));
                 const QString file = window->title(j) + ext;
-                if (window->convert(j))
-                    tally.ok(file);
-                else
-                    tally.failed(file, false);
+                // Converted by an earlier run that did not finish: left alone.
+                if (core::ElementoConvertido(dataFile(folder, file)))
+                    continue;
+                host.setStatus(ProgressText(code, tally.done()));
+                tally.step(file, window->convert(j));
             }
             window->close();
         }
+        nameTheRest(tally, folder, files);
     }
     host.reread();
     ConversionResult result = tally.finish();
     platform::MsgBox(CompletionMessage(result), platform::MsgStyle::Information);
     return result;
+}
+
+StepResult NotWritten(const QString& path, const QString& why)
+{
+    QString reason = core::Msg(core::MsgNoEscrito);
+    if (!why.isEmpty())
+        reason += QStringLiteral(": ") + why;
+    return {false, QFileInfo(path).fileName(), u'(' + reason + u')'};
 }
 
 QString CompletionMessage(const ConversionResult& result)
@@ -149,11 +211,26 @@ QString CompletionMessage(const ConversionResult& result)
     const int shown = total > LineasMaximas ? LineasMaximas - 1 : total;
     for (int i = 0; i < shown; ++i) {
         const NotConverted& n = result.notConverted[size_t(i)];
-        text += QStringLiteral("\r\n") + n.file + u' ' + core::Msg(n.noWindow ? MsgSinVentana : MsgSinCambios);
+        text += QStringLiteral("\r\n") + n.file + u' ' + n.reason;
     }
     if (shown < total)
         text += QStringLiteral("\r\n") + core::Msg(MsgYOtros) + u' ' + QString::number(total - shown);
     return text;
+}
+
+bool QuedaPorConvertir(const QString& folder)
+{
+    for (const QString& name : platform::listFolder(folder, QDir::Files)) {
+        if (name.size() < 5 || name.at(name.size() - 3) != u'l' || name.at(name.size() - 4) != u'.')
+            continue;
+        const QString code = name.right(2);
+        if (code == u"CE" || !FilaDeCodigo(code))
+            continue;
+        const QString data = platform::joinPath(folder, name.left(name.size() - 3) + u'~' + code);
+        if (platform::fileExists(data) && !core::ElementoConvertido(data))
+            return true;
+    }
+    return false;
 }
 
 } // namespace shell

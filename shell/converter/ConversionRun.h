@@ -31,6 +31,15 @@ public:
     virtual void reread() = 0;
 };
 
+// How one step of a run ended: converted, or not and why. `file` is the
+// file that stayed as it was (the step's own file when empty); `reason` the
+// text shown after it (an incomplete load when empty).
+struct StepResult {
+    bool converted = false;
+    QString file;
+    QString reason;
+};
+
 // The window of one element type while the run drives it.
 class ElementDriver {
 public:
@@ -41,8 +50,8 @@ public:
     virtual QString title(int index) = 0;
     // Picks the entry (the window loads the element), yields once to pending
     // events and, only after a complete load of the listed title's own data
-    // file, runs the main routine that saves it. True when it was saved.
-    virtual bool convert(int index) = 0;
+    // file, runs the main routine that saves it.
+    virtual StepResult convert(int index) = 0;
     // Closes (unloads) the window.
     virtual void close() = 0;
 };
@@ -52,32 +61,42 @@ public:
 class ConversionWindows {
 public:
     virtual ~ConversionWindows() = default;
-    // Re-saves the building data through their window (DATOS.~CE); true
-    // when they were written.
-    virtual std::optional<bool> buildingData() = 0;
+    // Re-saves the building data through their window (DATOS.~CE and its
+    // listing Datos.lCE).
+    virtual std::optional<StepResult> buildingData() = 0;
     // Re-saves the actions element "Acciones" through its window.
-    virtual std::optional<bool> actions() = 0;
+    virtual std::optional<StepResult> actions() = 0;
     virtual std::unique_ptr<ElementDriver> element(const FilaConversion& row) = 0;
 };
 
 struct NotConverted {
-    QString file;            // "<title>.~<CC>"
-    bool noWindow = false;   // its window is not available
+    QString file;     // the file left as it was: "<title>.~<CC>", "Datos.lCE", ...
+    QString reason;   // shown after the name
 };
 
 struct ConversionResult {
-    QStringList converted;             // file names written, each once
+    QStringList converted;                   // file names written, each once
     std::vector<NotConverted> notConverted;  // left as they were, each once
 };
 
 // Runs one conversion and shows the completion message.
 ConversionResult RunConversion(ConversionHost& host, ConversionWindows& windows);
 
+// A step whose write of `path` failed for the reason `why`.
+StepResult NotWritten(const QString& path, const QString& why);
+
 // Message 1307, followed by the files not converted when there are any.
 QString CompletionMessage(const ConversionResult& result);
 
 // The progress text: the window at work and how many files are done.
 QString ProgressText(const QString& code, int done);
+
+// Whether the project in `folder` still holds an element the converter
+// would convert: a listing fragment "<title>.l<CC>" of a code it handles
+// (other than the building data's) whose data file is still in the record
+// layout of version 3. A run that did not finish leaves such elements, and
+// the main window then offers "CONVERTIR" again.
+bool QuedaPorConvertir(const QString& folder);
 
 // New message numbers of the converter.
 inline constexpr int MsgConvirtiendo = 1907;       // "Convirtiendo:"
@@ -86,6 +105,9 @@ inline constexpr int MsgNoConvertidos = 1909;      // header of the list
 inline constexpr int MsgSinVentana = 1910;         // the window is not available
 inline constexpr int MsgSinCambios = 1911;         // incomplete load: file left as it was
 inline constexpr int MsgYOtros = 1912;             // "... and n more"
+inline constexpr int MsgSinListado = 1914;         // a data file without a listing fragment
+inline constexpr int MsgNombreIlegible = 1915;     // a name this system cannot read
+inline constexpr int MsgDatosRechazados = 1916;    // the window refused the element's data
 // Lines of the list shown at most; the rest are counted.
 inline constexpr int LineasMaximas = 40;
 

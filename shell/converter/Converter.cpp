@@ -3,7 +3,9 @@
 #include "building/DatosGen.h"
 #include "building/actions/frmAccio.h"
 #include "controls/elementframe/ElementForm.h"
+#include "core/Messages.h"
 #include "core/WorkingFolder.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Forms.h"
 #include "shell/menu/Menu.h"
@@ -38,20 +40,46 @@ platform::Form* registered(const char* name)
 
 class ProgramWindows : public ConversionWindows {
 public:
-    std::optional<bool> buildingData() override
+    std::optional<StepResult> buildingData() override
     {
         auto* datos = dynamic_cast<building::DatosGen*>(registered("DatosGen"));
         if (!datos)
             return std::nullopt;
+        // The window reports a failed write itself and stays open; the
+        // failures noted here say which file it was and why.
+        platform::WriteFailures failures;
+        QString error;
         // The routine has no trap of its own: an error in it is reported
         // here and, on "Retry", the building data count as not converted.
-        const bool ran = platform::Trap(QStringLiteral("DatosGen_Aceptar_Click"), [datos] { datos->Aceptar_Click(); });
+        const bool ran = platform::Trap(QStringLiteral("DatosGen_Aceptar_Click"), [datos, &error] {
+            try {
+                datos->Aceptar_Click();
+            } catch (const platform::RunError& e) {
+                error = e.description;
+                throw;
+            }
+        });
         const bool written = ran && datos->Grabado;
         if (datos->isLoaded())
             datos->unload();
-        return written;
+        if (written)
+            return StepResult{true, {}, {}};
+        if (!failures.empty())
+            return NotWritten(failures.failures().front().path, failures.failures().front().reason);
+        return NotWritten(QStringLiteral("DATOS.~CE"), error);
     }
-    std::optional<bool> actions() override { return building::ConvierteAcciones(); }
+    std::optional<StepResult> actions() override
+    {
+        platform::WriteFailures failures;
+        const std::optional<bool> saved = building::ConvierteAcciones();
+        if (!saved)
+            return std::nullopt;
+        if (*saved)
+            return StepResult{true, {}, {}};
+        if (!failures.empty())
+            return NotWritten(failures.failures().front().path, failures.failures().front().reason);
+        return StepResult{};   // not loaded completely
+    }
     std::unique_ptr<ElementDriver> element(const FilaConversion& row) override
     {
         auto* window = dynamic_cast<controls::ElementForm*>(registered(row.ventana));
@@ -64,7 +92,19 @@ private:
         explicit ElementWindow(controls::ElementForm& window) : window_(window) {}
         int count() override { return window_.List1->listCount(); }
         QString title(int index) override { return window_.List1->list(index); }
-        bool convert(int index) override { return window_.ConvertElement(index); }
+        StepResult convert(int index) override
+        {
+            if (window_.ConvertElement(index))
+                return {true, {}, {}};
+            if (window_.lastSaveRefused())
+                return {false, {}, core::Msg(MsgDatosRechazados)};
+            const core::Grabacion& failure = window_.lastSaveFailure();
+            if (!failure.fallida())
+                return {};   // not loaded completely: nothing was saved
+            if (failure.porTitulo)
+                return {false, {}, u'(' + failure.motivo + u')'};
+            return NotWritten(failure.fichero, failure.motivo);
+        }
         void close() override { window_.unload(); }
 
     private:

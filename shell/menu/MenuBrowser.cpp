@@ -228,7 +228,9 @@ void Menu::List1_Click()
             core::LeeGrabaObra(fichero, modo, texto);
             const float version = core::Datos.VersionDatos;
             Lbvers->setCaption(core::FormatoPunto2(version));
-            UCBconvertir->setEnabled(version != 0.0f && version <= 3.01f);
+            // Also offered again while a run that did not finish left elements.
+            UCBconvertir->setEnabled(version != 0.0f
+                                     && (version <= 3.01f || QuedaPorConvertir(core::Obra.RutaObra)));
         } else {
             UCBconvertir->setEnabled(false);
         }

@@ -4,6 +4,7 @@
 #include "AccionesFixture.h"
 
 #include "core/elementfiles/ElementMessages.h"
+#include "platform/RunError.h"
 #include "platform/rtf/RichTextEdit.h"
 
 #include <QTextCursor>
@@ -213,6 +214,23 @@ TEST_F(AccionesTest, AnotherTitleWritesItsOwnFilesThenActionsIsLoadedAgain)
         EXPECT_FALSE(f.grabado());
     }
     EXPECT_EQ(QDir(project.path()).entryList(QDir::Files).size(), 4);
+}
+
+TEST_F(AccionesTest, AListingThatCannotBeWrittenIsAMessageAndTheEntriesStay)
+{
+    // A folder where the listing should go: its write cannot succeed.
+    ASSERT_TRUE(QDir(project.path()).mkdir(QStringLiteral("Acciones.lCK")));
+    frmAccio& f = window();
+    f.txtAnch->setText("20");
+    ui.expectMsg(QStringLiteral("M1913 ") + inProject("Acciones.lCK") + QStringLiteral("\r\n")
+                     + platform::errorDescription(75) + QStringLiteral(": en su lugar hay una carpeta"),
+                 Exclamation);
+    f.CmdCalcular_Click();
+    ui.verify();
+    EXPECT_FALSE(f.grabado());
+    EXPECT_FALSE(QFile::exists(inProject("Acciones.~CK"))) << "no data without their listing";
+    EXPECT_EQ(f.txtAnch->text(), "20");
+    EXPECT_TRUE(f.isLoaded());
 }
 
 TEST_F(AccionesTest, MassesPanelOfOneStorey)

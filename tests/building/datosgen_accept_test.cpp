@@ -215,6 +215,31 @@ TEST_F(DatosGenTest, AConcreteGradeOutOfRangeIsReportedAndKept)
     EXPECT_EQ(written().datos.TipoHormigon, 9);
 }
 
+TEST_F(DatosGenTest, TheFirstEntryOfEachListIsStoredOverAnotherValue)
+{
+    DatosGen& w = window();
+    struct Case {
+        platform::ComboBox* list;
+        std::int16_t BuildingData::*field;
+        int stored;   // what entry 0 stores
+    };
+    const Case cases[] = {
+        {w.CmbHorm.get(), &BuildingData::TipoHormigon, 0},   {w.CmbAcero.get(), &BuildingData::TipoArmadura, 0},
+        {w.cmbControl.get(), &BuildingData::NivelControl, 0}, {w.CmbAcP.get(), &BuildingData::TipoAceroLam, 0},
+        {w.CmbResis.get(), &BuildingData::ClaseResMadera, 1}, {w.CmbServi.get(), &BuildingData::ClaseServMadera, 1},
+        {w.cmbCatControl.get(), &BuildingData::CatControlFab, 0}, {w.CmbCatEjec.get(), &BuildingData::CatEjecFab, 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(edificio().datos.*c.field, c.stored) << c.list->name().toStdString();
+        c.list->setListIndex(0);
+    }
+    w.Aceptar_Click();
+    ASSERT_TRUE(w.Grabado);
+    const DatosObra now = written();
+    for (const Case& c : cases)
+        EXPECT_EQ(now.datos.*c.field, c.stored) << c.list->name().toStdString();
+}
+
 TEST_F(DatosGenTest, AFailedWriteKeepsTheWindowOpenWithTheEntries)
 {
     platform::writeFileAtomically(inProject(QStringLiteral("DATOS.~CE")), QByteArrayLiteral("old"));

@@ -241,9 +241,10 @@ TEST_F(BeamWindow, StoreyDecidesColumnsAboveAndPartitions)
         bool columns;
         const char* partitions;
     };
-    // 3 storeys above ground: entries 1..3 storeys, 4 and 5 the basements.
+    // 3 storeys above ground: entries 1..3 storeys (3 the ground floor), 4
+    // and 5 the basements.
     for (const Case& c : {Case{2, true, "Tabiques"}, Case{0, false, "Ninguna"}, Case{4, true, "Ninguna"},
-                          Case{1, true, "Tabiques"}}) {
+                          Case{1, true, "Tabiques"}, Case{3, true, "Tabiques"}}) {
         f.CmbPlanta->setListIndex(c.storey);
         EXPECT_EQ(f.ChPilIzq->visible(), c.columns) << c.storey;
         EXPECT_EQ(f.ChPilDer->value(), c.columns ? 1 : 0) << c.storey;

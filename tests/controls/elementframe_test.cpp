@@ -4,13 +4,21 @@
 #include "controls/elementframe/ElementForm.h"
 #include "core/ElementTable.h"
 #include "core/RunState.h"
+#include "core/Messages.h"
 #include "core/WorkingFolder.h"
+#include "core/elementfiles/ElementMessages.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/forms/ErrorTrap.h"
 #include "core/units/Units.h"
 #include "platform/forms/Forms.h"
 #include "support/forms_ScriptedResponder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include "platform/text/Cp1252.h"
+#include "platform/text/TextFile.h"
+#include "core/elementfiles/ElementOps.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -64,6 +72,15 @@ protected:
         if (failMain)
             platform::Raise(6);
     }
+    // Writes the element's listing, as the calculation of a window does.
+    void calculationEntry() override
+    {
+        if (writesListing)
+            platform::writeTextLines(core::RutaListado(*this, txtTitulo->text()), {QStringLiteral("{\\rtf1}")});
+    }
+
+public:
+    bool writesListing = false;
 };
 
 struct ElementFrame : ::testing::Test {
@@ -144,11 +161,11 @@ TEST_F(ElementFrame, ExitUnloadsTheWindow)
     EXPECT_FALSE(f.isLoaded());
 }
 
-TEST(ElementFrameTitles, CharactersAFileNameCannotHoldAreRefused)
+TEST(ElementFrameTitles, CharactersAFileNameOrTheFilesCannotHoldAreRefused)
 {
-    for (QChar c : QStringLiteral("\\:/*?\"<>|"))
+    for (QChar c : QStringLiteral("\\:/*?\"<>|\t\x7fΩ\u4e2d"))
         EXPECT_TRUE(controls::TitleCharRefused(c)) << int(c.unicode());
-    for (QChar c : QStringLiteral("aZ09 .-_ñ"))
+    for (QChar c : QStringLiteral("aZ09 .-_ñ€"))
         EXPECT_FALSE(controls::TitleCharRefused(c)) << int(c.unicode());
 }
 
@@ -210,4 +227,68 @@ TEST_F(ElementFrame, ConverterStepSavesOnlyACompleteLoadOfTheListedTitle)
     EXPECT_FALSE(QFile::exists(project.path() + QStringLiteral("/Viga 2.~LJ")));
     EXPECT_FALSE(f.ConvertElement(2));
     EXPECT_FALSE(f.ConvertElement(-1));
+}
+
+TEST_F(ElementFrame, AFailedSaveIsAMessageNamingTheFileAndTheWindowKeepsItsEntries)
+{
+    // A folder where the element file should go: the write cannot succeed.
+    ASSERT_TRUE(QDir(project.path()).mkdir(QStringLiteral("Viga 1.~LJ")));
+    const QString path = project.path() + QStringLiteral("/Viga 1.~LJ");
+    const QString why = platform::errorDescription(75) + QStringLiteral(": en su lugar hay una carpeta");
+    auto& f = platform::Forms::get<frmVigMet>();
+    f.CmbA->setListIndex(1);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ui.expectMsg(core::Msg(core::MsgNoEscrito) + u' ' + path + QStringLiteral("\r\n") + why,
+                     platform::MsgStyle::Exclamation);
+        f.CmdCalcular_Click();
+        ui.verify();
+        EXPECT_FALSE(f.lastSaveDone());
+        EXPECT_TRUE(f.isLoaded());
+        EXPECT_EQ(f.CmbA->listIndex(), 1);
+        EXPECT_EQ(f.txtTitulo->text(), "Viga 1");
+    }
+    EXPECT_FALSE(platform::ProgramEndRequested());
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST_F(ElementFrame, AListingThatCannotBeWrittenIsToldTheSameWayAndNothingIsSaved)
+{
+    ASSERT_TRUE(QDir(project.path()).mkdir(QStringLiteral("Viga 1.lLJ")));
+    auto& f = platform::Forms::get<frmVigMet>();
+    f.writesListing = true;
+    ui.expectMsg(core::Msg(core::MsgNoEscrito) + u' ' + project.path() + QStringLiteral("/Viga 1.lLJ\r\n")
+                     + platform::errorDescription(75) + QStringLiteral(": en su lugar hay una carpeta"),
+                 platform::MsgStyle::Exclamation);
+    f.CmdCalcular_Click();
+    ui.verify();
+    EXPECT_FALSE(f.lastSaveDone());
+    EXPECT_FALSE(QFile::exists(project.path() + QStringLiteral("/Viga 1.~LJ")));
+    EXPECT_EQ(f.Lbvers->caption(), "vers: ") << "the version is shown only after a save";
+}
+
+TEST_F(ElementFrame, InAConversionAFailureIsToldToTheConverterAndRetryLeavesTheElement)
+{
+    writeElement(project.path(), QStringLiteral("Viga 1"));
+    writeElement(project.path(), QStringLiteral("Viga 2"));
+    const QByteArray before = platform::readFileBytes(project.path() + QStringLiteral("/Viga 1.~LJ"));
+    platform::setWriteFailureHook([](const QString& p) { return p.endsWith(QLatin1String("Viga 1.~LJ")); });
+    auto& f = platform::Forms::get<frmVigMet>();
+    EXPECT_FALSE(f.ConvertElement(0));   // no message: the converter names it
+    platform::setWriteFailureHook({});
+    EXPECT_TRUE(f.lastSaveFailure().fallida());
+    EXPECT_EQ(f.lastSaveFailure().fichero, project.path() + QStringLiteral("/Viga 1.~LJ"));
+    EXPECT_EQ(f.lastSaveFailure().motivo, platform::errorDescription(75));
+    EXPECT_EQ(platform::readFileBytes(project.path() + QStringLiteral("/Viga 1.~LJ")), before);
+
+    // An error in the main routine answered "Retry" leaves this element
+    // instead of running the failing step again.
+    f.failMain = true;
+    ui.expectError(QStringLiteral("CmdCalcular_Click")).retry();
+    EXPECT_FALSE(f.ConvertElement(1));
+    ui.verify();
+    EXPECT_EQ(f.steps.count(QStringLiteral("mainValues")), 2);
+    EXPECT_EQ(f.lastSaveFailure().motivo, platform::errorDescription(6));
+    f.failMain = false;
+    EXPECT_TRUE(f.ConvertElement(1));
+    EXPECT_FALSE(f.lastSaveFailure().fallida());
 }

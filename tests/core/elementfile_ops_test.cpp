@@ -3,6 +3,7 @@
 #include "core/elementfiles/ElementMessages.h"
 #include "core/elementfiles/ElementOps.h"
 #include "core/elementfiles/FormStateTab.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Cp1252.h"
 #include "support/elementfile_Window.h"
@@ -68,8 +69,12 @@ TEST_F(ElementFileTest, SavingOverACaseVariantReplacesIt)
 
 TEST_F(ElementFileTest, TitlesThatCannotNameAFileAreRefused)
 {
+    // The longest title whose capture image "<title>.~HJ.bmp" still fits
+    // with the temporary sibling it is written under.
+    const int longest = platform::NameMax - platform::TemporarySuffixMax - 8;
     const QString bad[] = {"", "   ", ".", "..", " .. ", "a/b", "a\\b", "c:", "x*", "q?", "\"c\"",
-                           "<a", "b>", "a|b", "tab\there", "line\nbreak", QString(QChar(0x7f))};
+                           "<a", "b>", "a|b", "tab\there", "line\nbreak", QString(QChar(0x7f)),
+                           QStringLiteral("Viga Ω"), QString(longest + 1, u'a'), QString(longest - 1, u'a') + u'ñ'};
     frmVigHorm& f = window();
     for (const QString& title : bad) {
         SCOPED_TRACE(title.toStdString());
@@ -79,8 +84,9 @@ TEST_F(ElementFileTest, TitlesThatCannotNameAFileAreRefused)
         ui.verify();
     }
     EXPECT_TRUE(projectFiles(project.path()).isEmpty());
-    for (const char* good : {"Viga 1", "P-3 (planta 2)", ".oculta", "a.b", "Ñandú"})
-        EXPECT_TRUE(core::TituloValido(QString::fromUtf8(good))) << good;
+    for (const QString& good : {QStringLiteral("Viga 1"), QStringLiteral("P-3 (planta 2)"), QStringLiteral(".oculta"),
+                                QStringLiteral("a.b"), QStringLiteral("Ñandú €"), QString(longest, u'a')})
+        EXPECT_TRUE(core::TituloGrabable(good)) << good.toStdString();
 }
 
 TEST_F(ElementFileTest, LoadingAnElementReportsHowItWent)

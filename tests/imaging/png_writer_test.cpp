@@ -238,6 +238,20 @@ TEST(PngSaveFile, FailuresWriteNothing)
     EXPECT_EQ(result.message, "No puedo manejar el archivo. SavePNG");
     EXPECT_FALSE(std::filesystem::exists(dir.filePath("missing").toStdString()));
 
+    // A symbolic link in the target's place is neither written through nor
+    // replaced.
+    QTemporaryDir outside;
+    const std::string pointed = outside.filePath("fuera.png").toStdString();
+    writeFile(pointed, old);
+    const std::string linked = dir.filePath("enlace.png").toStdString();
+    std::filesystem::create_symlink(pointed, linked);
+    cSavePNG recycling = captureWriter();
+    recycling.EnviaPapelera = [](const std::string& path) { std::filesystem::remove(path); };
+    EXPECT_EQ(recycling.SavePNGinFile(pic, linked).status, WriteStatus::CannotHandle);
+    EXPECT_TRUE(std::filesystem::is_symlink(linked));
+    EXPECT_EQ(readFile(pointed), old);
+    std::filesystem::remove(linked);
+
     // A picture without pixels (a collapsed window) writes nothing.
     const std::string empty = dir.filePath("vacio.png").toStdString();
     EXPECT_EQ(captureWriter().SavePNGinFile(PixelBuffer(0, 5), empty).status, WriteStatus::EmptyPicture);

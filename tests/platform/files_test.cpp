@@ -7,9 +7,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/platform_printers.h"
 
@@ -95,6 +100,63 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldFileByteIdentical)
     EXPECT_EQ(errorOf([&] { writeFileAtomically(dir.filePath("no/existe.txt"), "x"); }), 76);
 }
 
+TEST(AtomicFile, NoWriteGoesThroughASymbolicLinkAndFailuresSayWhy)
+{
+    QTemporaryDir outside, dir;
+    const QString target = outside.filePath("fuera.txt");
+    put(target, "de fuera");
+    ASSERT_TRUE(QFile::link(target, dir.filePath("Datos.lCE")));
+    ASSERT_TRUE(QFile::link(outside.filePath("nueva.txt"), dir.filePath("Viga.~HJ")));   // points at nothing
+    ASSERT_TRUE(QFile::link(outside.path(), dir.filePath("Carpeta.~HJ")));
+    const QString longName = QString(NameMax - TemporarySuffixMax + 1, u'a');
+
+    struct Case {
+        QString name;
+        int number;
+        const char* why;
+    };
+    WriteFailures noted;
+    for (const Case& c : {Case{"datos.lce", 75, "es un enlace simbólico"}, Case{"Viga.~HJ", 75, "es un enlace simbólico"},
+                          Case{"Carpeta.~HJ", 75, "es un enlace simbólico"},
+                          Case{longName, 52, "el nombre es demasiado largo"}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        try {
+            writeFileAtomically(dir.filePath(c.name), "nuevo");
+            ADD_FAILURE() << "written";
+        } catch (const RunError& e) {
+            EXPECT_EQ(e.number, c.number);
+            EXPECT_TRUE(e.description.contains(QString::fromUtf8(c.why))) << e.description.toStdString();
+        }
+    }
+    EXPECT_EQ(readFileBytes(target), "de fuera");
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), QStringList{"fuera.txt"}) << "nothing created outside";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 3)
+        << "only the three links";
+    // The failures are noted, with the file each was about.
+    ASSERT_EQ(noted.failures().size(), 4u);
+    EXPECT_EQ(noted.failures()[0].path, dir.filePath("Datos.lCE"));
+    EXPECT_TRUE(noted.failures()[3].reason.contains("demasiado largo"));
+    // The longest name that fits is written.
+    writeFileAtomically(dir.filePath(longName.left(longName.size() - 1)), "cabe");
+    EXPECT_TRUE(nameFits(QString(NameMax - TemporarySuffixMax - 2, u'a') + QStringLiteral("ñ")));
+    EXPECT_FALSE(nameFits(QString(NameMax - TemporarySuffixMax - 1, u'a') + QStringLiteral("ñ")));
+}
+
+TEST(FileNames, NamesThisSystemCannotReadAreGivenInWindows1252)
+{
+    QTemporaryDir dir;
+    const QByteArray base = QFile::encodeName(dir.path());
+    for (const QByteArray name : {QByteArray("Viga \xF1.~HJ"), QByteArray(".oculta \xF1.~HJ"), QByteArray("Buena.~HJ")}) {
+        const int fd = ::open((base + '/' + name).constData(), O_CREAT | O_WRONLY, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    ASSERT_EQ(::mkdir((base + "/Carpeta \xF1").constData(), 0755), 0);
+    EXPECT_EQ(unreadableFileNames(dir.path()), QStringList{QStringLiteral("Viga ñ.~HJ")});
+    EXPECT_EQ(listFolder(dir.path(), QDir::Files), QStringList{"Buena.~HJ"}) << "the others cannot be seen";
+    EXPECT_TRUE(unreadableFileNames(dir.filePath("no hay")).isEmpty());
+}
+
 TEST(ProgramFolder, ComesFromTheEnvironmentWhenSet)
 {
     const QString home = qEnvironmentVariable("VERICASTA_HOME");
@@ -128,6 +190,15 @@ TEST_F(TrashTest, FilesAndFoldersGoToTheTrashOfTheDataFolder)
     EXPECT_TRUE(QFile::exists(data + "/Trash/files/Obra/sub"));
     EXPECT_EQ(moveToTrash(dir.filePath("nada")), TrashResult::Missing);
     EXPECT_EQ(moveToTrash(QString()), TrashResult::Missing);
+}
+
+TEST_F(TrashTest, ABrokenLinkIsThereAndCannotBeTrashed)
+{
+    qputenv("XDG_DATA_HOME", dir.filePath("datos-xdg").toUtf8());
+    ASSERT_TRUE(QFile::link(dir.filePath("no existe"), dir.filePath("Roto.lHJ")));
+    // Not "missing": the caller reports that it could not be trashed.
+    EXPECT_EQ(moveToTrash(dir.filePath("Roto.lHJ")), TrashResult::Failed);
+    EXPECT_TRUE(QFileInfo(dir.filePath("Roto.lHJ")).isSymLink());
 }
 
 TEST_F(TrashTest, WhenTheTrashCannotBeReachedTheFileStays)

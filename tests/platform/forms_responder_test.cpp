@@ -89,22 +89,44 @@ TEST_F(Responses, PromptsAreAnsweredFromTheScriptAndRecorded)
     EXPECT_EQ(ui.prompts()[3].text, "frmDialogo");
 }
 
-TEST_F(Responses, AnUnexpectedPromptFailsTheTest)
+TEST_F(Responses, AnUnscriptedPromptFailsTheTestAtOnceWithItsText)
 {
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedResponder ui;
-            EXPECT_EQ(MsgBox(QStringLiteral("¿Seguro?"), MsgStyle::YesNo), Answer::No);
+            EXPECT_THROW(MsgBox(QStringLiteral("¿Seguro?"), MsgStyle::YesNo), RunAborted);
         },
-        "unexpected message box");
+        "unscripted message box \"¿Seguro?\"");
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedResponder ui;
             ui.expectMsg(QStringLiteral("uno"));
-            MsgBox(QStringLiteral("otro"));
+            EXPECT_THROW(MsgBox(QStringLiteral("otro")), RunAborted);
             MsgBox(QStringLiteral("uno"));
         },
         "the script expected message box \"uno\"");
+    // A trap that runs a failing step again on "Retry" is left, not repeated.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedResponder ui;
+            int runs = 0;
+            EXPECT_THROW(TrapRetry(QStringLiteral("frmFalla_Cmd_Click"), {[&] { ++runs; Raise(75); }}), RunAborted);
+            EXPECT_EQ(runs, 1);
+        },
+        "unscripted error report \"frmFalla_Cmd_Click\"");
+    // A handler entered from the event loop stops there.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedResponder ui;
+            bool after = false;
+            FromEventLoop([&] {
+                InputBox(QStringLiteral("¿Nombre?"));
+                after = true;
+            });
+            EXPECT_FALSE(after);
+            EXPECT_FALSE(ProgramEndRequested());
+        },
+        "unscripted input box \"¿Nombre?\"");
     EXPECT_NONFATAL_FAILURE({ ScriptedResponder ui; ui.expectMsg(QStringLiteral("nunca")); }, "never came");
 }
 

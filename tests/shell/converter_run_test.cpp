@@ -79,11 +79,11 @@ TEST_F(ConversionRunTest, ExampleProjectRunsEachWindowAsOftenAsItShouldWhateverT
         }
         put(s + ".~HU");
         put(s + ".lHU", "{\\rtf1}");
-        put("D.~HJ");   // no listing: not converted, not named
+        put("D.~HJ");   // no listing: not converted, named
 
         WindowsStandIn windows(folder, {"CE", "HJ", "HU"});
         const shell::ConversionResult r =
-            run(windows, "M1307\r\n\r\nM1909\r\n" + done("Acciones.~CK", 1910));
+            run(windows, "M1307\r\n\r\nM1909\r\n" + done("Acciones.~CK", 1910) + "\r\n" + done("D.~HJ", 1914));
 
         const QStringList& log = windows.log;
         EXPECT_EQ(log.count("CE"), 2);
@@ -168,6 +168,94 @@ TEST_F(ConversionRunTest, ProgressShowsTheWindowAtWorkAndTheCountWhileTheMainWin
     EXPECT_EQ(host.status.last(), QString());
 }
 
+TEST_F(ConversionRunTest, BuildingDataCountAsConvertedOnceAPassWroteThem)
+{
+    // DESCR.~CE and DATOS.~CE: the building-data window runs twice.
+    const shell::StepResult fails = shell::NotWritten(QStringLiteral("/x/Datos.lCE"), QStringLiteral("Disco lleno"));
+    const shell::StepResult writes{true, {}, {}};
+    struct Case {
+        std::deque<shell::StepResult> passes;
+        const char* message;
+        bool converted;
+    };
+    const Case cases[] = {
+        {{fails, fails}, "M1307\r\n\r\nM1909\r\nDatos.lCE (M1913: Disco lleno)", false},
+        {{fails, writes}, "M1307", true},
+        {{writes, fails}, "M1307", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        QTemporaryDir project;
+        folder = project.path();
+        host = HostStandIn(folder);
+        put("DESCR.~CE");
+        put("DATOS.~CE");
+        WindowsStandIn windows(folder, {"CE"});
+        windows.datosFailures = c.passes;
+        const shell::ConversionResult r = run(windows, QString::fromUtf8(c.message));
+        EXPECT_EQ(windows.log.count("CE"), 2);
+        EXPECT_EQ(r.converted.contains("DATOS.~CE"), c.converted);
+    }
+}
+
+TEST_F(ConversionRunTest, AFailedSaveIsNamedWithItsReasonAndTheRunGoesOn)
+{
+    host = HostStandIn(folder);
+    for (const char* name : {"A.~HJ", "A.lHJ", "B.~HJ", "B.lHJ", "C.~HJ", "C.lHJ"})
+        put(QString::fromLatin1(name));
+    WindowsStandIn windows(folder, {"HJ"});
+    windows.failingSaves[QStringLiteral("B")] = QStringLiteral("Disco lleno");
+    const shell::ConversionResult r = run(windows, "M1307\r\n\r\nM1909\r\nB.~HJ (M1913: Disco lleno)");
+    EXPECT_EQ(r.converted, QStringList({"A.~HJ", "C.~HJ"}));
+    EXPECT_EQ(read("B.~HJ"), kOld);
+}
+
+TEST_F(ConversionRunTest, ElementsAnEarlierRunConvertedAreLeftAlone)
+{
+    host = HostStandIn(folder);
+    put("A.~HJ", kNew + "txtTitulo [TextBox]\t.Text\tA\r\n");
+    put("A.lHJ");
+    put("B.~HJ");
+    put("B.lHJ");
+    put("P.~HP", kNew);   // window not available, but nothing left to do
+    put("P.lHP");
+    WindowsStandIn windows(folder, {"HJ"});
+    const shell::ConversionResult r = run(windows, "M1307");
+    EXPECT_EQ(windows.log.filter("HJ "), QStringList({"HJ load", "HJ B", "HJ close"}));
+    EXPECT_EQ(read("A.~HJ"), kNew + "txtTitulo [TextBox]\t.Text\tA\r\n");
+    EXPECT_EQ(r.converted, QStringList({"B.~HJ"}));
+}
+
+TEST_F(ConversionRunTest, WhatIsLeftToConvertIsAListedElementStillInTheOldLayout)
+{
+    struct Case {
+        std::vector<std::pair<const char*, QByteArray>> files;
+        bool left;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{{"A.~HJ", kOld}, {"A.lHJ", {}}}, true},
+        {{{"A.~HJ", kNew}, {"A.lHJ", {}}}, false},
+        {{{"A.~HJ", "\r\n"}, {"A.lHJ", {}}}, true},   // damaged: still not converted
+        {{{"A.~HJ", kOld}}, false},                      // no listing: no window converts it
+        {{{"A.lHJ", {}}}, false},                        // no data
+        {{{"DATOS.~CE", kOld}, {"Datos.lCE", {}}}, false},
+        {{{"X.~LS", kOld}, {"X.lLS", {}}}, false},
+        {{{"A.~hj", kOld}, {"A.lhj", {}}}, false},
+        {{{"B.~HJ", kNew}, {"B.lHJ", {}}, {"Z.~ZT", kOld}, {"Z.lZT", {}}}, true},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir project;
+        folder = project.path();
+        QString names;
+        for (const auto& [name, bytes] : c.files) {
+            put(QString::fromLatin1(name), bytes);
+            names += QString::fromLatin1(name) + u' ';
+        }
+        EXPECT_EQ(shell::QuedaPorConvertir(folder), c.left) << names.toStdString();
+    }
+}
+
 TEST(ConversionMessage, LongListsAreCut)
 {
     for (int n = 1; n <= core::MessageTable::Count; ++n)
@@ -181,7 +269,7 @@ TEST(ConversionMessage, LongListsAreCut)
                           Case{shell::LineasMaximas + 5, shell::LineasMaximas, true}}) {
         shell::ConversionResult r;
         for (int i = 0; i < c.failed; ++i)
-            r.notConverted.push_back({QStringLiteral("E%1.~HJ").arg(i), false});
+            r.notConverted.push_back({QStringLiteral("E%1.~HJ").arg(i), QStringLiteral("M1911")});
         const QStringList lines = shell::CompletionMessage(r).split(QStringLiteral("\r\n"));
         EXPECT_EQ(lines.first(), "M1307");
         EXPECT_EQ(lines.size(), c.failed ? c.lines + 3 : 1) << c.failed;

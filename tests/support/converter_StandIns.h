@@ -8,9 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QSet>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
 
 namespace converter_support {
@@ -28,8 +30,8 @@ inline void writeBytes(const QString& path, const QByteArray& bytes)
         f.write(bytes);
 }
 
-// Marks a file as written by the stand-in windows.
-inline const QByteArray kNew = "\"Vericasta 3\"\t3.50\r\n";
+// Marks a file as written by the stand-in windows (the tab layout's tag).
+inline const QByteArray kNew = "Vericasta 3\t3.50\r\n";
 
 class HostStandIn : public shell::ConversionHost {
 public:
@@ -59,7 +61,7 @@ public:
     DriverStandIn(WindowsStandIn& owner, QString folder, QString code);
     int count() override;
     QString title(int index) override { return titles_.value(index); }
-    bool convert(int index) override;
+    shell::StepResult convert(int index) override;
     void close() override;
 
 private:
@@ -74,21 +76,28 @@ class WindowsStandIn : public shell::ConversionWindows {
 public:
     WindowsStandIn(QString folder, QSet<QString> codes) : folder_(std::move(folder)), codes_(std::move(codes)) {}
 
-    std::optional<bool> buildingData() override
+    std::optional<shell::StepResult> buildingData() override
     {
         log << QStringLiteral("CE");
         if (!codes_.contains(QStringLiteral("CE")))
             return std::nullopt;
+        // A pass scripted to fail writes nothing and says why.
+        if (!datosFailures.empty()) {
+            const shell::StepResult failed = datosFailures.front();
+            datosFailures.pop_front();
+            if (!failed.converted)
+                return failed;
+        }
         writeBytes(QDir(folder_).filePath(QStringLiteral("DATOS.~CE")), datos);
-        return true;
+        return shell::StepResult{true, {}, {}};
     }
-    std::optional<bool> actions() override
+    std::optional<shell::StepResult> actions() override
     {
         log << QStringLiteral("CK");
         if (!codes_.contains(QStringLiteral("CK")))
             return std::nullopt;
         writeBytes(QDir(folder_).filePath(QStringLiteral("Acciones.~CK")), kNew);
-        return true;
+        return shell::StepResult{true, {}, {}};
     }
     std::unique_ptr<shell::ElementDriver> element(const shell::FilaConversion& row) override
     {
@@ -103,6 +112,11 @@ public:
     QStringList log;
     // What the building-data window writes.
     QByteArray datos = kNew;
+    // Outcomes of the next building-data passes (a converted one: the pass
+    // writes as usual); once used up, every pass writes.
+    std::deque<shell::StepResult> datosFailures;
+    // Titles whose save fails, with the reason.
+    QMap<QString, QString> failingSaves;
     // Called inside each element's conversion (the host's state then).
     std::function<void()> whileConverting;
 
@@ -127,7 +141,7 @@ inline int DriverStandIn::count()
     return int(titles_.size());
 }
 
-inline bool DriverStandIn::convert(int index)
+inline shell::StepResult DriverStandIn::convert(int index)
 {
     const QString title = titles_.value(index);
     platform::DoEvents();
@@ -139,11 +153,15 @@ inline bool DriverStandIn::convert(int index)
     // window knows, is not loaded completely: nothing is saved.
     if (old.isEmpty() || old.startsWith("\"BAD\"")) {
         owner_.log << code_ + u' ' + title + QStringLiteral(" skipped");
-        return false;
+        return {};
+    }
+    if (owner_.failingSaves.contains(title)) {
+        owner_.log << code_ + u' ' + title + QStringLiteral(" failed");
+        return shell::NotWritten(path, owner_.failingSaves.value(title));
     }
     writeBytes(path, kNew);
     owner_.log << code_ + u' ' + title;
-    return true;
+    return {true, {}, {}};
 }
 
 inline void DriverStandIn::close() { owner_.log << code_ + QStringLiteral(" close"); }

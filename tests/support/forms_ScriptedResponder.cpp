@@ -83,17 +83,22 @@ ScriptedResponder::Step ScriptedResponder::expectError(const QString& routine)
     return push(std::move(e));
 }
 
-std::optional<ScriptedResponder::Expectation> ScriptedResponder::take(const Prompt& p)
+ScriptedResponder::Expectation ScriptedResponder::take(const Prompt& p)
 {
     prompts_.push_back(p);
     const auto describe = [&] {
         return std::string(KindName(p.kind)) + " \"" + p.text.toStdString() + "\" (style " + std::to_string(p.style)
             + ", title \"" + p.title.toStdString() + "\")";
     };
-    if (script_.empty()) {
-        ADD_FAILURE() << "unexpected " << describe();
-        return std::nullopt;
-    }
+    // A prompt nobody scripted fails the test and abandons the run at once:
+    // answering it could send the program on (a "Retry" re-running a failing
+    // step forever, a real dialog waiting for a click).
+    const auto refuse = [&](const std::string& what) {
+        ADD_FAILURE() << what;
+        throw platform::RunAborted{p.text};
+    };
+    if (script_.empty())
+        refuse("unscripted " + describe());
     const Expectation& e = script_.front();
     bool fits = e.kind == p.kind;
     if (fits && p.kind != PromptKind::OpenFile && p.kind != PromptKind::SaveFile && p.kind != PromptKind::Folder
@@ -109,11 +114,9 @@ std::optional<ScriptedResponder::Expectation> ScriptedResponder::take(const Prom
         fits = *e.style == p.style;
     if (fits && e.title)
         fits = *e.title == p.title;
-    if (!fits) {
-        ADD_FAILURE() << "unexpected " << describe() << "; the script expected " << KindName(e.kind) << " \""
-                      << e.text.toStdString() << "\"";
-        return std::nullopt;
-    }
+    if (!fits)
+        refuse("unscripted " + describe() + "; the script expected " + KindName(e.kind) + " \"" + e.text.toStdString()
+               + "\"");
     Expectation taken = e;
     script_.pop_front();
     return taken;
@@ -121,63 +124,51 @@ std::optional<ScriptedResponder::Expectation> ScriptedResponder::take(const Prom
 
 int ScriptedResponder::msgBox(const QString& text, int style, const QString& title)
 {
-    const auto e = take(Prompt{PromptKind::Message, text, style, title, {}});
-    if (e)
-        return e->answer;
-    // An unexpected box gets its "no harm" answer.
-    switch (style & 7) {
-    case platform::MsgStyle::OkCancel:
-    case platform::MsgStyle::YesNoCancel:
-    case platform::MsgStyle::RetryCancel: return platform::Answer::Cancel;
-    case platform::MsgStyle::YesNo: return platform::Answer::No;
-    case platform::MsgStyle::AbortRetryIgnore: return platform::Answer::Abort;
-    default: return platform::Answer::Ok;
-    }
+    return take(Prompt{PromptKind::Message, text, style, title, {}}).answer;
 }
 
 QString ScriptedResponder::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    const auto e = take(Prompt{PromptKind::Input, prompt, 0, title, defaultText});
-    return e && e->accept ? e->textAnswer : QString();
+    const Expectation e = take(Prompt{PromptKind::Input, prompt, 0, title, defaultText});
+    return e.accept ? e.textAnswer : QString();
 }
 
 void ScriptedResponder::runModal(platform::Form& form)
 {
-    const auto e = take(Prompt{PromptKind::Modal, form.name(), 0, {}, {}});
-    if (e && e->modal)
-        e->modal(form);
+    const Expectation e = take(Prompt{PromptKind::Modal, form.name(), 0, {}, {}});
+    if (e.modal)
+        e.modal(form);
     if (form.isLoaded() && form.isVisible())
         form.hide();
 }
 
 QString ScriptedResponder::chooseOpenFile(const QString& title, const QString& folder, const QString& filter)
 {
-    const auto e = take(Prompt{PromptKind::OpenFile, folder, 0, title, filter});
-    return e && e->accept ? e->textAnswer : QString();
+    const Expectation e = take(Prompt{PromptKind::OpenFile, folder, 0, title, filter});
+    return e.accept ? e.textAnswer : QString();
 }
 
 QString ScriptedResponder::chooseSaveFile(const QString& title, const QString& folder, const QString& filter)
 {
-    const auto e = take(Prompt{PromptKind::SaveFile, folder, 0, title, filter});
-    return e && e->accept ? e->textAnswer : QString();
+    const Expectation e = take(Prompt{PromptKind::SaveFile, folder, 0, title, filter});
+    return e.accept ? e.textAnswer : QString();
 }
 
 QString ScriptedResponder::chooseFolder(const QString& title, const QString& folder)
 {
-    const auto e = take(Prompt{PromptKind::Folder, folder, 0, title, {}});
-    return e && e->accept ? e->textAnswer : QString();
+    const Expectation e = take(Prompt{PromptKind::Folder, folder, 0, title, {}});
+    return e.accept ? e.textAnswer : QString();
 }
 
 bool ScriptedResponder::choosePrinter(QPrinter&, const QString& title)
 {
-    const auto e = take(Prompt{PromptKind::Printer, {}, 0, title, {}});
-    return e && e->accept;
+    return take(Prompt{PromptKind::Printer, {}, 0, title, {}}).accept;
 }
 
 bool ScriptedResponder::errorReport(const QString& routine, const platform::RunError& error)
 {
-    const auto e = take(Prompt{PromptKind::ErrorReport, routine, error.number, {}, error.description});
-    return !e || e->answer == platform::Answer::Retry;
+    return take(Prompt{PromptKind::ErrorReport, routine, error.number, {}, error.description}).answer
+        == platform::Answer::Retry;
 }
 
 } // namespace testsupport

@@ -3,9 +3,12 @@
 // window, file/folder/printer choice, error report) is recorded and
 // answered from a script given in advance, in order. A prompt the script
 // does not expect, or one that differs from the next expected one, fails
-// the current test and gets a harmless answer (Cancel or No where the box
-// has it, "" for texts, "Retry" for an error report). Expectations left
-// unused fail the test when the responder goes away.
+// the current test with the prompt's text and abandons the run at once
+// (platform::RunAborted, which no trap catches): the test ends there, or
+// at the event loop, and never waits on a dialog. Expectations left unused
+// fail the test when the responder goes away. Every test program installs
+// one with an empty script at start, so a test without its own fails the
+// same way at its first prompt.
 //
 //     ScriptedResponder ui;                          // installs itself
 //     ui.expectMsg(core::Msg(173) + "Viga 1?", 36).answer(platform::Answer::Yes);
@@ -105,8 +108,9 @@ public:
 
 private:
     Step push(Expectation e);
-    // Records the prompt and takes the next expectation when it fits.
-    std::optional<Expectation> take(const Prompt& p);
+    // Records the prompt and takes the next expectation; one that does not
+    // fit fails the test and throws platform::RunAborted.
+    Expectation take(const Prompt& p);
 
     std::deque<Expectation> script_;
     std::vector<Prompt> prompts_;

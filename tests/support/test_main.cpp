@@ -1,5 +1,6 @@
 // Every test executable starts here: a headless application whose home,
 // settings, documents and trash live in a temporary folder of its own.
+#include "support/forms_ScriptedResponder.h"
 #include "support/user_Folders.h"
 
 #include <QApplication>
@@ -26,5 +27,7 @@ int main(int argc, char** argv)
     // caret blinks, which under a loaded machine it otherwise would.
     QApplication::setCursorFlashTime(0);
     ::testing::InitGoogleTest(&argc, argv);
+    // No test meets a real dialog: a prompt no test scripted fails at once.
+    testsupport::ScriptedResponder unscripted;
     return RUN_ALL_TESTS();
 }
