@@ -319,7 +319,7 @@ void ElementForm::CmdCalcular_Click()
         [this] { mainValues(); },
         [this] { if (!saveRefused_) calculationEntry(); },
         [this] { if (!saveRefused_) lastSave_ = core::GrabaElemento(*this); },
-        [this] { if (!saveRefused_) showVersion(); },
+        [this] { if (!saveRefused_ && pickForm() != PickForm::Template) showVersion(); },
     });
 }
 

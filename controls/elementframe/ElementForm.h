@@ -24,6 +24,7 @@
 // storey of CmbPlanta), storeysBeforeCombos(), selectsFirstEntries(),
 // unitsBeforeCombos(),
 // pickForm() (single, double, own-flag or template reads), onUnload().
+// Windows that only keep their data ("CALCULAR") derive from TemplateForm.
 // Handlers of the window's own controls are set in buildControls().
 //
 // The frame creates List1 (in the panel "Recuperar datos"), RichTextBox1,
