@@ -264,8 +264,13 @@ bool ForjadoLigero::creaComun(const QString& entry)
             at(text(create(TxtQ, i, PtP(i == 3 ? 1 : i)), defaults[i]), 300, 0, 600);
     } else if (name == QLatin1String("TxtPil"))
         at(text(create(TxtPil, i, pct), "30"), (i == 0 ? X0 : XR) - 270, 2180);
-    else if (name == QLatin1String("TextDviga"))
-        at(text(create(TextDviga, i, pct), i == 0 ? "10" : "18"), i == 0 ? 4500 : 5500, 1850, 480);
+    else if (name == QLatin1String("TextDviga")) {
+        const double left = i == 0 ? 4500 : 5500;
+        auto* lb = create<platform::Label>(QStringLiteral("LbDviga"), i, pct);
+        lb->setCaption(i == 0 ? QStringLiteral("b=") : QStringLiteral("h="));
+        lb->move(left - 280, 1880, 270, BoxH);
+        at(text(create(TextDviga, i, pct), i == 0 ? "10" : "18"), left, 1850, 480);
+    }
     else
         return false;
     return true;
@@ -344,6 +349,7 @@ void ForjadoLigero::dispone(Control* extra, const Filas& datos, const Filas& res
         c->addWidget(lbSI(k + 1)->widget(), 2 * k + 1, 1);
     }
     c->setRowStretch(4, 1);
+    FrCargas->widget()->setMinimumWidth(215);
 
     auto* f = new QVBoxLayout(Frm1->clientWidget());
     f->setContentsMargins(8, 26, 8, 6);

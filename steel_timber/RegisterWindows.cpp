@@ -4,6 +4,7 @@
 #include "steel_timber/frmForMade.h"
 #include "steel_timber/frmForjAcer.h"
 #include "steel_timber/frmPilMet.h"
+#include "steel_timber/PlantillasAceroMadera.h"
 
 namespace steel_timber {
 
@@ -12,6 +13,9 @@ void registerSteelTimberWindows()
     platform::Forms::registerClass<frmPilMet>(QStringLiteral("frmPilMet"));
     platform::Forms::registerClass<frmForMade>(QStringLiteral("frmForMade"));
     platform::Forms::registerClass<frmForjAcer>(QStringLiteral("frmForjAcer"));
+    platform::Forms::registerClass<frmBasMet>(QStringLiteral("frmBasMet"));
+    platform::Forms::registerClass<frmEscMet>(QStringLiteral("frmEscMet"));
+    platform::Forms::registerClass<frmEscMade>(QStringLiteral("frmEscMade"));
 }
 
 } // namespace steel_timber
