@@ -249,6 +249,7 @@ void frmBasMet::buildTemplate()
         c->widget()->setFixedWidth(55);
         return c->widget();
     };
+    UCPerfil1->widget()->setMinimumSize(UCPerfil1->widget()->size());
     g->addWidget(UCPerfil1->widget(), row++, 0, 1, 4);
     g->addWidget(label(QStringLiteral("Axil")), row, 0);
     g->addWidget(box(Text1), row, 1);
@@ -466,6 +467,7 @@ void frmEscMet::buildTemplate()
         tl->addWidget(OptLosa(k)->widget());
     auto* pl = new QVBoxLayout(perfil->clientWidget());
     pl->setContentsMargins(8, 26, 8, 4);
+    UCPerfil1->widget()->setMinimumSize(UCPerfil1->widget()->size());
     pl->addWidget(UCPerfil1->widget());
 
     // Loads and widths: the upper-flight (or stair) label, the lower flight.
