@@ -60,6 +60,18 @@ void PlantillaAceroMadera::creaMarco()
     LbDesarrollo->setForeColor(RGB(190, 30, 30));
 }
 
+void PlantillaAceroMadera::dispone(QLayout* body)
+{
+    auto* f = new QVBoxLayout(Frm1->clientWidget());
+    f->setContentsMargins(8, 26, 8, 6);
+    auto* title = new QHBoxLayout;
+    title->addWidget(LbDesarrollo->widget());
+    title->addSpacing(12);
+    title->addWidget(txtTitulo->widget(), 1);
+    f->addLayout(title);
+    f->addLayout(body, 1);
+}
+
 void PlantillaAceroMadera::filas(Control* panel, const QList<QPair<QString, Control*>>& rows, int columns)
 {
     auto* g = new QGridLayout(panel->clientWidget());
@@ -278,18 +290,11 @@ void frmBasMet::buildTemplate()
     g->addWidget(LabeleY->widget(), row++, 2);
     g->setRowStretch(row, 1);
 
-    auto* f = new QVBoxLayout(Frm1->clientWidget());
-    f->setContentsMargins(8, 26, 8, 6);
-    auto* title = new QHBoxLayout;
-    title->addWidget(LbDesarrollo->widget());
-    title->addSpacing(12);
-    title->addWidget(txtTitulo->widget(), 1);
-    f->addLayout(title);
     auto* body = new QHBoxLayout;
     body->addWidget(datos->widget());
     body->addWidget(sketch->widget());
     body->addStretch(1);
-    f->addLayout(body, 1);
+    dispone(body);
 
     ChX->onClick([this] { Cartelas_Click(); });
     ChY->onClick([this] { Cartelas_Click(); });
@@ -493,13 +498,6 @@ void frmEscMet::buildTemplate()
     }
     c->setRowStretch(4, 1);
 
-    auto* f = new QVBoxLayout(Frm1->clientWidget());
-    f->setContentsMargins(8, 26, 8, 6);
-    auto* title = new QHBoxLayout;
-    title->addWidget(LbDesarrollo->widget());
-    title->addSpacing(12);
-    title->addWidget(txtTitulo->widget(), 1);
-    f->addLayout(title);
     auto* body = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(tipo->widget());
@@ -513,7 +511,7 @@ void frmEscMet::buildTemplate()
     right->addStretch(1);
     body->addLayout(right);
     body->addStretch(1);
-    f->addLayout(body, 1);
+    dispone(body);
 
     for (int k = 0; k < 4; ++k)
         OptLosa(k)->onClick([this, k] { OptLosa_Click(k); });

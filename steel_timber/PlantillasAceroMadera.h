@@ -12,6 +12,8 @@
 #include "controls/pickers/UCPerfil.h"
 #include "platform/forms/PictureControls.h"
 
+#include <QLayout>
+
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,8 @@ protected:
     void calculationEntry() override;
     // The frames and the label; Frm1's layout is the window's.
     void creaMarco();
+    // Frm1's layout: the label and the title over the window's `body`.
+    void dispone(QLayout* body);
     // Label and control pairs in a panel's grid (a null control for a heading).
     void filas(platform::Control* panel, const QList<QPair<QString, platform::Control*>>& rows, int columns = 1);
 
