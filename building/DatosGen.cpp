@@ -84,6 +84,7 @@ void DatosGen::build()
 // The elevation panel: every position in twips, as the drawing needs them.
 void DatosGen::buildPanel()
 {
+    vistasP_ = vistasS_ = vistasBandas_ = 0;
     auto* geom = create(Geom);
     geom->move(0, 0, diseno::AnchoPanel, diseno::AltoPanel);
     geom->setBackColor(RGB(250, 250, 248));
@@ -252,6 +253,7 @@ void DatosGen::buildSide()
         "Seleccionar los tipos de estructura que intervienen en el edificio. Definir el número de plantas y cargas del mismo."));
     LbInstr->setWordWrap(true);
     create(Aceptar)->setCaption(QStringLiteral("CONVERTIR"));
+    Aceptar->button()->setButtonType(3);   // the window's main button
     create(Cancelar)->setCaption(QStringLiteral("Cancelar"));
 
     for (int k : {0, 1, 2, 4, 5}) {
@@ -262,31 +264,42 @@ void DatosGen::buildSide()
     }
 }
 
-// Everything outside the elevation panel is laid out by Qt.
+// Everything outside the elevation panel is laid out by Qt, compact enough
+// for the whole window to fit a 1024 x 768 screen with its title bar.
 void DatosGen::layOut()
 {
     QWidget* client = this->client();
-    auto* raiz = new QHBoxLayout(client);
+    auto* raiz = new QVBoxLayout(client);
     raiz->setContentsMargins(8, 8, 8, 8);
-    raiz->setSpacing(10);
+    raiz->setSpacing(6);
+    auto* arriba = new QHBoxLayout;
+    arriba->setSpacing(10);
+    raiz->addLayout(arriba, 1);
 
     QWidget* panel = Geom->widget();
     panel->setFixedSize(TwipsToPx(diseno::AnchoPanel), TwipsToPx(diseno::AltoPanel));
-    auto* izquierda = new QVBoxLayout;
-    izquierda->addWidget(panel);
-    izquierda->addStretch(1);
-    raiz->addLayout(izquierda);
+    arriba->addWidget(panel, 0, Qt::AlignTop);
 
     auto* derecha = new QVBoxLayout;
-    derecha->setSpacing(8);
-    raiz->addLayout(derecha, 1);
+    derecha->setSpacing(6);
+    arriba->addLayout(derecha, 1);
 
     auto ancho = [](Control* c, int px) { c->widget()->setFixedWidth(px); };
+    auto rejilla = [](QGroupBox* g) {
+        auto* grid = new QGridLayout(g);
+        grid->setContentsMargins(8, 4, 8, 6);
+        grid->setVerticalSpacing(2);
+        return grid;
+    };
+    // A fixed caption in a box of its own reads whole.
+    auto rotulo = [](TextBox* box) {
+        QLineEdit* e = box->lineEdit();
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(box->text()) + 12);
+    };
 
     // Enclosure wall.
     auto* cerr = new QGroupBox(QStringLiteral("Cerramiento tipo"), client);
-    auto* gc = new QGridLayout(cerr);
-    gc->setVerticalSpacing(2);
+    auto* gc = rejilla(cerr);
     gc->addWidget(cabecera(QStringLiteral("Descripción"), cerr), 0, 0);
     gc->addWidget(cabecera(QStringLiteral("Peso"), cerr), 0, 1, Qt::AlignRight);
     auto* unidadCerr = new QHBoxLayout;
@@ -311,105 +324,101 @@ void DatosGen::layOut()
 
     // Load steps and live-load shares side by side.
     auto* pasos = new QGroupBox(QStringLiteral("Escalones de carga"), client);
-    auto* gp = new QGridLayout(pasos);
-    gp->setVerticalSpacing(2);
+    auto* gp = rejilla(pasos);
     gp->addWidget(cabecera(QStringLiteral("Carga"), pasos), 0, 0);
     gp->addWidget(cabecera(QStringLiteral("Día nº"), pasos), 0, 1, Qt::AlignRight);
     for (int k = 0; k <= 3; ++k) {
+        rotulo(TextDescr(k + 7));
         gp->addWidget(TextDescr(k + 7)->widget(), k + 1, 0);
         ancho(TextDia(k), 50);
         gp->addWidget(TextDia(k)->widget(), k + 1, 1);
     }
     gp->setColumnStretch(0, 1);
     auto* reparto = new QGroupBox(QStringLiteral("Reparto sobrecarga de uso"), client);
-    auto* gr = new QGridLayout(reparto);
-    gr->setVerticalSpacing(2);
+    auto* gr = rejilla(reparto);
     gr->addWidget(cabecera(QStringLiteral("%"), reparto), 0, 1, Qt::AlignRight);
-    gr->addWidget(TextDescr(6)->widget(), 1, 0);
-    ancho(TextDia(4), 50);
-    gr->addWidget(TextDia(4)->widget(), 1, 1);
-    gr->addWidget(TextDescr(11)->widget(), 2, 0);
-    ancho(TextDia(5), 50);
-    gr->addWidget(TextDia(5)->widget(), 2, 1);
+    for (int k : {6, 11}) {
+        rotulo(TextDescr(k));
+        const int row = k == 6 ? 1 : 2;
+        gr->addWidget(TextDescr(k)->widget(), row, 0);
+        ancho(TextDia(k == 6 ? 4 : 5), 50);
+        gr->addWidget(TextDia(k == 6 ? 4 : 5)->widget(), row, 1);
+    }
     gr->setColumnStretch(0, 1);
     gr->setRowStretch(3, 1);
     auto* filaPasos = new QHBoxLayout;
-    filaPasos->addWidget(pasos, 3);
-    filaPasos->addWidget(reparto, 2);
+    filaPasos->addWidget(pasos);
+    filaPasos->addWidget(reparto);
     derecha->addLayout(filaPasos);
 
-    // Materials and soil: one row per group, title and check box first.
+    // Materials and soil: one row per group, its check box and title first,
+    // then its button or its only field; further fields two to a row.
     auto* mat = new QGroupBox(QStringLiteral("Materiales y terreno"), client);
-    auto* gm = new QGridLayout(mat);
+    auto* gm = rejilla(mat);
     gm->setHorizontalSpacing(6);
-    gm->setVerticalSpacing(3);
     int fila = 0;
-    auto titulo = [&](int label, CheckBox* check) {
+    auto titulo = [&](int label, CheckBox* check, std::initializer_list<QWidget*> detras = {}) {
         auto* h = new QHBoxLayout;
         h->addWidget(check->widget());
         h->addWidget(Label15(label)->widget());
         h->addStretch(1);
-        gm->addLayout(h, fila++, 0, 1, 6);
+        for (QWidget* w : detras)
+            h->addWidget(w);
+        gm->addLayout(h, fila++, 0, 1, 4);
     };
     auto campo = [&](int row, int col, const QString& text, Control* c, int px = 0) {
         gm->addWidget(new QLabel(text, mat), row, col, Qt::AlignRight);
         if (px)
             ancho(c, px);
-        gm->addWidget(c->widget(), row, col + 1);
+        gm->addWidget(c->widget(), row, col + 1, Qt::AlignLeft);
+    };
+    auto conUnidad = [&](Control* c, int unidad) {
+        auto* w = new QWidget(mat);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        ancho(c, 50);
+        h->addWidget(c->widget());
+        h->addWidget(lbST(unidad)->widget());
+        h->addWidget(lbSI(unidad)->widget());
+        return w;
     };
     titulo(5, ChHormigon);
     campo(fila, 0, QStringLiteral("Homigón"), CmbHorm, 80);
-    campo(fila, 2, QStringLiteral("Acero"), CmbAcero, 80);
-    campo(fila++, 4, QStringLiteral("Control"), cmbControl, 80);
-    titulo(0, ChAcero);
-    campo(fila++, 0, QStringLiteral("Acero"), CmbAcP, 80);
-    titulo(4, ChMadera);
-    campo(fila, 0, QStringLiteral("Resistente"), CmbResis, 80);
-    campo(fila, 2, QStringLiteral("Servicio"), CmbServi, 80);
+    campo(fila++, 2, QStringLiteral("Acero"), CmbAcero, 80);
+    campo(fila++, 0, QStringLiteral("Control"), cmbControl, 80);
+    ancho(CmbAcP, 80);
+    titulo(0, ChAcero, {new QLabel(QStringLiteral("Acero"), mat), CmbAcP->widget()});
     cmdAyuda->widget()->setFixedSize(70, 22);
-    gm->addWidget(cmdAyuda->widget(), fila++, 5);
-    titulo(1, ChFabrica);
-    {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(2);
-        ancho(TxResFab, 50);
-        h->addWidget(TxResFab->widget());
-        h->addWidget(lbST(0)->widget());
-        h->addWidget(lbSI(0)->widget());
-        gm->addWidget(new QLabel(QStringLiteral("Res.Fábrica"), mat), fila, 0, Qt::AlignRight);
-        gm->addLayout(h, fila, 1);
-    }
-    campo(fila, 2, QStringLiteral("Coeficiente γM"), TxCoefMin, 50);
-    campo(fila++, 4, QStringLiteral("Densidad Kg/m3"), TxtDensFabr, 60);
-    campo(fila, 0, QStringLiteral("Categoría control"), cmbCatControl, 80);
-    campo(fila, 2, QStringLiteral("Categ. ejecución"), CmbCatEjec, 80);
+    titulo(4, ChMadera, {cmdAyuda->widget()});
+    campo(fila, 0, QStringLiteral("Resistente"), CmbResis, 80);
+    campo(fila++, 2, QStringLiteral("Servicio"), CmbServi, 80);
     cmdFabr->widget()->setFixedSize(130, 22);
-    gm->addWidget(cmdFabr->widget(), fila++, 4, 1, 2, Qt::AlignRight);
-    titulo(2, ChTerreno);
-    {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(2);
-        ancho(TxTens, 50);
-        h->addWidget(TxTens->widget());
-        h->addWidget(lbST(1)->widget());
-        h->addWidget(lbSI(1)->widget());
-        gm->addWidget(lbTens->widget(), fila, 0, Qt::AlignRight);
-        gm->addLayout(h, fila++, 1);
-    }
+    titulo(1, ChFabrica, {cmdFabr->widget()});
+    gm->addWidget(new QLabel(QStringLiteral("Res.Fábrica"), mat), fila, 0, Qt::AlignRight);
+    gm->addWidget(conUnidad(TxResFab, 0), fila, 1, Qt::AlignLeft);
+    campo(fila++, 2, QStringLiteral("Coeficiente γM"), TxCoefMin, 50);
+    campo(fila, 0, QStringLiteral("Densidad Kg/m3"), TxtDensFabr, 60);
+    campo(fila++, 2, QStringLiteral("Categoría control"), cmbCatControl, 80);
+    campo(fila++, 2, QStringLiteral("Categ. ejecución"), CmbCatEjec, 80);
+    titulo(2, ChTerreno, {lbTens->widget(), conUnidad(TxTens, 1)});
+    gm->setColumnStretch(1, 1);
+    gm->setColumnStretch(3, 1);
     derecha->addWidget(mat);
-
     derecha->addStretch(1);
+
+    // The instruction and the buttons across the foot of the window.
+    auto* pie = new QHBoxLayout;
+    pie->setSpacing(10);
     LbInstr->widget()->setStyleSheet(QStringLiteral("color: rgb(60, 60, 90);"));
-    derecha->addWidget(LbInstr->widget());
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
+    pie->addWidget(LbInstr->widget(), 1);
     Cancelar->widget()->setFixedSize(110, 30);
     Aceptar->widget()->setFixedSize(130, 30);
-    botones->addWidget(Cancelar->widget());
-    botones->addWidget(Aceptar->widget());
-    derecha->addLayout(botones);
+    pie->addWidget(Cancelar->widget(), 0, Qt::AlignBottom);
+    pie->addWidget(Aceptar->widget(), 0, Qt::AlignBottom);
+    raiz->addLayout(pie);
 
-    window()->setFixedSize(window()->sizeHint().expandedTo(QSize(960, TwipsToPx(diseno::AltoPanel) + 16)));
+    window()->setFixedSize(window()->sizeHint());
 }
 
 void DatosGen::connectHandlers()
@@ -505,10 +514,11 @@ void DatosGen::cmdAyuda_Click() { MuestraClasesMadera(); }
 
 void DatosGen::cmdFabr_Click()
 {
-    Estado.FormOrigen = QStringLiteral("DatosGen");
-    Form* fabrica = Forms::instance(QStringLiteral("frmFabrica"));
+    // Until the masonry tool is part of the program, the menus' message.
+    Form* fabrica = core::VentanaDisponible(QStringLiteral("frmFabrica"));
     if (!fabrica)
         return;
+    Estado.FormOrigen = QStringLiteral("DatosGen");
     core::SiempreEncima(core::Principal.SiempreVisible, *fabrica);
     fabrica->show();
 }

@@ -12,6 +12,7 @@
 // A hidden instance is loaded again from the shared building data when it
 // is shown, accepted, or reached through building::DatosGenAlDia() after
 // the building data or the open project changed.
+#include "controls/button/ButtonLook.h"
 #include "controls/button/UCButton.h"
 #include "core/projectfiles/BuildingData.h"
 #include "platform/forms/Controls.h"
@@ -19,7 +20,7 @@
 
 namespace building {
 
-class DatosGen : public platform::Form {
+class DatosGen : public platform::Form, public controls::Botones<7> {
 public:
     DatosGen() : Form(QStringLiteral("DatosGen")) {}
 
@@ -140,6 +141,7 @@ private:
 
     platform::TextBox& nuevaCaja(platform::CtlArray<platform::TextBox>& array, int index);
     void creaNivel(int s);
+    void repiteFilasNuevas();
     int sistema() const;
     bool alDia() const;
     void recarga();
@@ -153,10 +155,21 @@ private:
     // The shown counts and list positions when the stored ones could not be
     // shown: accepting without changing them keeps the stored values.
     int npDatos_ = 1, nsDatos_ = 0;
+    // The most storey rows, basement rows and storey bands shown since the
+    // window was loaded: a row beyond them is shown for the first time.
+    int vistasP_ = 0, vistasS_ = 0, vistasBandas_ = 0;
 };
 
 // The shared instance, loaded (hidden unless already shown) and holding the
 // open project's building data.
 DatosGen& DatosGenAlDia();
+
+// The use-category letter that the building data window shows for slab row
+// `fila` of the storeys above ground (0 the roof) or, with `sotano`, of the
+// basements (from 1): what element windows read for their storey. A hidden
+// window that still holds another project's data, or data changed since,
+// is loaded again first. `comun` (the shared building data's letter) when
+// the program has no such window or the window no such row.
+QString CategoriaUsoMostrada(bool sotano, int fila, const QString& comun);
 
 } // namespace building

@@ -10,7 +10,9 @@
 #include "core/materials/Materials.h"
 #include "core/projectfiles/ProjectFiles.h"
 #include "core/units/LoadBoxes.h"
+#include "platform/RunError.h"
 #include "platform/forms/DoEvents.h"
+#include "platform/forms/Forms.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/settings/Settings.h"
 
@@ -230,6 +232,24 @@ void DatosGen::recarga()
     unload();
     load();
     recargando_ = false;
+}
+
+QString CategoriaUsoMostrada(bool sotano, int fila, const QString& comun)
+{
+    const QString cajas = sotano ? QStringLiteral("TxtCUsoS") : QStringLiteral("TxtCUsoP");
+    Form* f = Forms::instance(QStringLiteral("DatosGen"));
+    if (!f)
+        return comun;
+    if (auto* datos = dynamic_cast<DatosGen*>(f)) {
+        datos->ensureLoaded();
+        datos->refresca();
+    }
+    try {
+        Control* caja = f->find(cajas, fila);
+        return caja ? caja->get(QStringLiteral("Text")) : comun;
+    } catch (const RunError&) {
+        return comun;
+    }
 }
 
 bool DatosGen::refresca()

@@ -7,7 +7,7 @@
 namespace building::diseno {
 
 inline constexpr double AnchoPanel = 6150;
-inline constexpr double AltoPanel = 10950;
+inline constexpr double AltoPanel = 9750;
 
 // Outer column lines: the reference shape's left and right edges.
 inline constexpr double X0 = 1560;

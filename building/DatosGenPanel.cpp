@@ -143,6 +143,7 @@ void DatosGen::Seccion()
     for (auto* array : filasS)
         for (int i = array->ubound() + 1; i <= NS; ++i)
             nuevaCaja(*array, i);
+    repiteFilasNuevas();
 
     if (cargas) {
         ShTapaSis(1)->setVisible(false);
@@ -207,6 +208,26 @@ void DatosGen::Seccion()
             TxCot(s)->widget()->raise();
         }
     }
+}
+
+// A storey shown for the first time repeats the loads, the use letter and
+// the height of the storey above it; the first basement repeats the ground
+// floor slab. Rows shown before keep what they hold.
+void DatosGen::repiteFilasNuevas()
+{
+    CtlArray<TextBox>* filasP[] = {&TxtPProP, &TxtConcP, &TxtSobrP, &TxtSTabP, &TxtCUsoP};
+    CtlArray<TextBox>* filasS[] = {&TxtPProS, &TxtConcS, &TxtSobrS, &TxtSTabS, &TxtCUsoS};
+    for (int r = std::max(vistasP_ + 1, 1); r <= NP; ++r)
+        for (auto* array : filasP)
+            (*array)(r)->setText((*array)(r - 1)->text());
+    for (int r = std::max(vistasS_ + 1, 1); r <= NS; ++r)
+        for (int c = 0; c < 5; ++c)
+            (*filasS[c])(r)->setText(r == 1 ? (*filasP[c])(NP)->text() : (*filasS[c])(r - 1)->text());
+    for (int b = std::max(vistasBandas_, 1); b < N; ++b)
+        TxCot(b)->setText(TxCot(b - 1)->text());
+    vistasP_ = std::max(vistasP_, NP);
+    vistasS_ = std::max(vistasS_, NS);
+    vistasBandas_ = std::max(vistasBandas_, N);
 }
 
 void DatosGen::AsignaC_Click(int k)

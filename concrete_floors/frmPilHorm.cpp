@@ -363,7 +363,8 @@ void frmPilHorm::CalCargas()
 {
     if (!Iniciado)
         return;
-    building::CalCargas(building::LeeEntradaBajada(*this, building::VarianteBajada::Hormigon));
+    if (const auto e = building::LeeEntradaBajada(*this, building::VarianteBajada::Hormigon))
+        building::CalCargas(*e);
 }
 
 void frmPilHorm::MuestraCargas()
@@ -427,9 +428,11 @@ void frmPilHorm::LePil_Change(int index)
 {
     if (index == 12 || Leyendo)
         return;
-    const building::EntradaBajada e = building::LeeEntradaBajada(*this, building::VarianteBajada::Hormigon);
+    const auto e = building::LeeEntradaBajada(*this, building::VarianteBajada::Hormigon);
+    if (!e)
+        return;
     for (int k = 0; k < 3; ++k)
-        if (e.posicion[k] && !building::LucesValidas(k, e.luces))
+        if (e->posicion[k] && !building::LucesValidas(k, e->luces))
             return;
     CalCargas();
     building::DatosPilar& p = building::CalcPilar;

@@ -150,17 +150,17 @@ void CreaEtiquetasArmado(controls::ElementForm& form, platform::PictureBox& pct,
           notas, 9500);
 }
 
-void CreaSeccion(controls::ElementForm& form, platform::PictureBox& pct, double centre, double top)
+void CreaSeccion(controls::ElementForm& form, platform::PictureBox& pct, double centre, double top, double height)
 {
     auto* title = form.addMember<platform::Label>(QStringLiteral("EtSeccion"), 0, &pct);
     title->setCaption(QStringLiteral("Sección:"));
     title->move(centre - 1300, top - 400, 900, BoxHeight);
-    const double w0 = 30.0 / 40.0 * SectionHeight;
+    const double w0 = 30.0 / 40.0 * height;
     auto* outline = form.addMember<platform::Shape>(QStringLiteral("Shape2"), -1, &pct);
     outline->fillStyle = 0;
     outline->fillColor = Concrete;
     outline->borderColor = Ink;
-    outline->move(centre - w0 / 2, top, w0, SectionHeight);
+    outline->move(centre - w0 / 2, top, w0, height);
     for (int i = 0; i <= 3; ++i) {
         auto* l = form.addMember<platform::Line>(QStringLiteral("Linecer"), i, &pct);
         l->borderColor = Stirrup;
@@ -168,11 +168,13 @@ void CreaSeccion(controls::ElementForm& form, platform::PictureBox& pct, double 
     }
     for (int i : {4, 5})
         form.addMember<platform::Label>(QStringLiteral("lblCerc1"), i, &pct)->setCaption(QStringLiteral("cm."));
-    form.control(QStringLiteral("lblCerc1"), 4).move(centre + 270, top + SectionHeight + 60, 400, BoxHeight);
-    form.control(QStringLiteral("lblCerc1"), 5).move(centre + 940, top + 300, 400, BoxHeight);
+    form.control(QStringLiteral("lblCerc1"), 4)
+        .move(centre + SectionBoxWidth / 2 + 60, top + height + 60, SectionUnitWidth, BoxHeight);
+    form.control(QStringLiteral("lblCerc1"), 5)
+        .move(centre + w0 / 2 + 60 + SectionBoxWidth + 60, top + (height - BoxHeight) / 2, SectionUnitWidth, BoxHeight);
 }
 
-void ColocaArmado(Control& c, double centre, double top)
+void ColocaArmado(Control& c, double centre, double top, double height)
 {
     const int k = c.index();
     if (named(c, "UCArVig")) {
@@ -207,9 +209,9 @@ void ColocaArmado(Control& c, double centre, double top)
             c.move(XR - 1500, 1480, 1300, BoxHeight);
     } else if (named(c, "TextDviga")) {
         if (k == 0)
-            c.move(centre - 240, top + SectionHeight + 60, 480, BoxHeight);
+            c.move(centre - SectionBoxWidth / 2, top + height + 60, SectionBoxWidth, BoxHeight);
         else if (k == 1)
-            c.move(centre + 400, top + 300, 480, BoxHeight);
+            c.move(centre + 30.0 / 40.0 * height / 2 + 60, top + (height - BoxHeight) / 2, SectionBoxWidth, BoxHeight);
     }
 }
 

@@ -28,6 +28,8 @@ constexpr double BarRow[3] = {4150, 4480, 4810};
 constexpr double StirrupRow = 5200;
 constexpr double LeftCol = 1700, MidCol = 4100, RightCol = 7000;
 constexpr double SectionHeight = 900;
+// The section's boxes hold three digits; "cm." beside them.
+constexpr double SectionBoxWidth = 420, SectionUnitWidth = 300;
 } // namespace armado
 
 // The materials panel "Datos iniciales": its labels ("Hormigón", "Acero",
@@ -50,14 +52,18 @@ void CreaLineasArmado(controls::ElementForm& form, platform::PictureBox& pct);
 void CreaEtiquetasArmado(controls::ElementForm& form, platform::PictureBox& pct, double notaCercos, double notas);
 
 // The cross-section: its label, the outline Shape2 of a 30 x 40 section
-// centred on `centre` with its top at `top`, the stirrup lines
-// Linecer(0..3) and the "cm." labels lblCerc1(4) and lblCerc1(5).
-void CreaSeccion(controls::ElementForm& form, platform::PictureBox& pct, double centre, double top);
+// `height` high, centred on `centre` with its top at `top`, the stirrup
+// lines Linecer(0..3) and the "cm." labels lblCerc1(4) (under the width
+// box) and lblCerc1(5) (beside the depth box).
+void CreaSeccion(controls::ElementForm& form, platform::PictureBox& pct, double centre, double top,
+                 double height = armado::SectionHeight);
 
 // Places a stored control of the bars or the section: UCArVig(0..8),
-// ChArV, TxLv, UCArCer, txtCort, and TextDviga beside a section centred on
-// `centre` with its top at `top`. Other controls are left where they are.
-void ColocaArmado(platform::Control& control, double centre, double top);
+// ChArV, TxLv, UCArCer, txtCort, and TextDviga beside a section `height`
+// high centred on `centre` with its top at `top` (the width box under it,
+// the depth box at mid-height right of the 30 x 40 outline). Other
+// controls are left where they are.
+void ColocaArmado(platform::Control& control, double centre, double top, double height = armado::SectionHeight);
 
 // The design state of the bars: the first extra layer over each support
 // ticked and shown, the second's box shown, the rest hidden; bar lengths

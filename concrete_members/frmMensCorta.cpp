@@ -9,14 +9,11 @@
 #include "core/Subrut.h"
 #include "core/units/LoadBoxes.h"
 #include "core/units/Units.h"
-#include "platform/RunError.h"
 #include "platform/forms/Twips.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-
-#include <limits>
 
 namespace concrete_members {
 
@@ -387,11 +384,7 @@ void frmMensCorta::CalculaViga()
     // A stored element keeps the forces it was saved with.
     if (core::Run.LeyendoElem)
         return;
-    double q = std::numeric_limits<double>::quiet_NaN();
-    try {
-        q = core::LeeCarga(*this, 3);
-    } catch (const platform::RunError&) {
-    }
+    const double q = core::LeeCarga(*this, 3);
     const double a = BrazoMensula(NumeroCaja(*TxCota(2)), NumeroCaja(*TxCota(3)));
     const double L = NumeroCaja(*TxCota(6)) / 100;
     const bool si = core::normalisedSystem(core::Units.SistUnidades) == 0;

@@ -29,7 +29,14 @@ namespace {
 using namespace controls::alzado;
 using namespace armado;
 constexpr double PictureWidth = 12300, PictureHeight = 5900;
-constexpr double SectionCentre = 10800, SectionTop = 600;
+// The section: its outline is at most 3.5 times as wide as high, and with
+// the depth box and its unit beside it that must stay inside the picture.
+constexpr double SectionCentre = 10000, SectionTop = 500, SectionOutlineHeight = 750;
+// The column groups under the beam: the "pilar" check box beside its
+// column, out of the band the point loads move in, then the column's depth
+// and width.
+constexpr double ColumnCheckWidth = 750, ColumnRow[2] = {2330, 2640};
+constexpr double LeftLabels = 1900, LeftBoxes = 3050, RightLabels = 5200, RightBoxes = 6350;
 
 const long Red = RGB(255, 0, 0);
 
@@ -96,7 +103,7 @@ void frmVigHorm::createSketch()
     controls::AlzadoOpciones elevation;
     elevation.sobreLaViga = [this, &pct] { CreaLineasArmado(*this, pct); };
     controls::CreaAlzadoViga(*this, pct, elevation);
-    CreaSeccion(*this, pct, SectionCentre, SectionTop);
+    CreaSeccion(*this, pct, SectionCentre, SectionTop, SectionOutlineHeight);
 }
 
 void frmVigHorm::createLabels()
@@ -111,10 +118,10 @@ void frmVigHorm::createLabels()
     };
     Control* pct = PctViga;
 
-    label(QStringLiteral("canto pilar "), pct, 1130, 2330, 1150);
-    label(QStringLiteral("ancho"), pct, 1130, 2640, 1150);
-    label(QStringLiteral("canto pilar "), pct, 5950, 2330, 1150);
-    label(QStringLiteral("ancho"), pct, 5950, 2640, 1150);
+    label(QStringLiteral("canto pilar "), pct, LeftLabels, ColumnRow[0], 1150);
+    label(QStringLiteral("ancho"), pct, LeftLabels, ColumnRow[1], 1150);
+    label(QStringLiteral("canto pilar "), pct, RightLabels, ColumnRow[0], 1150);
+    label(QStringLiteral("ancho"), pct, RightLabels, ColumnRow[1], 1150);
     CreaEtiquetasArmado(*this, *PctViga, 9300, 5560);
     label(QStringLiteral("Voladizo izq."), PictIzq, 60, 30, 1400);
     label(QStringLiteral("Voladizo der."), PictDer, 60, 30, 1400);
@@ -179,8 +186,8 @@ void frmVigHorm::createStored()
     bars(create(UCArVig, 9, PictIzq), "2", "12 ")->move(60, 700);
     at(text(create(txtPil, 7, PictDer), "30"), 330, 340, 420);
     at(text(create(txtPil, 6, PictDer), "30"), 1050, 340, 420);
-    at(text(create(txtPil, 3, pct), "30"), 7100, 2640, 450);
-    at(text(create(txtPil, 2, pct), "30"), 2280, 2640, 450);
+    at(text(create(txtPil, 3, pct), "30"), RightBoxes, ColumnRow[1], 450);
+    at(text(create(txtPil, 2, pct), "30"), LeftBoxes, ColumnRow[1], 450);
     create(ChVigDer, pct);
     text(create(TxLv, 8, pct), "");
     text(create(txtCort, 1, pct), "Compresión oblicua");
@@ -215,8 +222,8 @@ void frmVigHorm::createStored()
     bars(create(UCArVig, 1, pct), "2", "12 ");
     bars(create(UCArVig, 4, pct), "2", "12 ");
     bars(create(UCArVig, 0, pct), "2", "12 ");
-    at(text(create(txtPil, 1, pct), "30"), 7100, 2330, 450);
-    at(text(create(txtPil, 0, pct), "30"), 2280, 2330, 450);
+    at(text(create(txtPil, 1, pct), "30"), RightBoxes, ColumnRow[0], 450);
+    at(text(create(txtPil, 0, pct), "30"), LeftBoxes, ColumnRow[0], 450);
     text(create(TxLv, 5, pct), "");
     text(create(TxLv, 4, pct), "");
     text(create(TxLv, 2, pct), "");
@@ -236,8 +243,10 @@ void frmVigHorm::createStored()
 
     for (Control* c : controls()) {
         controls::ColocaEnAlzado(*c);
-        ColocaArmado(*c, SectionCentre, SectionTop);
+        ColocaArmado(*c, SectionCentre, SectionTop, SectionOutlineHeight);
     }
+    ChPilIzq->move(X0 + ColumnHalf + 20, ColumnRow[0], ColumnCheckWidth, 255);
+    ChPilDer->move(XR - ColumnHalf - 20 - ColumnCheckWidth, ColumnRow[0], ColumnCheckWidth, 255);
     LlenaCombosHormigon(*this);
     for (const char* t : {"1", "2", "3"})
         CmTramos->addItem(QString::fromLatin1(t));

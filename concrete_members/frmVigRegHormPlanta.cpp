@@ -207,13 +207,9 @@ void frmVigRegHorm::esquema(bool writes)
     const double v = building::ValorCaja(*txtCotVert(0));
     const controls::CalculationData& c = controls::Calc;
     const double q = double(c.CargaPerm) + double(c.CargaVar);
-    double p = 0;
-    try {
-        p = core::LeeCarga(*this, 7) / 1000;
-    } catch (const platform::RunError&) {
-        return;   // a factor caption of 0: no load can be read
-    }
-    // A zero slab span or storey load leaves the loads as they are.
+    const double p = core::LeeCarga(*this, 7) / 1000;
+    // A zero slab span or storey load, or an enclosure load too large to
+    // hold, leaves the loads as they are.
     const std::optional<esquema::CargaViga> loads = esquema::CargasViga(nf, R, v, A, B, q, p);
     if (!loads)
         return;

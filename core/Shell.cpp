@@ -11,18 +11,18 @@
 
 namespace core {
 
-void EnviaMail(QString& direccion)
+bool EnviaMail(QString& direccion)
 {
     direccion.prepend(QStringLiteral("mailto:"));
-    platform::openUrl(QUrl(direccion, QUrl::TolerantMode));
+    return platform::openUrl(QUrl(direccion, QUrl::TolerantMode));
 }
 
-void AbreWeb(QString& direccion)
+bool AbreWeb(QString& direccion)
 {
     QUrl url(direccion, QUrl::TolerantMode);
     if (url.scheme().isEmpty())
         url = QUrl::fromUserInput(direccion);
-    platform::openUrl(url);
+    return platform::openUrl(url);
 }
 
 std::int32_t AbreDocumento(QString& ruta)

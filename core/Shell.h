@@ -12,9 +12,10 @@ namespace core {
 // followed by its path. (Number to be confirmed in the message table.)
 inline constexpr int MsgPapeleraFallida = 1901;
 
-// Puts "mailto:" before the caller's text and opens it.
-void EnviaMail(QString& direccion);
-void AbreWeb(QString& direccion);
+// Puts "mailto:" before the caller's text and opens it. Both report
+// nothing; false when the desktop refused the address.
+bool EnviaMail(QString& direccion);
+bool AbreWeb(QString& direccion);
 // 33 when the document was opened; 2 when it does not exist, 31 when no
 // program could open it.
 std::int32_t AbreDocumento(QString& ruta);

@@ -1,6 +1,7 @@
 #include "core/Subrut.h"
 
 #include <cmath>
+#include <limits>
 
 namespace core {
 
@@ -10,6 +11,14 @@ double ValPunto(QString& text)
     if (comma >= 0)
         text[comma] = u'.';
     return platform::valText(text);
+}
+
+double ValFormula(QString text)
+{
+    const double value = ValPunto(text);
+    if (std::fabs(value) == std::numeric_limits<double>::max())
+        return std::numeric_limits<double>::quiet_NaN();
+    return value;
 }
 
 QString CeroIzq(double value, platform::Precision precision)

@@ -16,6 +16,12 @@ namespace core {
 // double ("1E309") reads as the largest double of its sign.
 double ValPunto(QString& text);
 
+// The number a typed text gives a formula: ValPunto's reading, but NaN for a
+// number too large to hold (read as the largest double of its sign), so that
+// the formula leaves its result empty or its caller keeps what it showed.
+// Readers of stored files keep ValPunto's finite value.
+double ValFormula(QString text);
+
 // The plain conversion without its leading blank, "0" put before a leading
 // point: 0.25 -> "0.25", -0.25 -> "-.25", 3 -> "3".
 QString CeroIzq(double value, platform::Precision precision = platform::Precision::Double);

@@ -1,7 +1,9 @@
 #include "core/WindowHelpers.h"
 
+#include "core/Messages.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Responder.h"
 
 namespace core {
 
@@ -29,5 +31,13 @@ void BarraProgreso(platform::PictureBox& picture, float value, float total)
 }
 
 void SiempreEncima(bool flag, platform::Form& form) { form.setTopmost(flag); }
+
+platform::Form* VentanaDisponible(const QString& name)
+{
+    if (platform::Form* f = platform::Forms::instance(name))
+        return f;
+    platform::MsgBox(Msg(MsgVentanaNoDisponible), platform::MsgStyle::Exclamation);
+    return nullptr;
+}
 
 } // namespace core

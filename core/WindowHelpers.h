@@ -30,4 +30,13 @@ void BarraProgreso(platform::PictureBox& picture, float value, float total);
 // Places the window in the topmost band (true) or takes it out (false).
 void SiempreEncima(bool flag, platform::Form& form);
 
+// Windows are reached through the registry; one that is not part of this
+// program opens nothing and says so with this message (the menus, the
+// buttons that open a tool).
+inline constexpr int MsgVentanaNoDisponible = 1903;
+
+// The window by its form name, through the registry; shows message 1903
+// and gives nullptr when no such window is available.
+platform::Form* VentanaDisponible(const QString& name);
+
 } // namespace core

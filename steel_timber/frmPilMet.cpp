@@ -9,7 +9,6 @@
 #include "core/units/LoadBoxes.h"
 #include "core/units/Storeys.h"
 #include "core/units/Units.h"
-#include "platform/RunError.h"
 #include "platform/forms/Controls.h"
 #include "steel_timber/AceroMadera.h"
 
@@ -314,11 +313,7 @@ void frmPilMet::ownDefaults() { OpPosPil(0)->setValue(true); }
 
 std::optional<building::EntradaBajada> frmPilMet::entrada()
 {
-    try {
-        return building::LeeEntradaBajada(*this, building::VarianteBajada::Acero);
-    } catch (const platform::RunError&) {
-        return std::nullopt;   // a number too large to hold: nothing to recalculate
-    }
+    return building::LeeEntradaBajada(*this, building::VarianteBajada::Acero);
 }
 
 void frmPilMet::CalCargas()

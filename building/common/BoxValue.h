@@ -4,7 +4,7 @@
 #include "core/Subrut.h"
 #include "platform/forms/BasicControls.h"
 
-#include <limits>
+#include <utility>
 
 namespace building {
 
@@ -14,16 +14,10 @@ inline double ValorCaja(const platform::TextBox& box)
     return core::ValPunto(text);
 }
 
-// The same for the formulas of a handler: a number too large to hold (read
-// as the largest double of its sign) gives NaN, so the formula leaves its
-// result empty instead of showing a meaningless figure.
-inline double NumeroTexto(QString text)
-{
-    const double value = core::ValPunto(text);
-    if (value == std::numeric_limits<double>::max() || value == -std::numeric_limits<double>::max())
-        return std::numeric_limits<double>::quiet_NaN();
-    return value;
-}
+// The same for the formulas of a handler: a number too large to hold gives
+// NaN, so the formula leaves its result empty instead of showing a
+// meaningless figure.
+inline double NumeroTexto(QString text) { return core::ValFormula(std::move(text)); }
 
 inline double NumeroCaja(const platform::TextBox& box) { return NumeroTexto(box.text()); }
 

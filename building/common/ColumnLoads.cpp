@@ -11,6 +11,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace building {
@@ -173,7 +174,7 @@ FinBajada CalCargas(const EntradaBajada& e, controls::CalculationData& calc, Dat
     return FinBajada::Completa;
 }
 
-EntradaBajada LeeEntradaBajada(platform::Form& form, VarianteBajada variante)
+std::optional<EntradaBajada> LeeEntradaBajada(platform::Form& form, VarianteBajada variante)
 {
     EntradaBajada e;
     e.variante = variante;
@@ -182,8 +183,7 @@ EntradaBajada LeeEntradaBajada(platform::Form& form, VarianteBajada variante)
         platform::Control* c = control(name, index);
         if (!c)
             return 0.0;
-        QString text = c->get(QStringLiteral("Text"));
-        return core::ValPunto(text);
+        return core::ValFormula(c->get(QStringLiteral("Text")));
     };
     auto listIndex = [&](const char* name) {
         auto* c = dynamic_cast<platform::ComboBox*>(control(name));
@@ -218,6 +218,9 @@ EntradaBajada LeeEntradaBajada(platform::Form& form, VarianteBajada variante)
         e.rotulaInf = checkValue("ChRotI");
         break;
     }
+    // A number too large to hold leaves nothing to take down.
+    if (std::isnan(e.cerramiento) || std::any_of(e.luces.begin(), e.luces.end(), [](double l) { return std::isnan(l); }))
+        return std::nullopt;
     return e;
 }
 

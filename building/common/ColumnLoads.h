@@ -22,10 +22,11 @@
 // CalCargas() only when the take-down may run.
 //
 // Typical use in a column window:
-//   building::EntradaBajada e = ...;              // LeeEntradaBajada(form, variant)
-//   if (building::CalCargas(e) == building::FinBajada::Completa) ...
+//   std::optional<building::EntradaBajada> e = ...;   // LeeEntradaBajada(form, variant)
+//   if (e && building::CalCargas(*e) == building::FinBajada::Completa) ...
 //   building::CalcPilar.AxilPilar, .MomentoX, ...; controls::Calc.Fyd, ...
 #include <array>
+#include <optional>
 
 namespace controls {
 struct CalculationData;
@@ -107,6 +108,7 @@ FinBajada CalCargas(const EntradaBajada& e);
 // CmbPlanta, ChPilSup, OpPosPil(0..2), LePil(0..12) (a missing box counts
 // as 0), and by variant CmbHorm, CmbAcero, CmbControl, ChRotS, ChRotI, or
 // the drop panel's enclosure box TxtQ(0) (kg/m, in the window's units).
-EntradaBajada LeeEntradaBajada(platform::Form& form, VarianteBajada variante);
+// Nothing when one of the boxes holds a number too large to hold.
+std::optional<EntradaBajada> LeeEntradaBajada(platform::Form& form, VarianteBajada variante);
 
 } // namespace building

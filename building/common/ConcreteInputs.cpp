@@ -1,6 +1,7 @@
 #include "building/common/ConcreteInputs.h"
 
 #include "building/Compartidos.h"
+#include "building/DatosGen.h"
 
 #include "controls/elementframe/CalcData.h"
 #include "core/Subrut.h"
@@ -87,24 +88,6 @@ int RecubPorExposicion(int ambGral)
     return ambGral >= 0 && ambGral < 7 ? cover[ambGral] : -1;
 }
 
-namespace {
-
-// The use-category letter the building data window shows for a storey; the
-// shared building data's when that window is not part of the program.
-QString categoriaUso(const char* boxes, int index, const QString& shared)
-{
-    platform::Form* datosGen = platform::Forms::instance(QStringLiteral("DatosGen"));
-    if (!datosGen)
-        return shared;
-    try {
-        return datosGen->control(QString::fromLatin1(boxes), index).get(QStringLiteral("Text"));
-    } catch (const platform::RunError&) {
-        return shared;
-    }
-}
-
-} // namespace
-
 CargasPlanta LeeCargasPlanta(int storey, bool categoria)
 {
     const core::BuildingData& d = core::Datos;
@@ -119,8 +102,9 @@ CargasPlanta LeeCargasPlanta(int storey, bool categoria)
         c.CargaPerm = d.CargaPermP[storey];
         c.SobrUso = d.SobrUsoP[storey];
         c.TabiqNieve = d.TabiqNieveP[storey];
+        // The letter the building data window shows, up to date with the project.
         if (categoria)
-            c.CatUso = categoriaUso("TxtCUsoP", storey, d.CatUsoP[storey]);
+            c.CatUso = CategoriaUsoMostrada(false, storey, d.CatUsoP[storey]);
     } else {
         const int j = storey - storeys;
         if (j > core::BuildingData::MaxSotanos)
@@ -130,7 +114,7 @@ CargasPlanta LeeCargasPlanta(int storey, bool categoria)
         c.SobrUso = d.SobrUsoS[j];
         c.TabiqNieve = d.TabiqNieveS[j];
         if (categoria)
-            c.CatUso = categoriaUso("TxtCUsoS", j, d.CatUsoS[j]);
+            c.CatUso = CategoriaUsoMostrada(true, j, d.CatUsoS[j]);
     }
     c.G = c.PesoProp + c.CargaPerm;
     c.Q = c.SobrUso + c.TabiqNieve;

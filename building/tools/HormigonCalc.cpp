@@ -1,7 +1,6 @@
 #include "building/tools/HormigonCalc.h"
 
 #include "core/Subrut.h"
-#include "platform/RunError.h"
 #include "platform/numbers/NumberText.h"
 
 #include <cfloat>
@@ -51,13 +50,8 @@ std::optional<ResultadoHormigon> CalculaCMH(const QString& fck28, const BetasHor
 {
     if (fck28.trimmed().startsWith(u'-'))
         return std::nullopt;
-    QString texto = fck28;
-    double leido = 0;
-    try {
-        leido = core::ValPunto(texto);
-    } catch (const platform::RunError&) {
-        return std::nullopt;
-    }
+    // A number too large to hold reads as NaN, which no result takes.
+    const double leido = core::ValFormula(fck28);
     ResultadoHormigon r;
     float fck = 0, p = 0;
     const bool ok = asigna(leido, fck)

@@ -43,6 +43,15 @@ void ButtonFace::setColours()
     colours = buttonColours(in);
 }
 
+QString ButtonFace::shownCaption() const
+{
+    if (autoKeyAt < 0 || autoKeyAt >= props.caption.size())
+        return props.caption;
+    QString shown = props.caption;
+    shown.insert(autoKeyAt, QLatin1Char('&'));
+    return shown;
+}
+
 void ButtonFace::calcPicSize()
 {
     picWidth = props.pictureNormal.isNull() ? 0 : props.pictureNormal.size().width();
@@ -52,7 +61,7 @@ void ButtonFace::calcPicSize()
 void ButtonFace::calcTextRects()
 {
     const QFont font = props.font;
-    const QString caption = props.caption;
+    const QString caption = shownCaption();
     auto measure = [&](const Rect& start) {
         return measureText ? measureText(font, caption, start)
                            : measureWithFont(font, caption, start);
@@ -111,7 +120,7 @@ void ButtonFace::focus()
 
 void ButtonFace::captionIn(const Rect& r, Colour c)
 {
-    gdi::drawText(surface, props.font, r, props.caption, c, captionFlags);
+    gdi::drawText(surface, props.font, r, shownCaption(), c, captionFlags);
 }
 
 void ButtonFace::captionEffect(const Rect& r)
@@ -261,7 +270,7 @@ void ButtonFace::drawButton(int state, bool force)
     ++paintCount;
 
     // While hovered in the derived scheme every colour comes from BackOver.
-    const bool overLook = isOver && props.colorScheme == 2 && props.enabled;
+    const bool overLook = isOver && props.colorScheme == 2 && !looksDisabled();
     const Colour keptBack = props.backColor;
     if (overLook) {
         props.backColor = props.backOver;
@@ -270,7 +279,7 @@ void ButtonFace::drawButton(int state, bool force)
 
     fill(0, 0, width, height, colours.face);
     int look = -1;
-    if (!props.enabled)
+    if (looksDisabled())
         look = LookDisabled;
     else if (state == Up)
         look = LookUp;

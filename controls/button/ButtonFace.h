@@ -53,6 +53,12 @@ public:
     int width = 0, height = 0;
     Rect focusRect;
     Colour parentBack = 0, parentText = 0;
+    // False while a container of the button (its window) is disabled: the
+    // button then looks disabled whatever its own Enabled.
+    bool containerEnabled = true;
+    // Where the window's access-key pass put a key into a caption that has
+    // none of its own (-1: none); the caption itself keeps its text.
+    int autoKeyAt = -1;
 
     // Derived from the properties.
     ButtonColourSet colours;
@@ -65,6 +71,11 @@ public:
 
     // How captions are measured; the font's own metrics unless replaced.
     std::function<Rect(const QFont&, const QString&, const Rect&)> measureText;
+
+    // The caption as drawn: with the window-given key marked.
+    QString shownCaption() const;
+    // The disabled look applies.
+    bool looksDisabled() const { return !props.enabled || !containerEnabled; }
 
     void setColours();
     void calcPicSize();

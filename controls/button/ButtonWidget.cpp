@@ -1,6 +1,7 @@
 #include "controls/button/ButtonWidget.h"
 
 #include "controls/button/AccessKey.h"
+#include "controls/button/WindowAccessKeys.h"
 #include "controls/drawing/Input.h"
 #include "platform/forms/KeyCodes.h"
 
@@ -48,6 +49,7 @@ ButtonWidget::ButtonWidget(QWidget* parent, const QString& name) : QWidget(paren
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     initNew(name);
+    WatchAccessKeys();
 }
 
 // ---- saved design -----------------------------------------------------------------
@@ -260,14 +262,30 @@ void ButtonWidget::setButtonType(int style)
 
 void ButtonWidget::setCaption(const QString& caption)
 {
+    const bool changed = caption != face_.props.caption;
     face_.props.caption = caption;
+    if (changed)
+        face_.autoKeyAt = -1;
     setAccessKey();
     relayout();
     draw(ButtonFace::Up, true);
+    if (changed)
+        RequestAccessKeys(this);
+}
+
+// A disabled window takes no input: its buttons say so. True when it changed.
+bool ButtonWidget::syncContainer()
+{
+    const bool container = !parentWidget() || parentWidget()->isEnabled();
+    if (container == face_.containerEnabled)
+        return false;
+    face_.containerEnabled = container;
+    return true;
 }
 
 void ButtonWidget::setEnabledProperty(bool enabled)
 {
+    syncContainer();
     face_.props.enabled = enabled;
     draw(ButtonFace::Up, true);
     QWidget::setEnabled(enabled);
@@ -439,6 +457,24 @@ void ButtonWidget::setAccessKey()
     updateShortcuts();
 }
 
+void ButtonWidget::setAutoAccessKey(int at)
+{
+    if (at >= face_.props.caption.size() || !accessKey_.isNull())
+        at = -1;
+    if (at == face_.autoKeyAt)
+        return;
+    face_.autoKeyAt = at;
+    updateShortcuts();
+    relayout();
+    draw(ButtonFace::Up, true);
+}
+
+QChar ButtonWidget::autoAccessKey() const
+{
+    const int at = face_.autoKeyAt;
+    return at >= 0 && at < face_.props.caption.size() ? face_.props.caption.at(at).toLower() : QChar();
+}
+
 void ButtonWidget::setDefault(bool on)
 {
     default_ = on;
@@ -468,8 +504,8 @@ void ButtonWidget::updateShortcuts()
     delete enterShortcut_;
     delete enterPadShortcut_;
     delete escapeShortcut_;
-    if (!accessKey_.isNull()) {
-        const Qt::Key letter = QKeySequence(QString(accessKey_))[0].key();
+    if (const QChar key = effectiveAccessKey(); !key.isNull()) {
+        const Qt::Key letter = QKeySequence(QString(key))[0].key();
         accessShortcut_ = new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, letter)), this);
         accessShortcut_->setContext(Qt::WindowShortcut);
         connect(accessShortcut_, &QShortcut::activated, this, [this] { toolkitClick(true); });
@@ -522,6 +558,9 @@ void ButtonWidget::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::PaletteChange || e->type() == QEvent::ParentChange)
         ambientChanged();
+    if (e->type() == QEvent::EnabledChange || e->type() == QEvent::ParentChange)
+        if (syncContainer())
+            draw(ButtonFace::Up, true);
     QWidget::changeEvent(e);
 }
 

@@ -91,7 +91,14 @@ public:
     void setCancel(bool on);
 
     static QString Version() { return QStringLiteral("2.0.5"); }
+    // The key the caption gives ("&" before a letter).
     QChar accessKey() const { return accessKey_; }
+    // The key the window gave a caption without one (WindowAccessKeys):
+    // `at` is where it stands in the caption, -1 for none.
+    void setAutoAccessKey(int at);
+    QChar autoAccessKey() const;
+    // What Alt with a letter presses: the caption's key, else the given one.
+    QChar effectiveAccessKey() const { return accessKey_.isNull() ? autoAccessKey() : accessKey_; }
 
     void DisableRefresh();
     void Refresh();
@@ -142,6 +149,7 @@ private:
     void applyPointer();
     void updateDefaultLook();
     void updateShortcuts();
+    bool syncContainer();
     bool pointerOver(const QPoint& pos) const;
     void mouseDownStep(int button, int shift, float x, float y);
     void hoverGone();

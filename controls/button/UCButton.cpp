@@ -1,7 +1,9 @@
 #include "controls/button/UCButton.h"
 
+#include "controls/button/ButtonLook.h"
 #include "controls/drawing/LateBound.h"
 #include "platform/forms/ErrorTrap.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Twips.h"
 
 namespace controls {
@@ -14,6 +16,12 @@ using platform::ToInt;
 QWidget* UCButton::makeWidget(QWidget* parent)
 {
     auto* b = new ButtonWidget(parent, name());
+    // The window's declared look, as a design value of every button it places.
+    if (const auto* owner = dynamic_cast<const ButtonLookOwner*>(&form())) {
+        const ButtonLook look = owner->buttonLook();
+        b->setColorScheme(look.scheme);
+        b->setButtonType(look.style);
+    }
     QObject::connect(b, &ButtonWidget::Click, b, [this] { raiseFromWidget(QStringLiteral("Click")); });
     QObject::connect(b, &ButtonWidget::MouseOver, b, [this] { raiseFromWidget(QStringLiteral("MouseOver")); });
     QObject::connect(b, &ButtonWidget::MouseOut, b, [this] { raiseFromWidget(QStringLiteral("MouseOut")); });

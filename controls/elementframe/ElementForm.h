@@ -19,6 +19,10 @@
 //       void mainValues() override;         // main button: values it stores
 //   };
 //
+// The buttons of every element window take style 2 and colour scheme 2;
+// a window whose buttons look otherwise says so in one line of its class:
+//   controls::ButtonLook buttonLook() const override { return {7, 2}; }
+//
 // Further options where a window differs: calculationEntry() (its calculation
 // module's entry; the floor-slab module's by default), storeyStart() (first
 // storey of CmbPlanta), storeysBeforeCombos(), selectsFirstEntries(),
@@ -36,6 +40,7 @@
 // The converter drives a window with ConvertElement(i): it picks entry i of
 // List1 as the user would and re-saves the element only when its data file
 // was read completely under the listed title.
+#include "controls/button/ButtonLook.h"
 #include "controls/button/UCButton.h"
 #include "platform/rtf/RichTextBox.h"
 #include "core/elementfiles/ElementFileState.h"
@@ -49,9 +54,12 @@
 
 namespace controls {
 
-class ElementForm : public platform::Form {
+class ElementForm : public platform::Form, public ButtonLookOwner {
 public:
     explicit ElementForm(QString name);
+
+    // The look of the window's buttons (the frame's and its own).
+    ButtonLook buttonLook() const override { return {2, 2}; }
 
     // How a pick reads the element: once with LeyendoElem set (Single); twice
     // in a row (Double); once with the window's own flag Leyendo set, which

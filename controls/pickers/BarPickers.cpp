@@ -13,6 +13,13 @@ struct Box {
     double left, top, width, height;
 };
 
+// The spacing takes three digits in its bold font ("150"): it reaches the
+// picker's right edge and starts closer to the slash, so the picker keeps
+// its width. Its typing box reaches over the slash by the margins a typing
+// box keeps around its text.
+constexpr double SpacingWidth = 345;
+constexpr double TypingReach = 60;
+
 struct Design {
     const char* type;
     Box lbNum, sign, lbDiam, slash, lbSep, lstNum, lstDiam;
@@ -49,8 +56,8 @@ const Design& design(BarPicker::Kind kind)
                                    {15, 30, 225, 225},
                                    {240, 30, 255, 225},
                                    {480, 30, 300, 225},
-                                   {750, 30, 120, 225},
-                                   {870, 30, 285, 225},
+                                   {780, 30, 75, 225},
+                                   {1200 - SpacingWidth, 30, SpacingWidth, 225},
                                    {15, 15, 300, 810},
                                    {420, 15, 300, 810},
                                    "12",
@@ -62,8 +69,8 @@ const Design& design(BarPicker::Kind kind)
                                 {},
                                 {15, 15, 255, 225},
                                 {225, 15, 330, 225},
-                                {525, 15, 120, 225},
-                                {645, 15, 285, 225},
+                                {525, 15, 70, 225},
+                                {940 - SpacingWidth, 15, SpacingWidth, 225},
                                 {},
                                 {60, 0, 570, 1005},
                                 "5",
@@ -109,7 +116,7 @@ QWidget* BarPicker::makeWidget(QWidget* parent)
         slash_ = label("Label2", d.slash, QStringLiteral("/"), Qt::AlignLeft, false);
         lbSep_ = label("LbSep", d.lbSep, QStringLiteral("15"), Qt::AlignLeft, true);
         txtSep_ = new PickBox("TxtSep", surface_);
-        place(txtSep_, d.lbSep);
+        place(txtSep_, {d.lbSep.left - TypingReach, d.lbSep.top, d.lbSep.width + TypingReach, d.lbSep.height});
         txtSep_->setQuietly(QStringLiteral("15"));
     }
     if (hasCount()) {
@@ -213,7 +220,7 @@ void BarPicker::openList(PickList* list)
     list->show();
     list->raise();
     const Design& d = design(kind_);
-    ResizeTwips(surface_, d.openW, d.openH);
+    place_.open(surface_, list, platform::TwipsToPx(d.openW));
     surface_->raise();
 }
 
@@ -243,10 +250,12 @@ void BarPicker::pick(PickList* list, int row)
 void BarPicker::listFocusLost(PickList* list)
 {
     list->hide();
-    if (kind_ == Kind::Mallazo)
+    if (kind_ == Kind::Mallazo) {
         ResizeTwips(surface_, -1, design(kind_).closedH);
-    else
+        place_.close(surface_);
+    } else {
         setClosedSize();
+    }
 }
 
 void BarPicker::spacingChanged()
@@ -267,6 +276,7 @@ void BarPicker::setClosedSize()
 {
     const Design& d = design(kind_);
     ResizeTwips(surface_, d.closedW, d.closedH);
+    place_.close(surface_);
 }
 
 // ---- design-time values -------------------------------------------------------

@@ -76,6 +76,7 @@ private:
     detail::PickBox* txtSep_ = nullptr;
     detail::PickList* lstNum_ = nullptr;
     detail::PickList* lstDiam_ = nullptr;
+    detail::OpenListPlace place_;
 };
 
 class UCNumDiam : public BarPicker {

@@ -1,14 +1,16 @@
 #include "controls/pickers/PickerWidgets.h"
 
 #include "core/Subrut.h"
-#include "platform/RunError.h"
 #include "platform/forms/Twips.h"
 #include "platform/numbers/NumberText.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPalette>
+
+#include <cmath>
 
 namespace controls {
 
@@ -46,6 +48,37 @@ long PickerColorFromText(const QString& text)
 }
 
 namespace detail {
+
+void OpenListPlace::open(QWidget* surface, QListWidget* list, int width)
+{
+    list->ensurePolished();
+    const int rows = list->count();
+    const int row = rows > 0 ? std::max(list->sizeHintForRow(0), 1) : 0;
+    const int whole = rows * row + 2 * list->frameWidth();
+    if (list->height() < whole)
+        list->resize(list->width(), whole);
+    const int height = list->y() + list->height() + 1;
+    surface->resize(width, height);
+    QWidget* container = surface->parentWidget();
+    if (!container)
+        return;
+    const QPoint home = moved_ ? closedAt_ : surface->pos();
+    if (height <= container->height() - home.y()) {
+        close(surface);
+        return;
+    }
+    closedAt_ = home;
+    moved_ = true;
+    surface->move(home.x(), std::max(0, container->height() - height));
+}
+
+void OpenListPlace::close(QWidget* surface)
+{
+    if (!moved_)
+        return;
+    moved_ = false;
+    surface->move(closedAt_);
+}
 
 int ButtonNumber(Qt::MouseButton b)
 {
@@ -207,12 +240,8 @@ void PaintBackground(QWidget* w, const QColor& c)
 
 double TextValue(const QString& text)
 {
-    QString t = text;
-    try {
-        return core::ValPunto(t);
-    } catch (const platform::RunError&) {
-        return 0;
-    }
+    const double value = core::ValFormula(text);
+    return std::isnan(value) ? 0.0 : value;
 }
 
 QString WithoutTrailingBlank(const QString& text)

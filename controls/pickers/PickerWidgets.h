@@ -85,6 +85,23 @@ private:
     QMetaObject::Connection focusWatch_;
 };
 
+// An open pick list shows all its rows rather than the five its design
+// height held: the list grows to fit them and the picker with it; where the
+// picker's container has no room below, the picker stands higher while the
+// list is open and goes back to its place when it closes.
+class OpenListPlace {
+public:
+    // Gives the list its full height and the picker `width` pixels and the
+    // height down to the list's foot.
+    void open(QWidget* surface, QListWidget* list, int width);
+    // Back to where the picker stood before it was opened.
+    void close(QWidget* surface);
+
+private:
+    bool moved_ = false;
+    QPoint closedAt_;
+};
+
 int ButtonNumber(Qt::MouseButton b);
 // Places a child at twips left, top, width, height.
 void PlaceTwips(QWidget* w, double left, double top, double width, double height);

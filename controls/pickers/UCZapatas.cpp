@@ -12,7 +12,6 @@ using namespace detail;
 namespace {
 
 constexpr double ClosedHeight = 270;
-constexpr double OpenHeight = 1050;
 constexpr double DesignWidth = 1230;
 
 // Sets a flag for its lifetime and puts back the previous value.
@@ -36,7 +35,7 @@ QWidget* UCZapatas::makeWidget(QWidget* parent)
 {
     surface_ = new PickerSurface(parent);
     surface_->pressed = [this](int b) { button_ = b; };
-    surface_->focusLeft = [this] { fromUser([this] { lstDiam_->hide(); }); };
+    surface_->focusLeft = [this] { fromUser([this] { lstDiam_->hide(); place_.close(surface_); }); };
     surface_->focusEntered = [this] { busy_ = false; };
 
     auto label = [this](const char* name, double l, double w, const QString& text, Qt::Alignment align, bool bold) {
@@ -232,7 +231,7 @@ void UCZapatas::openDiameter()
     txtSep_->hide();
     lstDiam_->show();
     lstDiam_->raise();
-    ResizeTwips(surface_, -1, OpenHeight);
+    place_.open(surface_, lstDiam_, surface_->width());
     surface_->raise();
 }
 
@@ -240,6 +239,7 @@ void UCZapatas::closeDiameter()
 {
     lstDiam_->hide();
     ResizeTwips(surface_, -1, ClosedHeight);
+    place_.close(surface_);
 }
 
 // ---- design-time values ---------------------------------------------------------------

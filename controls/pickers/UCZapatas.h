@@ -74,6 +74,7 @@ private:
     detail::PickLabel* lbSep_ = nullptr;
     detail::PickBox* txtSep_ = nullptr;
     detail::PickList* lstDiam_ = nullptr;
+    detail::OpenListPlace place_;
     QString ancho_ = QStringLiteral("150");   // the width text, never shown
 };
 

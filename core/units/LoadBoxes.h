@@ -14,8 +14,8 @@ namespace core {
 // first missing control ends the routine quietly, keeping what was done.
 void CambiaUnidades(platform::Form& window, int system);
 
-// TxtQ(i) in the box's technical unit. A missing control is the caller's
-// run-time error.
+// TxtQ(i) in the box's technical unit; NaN for a number too large to hold.
+// A missing control is the caller's run-time error.
 double LeeCarga(platform::Form& window, int i);
 
 // Writes a technical value into TxtQ(i) in the window's units, times factor,

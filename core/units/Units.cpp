@@ -38,7 +38,7 @@ QString rescaledLoad(const QString& text, double factor)
 
 double technicalLoad(const QString& text, const QString& factorCaption, int system)
 {
-    double v = valueOf(text);
+    double v = ValFormula(text);
     if (system != 1) {
         const float factor = singleOf(factorCaption);
         if (factor == 0.0f)

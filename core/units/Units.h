@@ -35,7 +35,8 @@ inline constexpr double kBuildingStressFactor = 0.1;  // soil stress, masonry st
 QString rescaledLoad(const QString& text, double factor);
 
 // The technical value of a load box's text; in SI it is divided by the
-// single-precision factor of the box's label.
+// single-precision factor of the box's label. NaN for a number too large to
+// hold, so that a formula leaves its result empty.
 double technicalLoad(const QString& text, const QString& factorCaption, int system);
 
 // The text a load box gets for a technical value: in SI times the box's

@@ -1,13 +1,14 @@
 #pragma once
 // The delete dialog: sends the project picked in the main window, its
 // folder with everything in it, to the recycle bin after the user confirms.
+#include "controls/button/ButtonLook.h"
 #include "controls/button/UCButton.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
 namespace shell {
 
-class BorraEst : public platform::Form {
+class BorraEst : public platform::Form, public controls::Botones<7> {
 public:
     BorraEst() : Form(QStringLiteral("BorraEst")) {}
 

@@ -46,6 +46,13 @@ void Copiar::build()
 
     si->onClick([this] { si_Click(); });
     Cancelar->onClick([this] { unload(); });
+    // Enter in the copy's name accepts, as in the new-project dialog.
+    Nuev->onKeyPress([this](int& key) {
+        if (key == '\r') {
+            key = 0;
+            si_Click();
+        }
+    });
 }
 
 void Copiar::Form_Load()
@@ -56,6 +63,8 @@ void Copiar::Form_Load()
         NombAct->setText(ObraElegida());
         Nuev->setText(NombAct->text());
         Nuev->selectAll();
+        // What the user types is the copy's name, never the source's.
+        Nuev->setFocus();
     });
 }
 

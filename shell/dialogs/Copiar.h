@@ -1,13 +1,14 @@
 #pragma once
 // The copy dialog: copies the project picked in the main window into a new
 // project folder beside it, with the project's ordinary files only.
+#include "controls/button/ButtonLook.h"
 #include "controls/button/UCButton.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
 namespace shell {
 
-class Copiar : public platform::Form {
+class Copiar : public platform::Form, public controls::Botones<7> {
 public:
     Copiar() : Form(QStringLiteral("Copiar")) {}
 

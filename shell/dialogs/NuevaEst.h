@@ -4,13 +4,14 @@
 // project's unit system and, when wanted, the program's folder icon. When it
 // closes with core::Principal.NuevaObra set, the main window opens the
 // building-data window.
+#include "controls/button/ButtonLook.h"
 #include "controls/button/UCButton.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
 namespace shell {
 
-class NuevaEst : public platform::Form {
+class NuevaEst : public platform::Form, public controls::Botones<7> {
 public:
     NuevaEst() : Form(QStringLiteral("NuevaEst")) {}
 

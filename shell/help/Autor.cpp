@@ -1,18 +1,17 @@
 #include "shell/help/Autor.h"
 
 #include "core/Messages.h"
-#include "core/Shell.h"
 #include "core/language/TraduceForm.h"
 #include "platform/RunError.h"
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Responder.h"
 #include "platform/forms/Twips.h"
+#include "shell/ClicFondo.h"
+#include "shell/Escritorio.h"
 #include "shell/splash/Splash.h"
 
-#include <QEvent>
 #include <QImage>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace shell {
@@ -23,26 +22,6 @@ namespace {
 
 constexpr double kAncho = 7200;
 constexpr double kAlto = 4500;
-
-class ClickFondo : public QObject {
-public:
-    ClickFondo(Autor* autor, QObject* parent) : QObject(parent), autor_(autor) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            Autor* a = autor_;
-            FromEventLoop([a] { RunHandler(QStringLiteral("Autor_Form_Click"), [a] { a->Form_Click(); }); });
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    Autor* autor_;
-};
 
 // The program's mark: a framed "V3".
 QImage Logo()
@@ -133,7 +112,7 @@ void Autor::build()
     Label1->setForeColor(RGB(0x20, 0x40, 0xC0));
     Label1->setToolTipText(QStringLiteral("Accede a la Web"));
     resizeTwips(kAncho, kAlto + 120);
-    client()->installEventFilter(new ClickFondo(this, client()));
+    AlClicarFondo(*this, QStringLiteral("Autor_Form_Click"), [this] { Form_Click(); });
 
     Label2->onClick([this] { EscribeA(0); });
     Image2->onClick([this] { EscribeA(0); });
@@ -150,8 +129,7 @@ void Autor::Form_Click() { unload(); }
 void Autor::EscribeA(int autor)
 {
     try {
-        QString direccion = QString::fromUtf16(kAutores[autor].correo);
-        core::EnviaMail(direccion);
+        AbreCorreo(QString::fromUtf16(kAutores[autor].correo), QStringLiteral("\r\n"));
     } catch (const RunError& e) {
         MsgBox(TextoFallo(e, 157, 158), MsgStyle::Exclamation, core::Msg(34));
     }
@@ -160,8 +138,7 @@ void Autor::EscribeA(int autor)
 void Autor::AbreWebDepartamento()
 {
     try {
-        QString direccion = QString::fromUtf16(kWebDepartamento);
-        core::AbreWeb(direccion);
+        AbreWebAviso(QString::fromUtf16(kWebDepartamento), QStringLiteral("\r\n"));
     } catch (const RunError& e) {
         MsgBox(TextoFallo(e, 142, 143), MsgStyle::Exclamation, core::Msg(34));
     }

@@ -79,7 +79,7 @@ void Instrucc::Form_Activate()
 
 void Instrucc::Save_Click()
 {
-    RichTextBox1->saveFile(joinPath(programFolder(), core::Principal.TemaInstrucc + QStringLiteral(".rtf")));
+    GuardaTexto(*RichTextBox1, joinPath(programFolder(), core::Principal.TemaInstrucc + QStringLiteral(".rtf")));
 }
 
 void Instrucc::Form_Unload(int&)

@@ -4,6 +4,7 @@
 // current language, chosen by core::Principal.TemaInstrucc. With the
 // instructions it carries the check box of the start-up reminder (setting
 // "Aviso").
+#include "controls/button/ButtonLook.h"
 #include "controls/button/UCButton.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -11,7 +12,7 @@
 
 namespace shell {
 
-class Instrucc : public platform::Form {
+class Instrucc : public platform::Form, public controls::Botones<7> {
 public:
     Instrucc() : Form(QStringLiteral("Instrucc")) {}
 

@@ -171,7 +171,7 @@ void frmHelp::Imprime_Click() { ImprimeTexto(*RichTextBox1); }
 
 void frmHelp::Save_Click()
 {
-    RichTextBox1->saveFile(platform::joinPath(platform::programFolder(), Raiz + QStringLiteral(".rtf")));
+    GuardaTexto(*RichTextBox1, platform::joinPath(platform::programFolder(), Raiz + QStringLiteral(".rtf")));
 }
 
 } // namespace shell

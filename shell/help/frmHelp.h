@@ -3,6 +3,7 @@
 // language, scrolled to the topic's start, and moves to any other topic
 // through its menus; prints and saves the text. It opens on the topic of
 // the window the main window opened last (core::Principal.CodigoActual).
+#include "controls/button/ButtonLook.h"
 #include "controls/button/UCButton.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -10,7 +11,7 @@
 
 namespace shell {
 
-class frmHelp : public platform::Form {
+class frmHelp : public platform::Form, public controls::Botones<7> {
 public:
     frmHelp() : Form(QStringLiteral("frmHelp")) {}
 

@@ -59,6 +59,7 @@ void Menu::build()
     create(tachado);
     create(Lbtitulo)->setCaption(QStringLiteral("Vericasta 3"));
     create(UCBconvertir)->setCaption(QStringLiteral("CONVERTIR"));
+    UCBconvertir->button()->setButtonType(3);   // the window's main button; the rest are links
     create(UCBexplorer)->setCaption(QStringLiteral("Abrir carpeta obra"));
     for (auto* hidden : {create(List3), create(List2), create(List4)})
         hidden->setVisible(false);

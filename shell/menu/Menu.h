@@ -9,7 +9,9 @@
 // folder, then shows the window the code names through the window registry.
 // Each of those windows shows this one again when it closes, which loads it
 // anew.
+#include "controls/button/ButtonLook.h"
 #include "controls/button/UCButton.h"
+#include "core/WindowHelpers.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
@@ -27,7 +29,7 @@ struct SettingKey;
 
 namespace shell {
 
-class Menu : public platform::Form {
+class Menu : public platform::Form, public controls::Botones<11> {
 public:
     Menu() : Form(QStringLiteral("Menu")) {}
 
@@ -152,12 +154,8 @@ private:
     std::array<bool, 9> marks_{};
 };
 
-// Windows are reached through the registry; one that is not registered
-// opens nothing and says so with this message.
-inline constexpr int MsgVentanaNoDisponible = 1903;
-
-// The window by its form name, through the registry; shows message 1903
-// and gives nullptr when no such window is available.
-platform::Form* VentanaDisponible(const QString& name);
+// Windows are reached through the registry (core/WindowHelpers.h).
+using core::MsgVentanaNoDisponible;
+using core::VentanaDisponible;
 
 } // namespace shell

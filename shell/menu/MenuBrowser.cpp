@@ -19,6 +19,7 @@
 #include "platform/forms/Responder.h"
 #include "platform/settings/Settings.h"
 #include "shell/DescripcionRtf.h"
+#include "shell/Escritorio.h"
 #include "shell/converter/Converter.h"
 #include "shell/frmIdioma.h"
 
@@ -284,9 +285,14 @@ void Menu::GuardaDescr()
         return;
     QString fichero = QStringLiteral("descr.~ce");
     QString modo = QStringLiteral("G");
-    QString texto = descr->text();
+    const QString escrito = descr->text();
+    QString texto = escrito;
     core::LeeGrabaObra(fichero, modo, texto);
     DescrCambiada = 0;
+    // A description that could not be saved has been reported once; its
+    // listing would only fail again in the same folder.
+    if (texto == u"No" && escrito != u"No")
+        return;
     DoEvents();
     DescripcionRtf();
 }
@@ -325,11 +331,7 @@ void Menu::VerMenus(bool visible)
 
 void Menu::UCBconvertir_Click() { ConvierteObra(*this); }
 
-void Menu::UCBexplorer_Click()
-{
-    QString ruta = core::Obra.RutaObra;
-    core::AbreDocumento(ruta);
-}
+void Menu::UCBexplorer_Click() { AbreCarpeta(core::Obra.RutaObra); }
 
 void Menu::Idioma_Click()
 {

@@ -10,10 +10,13 @@
 #include "core/WindowHelpers.h"
 #include "core/WorkingFolder.h"
 #include "core/units/SistUnid.h"
+#include "platform/files/FileNames.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/DoEvents.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Responder.h"
+
+#include <QFileInfo>
 
 namespace shell {
 
@@ -24,14 +27,6 @@ const CodigoMenuFila* FilaCodigo(const QString& codigo)
     for (const CodigoMenuFila& fila : CodigosMenu)
         if (codigo == QLatin1String(fila.codigo))
             return &fila;
-    return nullptr;
-}
-
-Form* VentanaDisponible(const QString& name)
-{
-    if (Form* f = Forms::instance(name))
-        return f;
-    MsgBox(core::Msg(MsgVentanaNoDisponible), MsgStyle::Exclamation);
     return nullptr;
 }
 
@@ -121,10 +116,18 @@ void Menu::Acerca_Click()
 // The search tool hands the chosen project back through the settings.
 void Menu::Busca_Click()
 {
+    const QString buscador = core::ConBarra(programFolder()) + QStringLiteral("buscar");
+    const QFileInfo programa(resolvePath(buscador));
+    if (!programa.isFile() || !programa.isExecutable()) {
+        // Said over this window: hidden, the program would end with the
+        // message's closing.
+        core::EjecutaPrograma(buscador);
+        return;
+    }
     core::SiempreEncima(false, *this);
     GuardaDat();
     hide();
-    core::EjecutaPrograma(core::ConBarra(programFolder()) + QStringLiteral("buscar"));
+    core::EjecutaPrograma(buscador);
     core::LeeGrabaNombre(QStringLiteral("NOMBRE.DAT"), QStringLiteral("L"));
     reabreCarpeta();
     DoEvents();

@@ -2,7 +2,6 @@
 
 #include "core/Messages.h"
 #include "core/RunState.h"
-#include "core/Shell.h"
 #include "core/Subrut.h"
 #include "core/WindowHelpers.h"
 #include "core/errorreport/AppVersion.h"
@@ -14,11 +13,11 @@
 #include "platform/forms/Responder.h"
 #include "platform/forms/Twips.h"
 #include "platform/settings/Settings.h"
+#include "shell/ClicFondo.h"
+#include "shell/Escritorio.h"
 #include "shell/splash/Arranque.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QWidget>
 
 namespace shell {
@@ -30,27 +29,6 @@ constexpr double Alto = 3900;
 constexpr double BotonAncho = 960;
 constexpr double BotonPaso = 1020;
 constexpr double BotonesIzq = (Ancho - 6 * BotonPaso + (BotonPaso - BotonAncho)) / 2;
-
-// A click on the window itself (not on one of its controls).
-class ClickFilter : public QObject {
-public:
-    explicit ClickFilter(Splash* splash, QObject* parent) : QObject(parent), splash_(splash) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            Splash* s = splash_;
-            platform::FromEventLoop([s] { platform::RunHandler(QStringLiteral("Splash_Form_Click"), [s] { s->Form_Click(); }); });
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    Splash* splash_;
-};
 
 QString textoFalloApertura(int titleMsg, int hintMsg, const platform::RunError& e)
 {
@@ -118,9 +96,17 @@ void Splash::build()
         create(UCButWeb, i)->setCaption(QString::fromUtf8(webCaptions[i]));
         UCButWeb(i)->move(BotonesIzq + BotonPaso * (i + 1), 3120, BotonAncho, 420);
     }
+    // The links lie on the window's own background, in the link colour.
+    for (int i = -1; i < 5; ++i) {
+        controls::ButtonWidget* b = (i < 0 ? UCButMail.get() : UCButWeb(i))->button();
+        b->setDesigning(true);
+        b->setBackColor(controls::rgb(0xF4, 0xF6, 0xFA));
+        b->setForeColor(controls::rgb(0x20, 0x40, 0xC0));
+        b->setDesigning(false);
+    }
 
     resizeTwips(Ancho, Alto);
-    client()->installEventFilter(new ClickFilter(this, client()));
+    AlClicarFondo(*this, QStringLiteral("Splash_Form_Click"), [this] { Form_Click(); });
 
     Timer1->onTimer([this] { Timer1_Timer(); });
     Label6->onClick([this] { Form_Click(); });
@@ -212,8 +198,7 @@ void Splash::Form_Unload(int&)
 void Splash::UCButMail_Click()
 {
     try {
-        QString direccion = DireccionCorreo;
-        core::EnviaMail(direccion);
+        AbreCorreo(DireccionCorreo, QStringLiteral("\r"));
     } catch (const platform::RunError& e) {
         platform::MsgBox(textoFalloApertura(157, 158, e), platform::MsgStyle::Exclamation, core::Msg(34));
     }
@@ -224,8 +209,7 @@ void Splash::UCButWeb_Click(int index)
     if (index < 0 || index > 4 || DireccionesWeb[index].isEmpty())
         return;
     try {
-        QString direccion = DireccionesWeb[index];
-        core::AbreWeb(direccion);
+        AbreWebAviso(DireccionesWeb[index], QStringLiteral("\r"));
     } catch (const platform::RunError& e) {
         platform::MsgBox(textoFalloApertura(142, 143, e), platform::MsgStyle::Exclamation, core::Msg(34));
     }

@@ -5,13 +5,14 @@
 // product and version for a moment and hands over to the main window
 // "Menu". Shown again from the main window it is the about window, which
 // stays until it is clicked.
+#include "controls/button/ButtonLook.h"
 #include "controls/button/UCButton.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
 namespace shell {
 
-class Splash : public platform::Form {
+class Splash : public platform::Form, public controls::Botones<11> {
 public:
     Splash();
 

@@ -29,6 +29,9 @@ const QString NombreInstalador = QStringLiteral("UltimaVersion.exe");
 // Message shown once the installer is saved: it must be installed by hand.
 constexpr int MsgInstaladorGuardado = 1904;
 
+// Message shown when no https address of the update server is set.
+constexpr int MsgSinServidor = 1928;
+
 } // namespace
 
 void frmActualizaViaWeb::build()
@@ -42,7 +45,7 @@ void frmActualizaViaWeb::build()
     create(PicInfo3);
     create(LbInfo1);
     create(LbInfo2);
-    create(UCBdescargar);
+    create(UCBdescargar)->button()->setButtonType(14);   // what the window offers
     create(UCBinstalar);
     create(CmdSalir);
     create(UCdownload1);
@@ -135,7 +138,8 @@ void frmActualizaViaWeb::ChequeaNuevaVersion(const AsyncProperty& read, bool ter
 {
     platform::Trap(QStringLiteral("frmActualizaViaWeb_ChequeaNuevaVersion"), [&] {
         if (!terminada) {
-            LbResultado->setCaption(core::Msg(1287));
+            // No server to ask is not a failed network: say which.
+            LbResultado->setCaption(core::Msg(isAllowedAddress(direccionInfo_) ? 1287 : MsgSinServidor));
             return;
         }
         const Infover info = LeeInfover(read.Value);

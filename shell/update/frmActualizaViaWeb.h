@@ -4,6 +4,7 @@
 // one is newer, offers to download its installer. The installer is stored
 // as "UltimaVersion.exe" in the program folder and never started: nothing
 // here can verify who signed it, so the user installs it by hand.
+#include "controls/button/ButtonLook.h"
 #include "controls/button/UCButton.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -11,7 +12,7 @@
 
 namespace shell {
 
-class frmActualizaViaWeb : public platform::Form {
+class frmActualizaViaWeb : public platform::Form, public controls::Botones<7> {
 public:
     frmActualizaViaWeb() : Form(QStringLiteral("frmActualizaViaWeb")) {}
 

@@ -85,10 +85,71 @@ TEST_F(DatosGenTest, HiddenRowsKeepTheirValues)
     EXPECT_EQ(w.TxtSobrP(4)->text(), QStringLiteral("444"));
     EXPECT_EQ(w.TxtSobrP(5)->text(), QStringLiteral("555"));
     EXPECT_EQ(w.TxCot(4)->text(), QStringLiteral("4.40"));
-    // A row made for the first time repeats the row above it.
-    w.cmbGeom(0)->setListIndex(6);
-    EXPECT_EQ(w.TxtSobrP(7)->text(), w.TxtSobrP(6)->text());
-    EXPECT_EQ(w.TxtCUsoP(8)->text(), w.TxtCUsoP(7)->text());
+}
+
+// More storeys or basements than shown so far: each new row repeats the
+// loads, the letter and the height of the one above it, the first basement
+// those of the ground floor slab; and accepting stores what is shown.
+TEST_F(DatosGenTest, NewStoreysAndBasementsRepeatTheRowAboveIntoTheFile)
+{
+    DatosGen& w = window();   // two storeys and one basement
+    ASSERT_EQ(w.TxtSobrP(2)->text(), QStringLiteral(" 300"));
+    ASSERT_EQ(w.TxtCUsoP(2)->text(), QStringLiteral("C"));
+    w.cmbGeom(1)->setListIndex(0);   // no basement, then back to three
+    w.cmbGeom(0)->setListIndex(3);   // four storeys
+    w.cmbGeom(1)->setListIndex(3);
+    const struct {
+        const char* fila;
+        platform::TextBox *pp, *cp, *su, *tn, *uso;
+        const char* esperado[5];
+    } filas[] = {
+        {"storey 3", w.TxtPProP(3), w.TxtConcP(3), w.TxtSobrP(3), w.TxtSTabP(3), w.TxtCUsoP(3), {" 300", " 150", " 300", " 100", "C"}},
+        {"storey 4", w.TxtPProP(4), w.TxtConcP(4), w.TxtSobrP(4), w.TxtSTabP(4), w.TxtCUsoP(4), {" 300", " 150", " 300", " 100", "C"}},
+        {"basement 1 as stored", w.TxtPProS(1), w.TxtConcS(1), w.TxtSobrS(1), w.TxtSTabS(1), w.TxtCUsoS(1), {" 350", " 200", " 400", " 0", "E"}},
+        {"basement 2", w.TxtPProS(2), w.TxtConcS(2), w.TxtSobrS(2), w.TxtSTabS(2), w.TxtCUsoS(2), {" 350", " 200", " 400", " 0", "E"}},
+        {"basement 3", w.TxtPProS(3), w.TxtConcS(3), w.TxtSobrS(3), w.TxtSTabS(3), w.TxtCUsoS(3), {" 350", " 200", " 400", " 0", "E"}},
+    };
+    for (const auto& f : filas) {
+        SCOPED_TRACE(f.fila);
+        platform::TextBox* cajas[] = {f.pp, f.cp, f.su, f.tn, f.uso};
+        for (int c = 0; c < 5; ++c) {
+            EXPECT_TRUE(cajas[c]->visible()) << c;
+            EXPECT_EQ(cajas[c]->text(), QString::fromLatin1(f.esperado[c])) << c;
+        }
+    }
+    // Heights: the bands shown before keep theirs, new ones repeat the one above.
+    const char* alturas[] = {"3.20", "3.00", "2.80", "2.80", "2.80", "2.80", "2.80"};
+    for (int b = 0; b < 7; ++b)
+        EXPECT_EQ(w.TxCot(b)->text(), QString::fromLatin1(alturas[b])) << b;
+
+    w.Aceptar_Click();
+    ASSERT_TRUE(w.Grabado);
+    const DatosObra d = written();
+    EXPECT_EQ(d.NumPlantas, 4);
+    EXPECT_EQ(d.NumSotanos, 3);
+    for (int i : {3, 4}) {
+        EXPECT_FLOAT_EQ(d.datos.PesoPropP[i], 0.3f) << i;
+        EXPECT_FLOAT_EQ(d.datos.SobrUsoP[i], 0.3f) << i;
+        EXPECT_EQ(d.datos.CatUsoP[i], QStringLiteral("C")) << i;
+    }
+    for (int j : {2, 3}) {
+        EXPECT_FLOAT_EQ(d.datos.PesoPropS[j], 0.35f) << j;
+        EXPECT_FLOAT_EQ(d.datos.SobrUsoS[j], 0.4f) << j;
+        EXPECT_EQ(d.datos.CatUsoS[j], QStringLiteral("E")) << j;
+    }
+    for (int b = 2; b < 7; ++b)
+        EXPECT_FLOAT_EQ(d.datos.AltPlanta[b], 2.8f) << b;
+}
+
+// The first basement ever shown takes the ground floor slab's values.
+TEST_F(DatosGenTest, AFirstBasementRepeatsTheGroundFloorSlab)
+{
+    core::Storeys.NumSotanos = 0;
+    DatosGen& w = window();
+    w.cmbGeom(1)->setListIndex(1);
+    EXPECT_EQ(w.TxtSobrS(1)->text(), w.TxtSobrP(2)->text());
+    EXPECT_EQ(w.TxtCUsoS(1)->text(), QStringLiteral("C"));
+    EXPECT_EQ(w.TxCot(2)->text(), w.TxCot(1)->text());
 }
 
 TEST_F(DatosGenTest, CopyFirstRowToTheOthers)
@@ -143,6 +204,9 @@ TEST_F(DatosGenTest, WindowPicture)
     const QImage picture = w.window()->grab().toImage();
     EXPECT_FALSE(picture.isNull());
     EXPECT_TRUE(picture.save(QDir::current().absoluteFilePath(QStringLiteral("datosgen_window.png"))));
+    // With its title bar and frame it fits a 1024 x 768 screen.
+    EXPECT_LE(picture.width(), 1000);
+    EXPECT_LE(picture.height(), 730);
 }
 
 } // namespace

@@ -170,6 +170,23 @@ TEST_F(DatosGenTest, HelpButtonsShowTheirTexts)
     ui.verify();
 }
 
+// The masonry tool opens by its form name, through the registry (without
+// it the button shows the menus' "not available" message, the same routine
+// the menus use), without blocking, and knows who opened it.
+TEST_F(DatosGenTest, MasonryToolOpensThroughTheRegistry)
+{
+    ASSERT_TRUE(platform::Forms::isRegistered(QStringLiteral("frmFabrica")));
+    DatosGen& w = window();
+    w.show();
+    w.cmdFabr->click();
+    platform::Form* fabrica = platform::Forms::instance(QStringLiteral("frmFabrica"));
+    EXPECT_TRUE(fabrica->isVisible());
+    EXPECT_FALSE(fabrica->isModal());
+    EXPECT_EQ(building::Estado.FormOrigen, QStringLiteral("DatosGen"));
+    EXPECT_TRUE(ui.prompts().empty());
+    fabrica->unload();
+}
+
 TEST_F(DatosGenTest, NewProjectMustBeAcceptedBeforeClosing)
 {
     core::Principal.NuevaObra = true;

@@ -181,3 +181,30 @@ TEST_F(BeamWindow, UseCategoryIsReadFromTheBuildingDataWindow)
     EXPECT_EQ(Calc.CatUsoPlanta, "D");
     core::Datos.reset();
 }
+
+// The building data window loaded hidden for one project must not give its
+// letters to the next: after a switch the reader sees the new project's.
+TEST_F(BeamWindow, UseCategoryFollowsAProjectSwitch)
+{
+    building::registerBuildingWindows();
+    core::Datos.reset();
+    core::Datos.CatUsoP[2] = QStringLiteral("C");
+    core::Datos.CatUsoS[1] = QStringLiteral("E");
+    frmVigHorm& f = window();
+    f.CmbPlanta->setListIndex(2);
+    f.CmdCalcular_Click();
+    EXPECT_EQ(Calc.CatUsoPlanta, "C");
+
+    // Another project is opened: its building data become the shared ones.
+    QTemporaryDir other;
+    core::Obra.RutaObra = other.path();
+    core::Datos.CatUsoP[2] = QStringLiteral("F");
+    core::Datos.CatUsoS[1] = QStringLiteral("G");
+    f.CmdCalcular_Click();
+    EXPECT_EQ(Calc.CatUsoPlanta, "F");
+    f.CmbPlanta->setListIndex(4);   // the first basement
+    f.CmdCalcular_Click();
+    EXPECT_EQ(Calc.CatUsoPlanta, "G");
+    EXPECT_FALSE(platform::Forms::instance(QStringLiteral("DatosGen"))->isVisible());
+    core::Datos.reset();
+}

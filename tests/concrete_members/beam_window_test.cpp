@@ -136,6 +136,58 @@ TEST_F(BeamWindow, SectionOutlineFollowsWidthOverDepthUpToThreeAndAHalf)
     EXPECT_EQ(f.Shape2->width(), before);
 }
 
+// Wide sections (120 x 30 and wider) keep the depth box and its unit inside
+// the picture, clear of the outline; a short first segment keeps the point
+// load "P1=" clear of the column check boxes. Pictures for a look are kept
+// in the build folder (frmVigHorm_*.png).
+TEST_F(BeamWindow, WideSectionsAndAShortFirstSegmentStayClearAndVisible)
+{
+    frmVigHorm& f = window();
+    f.CmbPlanta->setListIndex(1);   // a storey: both column check boxes shown
+    f.show();
+    ASSERT_TRUE(f.ChPilIzq->visible());
+    ASSERT_TRUE(f.ChPilDer->visible());
+    const QRect picture(QPoint(0, 0), f.PctViga->widget()->size());
+    auto rect = [](platform::Control* c) { return c->widget()->geometry(); };
+    struct Case {
+        const char *b, *h, *picture;
+    };
+    for (const Case& c : {Case{"120", "30", "frmVigHorm_120x30.png"}, Case{"320", "100", "frmVigHorm_320x100.png"},
+                          Case{"150", "25", "frmVigHorm_150x25.png"}}) {
+        SCOPED_TRACE(c.picture);
+        f.TextDviga(0)->setText(QString::fromLatin1(c.b));
+        f.TextDviga(1)->setText(QString::fromLatin1(c.h));
+        QApplication::processEvents();
+        const QRect depth = rect(f.TextDviga(1)), unit = rect(f.lblCerc1(5)), outline = rect(f.Shape2);
+        EXPECT_TRUE(picture.contains(depth));
+        EXPECT_TRUE(picture.contains(unit));
+        EXPECT_TRUE(picture.contains(outline));
+        EXPECT_FALSE(depth.intersects(outline));
+        EXPECT_FALSE(depth.intersects(unit));
+        EXPECT_TRUE(f.TextDviga(1)->widget()->isVisible());
+        // The width box below stays clear of the point load over the right end.
+        EXPECT_FALSE(rect(f.TextDviga(0)).intersects(rect(f.PtP(4))));
+        EXPECT_FALSE(outline.intersects(rect(f.PtP(4))));
+        f.window()->grab().save(QString::fromLatin1(c.picture));
+    }
+
+    f.CmTramos->setListIndex(2);
+    f.TxCota(1)->setText(QStringLiteral("6"));
+    f.TxCota(2)->setText(QStringLiteral("0.3"));
+    f.TxCota(3)->setText(QStringLiteral("5"));
+    QApplication::processEvents();
+    for (int k : {2, 3})
+        for (platform::CheckBox* check : {f.ChPilIzq.get(), f.ChPilDer.get()})
+            EXPECT_FALSE(rect(f.PtP(k)).intersects(rect(check))) << k << " " << check->name().toStdString();
+    // The column boxes keep clear of their check boxes and of each other.
+    const QRect columnControls[] = {rect(f.ChPilIzq), rect(f.txtPil(0)), rect(f.txtPil(2)), rect(f.ChPilDer),
+                                    rect(f.txtPil(1)), rect(f.txtPil(3))};
+    for (int i = 0; i < 6; ++i)
+        for (int j = i + 1; j < 6; ++j)
+            EXPECT_FALSE(columnControls[i].intersects(columnControls[j])) << i << " " << j;
+    f.window()->grab().save(QStringLiteral("frmVigHorm_tramo_corto.png"));
+}
+
 TEST_F(BeamWindow, TransverseBendingNeedsTwiceTheDepthPlusTheNarrowerColumn)
 {
     frmVigHorm& f = window();

@@ -126,6 +126,17 @@ TEST_F(ElementFrame, ListingToggleShowsTheListingInsteadOfTheData)
     EXPECT_TRUE(f.Frm1->visible());
 }
 
+// Element windows declare their buttons' look through the frame: style 2
+// and colour scheme 2 unless a window says otherwise.
+TEST_F(ElementFrame, ButtonsTakeTheFramesLook)
+{
+    auto& f = platform::Forms::get<frmVigMet>();
+    for (controls::UCButton* b : {f.CmdCalcular.get(), f.Listado1.get(), f.UCBhelp.get(), f.CmdSalir.get()}) {
+        EXPECT_EQ(b->button()->buttonType(), 2) << b->name().toStdString();
+        EXPECT_EQ(b->button()->colorScheme(), 2) << b->name().toStdString();
+    }
+}
+
 TEST_F(ElementFrame, ExitUnloadsTheWindow)
 {
     auto& f = platform::Forms::get<frmVigMet>();

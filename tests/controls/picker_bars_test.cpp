@@ -37,6 +37,12 @@ struct Bars : ::testing::Test {
         testsupport::ClickItem(list(p, listName), row);
     }
     static double whole(double twips) { return platform::PxToTwips(platform::TwipsToPx(twips)); }
+    // The row stands whole in the list, without scrolling.
+    static bool wholeRow(QListWidget* l, int row)
+    {
+        const QRect r = l->visualItemRect(l->item(row));
+        return r.top() >= 0 && r.bottom() < l->viewport()->height();
+    }
 };
 
 } // namespace
@@ -148,35 +154,61 @@ TEST_F(Bars, RightButtonOpensOnlyTheMeshSpacing)
     EXPECT_FALSE(m.part("TxtSep")->isHidden());
 }
 
+// An open list shows every row it has, with the picker as tall as the list;
+// where the window has no room below, the picker stands higher while open.
 TEST_F(Bars, OpenAndClosedSizes)
 {
     const struct {
         BarPicker* picker;
         const char* label;
         const char* list;
-        double closedW, closedH, openW, openH;
+        double closedW, closedH, openW;
     } cases[] = {
-        {&nd, "LbNum", "LstNum", 790, 270, 840, 1050},
-        {&nds, "LbDiam", "LstDiam", 1200, 270, 1235, 840},
-        {&m, "LbDiam", "LstDiam", 940, 240, 940, 1020},
+        {&nd, "LbNum", "LstNum", 790, 270, 840},
+        {&nd, "LbDiam", "LstDiam", 790, 270, 840},
+        {&nds, "LbDiam", "LstDiam", 1200, 270, 1235},
+        {&m, "LbDiam", "LstDiam", 940, 240, 940},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.picker->typeName().toStdString());
+        SCOPED_TRACE(c.picker->typeName().toStdString() + " " + c.list);
         EXPECT_EQ(c.picker->width(), whole(c.closedW));
         EXPECT_EQ(c.picker->height(), whole(c.closedH));
+        const QPoint home = c.picker->widget()->pos();
         QTest::mouseClick(c.picker->part(c.label), Qt::LeftButton);
-        EXPECT_FALSE(list(*c.picker, c.list)->isHidden());
+        QListWidget* l = list(*c.picker, c.list);
+        EXPECT_FALSE(l->isHidden());
         EXPECT_EQ(c.picker->width(), whole(c.openW));
-        EXPECT_EQ(c.picker->height(), whole(c.openH));
-        list(*c.picker, c.list)->setCurrentRow(0);
-        EXPECT_TRUE(list(*c.picker, c.list)->isHidden());
+        for (int row = 0; row < l->count(); ++row)
+            EXPECT_TRUE(wholeRow(l, row)) << row;
+        const QRect open = c.picker->widget()->geometry();
+        EXPECT_GE(open.bottom(), l->mapTo(c.picker->widget(), l->rect().bottomLeft()).y() + open.top());
+        EXPECT_LE(open.bottom(), f.client()->height());          // all of it inside the window
+        EXPECT_EQ(open.top() < home.y(), home.y() + open.height() > f.client()->height());
+        l->setCurrentRow(0);
+        EXPECT_TRUE(l->isHidden());
         EXPECT_EQ(c.picker->height(), whole(c.closedH));
+        EXPECT_EQ(c.picker->widget()->pos(), home);               // back in its place
     }
     // Opening one list closes the other.
     QTest::mouseClick(nd.part("LbNum"), Qt::LeftButton);
     QTest::mouseClick(nd.part("LbDiam"), Qt::LeftButton);
     EXPECT_TRUE(list(nd, "LstNum")->isHidden());
     EXPECT_FALSE(list(nd, "LstDiam")->isHidden());
+}
+
+// A spacing of three digits is read whole, in the label and in its box.
+TEST_F(Bars, AThreeDigitSpacingIsNotClipped)
+{
+    for (BarPicker* p : {static_cast<BarPicker*>(&nds), static_cast<BarPicker*>(&m)}) {
+        SCOPED_TRACE(p->typeName().toStdString());
+        p->setSeparacion(QStringLiteral("150"));
+        auto* lb = static_cast<QLabel*>(p->part("LbSep"));
+        ASSERT_EQ(lb->text(), QStringLiteral("150"));
+        const int needed = lb->fontMetrics().horizontalAdvance(QStringLiteral("150"));
+        EXPECT_GE(lb->contentsRect().width(), needed);
+        EXPECT_GE(p->part("TxtSep")->width(), needed);
+        EXPECT_LE(lb->geometry().right(), p->widget()->width());   // inside the picker
+    }
 }
 
 TEST_F(Bars, BackgroundColourSparesTheTypingBox)

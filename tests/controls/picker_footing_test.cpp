@@ -212,7 +212,8 @@ TEST_F(Footing, DiameterListAndBoxesOpenAndClose)
     EXPECT_TRUE(list->isHidden());
     QTest::mouseClick(z.part("LbDiam"), Qt::LeftButton);
     EXPECT_FALSE(list->isHidden());
-    EXPECT_EQ(z.height(), 1050);
+    for (int row = 0; row < list->count(); ++row)   // every diameter without scrolling
+        EXPECT_LT(list->visualItemRect(list->item(row)).bottom(), list->viewport()->height()) << row;
     list->setCurrentRow(7);            // "25 "
     EXPECT_TRUE(list->isHidden());
     EXPECT_EQ(z.Diametro(), "25 ");

@@ -13,6 +13,7 @@
 #include "support/dialogs_Fixture.h"
 #include "support/language_support.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -202,6 +203,24 @@ TEST_F(CopyProject, CopiesTheOrdinaryFilesOnly)
     EXPECT_EQ(entries(QStringLiteral("Copia")), QStringList({"DESCR.~CE", "Viga 1.lHJ", "Viga 1.~HJ"}));
     EXPECT_EQ(read("Copia/Viga 1.~HJ"), QByteArray("datos"));
     EXPECT_EQ(items(*m.List1), QStringList({"Copia", "Obra"}));
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+// What the user types first is the copy's name, and Enter accepts.
+TEST_F(CopyProject, TypingGoesToTheCopysNameAndEnterAccepts)
+{
+    project(QStringLiteral("Obra"));
+    main(QStringLiteral("Obra"));
+    Copiar& d = dialog();
+    EXPECT_EQ(d.window()->focusWidget(), d.Nuev->lineEdit());
+    d.show();
+    QApplication::processEvents();
+    QTest::keyClicks(d.window()->focusWidget(), QStringLiteral("Copia"));
+    EXPECT_EQ(d.NombAct->text(), QStringLiteral("Obra"));
+    EXPECT_EQ(d.Nuev->text(), QStringLiteral("Copia"));   // the selected name was replaced
+    QTest::keyClick(d.Nuev->lineEdit(), Qt::Key_Return);
+    EXPECT_FALSE(d.isLoaded());
+    EXPECT_EQ(entries(QStringLiteral("Copia")), QStringList({"DESCR.~CE"}));
     EXPECT_TRUE(ui.prompts().empty());
 }
 

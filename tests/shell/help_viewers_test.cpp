@@ -148,8 +148,11 @@ TEST_F(Viewers, HelpPrintsToTheDefaultPrinterAndSavesACopy)
         p.setOutputFileName(pdf);
     });
     core::Principal.CodigoActual = QStringLiteral("TERR");
+    const QString copia = platform::programFolder() + QStringLiteral("/Cime.rtf");
     showModal<frmHelp>(QStringLiteral("frmHelp"), [&](frmHelp& f) {
         f.Imprime->click();
+        // Saving says where the copy went.
+        ui.expectMsg(QStringLiteral("M247") + copia + QStringLiteral("'"), platform::MsgStyle::Information);
         f.Save->click();
         f.unload();
     });
@@ -161,6 +164,28 @@ TEST_F(Viewers, HelpPrintsToTheDefaultPrinterAndSavesACopy)
         GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_TRUE(text.contains(QStringLiteral("Zapatas aisladas")));
     EXPECT_TRUE(text.contains(QStringLiteral("Terreno de cimentación")));
+}
+
+// Without a printer the toolkit would print into a nameless PDF file, that
+// is nowhere: both viewers say so instead.
+TEST_F(Viewers, PrintingWithoutAPrinterSaysSo)
+{
+    shell::SetPreparaImpresora([](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString());
+    });
+    core::Principal.CodigoActual = QStringLiteral("TERR");
+    showModal<frmHelp>(QStringLiteral("frmHelp"), [&](frmHelp& f) {
+        ui.expectMsg(QStringLiteral("M1927"), platform::MsgStyle::Exclamation);
+        f.Imprime->click();
+        f.unload();
+    });
+    core::Principal.TemaInstrucc = QStringLiteral("faq");
+    showModal<Instrucc>(QStringLiteral("Instrucc"), [&](Instrucc& f) {
+        ui.expectMsg(QStringLiteral("M1927"), platform::MsgStyle::Exclamation);
+        f.Imprime->click();
+        f.unload();
+    });
 }
 
 TEST_F(Viewers, InstructionsCarryTheReminderBoxOnlyForTheProgramTopic)
@@ -196,6 +221,8 @@ TEST_F(Viewers, InstructionsNameAMissingTextAndSaveACopy)
     core::Principal.TemaInstrucc = QStringLiteral("Noved");
     showModal<Instrucc>(QStringLiteral("Instrucc"), [&](Instrucc& f) {
         EXPECT_TRUE(f.RichTextBox1->text().startsWith(QStringLiteral("Novedades de la versión 3.50")));
+        ui.expectMsg(QStringLiteral("M247") + platform::programFolder() + QStringLiteral("/Noved.rtf'"),
+                     platform::MsgStyle::Information);
         f.Save->click();
         f.unload();
     });
@@ -251,6 +278,33 @@ TEST_F(Viewers, CreditsLinksGoToTheDesktopAndClosingShowsTheMainWindow)
 } // namespace
 
 namespace {
+
+// Labels without a click of their own are not the background; the
+// background and the drawn frames around the entries are.
+TEST_F(Viewers, CreditsCloseOnTheBackgroundOnlyAndSayWhenTheDesktopRefuses)
+{
+    platform::setUrlOpener([](const QUrl&) { return false; });
+    main();
+    Autor& a = Forms::get<Autor>();
+    a.show();
+    for (platform::Label* l : {a.Label3.get(), a.Label4.get(), a.Label5.get()}) {
+        QTest::mouseClick(l->widget(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(a.isLoaded()) << l->name().toStdString();
+    }
+    ui.expectMsg(QStringLiteral("M157\r\nM158"), platform::MsgStyle::Exclamation).title(QStringLiteral("M34"));
+    QTest::mouseClick(a.Label2->widget(), Qt::LeftButton);
+    ui.expectMsg(QStringLiteral("M142\r\nM143"), platform::MsgStyle::Exclamation).title(QStringLiteral("M34"));
+    QTest::mouseClick(a.Label1->widget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ui.verify();
+    EXPECT_TRUE(a.isLoaded());
+    platform::setUrlOpener({});
+    // Inside the drawn frame of the first entry, beside its picture.
+    QTest::mouseClick(a.client(), Qt::LeftButton, {}, QPoint(platform::TwipsToPx(200), platform::TwipsToPx(600)));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(a.isLoaded());
+}
 
 TEST_F(Viewers, CreditsReportAnAddressTheDesktopRefuses)
 {

@@ -138,6 +138,26 @@ TEST_F(MenuTest, DescriptionHintClearsOnAKeyAndOnlyAChangeIsWritten)
     EXPECT_EQ(read(QStringLiteral("Obra/DESCR.~CE")), QByteArray("otra\r\n"));
 }
 
+// A description that cannot be written is reported once, by the writer;
+// its listing is not attempted, so no error report follows.
+TEST_F(MenuTest, AFailedDescriptionSaveGivesOneMessage)
+{
+    project(QStringLiteral("Obra"), {{"DESCR.~CE", "antes\r\n"}});
+    shell::Menu& m = open();
+    pick(m, QStringLiteral("Obra"));
+    QTest::keyClicks(m.descr->textEdit(), QStringLiteral(" y despues"));
+    ASSERT_EQ(m.DescrCambiada, 1);
+    // The folder stops being writable for that name: a folder stands there.
+    const QString file = QDir(root).filePath(QStringLiteral("Obra/DESCR.~CE"));
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkdir(file));
+    ui.expectMsgMatching([](const QString& text) { return text.startsWith(QStringLiteral("M160\rM161")); });
+    loseFocus(*m.descr);
+    ui.verify();
+    EXPECT_FALSE(exists(QStringLiteral("Obra/Descripcion.lCE")));
+    EXPECT_EQ(m.DescrCambiada, 0);
+}
+
 TEST_F(MenuTest, ExistingDescriptionIsShownAsText)
 {
     project(QStringLiteral("Obra"), {{"DESCR.~CE", "Linea 1\r\nLinea 2\r\n"}});
@@ -226,9 +246,16 @@ TEST_F(MenuTest, ExplorerButtonOpensTheProjectFolder)
     shell::Menu& m = open();
     pick(m, QStringLiteral("Obra"));
     m.UCBexplorer->click();
-    platform::setUrlOpener({});
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(root + QStringLiteral("/Obra")));
+
+    // No file manager to take it: the user is told, with the folder.
+    platform::setUrlOpener([](const QUrl&) { return false; });
+    ui.expectMsg(QStringLiteral("M1926\r\n") + root + QStringLiteral("/Obra"), platform::MsgStyle::Exclamation)
+        .title(QStringLiteral("M34"));
+    m.UCBexplorer->click();
+    platform::setUrlOpener({});
+    ui.verify();
 }
 
 } // namespace

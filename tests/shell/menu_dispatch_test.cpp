@@ -223,8 +223,15 @@ TEST_F(MenuDispatch, SearchToolHandsBackTheChosenProject)
 TEST_F(MenuDispatch, MissingSearchToolIsReported)
 {
     shell::Menu& m = open();
-    ui.expectMsgMatching([](const QString& text) { return text.startsWith(core::Msg(667) + "\r\n" + core::Msg(668)); });
+    // Said over the main window: hidden, the message's closing would leave
+    // no window and end the program.
+    bool shownOver = false;
+    ui.expectMsgMatching([&](const QString& text) {
+        shownOver = m.isVisible();
+        return text.startsWith(core::Msg(667) + "\r\n" + core::Msg(668));
+    });
     m.Busca->click();
+    EXPECT_TRUE(shownOver);
     EXPECT_TRUE(m.isVisible());
     EXPECT_EQ(m.List1->text(), QStringLiteral("Obra"));
 }

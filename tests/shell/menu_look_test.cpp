@@ -6,7 +6,9 @@
 #include "core/language/CargaMensajes.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPixmap>
+#include <QTest>
 
 using menu_support::datos;
 using menu_support::MenuTest;
@@ -39,13 +41,40 @@ TEST_F(MenuLook, TwoProjectsInSpanishFitTheSmallestScreen)
 
     shell::Menu& m = open();
     QApplication::processEvents();
-    EXPECT_EQ(m.Carpeta->caption(), QStringLiteral("   Obra "));
+    // Every menu of the bar has its key, and the items of a menu theirs.
+    EXPECT_EQ(m.Carpeta->caption(), QStringLiteral("   &Obra "));
+    EXPECT_EQ(m.Preferencias->caption(), QStringLiteral(" &Preferencias"));
+    EXPECT_EQ(m.Copi->caption(), QStringLiteral("&Copiar"));
+    EXPECT_EQ(m.Eliminar->caption(), QStringLiteral("&Borrar"));
+    // The buttons share the keys of the bar, none twice; their captions keep
+    // their text, the key is only drawn.
+    const QChar convertir = m.UCBconvertir->button()->effectiveAccessKey();
+    const QChar explorer = m.UCBexplorer->button()->effectiveAccessKey();
+    EXPECT_FALSE(convertir.isNull());
+    EXPECT_FALSE(explorer.isNull());
+    EXPECT_NE(convertir, explorer);
+    EXPECT_EQ(convertir, QChar(u'n'));   // C and O belong to Cimentación and Obra
+    EXPECT_EQ(m.UCBconvertir->caption(), QStringLiteral("CONVERTIR"));
     EXPECT_TRUE(m.UCBconvertir->enabled());
     const QPixmap shot = m.window()->grab();
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(QStringLiteral("menu_window.png")));
     EXPECT_LE(shot.width(), 800);
     EXPECT_LE(shot.height(), 600);
+}
+
+TEST_F(MenuLook, MenusOpenFromTheKeyboard)
+{
+    project(QStringLiteral("Obra"), {{"DESCR.~CE", "x\r\n"}, {"DATOS.~CE", datos("Vericasta 3", "3.01")}});
+    shell::Menu& m = open();
+    QApplication::processEvents();
+    QWidget* top = m.window();
+    top->activateWindow();
+    QTest::keyClick(top, Qt::Key_O, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_NE(m.Carpeta->submenu(), nullptr);
+    EXPECT_TRUE(m.Carpeta->submenu()->isVisible());
+    m.Carpeta->submenu()->hide();
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -306,6 +307,40 @@ TEST_F(Startup, AddressButtons)
         .title(core::Msg(34));
     s.UCButWeb(2)->click();
     s.UCButMail->click();
+    ui.verify();
+
+    // The desktop refusing an address (no browser, no mail program) says so.
+    platform::setUrlOpener([](const QUrl&) { return false; });
+    ui.expectMsg(core::Msg(142) + "\r" + core::Msg(143), 48).title(core::Msg(34));
+    ui.expectMsg(core::Msg(157) + "\r" + core::Msg(158), 48).title(core::Msg(34));
+    s.UCButWeb(3)->click();
+    s.UCButMail->click();
+    ui.verify();
+    EXPECT_TRUE(s.isLoaded());
+}
+
+// Only the window itself and the two labels the window names close it:
+// a click on the title or the version stays.
+TEST_F(Startup, ClicksThatCloseTheAboutWindow)
+{
+    platform::Form* menu = platform::Forms::instance(QStringLiteral("Menu"));
+    menu->show();
+    menu->hide();
+    Splash& s = splash();
+    s.show();
+    for (platform::Label* l : {s.Label3.get(), s.Label10.get(), s.Lbversion.get()}) {
+        QTest::mouseClick(l->widget(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(s.isLoaded()) << l->name().toStdString();
+    }
+    QTest::mouseClick(s.Label6->widget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s.isLoaded());
+    splash().show();
+    QTest::mouseClick(splash().client(), Qt::LeftButton, {}, QPoint(3, 3));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(splash().isLoaded());
+    EXPECT_TRUE(menu->isVisible());
 }
 
 TEST_F(Startup, GrabForLooking)

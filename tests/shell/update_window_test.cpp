@@ -44,7 +44,7 @@ class UpdateWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (int n : {1283, 1284, 1285, 1286, 1287, 1288, 1289, 1290, 1291, 1904})
+        for (int n : {1283, 1284, 1285, 1286, 1287, 1288, 1289, 1290, 1291, 1904, 1928})
             core::Msg.set(n, M(n));
         shell::allowLoopbackHttpForTests(true);
         setServer(server.base());
@@ -160,13 +160,14 @@ TEST_F(UpdateWindow, UnsafeServerSettingIsNeverRequested)
     for (const QString& address : cases) {
         SCOPED_TRACE(address.toStdString());
         setServer(address);
-        EXPECT_EQ(check().LbResultado->caption(), M(1287));
+        // No server to ask: not the message of a failed network (1287).
+        EXPECT_EQ(check().LbResultado->caption(), M(1928));
         w().unload();
     }
     // Plain http to the loopback test server needs the test switch.
     shell::allowLoopbackHttpForTests(false);
     setServer(server.base());
-    EXPECT_EQ(check().LbResultado->caption(), M(1287));
+    EXPECT_EQ(check().LbResultado->caption(), M(1928));
     EXPECT_EQ(server.connections(), 0);
 }
 
