@@ -1,5 +1,7 @@
 #include "concrete_members/RegisterWindows.h"
 
+#include "concrete_members/frmEscHorm.h"
+#include "concrete_members/frmMDint.h"
 #include "concrete_members/frmMensCorta.h"
 #include "concrete_members/frmVigHorm.h"
 #include "concrete_members/frmVigPared.h"
@@ -11,6 +13,8 @@ namespace concrete_members {
 void registerConcreteMemberWindows()
 {
     platform::Forms::registerClass<frmVigHorm>(QStringLiteral("frmVigHorm"));
+    platform::Forms::registerClass<frmEscHorm>(QStringLiteral("frmEscHorm"));
+    platform::Forms::registerClass<frmMDint>(QStringLiteral("frmMDint"));
     platform::Forms::registerClass<frmVigPared>(QStringLiteral("frmVigPared"));
     platform::Forms::registerClass<frmMensCorta>(QStringLiteral("frmMensCorta"));
     platform::Forms::registerClass<frmVigRegHorm>(QStringLiteral("frmVigRegHorm"));

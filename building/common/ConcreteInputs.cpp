@@ -61,17 +61,25 @@ const QStringList& ListaAmbEspec()
     return l;
 }
 
+const QStringList& ListaRecubAmplia()
+{
+    static const QStringList l = ListaRecub() + QStringList{QStringLiteral("60"), QStringLiteral("65"),
+                                                            QStringLiteral("70")};
+    return l;
+}
+
 const QStringList& ListaParticion()
 {
     static const QStringList l{QStringLiteral("Tabiques"), QStringLiteral("Tab. frágil"), QStringLiteral("Ninguna")};
     return l;
 }
 
-void LlenaCombosHormigon(platform::Form& form)
+void LlenaCombosHormigon(platform::Form& form, bool recubAmplio)
 {
     const std::pair<const char*, const QStringList&> combos[] = {
         {"CmbHorm", ListaHormigon()},     {"CmbAcero", ListaAcero()},       {"cmbControl", ListaControl()},
-        {"CmbRecub", ListaRecub()},       {"CmbAmbGral", ListaAmbGral()},   {"CmbAmbEspec", ListaAmbEspec()},
+        {"CmbRecub", recubAmplio ? ListaRecubAmplia() : ListaRecub()},
+        {"CmbAmbGral", ListaAmbGral()},   {"CmbAmbEspec", ListaAmbEspec()},
         {"cmbPart", ListaParticion()},
     };
     for (const auto& [name, items] : combos)
@@ -137,13 +145,17 @@ float ModuloEc(float fck, float coefArido, float coefEdadE)
 
 int MaterialesHormigon(int grade, int steel, int control, controls::CalculationData& c)
 {
-    const int gradeIndex = IndiceMaterial(grade, core::Datos.TipoHormigon);
+    c.Fck = float(double(core::ResistHormigon(IndiceMaterial(grade, core::Datos.TipoHormigon))));
+    return MaterialesArmadura(steel, control, c);
+}
+
+int MaterialesArmadura(int steel, int control, controls::CalculationData& c)
+{
     const int steelIndex = IndiceMaterial(steel, core::Datos.TipoArmadura);
     const int level = IndiceMaterial(control, core::Datos.NivelControl);
 
-    const double fck = core::ResistHormigon(gradeIndex);
+    const double fck = c.Fck;
     const double fyk = core::LimiteAcero(steelIndex);
-    c.Fck = float(fck);
     c.Fyk = float(fyk);
     double gG = c.GammaG, gQ = c.GammaQ;
     core::CoefNivelControl(level, gG, gQ);
@@ -177,9 +189,18 @@ void GuardaMateriales(int grade, int steel, int control, const CargasPlanta& loa
     GuardaCargas(loads, c);
     c.CatUsoPlanta = loads.CatUso;
 
-    MaterialesHormigon(grade, steel, control, c);
-    CalcHorm.Fck = c.Fck;
+    GuardaMaterialesHormigon(grade, steel, control, cover);
     c.GammaFMedio = GammaFMedio(c.GammaG, c.GammaQ, c.CargaPerm, c.CargaVar);
+}
+
+void GuardaMaterialesHormigon(std::optional<int> grade, int steel, int control, const QString& cover)
+{
+    controls::CalculationData& c = controls::Calc;
+    if (grade)
+        MaterialesHormigon(*grade, steel, control, c);
+    else
+        MaterialesArmadura(steel, control, c);
+    CalcHorm.Fck = c.Fck;
     QString text = cover;
     c.Recubrimiento = float(core::ValPunto(text) / 1000.0);
 }

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace platform {
 class Form;
 }
@@ -31,14 +33,15 @@ const QStringList& ListaHormigon();    // "Idem gral.", "HA-10" .. "HA-50"
 const QStringList& ListaAcero();       // "Idem gral.", "B-400-S", "B-500-S"
 const QStringList& ListaControl();     // "Idem gral.", "Reducido", "Normal", "Intenso"
 const QStringList& ListaRecub();       // "15" .. "55"
+const QStringList& ListaRecubAmplia(); // "15" .. "70"
 const QStringList& ListaAmbGral();     // "I " .. "IV"
 const QStringList& ListaAmbEspec();    // "   ", "Qa" .. "E "
 const QStringList& ListaParticion();   // "Tabiques", "Tab. frágil", "Ninguna"
 
 // Fills the window's combos of these names with their lists:
 // CmbHorm, CmbAcero, cmbControl, CmbRecub, CmbAmbGral, CmbAmbEspec, cmbPart
-// (those the window has).
-void LlenaCombosHormigon(platform::Form& form);
+// (those the window has); CmbRecub with the longer list when `recubAmplio`.
+void LlenaCombosHormigon(platform::Form& form, bool recubAmplio = false);
 
 // "Idem gral.": entry 0 takes the project's index, entry k the index k - 1.
 int IndiceMaterial(int selected, int project);
@@ -66,12 +69,19 @@ void GuardaCargas(const CargasPlanta& loads, controls::CalculationData& calc);
 // were, after a message, for a level outside the table) and the design
 // strengths. Returns the level used (the shared CtlForm).
 int MaterialesHormigon(int grade, int steel, int control, controls::CalculationData& calc);
+// The same without reading a grade (a member whose concrete grade is not
+// asked): Fcd follows from the Fck the calculation data hold.
+int MaterialesArmadura(int steel, int control, controls::CalculationData& calc);
 
 // The design values of the main button (materials, partial factors, design
 // strengths, cover and the storey loads) into the shared calculation data.
 // `grade`, `steel` and `control` are the selected entries of CmbHorm,
 // CmbAcero and cmbControl; `cover` the selected CmbRecub text.
 void GuardaMateriales(int grade, int steel, int control, const CargasPlanta& loads, const QString& cover);
+
+// The same without the storey loads (neither they nor GammaFMedio change);
+// without a grade, the grade is not read (MaterialesArmadura).
+void GuardaMaterialesHormigon(std::optional<int> grade, int steel, int control, const QString& cover);
 
 // The weighted load factor; gammaG when G + Q is 0 or the result is no number.
 float GammaFMedio(float gammaG, float gammaQ, float G, float Q);

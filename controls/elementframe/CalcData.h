@@ -27,7 +27,8 @@ struct CalculationData {
     float CantoPilIzq = 0, CantoPilDer = 0;
 
     // Bars of a beam as capacities (area x Fyd). BarrasExtra(1..6): the
-    // extra top layers over the left (1..3) and right (4..6) supports.
+    // extra top layers over the left (1..3) and right (4..6) supports; the
+    // stair's two bar groups in 0..1, the lintel's five in 0..4.
     float ArmSupCont = 0;        // continuous top bars
     float ArmSupIzq = 0;         // sum of the ticked left layers
     float ArmSupDer = 0;         // sum of the ticked right layers
@@ -48,6 +49,8 @@ struct CalculationData {
     std::array<float, 2> ArmReparto{};
     // Corbel: lever arm of its load, m.
     float AuxCota = 0;
+    // A rolled section: area (cm2) and second moments (cm4).
+    float PerfilArea = 0, PerfilIx = 0, PerfilIy = 0;
 
     void reset() { *this = CalculationData{}; }
 };

@@ -436,6 +436,18 @@ bool Line::writeProperty(const PropertyRef& p, const QString& value)
 // ---- Shape ---------------------------------------------------------------
 
 namespace {
+// The brush of a fill style: solid, none, or one of the six hatches.
+QBrush fillBrush(int style, long color)
+{
+    static const Qt::BrushStyle hatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::BDiagPattern,
+                                             Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    if (style == 0)
+        return QBrush(FromVbColor(color));
+    if (style >= 2 && style <= 7)
+        return QBrush(FromVbColor(color), hatches[style - 2]);
+    return Qt::NoBrush;
+}
+
 class ShapeFigure : public QWidget {
 public:
     ShapeFigure(Shape* shape, QWidget* parent) : QWidget(parent), shape_(shape)
@@ -449,9 +461,6 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(penOf(shape_->borderColor, shape_->borderWidth));
-        if (shape_->fillStyle == 0)
-            p.setBrush(FromVbColor(shape_->fillColor));
         const double half = shape_->borderWidth / 2.0;
         QRectF r = QRectF(rect()).adjusted(half, half, -half - 1, -half - 1);
         const int k = shape_->shape;
@@ -459,12 +468,22 @@ protected:
             const double side = std::min(r.width(), r.height());
             r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
         }
-        if (k == Shape::Oval || k == Shape::Circle)
-            p.drawEllipse(r);
-        else if (k == Shape::RoundedRectangle || k == Shape::RoundedSquare)
-            p.drawRoundedRect(r, 15, 15, Qt::RelativeSize);
-        else
-            p.drawRect(r);
+        auto draw = [&] {
+            if (k == Shape::Oval || k == Shape::Circle)
+                p.drawEllipse(r);
+            else if (k == Shape::RoundedRectangle || k == Shape::RoundedSquare)
+                p.drawRoundedRect(r, 15, 15, Qt::RelativeSize);
+            else
+                p.drawRect(r);
+        };
+        if (shape_->backStyle == 1) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(FromVbColor(shape_->backColor));
+            draw();
+        }
+        p.setPen(penOf(shape_->borderColor, shape_->borderWidth));
+        p.setBrush(fillBrush(shape_->fillStyle, shape_->fillColor));
+        draw();
     }
 
 private:
@@ -481,6 +500,12 @@ bool Shape::readProperty(const PropertyRef& p, QString& value) const
         value = FromInt(shape);
     else if (p.is("FillColor"))
         value = QString::number(fillColor);
+    else if (p.is("FillStyle"))
+        value = FromInt(fillStyle);
+    else if (p.is("BackColor"))
+        value = QString::number(backColor);
+    else if (p.is("BackStyle"))
+        value = FromInt(backStyle);
     else if (p.is("BorderColor"))
         value = QString::number(borderColor);
     else
@@ -496,6 +521,10 @@ bool Shape::writeProperty(const PropertyRef& p, const QString& value)
         fillColor = long(ToDouble(value));
     else if (p.is("FillStyle"))
         fillStyle = ToInt(value);
+    else if (p.is("BackColor"))
+        backColor = long(ToDouble(value));
+    else if (p.is("BackStyle"))
+        backStyle = ToInt(value);
     else if (p.is("BorderColor"))
         borderColor = long(ToDouble(value));
     else if (p.is("BorderWidth"))

@@ -122,8 +122,12 @@ public:
     int shape = Rectangle;
     long borderColor = 0;
     int borderWidth = 1;
+    long backColor = 0xFFFFFF;
+    int backStyle = 0;      // 0 transparent, 1 opaque (BackColor under the fill)
     long fillColor = 0;
-    int fillStyle = 1;      // 0 solid, 1 transparent
+    // 0 solid, 1 transparent, 2 horizontal lines, 3 vertical lines,
+    // 4 upward diagonal, 5 downward diagonal, 6 cross, 7 diagonal cross
+    int fillStyle = 1;
     void refresh();
 
 protected:

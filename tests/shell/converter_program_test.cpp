@@ -112,6 +112,10 @@ TEST_F(ConverterProgramTest, ExampleProjectConvertsBothBeamsAndTheBuildingData)
     EXPECT_TRUE(frame.startsWith(kTag));
     EXPECT_TRUE(frame.contains("TxtQ(7) [TextBox]\t.Text\t720\r\n"));
     EXPECT_TRUE(frame.contains("TxtQ(1) [TextBox]\t.Text\t3.11\r\n"));
+    // The stair and the lintel.
+    EXPECT_TRUE(read("Obra-ejemplo/Escalera E-1.~HZ").startsWith(kTag + "OptLosa(0) [OptionButton]\t.Value\tFalse\r\n"));
+    EXPECT_TRUE(read("Obra-ejemplo/Escalera E-1.~HZ").contains("txtAncho(2) [TextBox]\t.Text\t2.50\r\n"));
+    EXPECT_TRUE(read("Obra-ejemplo/Dintel D-1.~MI").contains("TxtQ(1) [TextBox]\t.Text\t2.86\r\n"));
     // The data file without a listing stays in the old layout and is not named.
     EXPECT_EQ(read("Obra-ejemplo/Sin listado.~HJ"), before["Sin listado.~HJ"]);
     EXPECT_FALSE(shown.contains("Sin listado"));
