@@ -148,7 +148,8 @@ TEST_F(ConverterProgramTest, ExampleProjectConvertsBothBeamsAndTheBuildingData)
     EXPECT_TRUE(read("Obra-ejemplo/DATOS.~CE").startsWith("\"Vericasta 3\",3.5\r\n"));
     EXPECT_EQ(read("Obra-ejemplo/DESCR.~CE"), before["DESCR.~CE"]);
     for (const char* beam : {"Obra-ejemplo/V-1.~HJ", "Obra-ejemplo/V-2.~HJ", "Obra-ejemplo/P-3.~HP",
-                             "Obra-ejemplo/F-1.~HU", "Obra-ejemplo/PA-1.~LP"}) {
+                             "Obra-ejemplo/F-1.~HU", "Obra-ejemplo/PA-1.~LP", "Obra-ejemplo/FM-1.~MD",
+                             "Obra-ejemplo/FA-1.~LQ"}) {
         const QByteArray now = read(QString::fromLatin1(beam));
         EXPECT_TRUE(now.startsWith(kTag)) << beam;
         EXPECT_TRUE(now.contains("txtTitulo [TextBox]\t.Text\t")) << beam;
@@ -366,6 +367,31 @@ TEST_F(ConverterProgramTest, KilledRunsRunAgainEndAsOneRunWould)
             const QString target = name.left(name.lastIndexOf(u'.'));
             EXPECT_TRUE(expected.contains(target) && name.size() == target.size() + 7) << name.toStdString();
         }
+}
+
+TEST_F(ConverterProgramTest, ElementsOfTheWindowsInDevelopmentStayByteForByte)
+{
+    // A base plate, a steel stair and a timber stair, each with its listing:
+    // the converter has no window for their codes and leaves them alone.
+    copyExample();
+    const QByteArray old = "\"CmbTornillos\",3\r\n\"CmbAcero\",1\r\n";
+    const QByteArray tab = "Vericasta 3\t3.50\r\nCmbAcero [ComboBox]\t.ListIndex\t2\r\n";
+    const QByteArray timber = "\"CmbPlanta\",-1\r\n";
+    put("Obra-ejemplo/B-1.~LS", old);
+    put("Obra-ejemplo/B-1.lLS", "{\\rtf1 B-1}");
+    put("Obra-ejemplo/E-1.~LZ", tab);
+    put("Obra-ejemplo/E-1.lLZ", "{\\rtf1 E-1}");
+    put("Obra-ejemplo/E-2.~ME", timber);
+    put("Obra-ejemplo/E-2.lME", "{\\rtf1 E-2}");
+    put("Obra-ejemplo/Acciones.~CK", "\"Frm1\",\"\"\r\n");
+    shell::Menu& m = open();
+    pick(m, "Obra-ejemplo");
+    ui.expectMsg("M1355", platform::MsgStyle::Exclamation);
+    convert(m);
+    EXPECT_EQ(read("Obra-ejemplo/B-1.~LS"), old);
+    EXPECT_EQ(read("Obra-ejemplo/E-1.~LZ"), tab);
+    EXPECT_EQ(read("Obra-ejemplo/E-2.~ME"), timber);
+    EXPECT_TRUE(read("Obra-ejemplo/FM-1.~MD").contains("TextDviga(1) [TextBox]\t.Text\t22\r\n"));
 }
 
 } // namespace
