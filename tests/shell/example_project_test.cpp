@@ -4,13 +4,9 @@
 #include "support/language_support.h"
 #include "support/menu_Fixture.h"
 
-#include "building/RegistroVentanas.h"
-#include "concrete_floors/RegisterWindows.h"
-#include "concrete_members/RegisterWindows.h"
 #include "core/projectfiles/ProjectFiles.h"
-#include "foundations/RegisterWindows.h"
+#include "shell/RegisterWindows.h"
 #include "shell/converter/ConversionTable.h"
-#include "steel_timber/RegisterWindows.h"
 
 namespace {
 
@@ -25,11 +21,7 @@ protected:
     void SetUp() override
     {
         MenuTest::SetUp();
-        building::registerBuildingWindows();
-        concrete_members::registerConcreteMemberWindows();
-        concrete_floors::registerConcreteFloorWindows();
-        foundations::registerFoundationWindows();
-        steel_timber::registerSteelTimberWindows();
+        shell::RegistraVentanas();   // the program's own windows
     }
 
     static QString exampleFolder()
