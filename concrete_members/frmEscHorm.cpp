@@ -463,9 +463,11 @@ void frmEscHorm::wireHandlers()
         {&OptH2izqS, &ImgH2ApoIzqS},       {&OptH2izqI, &ImgH2ApoIzqI},
         {&OptRampaApoIzq, &ImgRampaApoIzq}, {&OptRampaApoDer, &ImgRampaApoDer},
         {&OptDApoIzq, &ImgDaIzq},          {&OptDApoDer, &ImgDaDer}};
-    for (auto [opciones, imagenes] : grupos)
-        for (int i = 0; i < 3; ++i)
-            (*opciones)(i)->onClick([this, imagenes, i] { OptApoyo_Click(*imagenes, i); });
+    for (const auto& grupo : grupos)
+        for (int i = 0; i < 3; ++i) {
+            CtlArray<platform::Image>* imagenes = grupo.second;
+            (*grupo.first)(i)->onClick([this, imagenes, i] { OptApoyo_Click(*imagenes, i); });
+        }
     for (int i = 0; i < 3; ++i) {
         OptH2der(i)->onClick([this, i] { OptH2der_Click(i); });
         TxtCanto(i)->onChange([this, i] { TxtCanto_Change(i); });

@@ -131,6 +131,11 @@ TEST_F(ConverterProgramTest, ExampleProjectConvertsBothBeamsAndTheBuildingData)
     copyExample();
     ASSERT_TRUE(before.contains("V-1.~HJ"));
     put("Obra-ejemplo/Acciones.~CK", "\"Frm1\",\"\"\r\n");
+    // A beam data file without a listing: no window lists it.
+    const QByteArray unlisted =
+        converter_support::readBytes(language_support::sourceRoot() + "/tests/fixtures/converter/Sin listado.~HJ");
+    ASSERT_FALSE(unlisted.isEmpty());
+    put("Obra-ejemplo/Sin listado.~HJ", unlisted);
     shell::Menu& m = open();
     pick(m, "Obra-ejemplo");
     EXPECT_EQ(m.Lbvers->caption(), "3.01");
@@ -174,7 +179,7 @@ TEST_F(ConverterProgramTest, ExampleProjectConvertsBothBeamsAndTheBuildingData)
     EXPECT_TRUE(read("Obra-ejemplo/Dintel D-1.~MI").contains("TxtQ(1) [TextBox]\t.Text\t2.86\r\n"));
     // The damaged actions file and the data file without a listing stay in
     // the old layout and are named.
-    EXPECT_EQ(read("Obra-ejemplo/Sin listado.~HJ"), before["Sin listado.~HJ"]);
+    EXPECT_EQ(read("Obra-ejemplo/Sin listado.~HJ"), unlisted);
     EXPECT_EQ(shown, "M1307\r\n\r\nM1909\r\nAcciones.~CK M1911\r\nSin listado.~HJ M1914");
     EXPECT_EQ(read("Obra-ejemplo/Acciones.~CK"), "\"Frm1\",\"\"\r\n");
 }

@@ -12,10 +12,6 @@ namespace {
 
 const QByteArray kTag = "Vericasta 3\t3.50\r\n";
 
-// The beam data file kept without a listing: it shows that such a file is
-// left alone and named, so a run over the whole example names it.
-const QString kUnlisted = QStringLiteral("Sin listado.~HJ");
-
 class ExampleProject : public menu_support::MenuTest {
 protected:
     void SetUp() override
@@ -51,8 +47,6 @@ TEST_F(ExampleProject, HoldsAListedElementOfEveryCodeAndBuildingDataWithStoreys)
         ++codes;
         ASSERT_TRUE(byCode.contains(code)) << "no element of code " << code.toStdString();
         for (const QString& name : byCode[code]) {
-            if (name == kUnlisted)
-                continue;
             const QString listing = name.chopped(4) + QStringLiteral(".l") + code;
             EXPECT_TRUE(QFile::exists(exampleFolder() + u'/' + listing)) << listing.toStdString();
         }
@@ -73,8 +67,7 @@ TEST_F(ExampleProject, ConvertsEveryListedElementIntoTheTabLayout)
 {
     QDir(root).mkpath(QStringLiteral("Obra-ejemplo"));
     for (const QString& name : QDir(exampleFolder()).entryList(QDir::Files))
-        if (name != kUnlisted)
-            ASSERT_TRUE(QFile::copy(exampleFolder() + u'/' + name, root + QStringLiteral("/Obra-ejemplo/") + name));
+        ASSERT_TRUE(QFile::copy(exampleFolder() + u'/' + name, root + QStringLiteral("/Obra-ejemplo/") + name));
     // The program finds its snow table beside it or in the current folder.
     QTemporaryDir here;
     ASSERT_TRUE(QFile::copy(language_support::sourceRoot() + QStringLiteral("/data/Nieve"), here.filePath("Nieve")));
@@ -103,7 +96,7 @@ TEST_F(ExampleProject, ConvertsEveryListedElementIntoTheTabLayout)
     for (const QStringList& names : elements())
         for (const QString& name : names) {
             const QString code = name.right(2);
-            if (name == kUnlisted || code == QLatin1String("CE") || !shell::FilaDeCodigo(code))
+            if (code == QLatin1String("CE") || !shell::FilaDeCodigo(code))
                 continue;
             EXPECT_TRUE(read(QStringLiteral("Obra-ejemplo/") + name).startsWith(kTag)) << name.toStdString();
             ++converted;
