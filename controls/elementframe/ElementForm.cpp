@@ -340,7 +340,8 @@ void ElementForm::CmdCalcular_Click()
     // Inside a conversion "Retry" leaves the element as it was and the run
     // goes on; a failed save is the converter's to name.
     trapped(QStringLiteral("CmdCalcular_Click"), {
-        [this] { mainValues(); },
+        // The main values may write the element's listing already.
+        step([this] { mainValues(); }),
         step([this] { calculationEntry(); }),
         step([this] {
             lastFailure_ = core::GuardaElemento(*this);
