@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 
 namespace shell {
@@ -51,7 +52,12 @@ public:
         return std::any_of(failed_.begin(), failed_.end(), [&](const Entry& e) { return same(e.key, key); })
             || result_.converted.contains(key, Qt::CaseInsensitive);
     }
-    int done() const { return int(result_.converted.size()); }
+    // Elements converted so far: the building data are no element.
+    int done() const
+    {
+        return int(std::count_if(result_.converted.begin(), result_.converted.end(),
+                                 [](const QString& key) { return !same(key, kDatos); }));
+    }
     ConversionResult finish()
     {
         for (Entry& e : failed_)

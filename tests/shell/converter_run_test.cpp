@@ -155,9 +155,11 @@ TEST_F(ConversionRunTest, ElementsNotLoadedCompletelyStayAsTheyWereAndAreNamed)
 TEST_F(ConversionRunTest, ProgressShowsTheWindowAtWorkAndTheCountWhileTheMainWindowIsBusy)
 {
     host = HostStandIn(folder);
-    for (const char* name : {"A.~HJ", "A.lHJ", "B.~HJ", "B.lHJ"})
+    // The building data come first and are no element: they leave the count at 0.
+    put("DATOS.~CE", "\"Vericasta 3\",3.01\r\n");
+    for (const char* name : {"V-1.~HJ", "V-1.lHJ", "V-2.~HJ", "V-2.lHJ"})
         put(QString::fromLatin1(name));
-    WindowsStandIn windows(folder, {"HJ"});
+    WindowsStandIn windows(folder, {"CE", "HJ"});
     QStringList seen;
     windows.whileConverting = [&] {
         EXPECT_TRUE(host.busy());
