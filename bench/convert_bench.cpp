@@ -232,10 +232,12 @@ private:
     std::unique_ptr<shell::ConversionWindows> inner_ = shell::VentanasDelPrograma();
 };
 
+// The element table's name of the type the window converts.
 QString typeName(const QString& code)
 {
-    for (int i = 0; i < core::ElementTableState::Rows; ++i)
-        if (core::Tabla.TablaCodigo[i] == code)
+    const shell::FilaConversion* row = shell::FilaDeCodigo(code);
+    for (int i = 0; row && i < core::ElementTableState::Rows; ++i)
+        if (core::Tabla.TablaForm[i] == QLatin1String(row->ventana))
             return core::Tabla.TablaNombre[i];
     return {};
 }

@@ -4,17 +4,13 @@
 // byte as it was, and the program goes on.
 #include "support/language_support.h"
 #include "support/menu_Fixture.h"
+#include "support/converter_ProgramWindows.h"
 
-#include "building/RegistroVentanas.h"
 #include "building/actions/frmAccio.h"
-#include "concrete_floors/RegisterWindows.h"
-#include "concrete_members/RegisterWindows.h"
-#include "foundations/RegisterWindows.h"
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/forms/ErrorTrap.h"
 #include "shell/converter/ConversionTable.h"
-#include "steel_timber/RegisterWindows.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -39,11 +35,7 @@ protected:
     void SetUp() override
     {
         MenuTest::SetUp();
-        building::registerBuildingWindows();
-        concrete_members::registerConcreteMemberWindows();
-        concrete_floors::registerConcreteFloorWindows();
-        foundations::registerFoundationWindows();
-        steel_timber::registerSteelTimberWindows();
+        converter_support::registerProgramWindows();
         const QString from = language_support::sourceRoot() + QStringLiteral("/examples/") + kProject;
         QDir(root).mkpath(kProject);
         for (const QString& name : QDir(from).entryList(QDir::Files)) {
