@@ -340,8 +340,7 @@ void ElementForm::CmdCalcular_Click()
     // Inside a conversion "Retry" leaves the element as it was and the run
     // goes on; a failed save is the converter's to name.
     trapped(QStringLiteral("CmdCalcular_Click"), {
-        // The main values may write the element's listing already.
-        step([this] { mainValues(); }),
+        [this] { mainValues(); },
         step([this] { calculationEntry(); }),
         step([this] {
             lastFailure_ = core::GuardaElemento(*this);

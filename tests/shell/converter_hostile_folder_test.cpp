@@ -58,9 +58,10 @@ protected:
     QString folder() const { return QDir(root).filePath(kProject); }
 
     // Scripts the prompts of a run whose writes may fail: the snow-table
-    // notes of the actions window, the actions listing and the building data
-    // that could not be written, then the completion message, which it gives.
-    QString convert(int failedActions, int failedDatos)
+    // notes of the actions window, the actions listing, the building data
+    // and the soil listing that could not be written, then the completion
+    // message, which it gives.
+    QString convert(int failedActions, int failedDatos, bool failedSoil)
     {
         shell::Menu& m = open();
         pick(m, kProject);
@@ -72,6 +73,10 @@ protected:
             ui.expectMsgMatching([](const QString& t) { return t.startsWith("M1913 ") && t.contains("Acciones.lCK"); });
         for (int i = 0; i < failedDatos; ++i)
             ui.expectMsgMatching([](const QString& t) { return t.startsWith("M160\rM161\r") && t.contains("DATOS.~CE"); });
+        // The soil window writes its listing with its main values, under
+        // the error trap: "Retry" leaves the element and the run goes on.
+        if (failedSoil)
+            ui.expectError(QStringLiteral("CmdCalcular_Click")).retry();
         QString shown;
         ui.expectMsgMatching([&](const QString& t) {
             shown = t;
@@ -105,10 +110,8 @@ protected:
     void expectNothingWritten(const QString& shown, const QString& reasonStart)
     {
         const QMap<QString, QString> left = named(shown);
-        // The actions and the soil write their listing first: that file is
-        // the one named.
+        // The actions write their listing first: that file is the one named.
         QStringList expected = elements;
-        expected.replaceInStrings(QStringLiteral("Terreno.~CS"), QStringLiteral("Terreno.lCS"));
         expected << "DATOS.~CE" << "Acciones.lCK";
         expected.sort(Qt::CaseInsensitive);
         QStringList got = left.keys();
@@ -137,7 +140,7 @@ TEST_F(ConverterHostileFolderTest, AFolderThatRefusesEveryWriteNamesEveryElement
 {
     const QString inside = folder() + u'/';
     platform::setWriteFailureHook([inside](const QString& path) { return path.startsWith(inside); });
-    const QString shown = convert(1, 2);
+    const QString shown = convert(1, 2, true);
     expectNothingWritten(shown, "(M1913: " + platform::errorDescription(75) + ")");
 }
 
@@ -146,7 +149,7 @@ TEST_F(ConverterHostileFolderTest, AReadOnlyFolderNamesEveryElementAndChangesNot
     if (::geteuid() == 0)
         GTEST_SKIP() << "as root a read-only folder still takes writes";
     ASSERT_TRUE(QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner));
-    const QString shown = convert(1, 2);
+    const QString shown = convert(1, 2, true);
     expectNothingWritten(shown, "(M1913: ");
 }
 
@@ -164,7 +167,7 @@ TEST_F(ConverterHostileFolderTest, AFolderThatVanishesHalfWayNamesEveryElementLe
             EXPECT_TRUE(QDir().rename(folder(), away));
         return false;
     });
-    const QString shown = convert(0, 0);
+    const QString shown = convert(0, 0, false);
     platform::setWriteFailureHook({});
 
     ASSERT_FALSE(QFileInfo(folder()).exists()) << "the vanished folder was made again";
