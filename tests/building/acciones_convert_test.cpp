@@ -147,13 +147,13 @@ TEST_F(AccionesTest, ConverterLeavesADamagedOrMissingActionsFileAlone)
 TEST_F(AccionesTest, ExampleProjectActionsConvert)
 {
     core::Storeys.NumPlantas = 2;   // as the example's building data
-    core::Storeys.NumSotanos = 0;
+    core::Storeys.NumSotanos = 1;
     const QString example = language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo/");
     for (const char* name : {"Acciones.~CK", "Acciones.lCK"})
         writeBytes(inProject(QString::fromLatin1(name)), readBytes(example + QString::fromLatin1(name)));
     EXPECT_EQ(building::ConvierteAcciones(), std::optional<bool>(true));
     const QStringList data = lines(readBytes(inProject("Acciones.~CK")));
-    ASSERT_EQ(data.size(), 58);
+    ASSERT_EQ(data.size(), 61);   // a row more in each storey column
     EXPECT_EQ(data[5], "txtNieve [TextBox]\t.Text\t690");
     EXPECT_EQ(data.last(), "txtTitulo [TextBox]\t.Text\tAcciones");
 }
