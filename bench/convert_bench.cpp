@@ -237,7 +237,7 @@ QString typeName(const QString& code)
 {
     const shell::FilaConversion* row = shell::FilaDeCodigo(code);
     for (int i = 0; row && i < core::ElementTableState::Rows; ++i)
-        if (core::Tabla.TablaForm[i] == QLatin1String(row->ventana))
+        if (core::Tabla.TablaForm[i].compare(QLatin1String(row->ventana), Qt::CaseInsensitive) == 0)
             return core::Tabla.TablaNombre[i];
     return {};
 }
