@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "core/elementfiles/ElementMessages.h"
 #include "core/elementfiles/ElementOps.h"
+#include "platform/RunError.h"
 #include "platform/files/FileNames.h"
 #include "platform/forms/Responder.h"
 
@@ -120,7 +121,11 @@ void nameTheRest(Tally& tally, const QString& folder, const QStringList& files)
         if (core::ElementoConvertido(dataFile(folder, name)))
             continue;
         const QString listing = name.left(name.size() - 3) + u'l' + code;
-        if (!platform::fileExists(platform::joinPath(folder, listing)))
+        // A folder gone during the run (a removed disk, a lost share) took
+        // the listing with it: the element was not reached.
+        if (!QFileInfo(folder).isDir())
+            tally.step(name, NotWritten(name, platform::errorDescription(76)));
+        else if (!platform::fileExists(platform::joinPath(folder, listing)))
             tally.failed(name, name, core::Msg(MsgSinListado));
     }
     for (const QString& name : platform::unreadableFileNames(folder))

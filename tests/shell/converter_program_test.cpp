@@ -5,17 +5,13 @@
 #include "support/platform_printers.h"
 #include "support/language_support.h"
 #include "support/menu_Fixture.h"
+#include "support/converter_ProgramWindows.h"
 
-#include "building/RegistroVentanas.h"
-#include "concrete_floors/RegisterWindows.h"
-#include "concrete_members/RegisterWindows.h"
 #include "concrete_members/frmVigHorm.h"
 #include "core/elementfiles/FormStateRecords.h"
-#include "foundations/RegisterWindows.h"
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
 #include "shell/converter/Converter.h"
-#include "steel_timber/RegisterWindows.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -39,11 +35,7 @@ protected:
     void SetUp() override
     {
         MenuTest::SetUp();
-        building::registerBuildingWindows();
-        concrete_members::registerConcreteMemberWindows();
-        concrete_floors::registerConcreteFloorWindows();
-        foundations::registerFoundationWindows();
-        steel_timber::registerSteelTimberWindows();
+        converter_support::registerProgramWindows();
     }
 
     // A fresh copy of the example project in the working folder.

@@ -1,0 +1,198 @@
+// The "CONVERTIR" button on the example project when its folder cannot be
+// written (read-only) or goes away half-way (a removed disk, a lost share):
+// every element left is named with its reason, every file left is byte for
+// byte as it was, and the program goes on.
+#include "support/language_support.h"
+#include "support/menu_Fixture.h"
+#include "support/converter_ProgramWindows.h"
+
+#include "building/actions/frmAccio.h"
+#include "platform/RunError.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/forms/ErrorTrap.h"
+#include "shell/converter/ConversionTable.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <unistd.h>
+
+using menu_support::MenuTest;
+
+namespace {
+
+const QByteArray kTag = "Vericasta 3\t3.50\r\n";
+const QString kProject = QStringLiteral("Obra-ejemplo");
+
+QByteArray readPath(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class ConverterHostileFolderTest : public MenuTest {
+protected:
+    void SetUp() override
+    {
+        MenuTest::SetUp();
+        converter_support::registerProgramWindows();
+        const QString from = language_support::sourceRoot() + QStringLiteral("/examples/") + kProject;
+        QDir(root).mkpath(kProject);
+        for (const QString& name : QDir(from).entryList(QDir::Files)) {
+            ASSERT_TRUE(QFile::copy(from + u'/' + name, folder() + u'/' + name));
+            before[name] = read(kProject + u'/' + name);
+        }
+        // The converter's elements: every data file of a code it converts
+        // one by one.
+        for (const QString& name : before.keys())
+            if (shell::IndiceUnaVez(shell::CodigoDeFichero(name)) >= 0)
+                elements << name;
+        ASSERT_GE(elements.size(), 29);
+    }
+    void TearDown() override
+    {
+        platform::setWriteFailureHook({});
+        QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        MenuTest::TearDown();
+    }
+    QString folder() const { return QDir(root).filePath(kProject); }
+
+    // Scripts the prompts of a run whose writes may fail: the snow-table
+    // notes of the actions window, the actions listing, the building data
+    // and the soil listing that could not be written, then the completion
+    // message, which it gives.
+    QString convert(int failedActions, int failedDatos, bool failedSoil)
+    {
+        shell::Menu& m = open();
+        pick(m, kProject);
+        EXPECT_EQ(m.Lbvers->caption(), "3.01");
+        const auto snow = [](const QString& t) { return t == u'M' + QString::number(building::MsgSinTablaNieve); };
+        ui.expectMsgMatching(snow);
+        ui.expectMsgMatching(snow);
+        for (int i = 0; i < failedActions; ++i)
+            ui.expectMsgMatching([](const QString& t) { return t.startsWith("M1913 ") && t.contains("Acciones.lCK"); });
+        for (int i = 0; i < failedDatos; ++i)
+            ui.expectMsgMatching([](const QString& t) { return t.startsWith("M160\rM161\r") && t.contains("DATOS.~CE"); });
+        // The soil window writes its listing with its main values, under
+        // the error trap: "Retry" leaves the element and the run goes on.
+        if (failedSoil)
+            ui.expectError(QStringLiteral("CmdCalcular_Click")).retry();
+        QString shown;
+        ui.expectMsgMatching([&](const QString& t) {
+            shown = t;
+            return t.startsWith("M1307");
+        }).style(platform::MsgStyle::Information);
+        m.UCBconvertir->click();
+        EXPECT_FALSE(platform::ProgramEndRequested());
+        EXPECT_TRUE(m.enabled());
+        EXPECT_EQ(m.mousePointer(), platform::Form::DefaultPointer);
+        EXPECT_EQ(ui.remaining(), 0);
+        return shown;
+    }
+
+    // The completion message's list: file name -> reason.
+    static QMap<QString, QString> named(const QString& shown)
+    {
+        QMap<QString, QString> out;
+        const QStringList lines = shown.split(QStringLiteral("\r\n"));
+        EXPECT_GE(lines.size(), 3);
+        EXPECT_EQ(lines.mid(0, 3), (QStringList{"M1307", "", "M1909"}));
+        for (const QString& line : lines.mid(3)) {
+            // "<file> <reason>", the reason "M<n>" or "(M<n>...)".
+            const qsizetype at = line.lastIndexOf(QRegularExpression(QStringLiteral(" \\(?M\\d+")));
+            EXPECT_GT(at, 0) << line.toStdString();
+            out[line.left(at)] = line.mid(at + 1);
+        }
+        return out;
+    }
+
+    // A run on a folder nothing can be written in.
+    void expectNothingWritten(const QString& shown, const QString& reasonStart)
+    {
+        const QMap<QString, QString> left = named(shown);
+        // The actions write their listing first: that file is the one named.
+        QStringList expected = elements;
+        expected << "DATOS.~CE" << "Acciones.lCK";
+        expected.sort(Qt::CaseInsensitive);
+        QStringList got = left.keys();
+        got.sort(Qt::CaseInsensitive);
+        EXPECT_EQ(got.join(u'|'), expected.join(u'|'));
+        for (auto it = left.begin(); it != left.end(); ++it)
+            if (it.key() == "Sin listado.~HJ")
+                EXPECT_EQ(it.value(), "M1914");
+            else
+                EXPECT_TRUE(it.value().startsWith(reasonStart)) << it.key().toStdString() << " " << it.value().toStdString();
+        EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList(before.keys()));
+        for (auto it = before.begin(); it != before.end(); ++it)
+            EXPECT_TRUE(read(kProject + u'/' + it.key()) == it.value()) << it.key().toStdString() << " changed";
+        shell::Menu& m = menu();
+        EXPECT_EQ(m.Lbvers->caption(), "3.01");
+        EXPECT_TRUE(m.UCBconvertir->enabled()) << "offered again";
+    }
+
+    QMap<QString, QByteArray> before;
+    QStringList elements;
+};
+
+// Running as root, permissions stop no write: the write hook stands for a
+// folder that refuses every write.
+TEST_F(ConverterHostileFolderTest, AFolderThatRefusesEveryWriteNamesEveryElementAndChangesNothing)
+{
+    const QString inside = folder() + u'/';
+    platform::setWriteFailureHook([inside](const QString& path) { return path.startsWith(inside); });
+    const QString shown = convert(1, 2, true);
+    expectNothingWritten(shown, "(M1913: " + platform::errorDescription(75) + ")");
+}
+
+TEST_F(ConverterHostileFolderTest, AReadOnlyFolderNamesEveryElementAndChangesNothing)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "as root a read-only folder still takes writes";
+    ASSERT_TRUE(QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner));
+    const QString shown = convert(1, 2, true);
+    expectNothingWritten(shown, "(M1913: ");
+}
+
+// The folder goes away while an element in the middle of the run is being
+// written: what was converted before stays converted, that element and every
+// one after it are named as not written and left as they were, and nothing
+// is created where the folder was.
+TEST_F(ConverterHostileFolderTest, AFolderThatVanishesHalfWayNamesEveryElementLeft)
+{
+    const QString away = QDir(root).filePath("Retirada");
+    const QString middle = QStringLiteral("MF-1.~MF");
+    ASSERT_TRUE(elements.contains(middle));
+    platform::setWriteFailureHook([&](const QString& path) {
+        if (path.endsWith(u'/' + middle) && QFileInfo(folder()).isDir())
+            EXPECT_TRUE(QDir().rename(folder(), away));
+        return false;
+    });
+    const QString shown = convert(0, 0, false);
+    platform::setWriteFailureHook({});
+
+    ASSERT_FALSE(QFileInfo(folder()).exists()) << "the vanished folder was made again";
+    const QMap<QString, QString> left = named(shown);
+    ASSERT_TRUE(left.contains(middle));
+    EXPECT_TRUE(left[middle].startsWith("(M1913: ")) << left[middle].toStdString();
+    int converted = 0;
+    for (const QString& name : elements) {
+        const QByteArray now = readPath(away + u'/' + name);
+        if (left.contains(name)) {
+            EXPECT_TRUE(now == before[name]) << name.toStdString() << " changed";
+            if (name != "Sin listado.~HJ")
+                EXPECT_NE(left[name], "M1914") << name.toStdString() << ": its listing is there";
+        } else {
+            EXPECT_TRUE(now.startsWith(kTag)) << name.toStdString() << " neither converted nor named";
+            ++converted;
+        }
+    }
+    EXPECT_GT(converted, 0);
+    EXPECT_GT(left.size(), 2) << "the elements after the one being written";
+    // Nothing but the elements converted and the building data differs.
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (!it.key().contains(".~"))
+            EXPECT_TRUE(readPath(away + u'/' + it.key()) == it.value() || it.key().contains(".l"))
+                << it.key().toStdString();
+}
+
+} // namespace
