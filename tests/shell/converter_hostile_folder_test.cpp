@@ -118,10 +118,7 @@ protected:
         got.sort(Qt::CaseInsensitive);
         EXPECT_EQ(got.join(u'|'), expected.join(u'|'));
         for (auto it = left.begin(); it != left.end(); ++it)
-            if (it.key() == "Sin listado.~HJ")
-                EXPECT_EQ(it.value(), "M1914");
-            else
-                EXPECT_TRUE(it.value().startsWith(reasonStart)) << it.key().toStdString() << " " << it.value().toStdString();
+            EXPECT_TRUE(it.value().startsWith(reasonStart)) << it.key().toStdString() << " " << it.value().toStdString();
         EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList(before.keys()));
         for (auto it = before.begin(); it != before.end(); ++it)
             EXPECT_TRUE(read(kProject + u'/' + it.key()) == it.value()) << it.key().toStdString() << " changed";
@@ -179,8 +176,7 @@ TEST_F(ConverterHostileFolderTest, AFolderThatVanishesHalfWayNamesEveryElementLe
         const QByteArray now = readPath(away + u'/' + name);
         if (left.contains(name)) {
             EXPECT_TRUE(now == before[name]) << name.toStdString() << " changed";
-            if (name != "Sin listado.~HJ")
-                EXPECT_NE(left[name], "M1914") << name.toStdString() << ": its listing is there";
+            EXPECT_NE(left[name], "M1914") << name.toStdString() << ": its listing is there";
         } else {
             EXPECT_TRUE(now.startsWith(kTag)) << name.toStdString() << " neither converted nor named";
             ++converted;
