@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 install_packages
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Optimised without debug information: much quicker to build.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
 cmake --build build -j"$(nproc)" --target vericasta
 if [ "$#" -eq 0 ]; then
     scratch="$(mktemp -d "${TMPDIR:-/tmp}/vericasta-ejemplo.XXXXXX")"
