@@ -1,21 +1,14 @@
 // The example project's timber floor and steel-profile floor: each file is
 // the version-3 record file of the rows below, listed in its window, and
 // converts with the example's building data, every stored value kept.
-#include "concrete_floors/floors_fixture.h"
+#include "steel_timber/example_fixture.h"
 
-#include "core/projectfiles/ProjectFiles.h"
 #include "steel_timber/frmForMade.h"
 #include "steel_timber/frmForjAcer.h"
-#include "support/language_support.h"
 
-using namespace floors_test;
+using namespace example_test;
 
 namespace {
-
-QString example(const QString& file)
-{
-    return language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo/") + file;
-}
 
 Stored text(const char* name, const char* v)
 {
@@ -63,29 +56,8 @@ std::vector<Stored> aceroRows()
     };
 }
 
-template <class W>
-struct ExampleFloor : FloorsWindow<W> {
-    ExampleFloor()
-    {
-        core::DatosObra obra;
-        EXPECT_TRUE(core::LeeDatos(readFile(example(QStringLiteral("DATOS.~CE"))), obra));
-        obra.comparte();
-    }
-    void converts(const QString& title, const QString& code, const std::vector<Stored>& rows)
-    {
-        EXPECT_EQ(readFile(example(title + ".~" + code)), recordFile(rows, title));
-        for (const QString& ext : {QStringLiteral(".~"), QStringLiteral(".l")})
-            ASSERT_TRUE(QFile::copy(example(title + ext + code), this->path(title + ext + code)));
-        W& f = this->window();
-        ASSERT_EQ(f.List1->listCount(), 1);
-        ASSERT_TRUE(f.ConvertElement(0));
-        EXPECT_EQ(lines(readFile(this->path(title + ".~" + code))), expectedTabLines(rows, title));
-        EXPECT_TRUE(this->ui.prompts().empty());
-    }
-};
-
-using ExampleTimberFloor = ExampleFloor<steel_timber::frmForMade>;
-using ExampleSteelFloor = ExampleFloor<steel_timber::frmForjAcer>;
+using ExampleTimberFloor = ExampleElement<steel_timber::frmForMade>;
+using ExampleSteelFloor = ExampleElement<steel_timber::frmForjAcer>;
 
 } // namespace
 

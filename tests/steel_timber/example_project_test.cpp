@@ -2,23 +2,16 @@
 // beam: each file is the version-3 record file of the rows below, it is
 // listed in its window and converts with the example's building data, every
 // stored value kept.
-#include "concrete_floors/floors_fixture.h"
+#include "steel_timber/example_fixture.h"
 
-#include "core/projectfiles/ProjectFiles.h"
 #include "steel_timber/frmPilMade.h"
 #include "steel_timber/frmPilMet.h"
 #include "steel_timber/frmVigMade.h"
 #include "steel_timber/frmVigMet.h"
-#include "support/language_support.h"
 
-using namespace floors_test;
+using namespace example_test;
 
 namespace {
-
-QString example(const QString& file)
-{
-    return language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo/") + file;
-}
 
 // An interior HEB 200 of S 275 under the roof.
 std::vector<Stored> exampleRows()
@@ -112,29 +105,6 @@ std::vector<Stored> timberBeamRows()
         text("TxtRes4", ""),
     };
 }
-
-template <class W>
-struct ExampleElement : FloorsWindow<W> {
-    ExampleElement()
-    {
-        core::DatosObra obra;
-        EXPECT_TRUE(core::LeeDatos(readFile(example(QStringLiteral("DATOS.~CE"))), obra));
-        obra.comparte();
-    }
-    // The example's element of that title and code is the record file of the
-    // rows and converts through the window with every value kept.
-    void converts(const QString& title, const QString& code, const std::vector<Stored>& rows)
-    {
-        EXPECT_EQ(readFile(example(title + ".~" + code)), recordFile(rows, title));
-        for (const QString& ext : {QStringLiteral(".~"), QStringLiteral(".l")})
-            ASSERT_TRUE(QFile::copy(example(title + ext + code), this->path(title + ext + code)));
-        W& f = this->window();
-        ASSERT_EQ(f.List1->listCount(), 1);
-        ASSERT_TRUE(f.ConvertElement(0));
-        EXPECT_EQ(lines(readFile(this->path(title + ".~" + code))), expectedTabLines(rows, title));
-        EXPECT_TRUE(this->ui.prompts().empty());
-    }
-};
 
 using ExampleSteelColumn = ExampleElement<steel_timber::frmPilMet>;
 using ExampleTimberColumn = ExampleElement<steel_timber::frmPilMade>;
