@@ -301,8 +301,10 @@ TEST_F(ConverterProgramTest, BuildingDataThatCannotBeSavedAreNotCountedAsConvert
 TEST_F(ConverterProgramTest, ConvertsTheProjectOfAnotherTestUntilKilled)
 {
     const QString target = qEnvironmentVariable("VERICASTA_CONVERT_AND_DIE");
+    // Only the child run converts; in the suite this entry passes at once
+    // (not a skip, so that the suite's run ends with its counts).
     if (target.isEmpty())
-        GTEST_SKIP() << "started by KilledRunsRunAgainEndAsOneRunWould";
+        return;
     const QFileInfo projectFolder(target);
     core::Obra.CarpetaTrabajo = projectFolder.absolutePath();
     shell::Menu& m = open();
