@@ -60,11 +60,15 @@ TEST(AccionesCalculo, ShippedSnowTableHoldsTheCodeValues)
     const QByteArray bytes = readBytes(language_support::sourceRoot() + QStringLiteral("/data/Nieve"));
     const std::optional<TablaNieve> t = LeeTablaNieve(bytes);
     ASSERT_TRUE(t);
-    EXPECT_FLOAT_EQ(t->T[1][1], 0.3f);     // sea level, zone 1
-    EXPECT_FLOAT_EQ(t->T[5][4], 0.5f);     // 600 m, zone 4
-    EXPECT_FLOAT_EQ(t->T[12][6], 5.5f);    // 1600 m, zone 6
-    EXPECT_FLOAT_EQ(t->T[13][1], SinValorNieve);
+    // Each band holds the code's row at its upper altitude.
+    EXPECT_FLOAT_EQ(t->T[1][1], 0.5f);     // below 200 m: the 200 m row, zone 1
+    EXPECT_FLOAT_EQ(t->T[5][4], 0.6f);     // 600 to 700 m: the 700 m row, zone 4
+    EXPECT_FLOAT_EQ(t->T[11][1], 4.3f);    // 1400 to 1600 m: the 1600 m row
+    EXPECT_FLOAT_EQ(t->T[12][6], 9.3f);    // 1600 to 1800 m: the 1800 m row, zone 6
+    EXPECT_FLOAT_EQ(t->T[12][1], SinValorNieve);
+    EXPECT_FLOAT_EQ(t->T[13][2], 8.0f);    // 1800 to 2000 m and above: the 2200 m row
     EXPECT_FLOAT_EQ(t->T[14][2], 8.0f);
+    EXPECT_FLOAT_EQ(t->T[14][7], SinValorNieve);
 }
 
 QString hyphens() { return QStringLiteral("  ------\t") + QString(61, u'-'); }

@@ -3,9 +3,11 @@
 // and the storey masses panel.
 #include "AccionesFixture.h"
 
+#include "building/actions/ZonasMapa.h"
 #include "core/elementfiles/ElementMessages.h"
 #include "platform/RunError.h"
 #include "platform/rtf/RichTextEdit.h"
+#include "support/language_support.h"
 
 #include <QTextCursor>
 
@@ -125,6 +127,56 @@ TEST_F(AccionesTest, SnowAndWindOnRefreshTheirResultsAndOnlyTheirSectionsAreList
     f.ChNieve->setValue(0);
     f.CmdCalcular_Click();
     EXPECT_EQ(f.txtSobrNieve->text(), "");
+}
+
+// The shipped table read at the capitals' own altitudes (the capital list)
+// and winter zones (the snow map): never below the building code's value
+// for that capital, as each band takes the row at its upper altitude.
+TEST_F(AccionesTest, ShippedSnowTableIsNeverBelowTheCodeAtTheCapitals)
+{
+    putSnowTable(readBytes(language_support::sourceRoot() + QStringLiteral("/data/Nieve")));
+    frmAccio& f = window();
+    const QStringList capitals = building::acciones::LineasCapitales();
+    auto altitude = [&](const char* name) {
+        for (const QString& line : capitals)
+            if (line.startsWith(QString::fromLatin1(name)))
+                return building::acciones::AltitudDeLinea(line).trimmed();
+        return QString();
+    };
+    struct Case {
+        const char* capital;
+        const char* altitude;
+        int zone;
+        double code;       // the code's value at the capital
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Avila", "1130", 3, 1.0, "1.1"},   {"Soria", "1090", 3, 0.9, "1.1"},
+        {"Madrid", "660", 4, 0.6, ".6"},   {"Cuenca", "1010", 5, 1.0, "1.3"},
+        {"Bilbao", "0", 1, 0.3, ".5"},     {"Segovia", "1000", 3, 0.7, "1.1"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(altitude(c.capital), c.altitude) << c.capital;
+        f.txtNieve->setText(QString::fromLatin1(c.altitude));
+        f.cmbNieve->setListIndex(c.zone - 1);
+        f.CalNieve();
+        EXPECT_EQ(f.txtSobrNieve->text(), c.shown) << c.capital;
+        EXPECT_GE(f.txtSobrNieve->text().toDouble(), c.code) << c.capital;
+    }
+    // Where the row above a band has no value the band has none either,
+    // even when the row below has one.
+    const std::pair<const char*, const char*> high[] = {{"1700", "M1303"}, {"1799", "M1303"}, {"1599", "4.3"},
+                                                        {"1900", "M1303"}, {"2500", "M1303"}};
+    f.cmbNieve->setListIndex(0);
+    for (const auto& [alt, shown] : high) {
+        f.txtNieve->setText(QString::fromLatin1(alt));
+        f.CalNieve();
+        EXPECT_EQ(f.txtSobrNieve->text(), shown) << alt;
+    }
+    f.cmbNieve->setListIndex(1);
+    f.txtNieve->setText("1900");
+    f.CalNieve();
+    EXPECT_EQ(f.txtSobrNieve->text(), "8");
 }
 
 TEST_F(AccionesTest, MissingOrDamagedSnowTableGivesAMessageAndAnEmptyResult)
