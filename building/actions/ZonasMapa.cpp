@@ -88,6 +88,19 @@ const QStringList& EntradasIndice()
     return entries;
 }
 
+namespace {
+
+// "Name<TAB>ab<TAB>K" as the list shows it: "Name <TAB>ab<TAB>K".
+std::optional<QString> lineaValores(const QString& line)
+{
+    const QStringList fields = line.split(u'\t');
+    if (fields.size() != 3)
+        return std::nullopt;
+    return fields[0].trimmed() + QStringLiteral(" \t") + fields[1].trimmed() + u'\t' + fields[2].trimmed();
+}
+
+} // namespace
+
 ListaMunicipios LeeMunicipios(const QByteArray& bytes)
 {
     ListaMunicipios list;
@@ -97,18 +110,15 @@ ListaMunicipios LeeMunicipios(const QByteArray& bytes)
         const QString line = raw.trimmed().isEmpty() ? QString() : raw;
         if (line.isEmpty())
             continue;
-        if (line.startsWith(u'#')) {
-            if (line.startsWith(QLatin1String("#PARCIAL")))
-                list.parcial = true;
+        if (line.startsWith(u'#'))
             continue;
-        }
         const QChar mark = line.at(0);
         if (mark == u'=' || mark == u'-' || mark == u'*') {
             if (provinceOpen)
                 list.lineas.push_back({Tipo::Blanco, QString()});
             provinceOpen = mark == u'-';
             if (mark == u'*') {
-                list.lineas.push_back({Tipo::Comunidad, line.mid(1).trimmed()});
+                list.lineas.push_back({Tipo::Ciudad, lineaValores(line.mid(1)).value_or(line.mid(1).trimmed())});
                 continue;
             }
             list.cabeceras.push_back(int(list.lineas.size()));
@@ -117,11 +127,9 @@ ListaMunicipios LeeMunicipios(const QByteArray& bytes)
                                                 : QStringLiteral("Provincia de ") + line.mid(1).trimmed()});
             continue;
         }
-        const QStringList fields = line.split(u'\t');
-        if (fields.size() != 3)
-            continue;   // not a municipality line: left out
-        list.lineas.push_back({Tipo::Municipio, fields[0].trimmed() + QStringLiteral(" \t") + fields[1].trimmed()
-                                                    + u'\t' + fields[2].trimmed()});
+        if (const auto texto = lineaValores(line))
+            list.lineas.push_back({Tipo::Municipio, *texto});
+        // anything else is not a municipality line: left out
     }
     return list;
 }

@@ -31,9 +31,10 @@ QStringList LineasCapitales();
 QString AltitudDeLinea(const QString& line);
 
 // The municipality list: community and province header lines and one line
-// per municipality, "name <TAB>ab/g<TAB>K" with decimal commas.
+// per municipality, "name <TAB>ab/g<TAB>K" with decimal commas; the closing
+// lines of the autonomous cities carry their values the same way.
 struct ListaMunicipios {
-    enum class Tipo { Comunidad, Provincia, Municipio, Blanco };
+    enum class Tipo { Comunidad, Provincia, Municipio, Ciudad, Blanco };
     struct Linea {
         Tipo tipo = Tipo::Blanco;
         QString texto;
@@ -41,15 +42,14 @@ struct ListaMunicipios {
     std::vector<Linea> lineas;
     // The line of each entry of the province index (EntradasIndice).
     std::vector<int> cabeceras;
-    bool parcial = false;   // the file says it is not the whole annex
 };
 
 // The 42 entries of the province index, in order.
 const QStringList& EntradasIndice();
 
-// Reads the municipality list file: "#" comment lines ("#PARCIAL" marks a
-// partial list), "=Name" a community, "-Name" a province ("Provincia de
-// Name"), "Name<TAB>ab<TAB>K" a municipality, "*Name" a closing line.
+// Reads the municipality list file: "#" comment lines, "=Name" a community,
+// "-Name" a province ("Provincia de Name"), "Name<TAB>ab<TAB>K" a
+// municipality, "*Name<TAB>ab<TAB>K" a closing line (an autonomous city).
 ListaMunicipios LeeMunicipios(const QByteArray& bytes);
 
 // ab/g and K of a municipality line; nothing for any other line.

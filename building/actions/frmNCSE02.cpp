@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextFormat>
 #include <QTextOption>
 
 namespace building {
@@ -44,9 +45,6 @@ void frmNCSE02::build()
     list->setLocked(true);
     list->widget()->setFixedWidth(330);
     create(Lbabg)->setCaption(QStringLiteral("Lbabg"));
-    create(LbParcial)->setCaption(QString());
-    LbParcial->setWordWrap(true);
-    LbParcial->setForeColor(platform::RGB(192, 0, 0));
     QWidget* mapTitle = etiqueta("Mapa de Peligrosidad Sísmica");
     auto* map = create(Image1);
     map->setPicture(ImagenMapa(QStringLiteral("MapaSismico.png")));
@@ -60,7 +58,6 @@ void frmNCSE02::build()
     g->addWidget(heading, 1, 0, 1, 2);
     g->addWidget(columns, 2, 0, 1, 2);
     g->addWidget(list->widget(), 3, 0, 1, 2);
-    g->addWidget(LbParcial->widget(), 4, 0, 1, 2);
     g->addWidget(mapTitle, 0, 2);
     g->addWidget(map->widget(), 1, 2, 3, 1, Qt::AlignTop);
     g->addWidget(Lbabg->widget(), 4, 2, Qt::AlignLeft);
@@ -91,11 +88,10 @@ void frmNCSE02::Form_Load()
             lista_ = acciones::LeeMunicipios(platform::readFileBytes(path));
         else
             platform::MsgBox(core::Msg(MsgSinMunicipios), platform::MsgStyle::Exclamation, caption());
-        if (lista_.parcial)
-            LbParcial->setCaption(QString::fromUtf8("Lista parcial: compruebe ab/g y K en el anejo 1 de la norma."));
 
-        // The list: headers in bold (communities red, provinces yellow),
-        // municipality lines with their two values at fixed tab stops.
+        // The list: headers in bold (communities and the closing cities red,
+        // provinces yellow), municipality lines with their two values at
+        // fixed tab stops.
         QStringList lines;
         for (const auto& l : lista_.lineas)
             lines << l.texto;
@@ -104,19 +100,24 @@ void frmNCSE02::Form_Load()
         QFont arial(QStringLiteral("Arial"));
         arial.setPointSizeF(8);
         doc->setDefaultFont(arial);
-        QTextOption option = doc->defaultTextOption();
-        option.setTabs({QTextOption::Tab(platform::TwipsToPx(3195), QTextOption::LeftTab),
-                        QTextOption::Tab(platform::TwipsToPx(3834), QTextOption::LeftTab)});
-        doc->setDefaultTextOption(option);
+        // The layout takes tab stops from each paragraph, not from the
+        // document's default options.
+        QTextBlockFormat tabs;
+        tabs.setTabPositions({QTextOption::Tab(platform::TwipsToPx(3195), QTextOption::LeftTab),
+                              QTextOption::Tab(platform::TwipsToPx(3834), QTextOption::LeftTab)});
+        QTextCursor all(doc);
+        all.select(QTextCursor::Document);
+        all.mergeBlockFormat(tabs);
         for (size_t i = 0; i < lista_.lineas.size(); ++i) {
             const auto tipo = lista_.lineas[i].tipo;
-            if (tipo != acciones::ListaMunicipios::Tipo::Comunidad && tipo != acciones::ListaMunicipios::Tipo::Provincia)
+            using Tipo = acciones::ListaMunicipios::Tipo;
+            if (tipo != Tipo::Comunidad && tipo != Tipo::Provincia && tipo != Tipo::Ciudad)
                 continue;
             QTextCursor c(doc->findBlockByNumber(int(i)));
             c.select(QTextCursor::BlockUnderCursor);
             QTextCharFormat f;
             f.setFontWeight(QFont::Bold);
-            f.setForeground(tipo == acciones::ListaMunicipios::Tipo::Comunidad ? QColor(255, 0, 0) : QColor(255, 255, 0));
+            f.setForeground(tipo == Tipo::Provincia ? QColor(255, 255, 0) : QColor(255, 0, 0));
             c.mergeCharFormat(f);
         }
         for (const QString& entry : acciones::EntradasIndice())

@@ -20,7 +20,7 @@ public:
 
     platform::Ctl<platform::ComboBox> CmbProv{this, "CmbProv"};
     platform::Ctl<platform::RichTextBox> RichTextBox1{this, "RichTextBox1"};
-    platform::Ctl<platform::Label> Lbabg{this, "Lbabg"}, LbParcial{this, "LbParcial"};
+    platform::Ctl<platform::Label> Lbabg{this, "Lbabg"};
     platform::Ctl<platform::Image> Image1{this, "Image1"};
     platform::Ctl<controls::UCButton> Acepta{this, "Acepta"};
 

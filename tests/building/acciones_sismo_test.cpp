@@ -9,8 +9,13 @@
 #include "building/actions/frmECV.h"
 #include "building/actions/frmNCSE02.h"
 #include "core/Subrut.h"
+#include "platform/forms/Twips.h"
 #include "platform/rtf/RichTextEdit.h"
 #include "support/language_support.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace acciones_test {
 namespace {
@@ -158,11 +163,35 @@ TEST(SismoCalculo, CapitalLinesAndMunicipalityLines)
 
     const ListaMunicipios list =
         LeeMunicipios(readBytes(language_support::sourceRoot() + QStringLiteral("/data/NCSE02.txt")));
-    EXPECT_TRUE(list.parcial);
     ASSERT_EQ(list.cabeceras.size(), size_t(EntradasIndice().size()));
     EXPECT_EQ(list.lineas[size_t(list.cabeceras[1])].texto, "Provincia de Almería");
     EXPECT_EQ(list.lineas[size_t(list.cabeceras[31])].texto, "Provincia de Ourense");   // "Ourenseo"
-    EXPECT_EQ(list.lineas.back().texto, "Ciudad de Melilla");
+    EXPECT_EQ(list.lineas.back().texto, "Ciudad de Melilla \t0,08\t1,0");
+}
+
+// The shipped list is the whole annex: every municipality (Ceuta and Melilla
+// among them) gives a value, and the provinces hold as many as the annex.
+TEST(SismoCalculo, ShippedMunicipalityListIsTheWholeAnnex)
+{
+    const ListaMunicipios list =
+        LeeMunicipios(readBytes(language_support::sourceRoot() + QStringLiteral("/data/NCSE02.txt")));
+    int municipalities = 0;
+    std::vector<int> perHeader;
+    for (const auto& l : list.lineas) {
+        if (l.tipo == ListaMunicipios::Tipo::Provincia)
+            perHeader.push_back(0);
+        if (MunicipioDeLinea(l.texto)) {
+            ++municipalities;
+            if (l.tipo == ListaMunicipios::Tipo::Municipio)
+                ++perHeader.back();
+        } else {
+            EXPECT_NE(l.tipo, ListaMunicipios::Tipo::Municipio) << l.texto.toStdString();
+        }
+    }
+    EXPECT_EQ(municipalities, 2615);
+    const std::vector<int> annex = {102, 44, 50, 168, 79, 82, 100, 105, 50, 9,   34, 53, 29, 290, 221,
+                                    48,  160, 141, 221, 73, 7, 3, 60, 84, 16, 67, 45, 194, 3,   75};
+    EXPECT_EQ(perHeader, annex);
 }
 
 // ---- Through the window ----------------------------------------------------
@@ -315,7 +344,6 @@ TEST_F(SismoVentana, MunicipalityPickFillsAbAndK)
     ui.expectModal("frmNCSE02", [](platform::Form& form) {
         auto& p = static_cast<building::frmNCSE02&>(form);
         EXPECT_EQ(p.CmbProv->listCount(), 42);
-        EXPECT_FALSE(p.LbParcial->caption().isEmpty());
         // A header gives nothing; a municipality its ab/g.
         p.RichTextBox1->setSelStart(p.posicionCabecera(1) + 3);
         p.RichTextBox1_Click();
@@ -338,6 +366,57 @@ TEST_F(SismoVentana, MunicipalityPickFillsAbAndK)
     f.cmdAgG_Click();
     EXPECT_EQ(f.txtSismoK->text(), "1.30");
     EXPECT_FLOAT_EQ(building::Acciones.AbG, 0.14f);
+}
+
+// Municipalities picked in the list as a user would: the line under the
+// caret gives ab/g, and "Aceptar" hands ab/g and K to the actions window.
+TEST_F(SismoVentana, AnyMunicipalityOfTheAnnexGivesItsValues)
+{
+    frmAccio& f = window();
+    struct Case {
+        const char* line;   // as the list shows it
+        const char* ab;
+        const char* abBox;
+        const char* kBox;
+    };
+    const Case cases[] = {
+        {"Escúzar", "0,25", "0.25", "1.00"},
+        {"Cádiz", "0,07", "0.07", "1.30"},
+        {"Algar", "0,06", "0.06", "1.10"},
+        {"Cabrera d’Igualada", "0,04", "0.04", "1.00"},
+        {"Zumarraga", "0,04", "0.04", "1.00"},
+        {"Ciudad de Ceuta", "0,05", "0.05", "1.20"},
+        {"Ciudad de Melilla", "0,08", "0.08", "1.00"},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromUtf8(c.line);
+        ui.expectModal("frmNCSE02", [&](platform::Form& form) {
+            auto& p = static_cast<building::frmNCSE02&>(form);
+            const QTextDocument* doc = p.RichTextBox1->edit()->document();
+            int block = -1;
+            for (QTextBlock b = doc->begin(); b.isValid() && block < 0; b = b.next())
+                if (b.text().startsWith(name + QStringLiteral(" \t")))
+                    block = b.position();
+            ASSERT_GE(block, 0) << c.line;
+            // ab/g and K stand at the list's two tab stops.
+            QTextCursor at(p.RichTextBox1->edit()->document());
+            auto x = [&](int position) {
+                at.setPosition(position);
+                return p.RichTextBox1->edit()->cursorRect(at).left();
+            };
+            const int start = x(block), ab = block + int(name.size()) + 2;
+            EXPECT_NEAR(x(ab) - start, platform::TwipsToPx(3195), 1) << c.line;
+            EXPECT_NEAR(x(ab + 5) - start, platform::TwipsToPx(3834), 1) << c.line;
+            p.RichTextBox1->setSelStart(block + 2);
+            p.RichTextBox1_Click();
+            EXPECT_EQ(p.Lbabg->caption(), c.ab) << c.line;
+            p.Acepta_Click();
+        });
+        f.cmdAgG_Click();
+        ui.verify();
+        EXPECT_EQ(f.TextAb->text(), c.abBox) << c.line;
+        EXPECT_EQ(f.txtSismoK->text(), c.kBox) << c.line;
+    }
 }
 
 TEST_F(SismoVentana, SnowAndWindMapsPickZonesAndAltitude)
