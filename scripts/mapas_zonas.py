@@ -45,14 +45,15 @@ CANARIAS_BOX = (8, 286, 176, 372)
 def canarias(lon, lat):
     x0, y0, x1, y1 = CANARIAS_BOX
     return (x0 + (lon + 18.3) / 5.0 * (x1 - x0), y0 + (29.5 - lat) / 2.0 * (y1 - y0))
+# Each island with the index in CAPITALES of its province's capital.
 ISLAS = [
-    [(-18.0,27.75),(-17.9,27.85),(-18.15,27.75)],
-    [(-17.95,28.55),(-17.75,28.85),(-17.75,28.45)],
-    [(-17.35,28.1),(-17.1,28.2),(-17.2,28.0)],
-    [(-16.9,28.35),(-16.1,28.6),(-16.35,28.15),(-16.65,28.0)],
-    [(-15.8,28.0),(-15.4,28.15),(-15.35,27.85),(-15.6,27.75)],
-    [(-14.5,28.1),(-13.85,28.75),(-13.9,28.3),(-14.2,28.05)],
-    [(-13.9,28.85),(-13.45,29.2),(-13.45,28.9),(-13.8,28.85)],
+    (49, [(-18.0,27.75),(-17.9,27.85),(-18.15,27.75)]),
+    (49, [(-17.95,28.55),(-17.75,28.85),(-17.75,28.45)]),
+    (49, [(-17.35,28.1),(-17.1,28.2),(-17.2,28.0)]),
+    (49, [(-16.9,28.35),(-16.1,28.6),(-16.35,28.15),(-16.65,28.0)]),
+    (48, [(-15.8,28.0),(-15.4,28.15),(-15.35,27.85),(-15.6,27.75)]),
+    (48, [(-14.5,28.1),(-13.85,28.75),(-13.9,28.3),(-14.2,28.05)]),
+    (48, [(-13.9,28.85),(-13.45,29.2),(-13.45,28.9),(-13.8,28.85)]),
 ]
 
 # Provincial capitals: (lon, lat), snow zone of the capital, wind zone.
@@ -67,7 +68,15 @@ CAPITALES = [
     (-5.66,40.97,3,'A'),(-3.80,43.46,1,'C'),(-4.12,40.95,3,'A'),(-5.98,37.39,6,'A'),(-2.47,41.76,3,'B'),
     (1.25,41.12,2,'C'),(-1.11,40.34,5,'A'),(-4.02,39.86,4,'A'),(-0.38,39.47,5,'A'),(-4.72,41.65,3,'A'),
     (-2.93,43.26,1,'C'),(-5.74,41.50,3,'B'),(-0.89,41.65,2,'B'),
+    # Las Palmas and Santa Cruz de Tenerife, drawn in the Canary box.
+    (-15.43,28.12,7,'C'),(-16.25,28.47,7,'C'),
 ]
+CANARIAS_DESDE = 48   # capitals from this index on stand in the Canary box
+
+def lugar(i):
+    """Where capital i is drawn."""
+    c = CAPITALES[i]
+    return canarias(c[0], c[1]) if i >= CANARIAS_DESDE else xy(c[0], c[1])
 
 NIEVE = {1:(255,64,5),2:(0,238,28),3:(0,84,238),4:(255,5,252),5:(250,235,0),6:(40,252,254),7:(255,129,17)}
 VIENTO = {'A':(254,231,29),'B':(26,203,3),'C':(29,119,255)}
@@ -82,12 +91,12 @@ def inside(px, py, poly):
     return c
 
 def region_map():
-    """Per pixel: the capital index of the peninsula or the Balearics, -2
-    for the Canaries, -1 for anything else."""
+    """Per pixel: the index of the capital whose province holds it, -1 for
+    anything else."""
     pen = [xy(*p) for p in PENINSULA]
     bal = [[xy(*p) for p in isl] for isl in BALEARES]
-    can = [[canarias(*p) for p in isl] for isl in ISLAS]
-    caps = [xy(c[0], c[1]) for c in CAPITALES]
+    can = [(i, [canarias(*p) for p in isl]) for i, isl in ISLAS]
+    caps = [xy(c[0], c[1]) for c in CAPITALES[:CANARIAS_DESDE]]
     grid = []
     for y in range(H):
         row = []
@@ -97,10 +106,8 @@ def region_map():
                 row.append(min(range(len(caps)), key=lambda i: (caps[i][0]-px)**2 + (caps[i][1]-py)**2))
             elif any(inside(px, py, b) for b in bal):
                 row.append(6)
-            elif any(inside(px, py, c) for c in can):
-                row.append(-2)
             else:
-                row.append(-1)
+                row.append(next((i for i, c in can if inside(px, py, c)), -1))
         grid.append(row)
     return grid
 
@@ -140,14 +147,12 @@ def png(path, img):
 def light(c):
     return tuple(int(v + (255 - v) * 0.55) for v in c)
 
-def draw(grid, zone_of, colours, canary_zone, labels):
+def draw(grid, zone_of, colours, labels):
     sea = (214, 232, 246)
     key = [[(255, 255, 255)] * W for _ in range(H)]
     vis = [[sea] * W for _ in range(H)]
     def zone(v):
-        if v == -1:
-            return None
-        return canary_zone if v == -2 else zone_of(v)
+        return None if v == -1 else zone_of(v)
     for y in range(H):
         for x in range(W):
             z = zone(grid[y][x])
@@ -173,25 +178,23 @@ def draw(grid, zone_of, colours, canary_zone, labels):
     for y in range(y0, y1 + 1):
         vis[y][x0] = vis[y][x1] = (90, 90, 90)
     if labels:
-        for i, c in enumerate(CAPITALES):
-            x, y = xy(c[0], c[1])
+        for i in range(len(CAPITALES)):
+            x, y = lugar(i)
             text(vis, int(x) - 5, int(y) - 7, str(labels(i)), (30, 30, 30))
-        cx, cy = canarias(-15.0, 29.3)
-        text(vis, int(cx), int(cy), str(canary_zone), (30, 30, 30))
     return vis, key
 
 def main():
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'data', 'mapas')
     os.makedirs(out, exist_ok=True)
     grid = region_map()
-    vis, key = draw(grid, lambda i: CAPITALES[i][2], NIEVE, 7, lambda i: CAPITALES[i][2])
+    vis, key = draw(grid, lambda i: CAPITALES[i][2], NIEVE, lambda i: CAPITALES[i][2])
     png(os.path.join(out, 'MapaNieve.png'), vis)
     png(os.path.join(out, 'MapaNieveColores.png'), key)
-    vis, key = draw(grid, lambda i: CAPITALES[i][3], VIENTO, 'C', lambda i: CAPITALES[i][3])
+    vis, key = draw(grid, lambda i: CAPITALES[i][3], VIENTO, lambda i: CAPITALES[i][3])
     png(os.path.join(out, 'MapaViento.png'), vis)
     png(os.path.join(out, 'MapaVientoColores.png'), key)
     grey = {0: (225, 222, 210)}
-    vis, _ = draw(grid, lambda i: 0, grey, 0, None)
+    vis, _ = draw(grid, lambda i: 0, grey, None)
     png(os.path.join(out, 'MapaSismico.png'), vis)
 
 if __name__ == '__main__':

@@ -144,6 +144,25 @@ TEST(SismoCalculo, ShippedKeyMapsHoldOnlyKeyColoursOrWhite)
     }
 }
 
+// The Canary Islands, in the box at the lower left of both maps: winter
+// zone 7 and wind zone C, as at their capitals.
+TEST(SismoCalculo, ShippedKeyMapsHoldTheCanaryIslands)
+{
+    const QString folder = language_support::sourceRoot() + QStringLiteral("/data/mapas/");
+    const QImage snow = QImage(folder + QStringLiteral("MapaNieveColores.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage wind = QImage(folder + QStringLiteral("MapaVientoColores.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(snow.size(), wind.size());
+    int islands = 0;
+    for (int y = snow.height() * 3 / 4; y < snow.height(); ++y)
+        for (int x = 0; x < snow.width() / 2; ++x) {
+            const int zone = ZonaNieveDeColor(snow.pixel(x, y));
+            EXPECT_TRUE(zone == 0 || zone == 7) << x << "," << y;
+            EXPECT_EQ(ZonaVientoDeColor(wind.pixel(x, y)), zone == 7 ? 2 : -1) << x << "," << y;
+            islands += zone == 7;
+        }
+    EXPECT_GT(islands, 100);
+}
+
 TEST(SismoCalculo, CapitalLinesAndMunicipalityLines)
 {
     const QStringList capitals = LineasCapitales();
