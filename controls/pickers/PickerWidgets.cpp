@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
 
 #include <cmath>
 
@@ -158,8 +160,77 @@ PickBox::PickBox(const char* name, QWidget* parent) : QLineEdit(parent)
 
 void PickBox::setQuietly(const QString& text)
 {
-    const QSignalBlocker quiet(this);
-    setText(text);
+    {
+        const QSignalBlocker quiet(this);
+        setText(text);
+    }
+    fit();
+}
+
+QFont FontToFit(const QFont& full, const QString& text, int width)
+{
+    QFont f = full;
+    if (QFontMetrics(f).horizontalAdvance(text) <= width)
+        return f;
+    const int start = f.pixelSize() > 0 ? f.pixelSize() : QFontMetrics(f).height();
+    for (int px = start - 1; px >= 6; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).horizontalAdvance(text) <= width)
+            break;
+    }
+    return f;
+}
+
+ValueLabel::ValueLabel(const char* name, QWidget* parent, const QLabel* leftCaption)
+    : QLabel(parent), leftCaption_(leftCaption)
+{
+    setObjectName(QString::fromLatin1(name));
+}
+
+int ValueLabel::room() const
+{
+    int left = 0;
+    if (leftCaption_ && !leftCaption_->text().isEmpty()) {
+        const int captionEnd = leftCaption_->x() + leftCaption_->contentsRect().left()
+                               + QFontMetrics(leftCaption_->font()).horizontalAdvance(leftCaption_->text()) + 1;
+        left = std::max(0, captionEnd - x());
+    }
+    return std::max(0, contentsRect().width() - left);
+}
+
+void ValueLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QRect r = contentsRect();
+    r.setLeft(r.right() + 1 - room());
+    p.setFont(shownFont());
+    style()->drawItemText(&p, r, int(alignment()), palette(), isEnabled(), text(), foregroundRole());
+}
+
+void PickBox::keepTextWhole()
+{
+    fullFont_ = font();
+    QObject::connect(this, &QLineEdit::textChanged, this, [this] { fit(); });
+    fit();
+}
+
+int PickBox::room() const
+{
+    // The frame, the box's own margin of 2 pixels a side and the caret.
+    const QMargins m = textMargins();
+    return contentsRect().width() - m.left() - m.right() - 2 * 2 - 1;
+}
+
+void PickBox::fit()
+{
+    if (fullFont_)
+        setFont(FontToFit(*fullFont_, text(), room()));
+}
+
+void PickBox::resizeEvent(QResizeEvent* e)
+{
+    QLineEdit::resizeEvent(e);
+    fit();
 }
 
 void PickBox::focusOutEvent(QFocusEvent* e)

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace controls {
 
@@ -60,10 +61,41 @@ public:
     std::function<void()> focusGained;
     // Sets the text without reporting an edit.
     void setQuietly(const QString& text);
+    // From now on a text wider than the box is shown whole in a font
+    // smaller than the present one.
+    void keepTextWhole();
+    // The width the text has in the box.
+    int room() const;
 
 protected:
     void focusOutEvent(QFocusEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void fit();
+    std::optional<QFont> fullFont_;
+};
+
+// The font, no larger than `full`, in which `text` takes at most `width`
+// pixels: `full` itself when it fits, else the largest smaller pixel size
+// that does (6 pixels at the least).
+QFont FontToFit(const QFont& full, const QString& text, int width);
+
+// A value label that always shows its whole text: a value wider than its
+// room is drawn in a smaller font. The room ends on the left where the text
+// of `leftCaption`, a label of the same parent that it overlaps, ends.
+class ValueLabel : public QLabel {
+public:
+    ValueLabel(const char* name, QWidget* parent, const QLabel* leftCaption);
+    int room() const;
+    QFont shownFont() const { return FontToFit(font(), text(), room()); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    const QLabel* leftCaption_;
 };
 
 // The picker's own surface: reports presses on its background and the

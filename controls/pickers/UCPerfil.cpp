@@ -92,8 +92,7 @@ QWidget* UCPerfil::makeWidget(QWidget* parent)
         rowNames_[r]->setObjectName(QString::fromLatin1(rowName[r]));
         rowNames_[r]->setFont(PickerFont(false));
         PlaceTwips(rowNames_[r], 0, top, 300, 225);
-        values_[r] = new QLabel(picture2_);
-        values_[r]->setObjectName(QString::fromLatin1(valueName[r]));
+        values_[r] = new ValueLabel(valueName[r], picture2_, rowNames_[r]);
         values_[r]->setFont(PickerFont(true));
         values_[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         PlaceTwips(values_[r], 180, top, 840, 225);
@@ -141,6 +140,8 @@ QWidget* UCPerfil::makeWidget(QWidget* parent)
         b->setPalette(p);
         b->show();
     }
+    for (PickBox* b : typed_)
+        b->keepTextWhole();
     txtSCm_ = new QLabel(QStringLiteral("cm."), surface_);
     txtSCm_->setObjectName(QStringLiteral("TxtSCm"));
     txtSCm_->setFont(PickerFont(false));

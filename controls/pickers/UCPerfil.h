@@ -112,7 +112,7 @@ private:
     detail::PickList* lstTam_ = nullptr;
     QWidget* picture2_ = nullptr;
     QLabel* rowNames_[3] = {};
-    QLabel* values_[3] = {};           // LbArea, LbIx, LbIy
+    detail::ValueLabel* values_[3] = {};   // LbArea, LbIx, LbIy
     QLabel* units_[3] = {};
     QWidget* pictTxt_ = nullptr;
     detail::PickBox* typed_[3] = {};   // TxArea, TxIx, TxIy

@@ -1,6 +1,7 @@
 // The steel-section picker: series and size choices, single sections and
 // pairs, typed sections, faces, Click rules and reading a saved element.
 #include "controls/pickers/SectionCalc.h"
+#include "controls/pickers/PickerWidgets.h"
 #include "controls/pickers/SectionTable.h"
 #include "core/Subrut.h"
 #include "core/RunState.h"
@@ -8,6 +9,7 @@
 
 #include "platform/forms/Forms.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -114,6 +116,40 @@ TEST_F(Section, PairsOfSections)
         EXPECT_TRUE(shown("txtAncho"));
         EXPECT_EQ(p.picture(), qMakePair(IndicePerfil(QString::fromLatin1(c.serie)), true));
     }
+}
+
+// The value labels show every value whole: HEB 1000 alone, and every size
+// of the table alone and in a pair at touching flanges (the widest values),
+// also in the entry boxes of a typed section that inherit them.
+TEST_F(Section, EveryValueOfTheTableIsShownWhole)
+{
+    auto whole = [](const QWidget* w) {
+        const auto* label = dynamic_cast<const detail::ValueLabel*>(w);
+        if (!label)
+            return false;
+        return QFontMetrics(label->shownFont()).horizontalAdvance(label->text()) <= label->room();
+    };
+    choose("HEB", "1000");
+    EXPECT_EQ(caption("LbIx"), "644700.00");
+    EXPECT_TRUE(whole(p.part("LbIx")));
+    EXPECT_EQ(static_cast<QLabel*>(p.part("LbIx"))->font(), detail::PickerFont(true));   // its own font is kept
+
+    for (int serie = 0; serie < 6; ++serie)
+        for (const QString& size : TamanosSerie(serie))
+            for (const char* count : {"1", "2"}) {
+                choose(NombreSerie(serie).toLatin1().constData(), size.toLatin1().constData(), count);
+                for (const char* name : {"LbArea", "LbIx", "LbIy"})
+                    EXPECT_TRUE(whole(p.part(name))) << NombreSerie(serie).toStdString() << " " << size.toStdString()
+                                                     << " x" << count << " " << name << " " << caption(name).toStdString();
+            }
+
+    // The last, two HEM 1000, hands its values to the entry boxes of "otro".
+    p.set("Perfil", "otro");
+    auto* box = static_cast<detail::PickBox*>(p.part("TxIx"));
+    EXPECT_EQ(box->text(), "1444000.00");
+    EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->room());
+    box->setText("12");   // a short value is shown in the box's own font again
+    EXPECT_EQ(box->font().pixelSize(), 10);
 }
 
 TEST_F(Section, SeriesChangeKeepsTheLargestSizeNotAbove)
