@@ -124,14 +124,17 @@ bool EsCurva(const QString& text)
     return false;
 }
 
+bool PerfilLaminadoI(const QString& perfil)
+{
+    static const QString rolled[] = {QStringLiteral("HEM"), QStringLiteral("HEB"), QStringLiteral("HEA"),
+                                     QStringLiteral("IPE"), QStringLiteral("IPN")};
+    return std::find(std::begin(rolled), std::end(rolled), perfil) != std::end(rolled);
+}
+
 std::optional<Curvas> CurvasPandeo(const SeccionPilar& s, int grade)
 {
     const Curvas c{QStringLiteral("c"), QStringLiteral("c")};
-    if (s.num != 1)
-        return c;
-    static const QString rolled[] = {QStringLiteral("HEM"), QStringLiteral("HEB"), QStringLiteral("HEA"),
-                                     QStringLiteral("IPE"), QStringLiteral("IPN")};
-    if (std::find(std::begin(rolled), std::end(rolled), s.perfil) == std::end(rolled))
+    if (s.num != 1 || !PerfilLaminadoI(s.perfil))
         return c;
     if (s.ancho == 0)
         return std::nullopt;

@@ -105,6 +105,9 @@ struct Curvas {
 // "a0", "a", "b", "c", "d" (case matters).
 bool EsCurva(const QString& text);
 
+// One of the rolled I and H series "HEM", "HEB", "HEA", "IPE", "IPN" (case matters).
+bool PerfilLaminadoI(const QString& perfil);
+
 // The curves about X and Y for a rolled-steel grade (0..6; S 450 is 6): two
 // sections or a series other than the rolled I-sections give "c", "c".
 // Empty when h/b is undefined (a width of 0).

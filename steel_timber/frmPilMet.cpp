@@ -386,7 +386,9 @@ void frmPilMet::AsignaCurvas()
         return;
     CalClaseSeccion();
     const SeccionPilar s = seccion();
-    if (s.num == 1) {
+    // Only a single rolled I or H section replaces the class's depth (mm)
+    // with its depth and width in cm.
+    if (s.num == 1 && PerfilLaminadoI(s.perfil)) {
         controls::Calc.CantoViga = float(s.canto);
         controls::Calc.AnchoViga = float(s.ancho);
     }

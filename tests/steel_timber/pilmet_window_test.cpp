@@ -270,6 +270,28 @@ TEST_F(SteelColumnWindow, SectionSetsClassAndCurvesAndTheGradeAloneDoesNot)
     EXPECT_EQ(f.txtCurvaY->text(), "c");
 }
 
+// A single rolled I or H section leaves its depth and width in cm; any other
+// section (a channel, a typed one, a pair) keeps the class's depth in mm.
+TEST_F(SteelColumnWindow, SectionDepthInCmOnlyForASingleRolledISection)
+{
+    frmPilMet& f = window();
+    single(f, "IPE", "200");
+    EXPECT_FLOAT_EQ(controls::Calc.CantoViga, 20);
+    EXPECT_FLOAT_EQ(controls::Calc.AnchoViga, 10);
+    single(f, "UPN", "200");
+    EXPECT_FLOAT_EQ(controls::Calc.CantoViga, 200);
+    EXPECT_FLOAT_EQ(controls::Calc.AnchoViga, 10);   // left as it was
+    f.UCPerfil1->setPerfil(QStringLiteral("otro"));
+    f.UCPerfil1->setCanto(QStringLiteral("25"));
+    f.UCPerfil1->setNum(QStringLiteral("2"));   // any change event recomputes
+    f.UCPerfil1->setNum(QStringLiteral("1"));
+    EXPECT_FLOAT_EQ(controls::Calc.CantoViga, 250);
+    f.UCPerfil1->setPerfil(QStringLiteral("HEB"));
+    f.UCPerfil1->setTamano(QStringLiteral("300"));
+    f.UCPerfil1->setNum(QStringLiteral("2"));
+    EXPECT_FLOAT_EQ(controls::Calc.CantoViga, 300);
+}
+
 TEST_F(SteelColumnWindow, InputsWithoutAValueKeepWhatTheBoxesShowed)
 {
     frmPilMet& f = window();
