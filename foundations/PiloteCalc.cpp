@@ -125,11 +125,22 @@ std::optional<BocetoEstratos> DisponEstratos(const std::array<double, 6>& espeso
     return b;
 }
 
+bool RozamientoImposible(const DatosCapacidad& d)
+{
+    if (d.metodo != 0 || d.suelo != 0)
+        return false;
+    const int k = std::clamp(d.ultimo, 0, 4);
+    for (int i = 0; i <= 5; ++i)
+        if ((i <= k || i == 5) && d.rozamiento[size_t(i)] >= 90)
+            return true;
+    return false;
+}
+
 std::optional<ResultadoCapacidad> CalculaCapacidad(const DatosCapacidad& d, const Estratos& e)
 {
     const double L = e.L;
     const double D = d.diametroCm / 100;
-    if (!(L > 0) || !(D > 0) || (d.roca && !(d.s > 0)))
+    if (!(L > 0) || !(D > 0) || (d.roca && !(d.s > 0)) || RozamientoImposible(d))
         return std::nullopt;
     const Factores& f = factores(d.tipo);
     const int k = std::clamp(d.ultimo, 0, 4);

@@ -80,8 +80,14 @@ struct ResultadoCapacidad {
     double punta = 0, fuste = 0, Q = 0;   // in the project's units
 };
 
+// Whether the analytical method on granular soil meets a friction angle of
+// 90 degrees or more in a stratum it uses (0..ultimo, or the tip row): its
+// bearing factor and shaft friction have no meaning there.
+bool RozamientoImposible(const DatosCapacidad& d);
+
 // Nothing when the strata total or the diameter is 0 or less, the joint
-// spacing is 0 or less on rock, or a value cannot be computed.
+// spacing is 0 or less on rock, a friction angle is impossible, or a value
+// cannot be computed.
 std::optional<ResultadoCapacidad> CalculaCapacidad(const DatosCapacidad& d, const Estratos& estratos);
 
 } // namespace foundations

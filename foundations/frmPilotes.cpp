@@ -790,7 +790,10 @@ void frmPilotes::CalCapacidad()
     d.diametroCm = core::ValPunto(diametro);
     d.sigma = TensionEstructural(CmbTipos->listIndex(), cmbPil(5)->listIndex());
     d.tecnico = core::normalisedSystem(core::Units.SistUnidades) == 1;
-    const auto r = CalculaCapacidad(d, SumaEstratos(d.espesor, d.ultimo));
+    const bool refused = RozamientoImposible(d);
+    if (refused)
+        platform::MsgBox(core::Msg(MsgRozamientoImposible), platform::MsgStyle::Exclamation, core::Msg(9));
+    const auto r = refused ? std::nullopt : CalculaCapacidad(d, SumaEstratos(d.espesor, d.ultimo));
     if (!r) {
         // No number can be given: the results are left empty.
         for (platform::TextBox* b : {TxtQ(3), TxtQ(4), TxtQ(5), txtQadm.get()})

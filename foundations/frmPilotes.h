@@ -27,6 +27,8 @@ public:
     // Design twips of the sketches.
     static constexpr double PanelRoca = 7080, PanelSuelo = 4695;
     static constexpr double EstratoTop = 240, EstratoBottom = 3390;
+    // A friction angle of 90 degrees or more: no capacity is computed.
+    static constexpr int MsgRozamientoImposible = 1922;
 
     // Soil panel.
     Ctl<controls::UCframe> UCSuelo{this, "UCSuelo"}, UCframe11{this, "UCframe11"};

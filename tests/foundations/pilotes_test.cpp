@@ -344,13 +344,41 @@ TEST(PileCapacity, ZeroDivisorsGiveNoResultInsteadOfAFault)
     d.suelo = 1;
     d.cohesion[5] = -100;   // 100 + cu = 0
     EXPECT_FALSE(capacity(d));
-    d = defaults();
+}
+
+// The granular formulas take friction angles below 90 degrees only: 89 at
+// the tip is held at the tip limit, 90 or more in any stratum in use has no
+// result; the other methods do not read the angles.
+TEST(PileCapacity, FrictionAngleOfNinetyOrMoreHasNoResult)
+{
+    auto d = defaults();
     d.roca = false;
-    d.rozamiento[5] = 90;   // 1 - sin φ at the tip: a finite number or the limit, never a fault
+    d.rozamiento[5] = 89;
     const auto r = capacity(d);
     ASSERT_TRUE(r);
-    EXPECT_TRUE(std::isfinite(r->punta));
-    EXPECT_LE(r->punta, 3.14159265358979 * 0.09 / 4 * 20000 / 3 + 1e-9);
+    EXPECT_NEAR(r->punta, 3.14159265358979 * 0.09 / 4 * 20000 / 3, 1e-6);
+    EXPECT_FALSE(foundations::RozamientoImposible(d));
+    const struct {
+        int row;
+        double angle;
+        bool refused;
+    } cases[] = {{5, 90, true}, {5, 135, true}, {0, 90, true}, {1, 95, false} /* stratum 2 not in use */};
+    for (const auto& c : cases) {
+        d = defaults();
+        d.roca = false;
+        d.rozamiento[size_t(c.row)] = c.angle;
+        EXPECT_EQ(foundations::RozamientoImposible(d), c.refused) << c.row << " " << c.angle;
+        EXPECT_EQ(!capacity(d), c.refused) << c.row << " " << c.angle;
+        d.roca = true;   // a rock socket replaces the tip, not the shaft
+        EXPECT_EQ(!capacity(d), c.refused) << c.row << " " << c.angle;
+    }
+    d = defaults();
+    d.rozamiento[5] = 90;
+    d.metodo = 1;
+    EXPECT_TRUE(capacity(d));
+    d.metodo = 0;
+    d.suelo = 1;
+    EXPECT_TRUE(capacity(d));
 }
 
 TEST(PileCapacity, LengthCheckAndStrataSketch)
@@ -487,6 +515,27 @@ TEST_F(Pilotes, ZeroThicknessesAndSpacingGiveEmptyResultsWithoutAFault)
     f.UCOK2->click();
     EXPECT_EQ(f.TxtQ(5)->text(), "35");
     EXPECT_TRUE(ui.prompts().empty());
+}
+
+TEST_F(Pilotes, FrictionAngleOfNinetyIsRefusedWithAMessage)
+{
+    core::Msg.set(9, QStringLiteral("Datos incorrectos"));
+    core::Msg.set(frmPilotes::MsgRozamientoImposible, QStringLiteral("Rozamiento imposible"));
+    frmPilotes& f = shown();
+    f.CmdCapacidad->click();
+    f.CmbApoyo->setListIndex(1);
+    f.UCOK2->click();
+    ASSERT_EQ(f.TxtQ(3)->text(), "5");
+    f.txtRozam(5)->setText("90");
+    ui.expectMsg(QStringLiteral("Rozamiento imposible"), platform::MsgStyle::Exclamation).title("Datos incorrectos");
+    f.UCOK2->click();
+    ui.verify();
+    for (platform::TextBox* b : {f.TxtQ(3), f.TxtQ(4), f.TxtQ(5), f.txtQadm.get()})
+        EXPECT_EQ(b->text(), "") << b->name().toStdString();
+    f.txtRozam(5)->setText("89");
+    f.UCOK2->click();
+    EXPECT_EQ(f.TxtQ(3)->text(), "47");   // the tip limit, 20000 kN/m2, in t
+    EXPECT_EQ(ui.prompts().size(), 1u);
 }
 
 TEST_F(Pilotes, VersionThreeElementConvertsWithEveryStoredValue)
