@@ -505,7 +505,8 @@ void frmAbaco::ownDefaults()
     OpPosPil(0)->setValue(true);
     CmbControl->setListIndex(0);
     Iniciado = true;
-    CmbPlanta->setListIndex(0);
+    if (CmbPlanta->listCount() > 0)   // a building without storeys offers none
+        CmbPlanta->setListIndex(0);
     // The storey was already the first: the take-down runs once now.
     CmbPlanta_Click();
 }

@@ -342,7 +342,8 @@ void frmPilHorm::ownDefaults()
     OpPosPil(0)->setValue(true);
     CmbControl->setListIndex(0);
     Iniciado = true;
-    CmbPlanta->setListIndex(0);
+    if (CmbPlanta->listCount() > 0)   // a building without storeys offers none
+        CmbPlanta->setListIndex(0);
 }
 
 void frmPilHorm::CalCargas()

@@ -39,6 +39,14 @@ void Forms::registerClass(const QString& name, Factory factory)
 
 bool Forms::isRegistered(const QString& name) { return registry().factories.contains(name.toLower()); }
 
+Forms::Registrations Forms::registrations() { return {registry().factories, typeNames()}; }
+
+void Forms::restoreRegistrations(const Registrations& saved)
+{
+    registry().factories = saved.factories;
+    typeNames() = saved.names;
+}
+
 Form* Forms::instance(const QString& name)
 {
     Registry& r = registry();

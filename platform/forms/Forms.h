@@ -10,6 +10,8 @@
 // Code that knows the class uses Forms::instance<T>() / Forms::get<T>().
 #include "platform/forms/Form.h"
 
+#include <QHash>
+
 #include <functional>
 #include <memory>
 #include <map>
@@ -63,6 +65,14 @@ public:
     static void release(const QString& name);
     // Tests: drops every shared instance and forgets nothing registered.
     static void reset();
+    // Tests: what is registered now, and putting it back, so that windows
+    // one test registers (real or stand-in) do not reach the next test.
+    struct Registrations {
+        QHash<QString, Factory> factories;
+        std::map<std::type_index, QString> names;
+    };
+    static Registrations registrations();
+    static void restoreRegistrations(const Registrations& saved);
 
 private:
     friend class Form;

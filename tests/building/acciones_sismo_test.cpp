@@ -83,6 +83,41 @@ TEST(SismoCalculo, NineStoreysOfOneHundredTonnes)
     }
 }
 
+TEST(SismoCalculo, TwelveStoreySteelFrameCombinesThreeModes)
+{
+    // A ground storey of 4.50 m and eleven of 3.20 m; 400 t a level, 250 t
+    // the roof. TF = 0.11 * 12 = 1.32 s: three modes.
+    EntradaSismo e;
+    e.ab = 0.16;
+    e.C = 1.3;
+    e.estructura = 1;
+    e.ductilidad = 2;
+    e.alturas.assign(12, 3.2);
+    e.alturas[0] = 4.5;
+    e.H = 4.5 + 11 * 3.2;
+    e.masas.assign(12, 400.0);
+    e.masas[11] = 250;
+    const ResultadoSismo r = CalculaSismo(e);
+    ASSERT_TRUE(r.fuerzas);
+    EXPECT_NEAR(r.TF, 1.32, 1e-12);
+    EXPECT_EQ(r.modos, 3);
+    EXPECT_NEAR(r.acg, 0.16 * (1.04 + 3.33 * 0.06 * (1 - 1.04)), 1e-12);
+    // Roof first: heights, the third mode's forces and the combined forces (kN).
+    struct Level {
+        double h, F3, Fk;
+    };
+    const Level levels[] = {{39.70, 121.50, 343.59},  {36.50, 156.73, 522.14}, {33.30, 58.32, 452.22},
+                            {30.10, -62.70, 370.72},  {26.90, -159.42, 306.07}, {23.70, -194.35, 266.07},
+                            {20.50, -153.96, 239.62}, {17.30, -53.90, 216.11}, {14.10, 67.05, 196.27},
+                            {10.90, 162.02, 181.21},  {7.70, 194.19, 159.10},  {4.50, 151.10, 111.94}};
+    for (int k = 0; k < 12; ++k) {
+        const size_t i = size_t(11 - k);
+        EXPECT_NEAR(r.h[i], levels[k].h, 1e-9) << k;
+        EXPECT_NEAR(10 * r.F[2][i], levels[k].F3, 0.006) << k;
+        EXPECT_NEAR(10 * r.Fk[i], levels[k].Fk, 0.006) << k;
+    }
+}
+
 TEST(SismoCalculo, NoForcesWithoutHeightOrMasses)
 {
     EntradaSismo e;
@@ -331,6 +366,41 @@ TEST_F(SismoVentana, OneStoreyBuilding)
     EXPECT_TRUE(listing.contains(core::LineaRtf("Tex1", "M1124", "0.80")));
     EXPECT_TRUE(listing.contains(core::LineaRtf("Tex1", "M1122", "m= 1        Beta= 1.00")));
     EXPECT_TRUE(listing.contains(core::LineaRtf("Tex1", "M1120", QStringLiteral("I ") + "             C= " + "1.00")));
+}
+
+TEST_F(SismoVentana, StoreyMassesTakeHalfTheUseLoad)
+{
+    // Roof (row 0) and first floor (row 1) with loads of their own (t/m2):
+    // self weight, permanent, use, partitions or snow.
+    const float loads[2][4] = {{0.30f, 0.10f, 0.10f, 0.08f}, {0.35f, 0.15f, 0.30f, 0.10f}};
+    for (int r = 0; r < 2; ++r) {
+        core::Datos.PesoPropP[size_t(r)] = loads[r][0];
+        core::Datos.CargaPermP[size_t(r)] = loads[r][1];
+        core::Datos.SobrUsoP[size_t(r)] = loads[r][2];
+        core::Datos.TabiqNieveP[size_t(r)] = loads[r][3];
+    }
+    core::Datos.CerrPeso[7] = 0.25f;   // the enclosure wall shows " 250" kg/m2
+    frmAccio& f = window();
+    EXPECT_EQ(f.txtAlt->text(), "6.20");
+    f.ChSismo->setValue(1);
+    const char* boxes[2][3] = {{"200", "60", "50"}, {"300", "80", "20"}};   // m2, m, t
+    for (int r = 0; r < 2; ++r) {
+        f.TxtSupeP(r)->setText(boxes[r][0]);
+        f.TxtLongP(r)->setText(boxes[r][1]);
+        f.TxtSingP(r)->setText(boxes[r][2]);
+    }
+    f.UCOK_Click();
+    f.CmdCalcular_Click();
+    // Roof: 200 * (0.10 + 0.30 + 0.08 + 0.10 / 2) + 60 * 2.5 + 50 = 306 t.
+    // First floor, level 1, 3.00 m up: 300 * (0.15 + 0.35 + 0.10 + 0.30 / 2) + 80 * 2.5 + 20 = 445 t.
+    // One mode (TF = 0.18 s), ac/g = 0.032, alpha = 2.5, beta = 1:
+    // F(i) = phi(i) * 0.08 * P(i) * sum(P phi) / sum(P phi^2), phi(i) = sin(pi h(i) / 12.4).
+    const QStringList table = f.RichTextBox3->text().split("\r\n");
+    ASSERT_EQ(table.size(), 13);
+    EXPECT_EQ(table[4], "     2\t6.20\t289.93\t0.00\t   0.00");
+    EXPECT_EQ(table[5], "     1\t3.00\t290.49\t0.00\t   0.00");
+    EXPECT_EQ(table[11], "     2\t6.20\t3060\t     \t289.93");
+    EXPECT_EQ(table[12], "     1\t3.00\t4450\t     \t290.49");
 }
 
 TEST_F(SismoVentana, NoHeightOrNoMassesGiveAMessageAndAnEmptyTable)

@@ -264,6 +264,37 @@ TEST_F(TakeDown, SteelAndTimberColumnsTakeFixedFactorsAndTheNeighbourLengths)
     }
 }
 
+TEST_F(TakeDown, FramedColumnLengthsComeFromTheStoreysAboveAndBelow)
+{
+    // Every storey of its own height: 2.8 m under the roof down to 4.3 m on
+    // the foundation (three storeys, two basements).
+    const float heights[] = {2.8f, 3.1f, 3.4f, 3.9f, 4.3f};
+    for (int j = 0; j < 5; ++j)
+        core::Datos.AltPlanta[j] = heights[j];
+    struct Row {
+        int item;
+        float own, above, belowSteel, belowTimber;
+    };
+    const Row rows[] = {
+        {0, 2.8f, 0, 3.1f, 3.1f},      // the top column has none above
+        {1, 3.1f, 2.8f, 3.4f, 3.4f},
+        {2, 3.4f, 3.1f, 3.9f, 0},      // the ground storey: timber has none below
+        {3, 3.9f, 3.4f, 4.3f, 4.3f},
+        {4, 4.3f, 3.9f, 0, 0},         // on the foundation
+    };
+    for (const Row& r : rows)
+        for (VarianteBajada v : {VarianteBajada::Acero, VarianteBajada::Madera})
+            for (bool upper : {true, false}) {
+                SCOPED_TRACE(testing::Message() << "item " << r.item << (v == VarianteBajada::Acero ? " steel" : " timber")
+                                                << (upper ? " with" : " without") << " the column above");
+                CalcPilar.reset();
+                CalCargas(input(v, r.item, 1, upper));
+                EXPECT_FLOAT_EQ(CalcPilar.AlturaPilar, r.own);
+                EXPECT_FLOAT_EQ(CalcPilar.LongPilSup, upper ? r.above : 0.0f);
+                EXPECT_FLOAT_EQ(CalcPilar.LongPilInf, v == VarianteBajada::Acero ? r.belowSteel : r.belowTimber);
+            }
+}
+
 TEST(ColumnSpans, WhichSpansCanBeUsed)
 {
     struct Case {

@@ -7,10 +7,12 @@
 #include "building/common/JoistFile.h"
 #include "concrete_floors/CatalogueHandOver.h"
 #include "concrete_floors/frmForjUnid.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/ProgramFolder.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 using concrete_floors::frmForjUnid;
 using namespace floors_test;
@@ -228,6 +230,44 @@ TEST_F(JoistElements, WithoutTheJoistFileTheSlabIsStillSavedAndTheUserTold)
     ui.verify();
     EXPECT_EQ(lines(readFile(path("Con ficha.~HU"))), expectedTabLines(joistRows(true), QStringLiteral("Con ficha")));
     EXPECT_FALSE(QFile::exists(viguetas));
+}
+
+TEST_F(JoistElements, AJoistFileThatCannotBeRewrittenOrBackedUpIsToldAndTheSlabStillSaved)
+{
+    struct NoFailures {
+        ~NoFailures() { platform::setWriteFailureHook({}); }
+    } noFailures;
+    QList<QByteArray> renewed = original.split('\n');
+    renewed[6] = platform::encodeCp1252(elementJoistLine()) + "\r";
+    struct Case {
+        const char* title;
+        const char* failing;     // the file whose write fails
+        QString message;
+        QByteArray viguetasAfter;
+    };
+    const Case cases[] = {
+        {"A sin reescritura", "Viguetas", QStringLiteral("No se efectuó la copia del fichero de forjados"), original},
+        {"B sin copia", "Viguetas_00", QStringLiteral("M1952"), renewed.join('\n')},
+    };
+    for (const Case& c : cases)
+        addElement(QStringLiteral("HU"), joistRows(true), QString::fromUtf8(c.title));
+    frmForjUnid& f = window();
+    for (int k = 0; k < 2; ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.title);
+        writeFile(viguetas, original);
+        QFile::remove(viguetas + QStringLiteral("_00"));
+        const QString failing = QString::fromLatin1(c.failing);
+        platform::setWriteFailureHook([failing](const QString& path) { return QFileInfo(path).fileName() == failing; });
+        ui.expectMsg(c.message, platform::MsgStyle::OkOnly).title(QStringLiteral("Error"));
+        EXPECT_TRUE(f.ConvertElement(k));
+        ui.verify();
+        platform::setWriteFailureHook({});
+        const QString title = QString::fromUtf8(c.title);
+        EXPECT_EQ(lines(readFile(path(title + ".~HU"))), expectedTabLines(joistRows(true), title));
+        EXPECT_EQ(readFile(viguetas), c.viguetasAfter);
+        EXPECT_FALSE(QFile::exists(viguetas + QStringLiteral("_00")));
+    }
 }
 
 TEST_F(JoistElements, ZeroLoadsStillSave)

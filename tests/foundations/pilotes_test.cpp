@@ -98,6 +98,23 @@ TEST(PileEstimate, StructuralStressGroupLoadAndTheSmallerOfBoth)
     EXPECT_FLOAT_EQ(EstimacionRapida(30, 0, 1, 0), 0);
 }
 
+TEST(PileEstimate, GroupLoadOfEveryDiameterAndPileCount)
+{
+    using foundations::CargaGrupo;
+    using foundations::DiametrosPilote;
+    // Diameter (cm), then the load (t) of a group of 1, 2, 3 and 4 piles.
+    const int table[8][5] = {
+        {30, 50, 50, 75, 75},     {35, 50, 75, 100, 100},   {45, 50, 100, 175, 200},
+        {55, 70, 175, 250, 300},  {65, 100, 250, 350, 500}, {85, 150, 400, 550, 800},
+        {100, 275, 550, 825, 1100}, {125, 450, 900, 1350, 1800},
+    };
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(DiametrosPilote[size_t(k)], table[k][0]);
+        for (int n = 1; n <= 4; ++n)
+            EXPECT_EQ(CargaGrupo(k, n), table[k][n]) << table[k][0] << " cm, " << n << " piles";
+    }
+}
+
 TEST_F(Pilotes, FirstActivationSetsTypeTieBeamsAndTheQuickEstimate)
 {
     frmPilotes& f = window();
@@ -324,6 +341,44 @@ TEST(PileCapacity, SoilTipBlowCountsAndLimits)
     d.tipo = 0;
     EXPECT_NEAR(capacity(d)->punta, 3.14159265358979 * 0.09 / 4 * 50 * 0.4 * 100 / 3, 1e-6);
     EXPECT_NEAR(capacity(d)->fuste, 3.14159265358979 * 0.3 * 12 * (2.5 * 50 * 12 / 10 / 12) / 3, 1e-6);
+}
+
+TEST(PileCapacity, GranularShaftFrictionIsHeldAtItsLimit)
+{
+    // tau = sum of e * tan(phi) * f * K * gamma * z over the strata, / L;
+    // at most 120 kN/m2 in granular soil.
+    struct Case {
+        const char* name;
+        int tipo;   // CPI-2: f 0.9, K 1; CPI-4 and CPI-6: f 1, K 0.75
+        std::vector<double> espesor, densidad, rozamiento;
+        double tau;
+    };
+    const Case cases[] = {
+        {"the default stratum", 4, {12}, {18}, {30}, 12 * std::tan(3.14159265358979 / 6) * 0.75 * 18 * 6 / 12},
+        {"just under the limit", 0, {20}, {20}, {33}, 116.8934},    // 0.9 * 20 * 10 * tan 33
+        {"one stratum past it", 0, {20}, {20}, {40}, 120},           // 151.04
+        {"two strata past it", 2, {10, 15}, {19, 21}, {36, 42}, 120},   // 169.61
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto d = defaults();
+        d.roca = false;
+        d.sigma = 1e6;   // the pile shaft does not govern
+        d.tipo = c.tipo;
+        d.ultimo = int(c.espesor.size()) - 1;
+        double L = 0;
+        for (size_t i = 0; i < c.espesor.size(); ++i) {
+            d.espesor[i] = c.espesor[i];
+            d.densidad[i] = c.densidad[i];
+            d.rozamiento[i] = c.rozamiento[i];
+            L += c.espesor[i];
+        }
+        const auto r = capacity(d);
+        ASSERT_TRUE(r);
+        const double shaft = 3.14159265358979 * 0.3 * L * c.tau / 3;
+        EXPECT_NEAR(r->fuste, shaft, 1e-3);
+        EXPECT_NEAR(r->Q, r->punta + shaft, 1e-3);
+    }
 }
 
 TEST(PileCapacity, ZeroDivisorsGiveNoResultInsteadOfAFault)

@@ -332,6 +332,27 @@ TEST_F(ListadoWindow, DeletingSendsFragmentDataAndPictureToTheBinAndNeverTheProj
     EXPECT_EQ(w.Chk->value(), 1);
 }
 
+TEST_F(ListadoWindow, DeletingTheProjectListingsKeepsBothProjectFilesWhateverTheCapitals)
+{
+    // A language whose list texts name both project files in other capitals.
+    core::Msg.set(179, QStringLiteral("datos"));
+    core::Msg.set(883, QStringLiteral("Descr"));
+    put(QStringLiteral("Datos.lCE"), kDatos);
+    put(QStringLiteral("Descripcion.lCE"), kDescripcion);
+    put(QStringLiteral("DATOS.~CE"), "datos de la obra\r\n");
+    put(QStringLiteral("DESCR.~CE"), "Nave\r\n");
+    Listado& w = window();
+    ASSERT_EQ(items(*w.Lista), (QStringList{"CE: datos", "CE: Descr"}));
+    ui.expectMsg(M(212) + QStringLiteral(" 2") + M(213) + QStringLiteral(".\r") + M(214) + u'?',
+                 MsgStyle::YesNo + MsgStyle::Exclamation)
+        .answer(Answer::Yes);
+    w.CmElimina->click();
+    EXPECT_FALSE(exists(QStringLiteral("Datos.lCE")));
+    EXPECT_FALSE(exists(QStringLiteral("Descripcion.lCE")));
+    EXPECT_EQ(read(QStringLiteral("DATOS.~CE")), QByteArray("datos de la obra\r\n"));
+    EXPECT_EQ(read(QStringLiteral("DESCR.~CE")), QByteArray("Nave\r\n"));
+}
+
 TEST_F(ListadoWindow, DeletingWithNothingTickedAsksNothing)
 {
     put(QStringLiteral("V-1.lHJ"), kViga1);

@@ -3,8 +3,10 @@
 // the project search.
 #include "support/menu_Fixture.h"
 
+#include "core/projectfiles/ProjectFiles.h"
 #include "core/units/SistUnid.h"
 #include "platform/files/ProgramFolder.h"
+#include "shell/RegisterWindows.h"
 #include "shell/menu/MenuCodes.h"
 
 #include <QCoreApplication>
@@ -32,12 +34,10 @@ protected:
     }
 };
 
-// Runs first: before the stand-ins are registered, the listing window is
-// not there to open.
+// No listing window is registered here: there is nothing to open.
 TEST_F(MenuDispatch, AWindowNotAvailableOpensNothingAndSaysSo)
 {
-    if (Forms::isRegistered(QStringLiteral("Listado")))
-        GTEST_SKIP() << "a listing window is registered in this program";
+    ASSERT_FALSE(Forms::isRegistered(QStringLiteral("Listado")));
     shell::Menu& m = open();
     ui.expectMsg(core::Msg(shell::MsgVentanaNoDisponible), platform::MsgStyle::Exclamation);
     m.Listad->click();
@@ -237,3 +237,54 @@ TEST_F(MenuDispatch, MissingSearchToolIsReported)
 }
 
 } // namespace
+
+TEST_F(MenuDispatch, EveryWindowOpensWhenTheBuildingListsNoStorey)
+{
+    shell::RegistraVentanas();   // the program's own windows
+    core::DatosObra edificio;
+    edificio.SistUnidades = 1;
+    edificio.NumPlantas = 3;
+    edificio.NumSotanos = 1;
+    project(QStringLiteral("Edificio"), {{"DESCR.~CE", kDescr}, {"DATOS.~CE", core::BytesDatos(edificio)}});
+    // Just made by the new-project dialog: no building data yet.
+    project(QStringLiteral("Nueva"), {{"DESCR.~CE", kDescr}});
+
+    // The windows whose storey list starts below the roof.
+    const QStringList columns{"frmPilHorm", "frmAbaco", "frmPilMet", "frmPilMade"};
+    auto storeyList = [](const QString& window) -> platform::ComboBox& {
+        return static_cast<platform::ComboBox&>(Forms::instance(window)->control(QStringLiteral("CmbPlanta")));
+    };
+    // Opens the windows from the menu as the user does, and closes them.
+    auto openWindows = [&](shell::Menu& m, bool onlyColumns) {
+        for (const shell::CodigoMenuFila& fila : shell::CodigosMenu) {
+            const QString window = QString::fromLatin1(fila.ventana);
+            if (onlyColumns && !columns.contains(window))
+                continue;
+            SCOPED_TRACE(fila.codigo);
+            m.control(QString::fromLatin1(fila.item)).set(QStringLiteral("Enabled"), QStringLiteral("True"));
+            static_cast<platform::Menu&>(m.control(QString::fromLatin1(fila.item))).click();
+            Form* w = Forms::instance(window);
+            ASSERT_TRUE(w->isVisible());
+            if (columns.contains(window))
+                EXPECT_EQ(storeyList(window).listCount(), 0);
+            w->unload();
+            ASSERT_TRUE(m.isVisible());
+        }
+    };
+
+    // At start, a new project whose building data were never accepted.
+    shell::Menu& m = open();
+    pick(m, QStringLiteral("Nueva"));
+    openWindows(m, true);
+
+    // After working on a building with storeys (the concrete column on its
+    // lowest one), a project whose building data list none.
+    pick(m, QStringLiteral("Edificio"));
+    m.PilaresH->click();
+    ASSERT_EQ(storeyList(QStringLiteral("frmPilHorm")).listCount(), 4);
+    storeyList(QStringLiteral("frmPilHorm")).setListIndex(3);
+    Forms::instance(QStringLiteral("frmPilHorm"))->unload();
+    pick(m, QStringLiteral("Obra"));
+    ASSERT_EQ(core::Storeys.NumPlantas + core::Storeys.NumSotanos, 0);
+    openWindows(m, false);
+}

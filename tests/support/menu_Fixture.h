@@ -104,6 +104,8 @@ protected:
         core::Tabla.reset();
         core::Obra.reset();
         core::Datos.reset();
+        core::Storeys.reset();
+        core::Units.reset();
         core::Principal.reset();
     }
 

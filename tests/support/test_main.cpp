@@ -3,12 +3,26 @@
 #include "support/forms_ScriptedResponder.h"
 #include "support/user_Folders.h"
 
+#include "platform/forms/Forms.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+namespace {
+
+// Windows a test registers, its own or stand-ins, are forgotten after it:
+// the next test finds the registry as the program's start left it.
+class RegisteredWindowsPerTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { saved_ = platform::Forms::registrations(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { platform::Forms::restoreRegistrations(saved_); }
+    platform::Forms::Registrations saved_;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -27,6 +41,7 @@ int main(int argc, char** argv)
     // caret blinks, which under a loaded machine it otherwise would.
     QApplication::setCursorFlashTime(0);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RegisteredWindowsPerTest);
     // No test meets a real dialog: a prompt no test scripted fails at once.
     testsupport::ScriptedResponder unscripted;
     return RUN_ALL_TESTS();
