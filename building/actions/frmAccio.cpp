@@ -140,6 +140,8 @@ void frmAccio::createContainers()
 platform::TextBox* frmAccio::nuevaFila(CtlArray<platform::TextBox>& column, int row)
 {
     auto* box = create(column, row, UCplantas);
+    // A row made after the others still goes with its column in the files.
+    placeWithArray(*box);
     box->move(0, 0, 1000, 285);
     box->lineEdit()->setAlignment(Qt::AlignRight);
     if (row > 0 && column.exists(row - 1))
