@@ -363,7 +363,15 @@ void ElementForm::CmdCalcular_Click()
     // Inside a conversion "Retry" leaves the element as it was and the run
     // goes on; a failed save is the converter's to name.
     trapped(QStringLiteral("CmdCalcular_Click"), {
-        [this] { mainValues(); },
+        // Text the files cannot hold is told before anything is written.
+        [this] {
+            if (!core::TextosGrabables(*this))
+                refuseSave();
+        },
+        [this] {
+            if (!saveRefused_)
+                mainValues();
+        },
         step([this] { calculationEntry(); }),
         step([this] {
             lastFailure_ = core::GuardaElemento(*this);
