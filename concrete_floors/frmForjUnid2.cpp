@@ -3,6 +3,7 @@
 #include "concrete_floors/SlabCatalogue.h"
 #include "core/Messages.h"
 #include "core/Subrut.h"
+#include "core/elementfiles/ElementOps.h"
 #include "core/language/TraduceForm.h"
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
@@ -645,6 +646,15 @@ bool frmForjUnid2::GuardaForjado(int mode)
             platform::MsgBox(core::Msg(MsgViguetaSinNombre), platform::MsgStyle::Exclamation);
             return false;
         }
+        // The catalogue is Windows-1252: what it cannot hold is told, not changed.
+        QString typed = ficha.nombre;
+        for (const QString& d : ficha.dimensiones)
+            typed += d;
+        for (const building::FichaVigueta& row : ficha.viguetas)
+            for (const QString& cellText : row)
+                typed += cellText;
+        if (!core::TextoGrabable(typed))
+            return false;
         record = LineasForjado(ficha);
     }
     switch (GuardaCatalogo(RutaFichero, k, record)) {

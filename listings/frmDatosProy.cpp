@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/Subrut.h"
 #include "core/WorkingFolder.h"
+#include "core/elementfiles/ElementOps.h"
 #include "core/elementfiles/FormStateRecords.h"
 #include "core/language/TraduceForm.h"
 #include "core/projectfiles/BuildingData.h"
@@ -446,6 +447,10 @@ void frmDatosProy::UCBguardar_Click()
 {
     const QString codigo = core::CodigoForm(*this);
     if (codigo.isEmpty())
+        return;
+    // Both files are Windows-1252: what they cannot hold is told, and the
+    // window stays with what was typed.
+    if (!core::TextosGrabables(*this))
         return;
     const QString carpeta = core::ConBarra(core::Obra.RutaObra);
     QString ruta = carpeta + kTitulo + QStringLiteral(".~") + codigo;

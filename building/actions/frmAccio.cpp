@@ -140,6 +140,8 @@ void frmAccio::createContainers()
 platform::TextBox* frmAccio::nuevaFila(CtlArray<platform::TextBox>& column, int row)
 {
     auto* box = create(column, row, UCplantas);
+    // A row made after the others still goes with its column in the files.
+    placeWithArray(*box);
     box->move(0, 0, 1000, 285);
     box->lineEdit()->setAlignment(Qt::AlignRight);
     if (row > 0 && column.exists(row - 1))
@@ -642,7 +644,8 @@ void frmAccio::CmdCalcular_Click()
 {
     grabado_ = false;
     const QString title = txtTitulo->text();
-    const bool valid = core::TituloValido(title) && !core::Obra.RutaObra.isEmpty();
+    const bool valid = core::TituloGrabable(title) && !core::Obra.RutaObra.isEmpty();
+    bool rechazado = false;
     core::Grabacion fallo;
     trapped(QStringLiteral("CmdCalcular_Click"), {
         [] { core::Warnings.IndAviso = 1; },
@@ -655,20 +658,24 @@ void frmAccio::CmdCalcular_Click()
                                      core::Msg(34));
                 return;
             }
+            // Text the files cannot hold is told before anything is written.
+            rechazado = !core::TextosGrabables(*this);
+            if (rechazado)
+                return;
             // A listing that cannot be written is told like a failed save,
             // and the data are not saved after it.
             core::EscribeAnotando(fallo, [this] { ListaAcciones(); });
         },
         [&] {
-            if (valid && !fallo.fallida()) {
+            if (valid && !rechazado && !fallo.fallida()) {
                 fallo = core::GuardaElemento(*this);
                 grabado_ = fallo.hecha;
             }
         },
         [] { platform::DoEvents(); },
         [&] {
-            // After a failed write the window keeps the user's entries.
-            if (fallo.fallida())
+            // After a failed or refused write the window keeps the user's entries.
+            if (fallo.fallida() || rechazado)
                 return;
             core::LeyendoGuard reading;
             QString again = kTitulo;

@@ -73,6 +73,12 @@ public:
     void CmdCalcular_Click();
     void Seccion();
 
+    // The masses rows follow the project's storeys and basements: a file
+    // saved under other counts reads whole, its rows the building no longer
+    // has kept in hidden rows (and saved again as they were).
+    bool followsData(const QString& array) override;
+    platform::Control* memberForFile(const QString& array, int index) override;
+
     // The masses panel: opened when the seismic action is ticked by hand.
     void CmdMasas_Click();
     void UCOK_Click();

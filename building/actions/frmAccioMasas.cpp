@@ -13,6 +13,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <optional>
 
 namespace building {
 
@@ -40,6 +41,42 @@ void frmAccio::colorea(platform::TextBox& box, long colour)
     const QColor c = platform::FromVbColor(colour);
     box.lineEdit()->setStyleSheet(
         QStringLiteral("QLineEdit { background: %1; border: 1px solid rgb(120, 120, 120); padding: 0px; }").arg(c.name()));
+}
+
+namespace {
+
+// The masses columns: storey rows 0..MaxPlantas, basement rows 0..MaxSotanos.
+std::optional<int> ultimaFila(const QString& array)
+{
+    for (const char* column : {"TxtSupe", "TxtLong", "TxtSing"}) {
+        if (array.compare(QLatin1String(column) + u'P', Qt::CaseInsensitive) == 0)
+            return core::BuildingData::MaxPlantas;
+        if (array.compare(QLatin1String(column) + u'S', Qt::CaseInsensitive) == 0)
+            return core::BuildingData::MaxSotanos;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool frmAccio::followsData(const QString& array) { return ultimaFila(array).has_value(); }
+
+Control* frmAccio::memberForFile(const QString& array, int index)
+{
+    const std::optional<int> last = ultimaFila(array);
+    if (!last || index < 0 || index > *last)
+        return nullptr;
+    CtlArray<platform::TextBox>* columns[] = {&TxtSupeP, &TxtSupeS, &TxtLongP, &TxtLongS, &TxtSingP, &TxtSingS};
+    for (CtlArray<platform::TextBox>* column : columns) {
+        if (column->name().compare(array, Qt::CaseInsensitive) != 0)
+            continue;
+        if (column->exists(index))
+            return (*column)(index);
+        platform::TextBox* box = nuevaFila(*column, index);
+        box->setVisible(false);
+        return box;
+    }
+    return nullptr;
 }
 
 void frmAccio::Seccion()

@@ -25,6 +25,7 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
+#include <optional>
 
 namespace controls {
 
@@ -257,8 +258,10 @@ core::LoadStatus ElementForm::readElement(QString& title)
         core::LeyendoGuard reading;
         QString again = title;
         const core::LoadStatus first = core::LeeElemento(*this, title);
-        const core::LoadStatus second = core::LeeElemento(*this, again);
-        return first == core::LoadStatus::Loaded ? second : first;
+        // A file that did not read completely is not read (nor told) again.
+        if (first != core::LoadStatus::Loaded)
+            return first;
+        return core::LeeElemento(*this, again);
     }
     case PickForm::Single:
         break;
@@ -272,11 +275,31 @@ void ElementForm::pick()
     const QString listed = List1->text();
     QString title = listed;
     lastLoadComplete_ = false;
+    // What the window shows before the pick, to go back to when the element
+    // cannot be read completely.
+    const float version = core::ElemFile.VersionElem;
+    const QByteArray listing = RichTextBox1->textRtf();
+    std::optional<QString> before;
+    try {
+        before = core::TextoTab(*this);
+    } catch (const platform::RunError&) {
+        before.reset();
+    }
     lastLoad_ = readElement(title);
     lastLoadComplete_ = lastLoad_ == core::LoadStatus::Loaded && !listed.isEmpty() && txtTitulo->text() == listed;
+    const bool read = lastLoad_ == core::LoadStatus::Loaded;
+    if (!read && lastLoad_ != core::LoadStatus::Missing) {
+        // Half an element is never shown, nor offered for saving under the
+        // title the window happens to hold.
+        if (before)
+            core::LeeTexto(*this, *before);
+        RichTextBox1->setTextRtf(listing);
+    }
+    if (!read)
+        core::ElemFile.VersionElem = version;
     List1->setToolTipText(QString());
     afterPick();
-    if (pickForm() == PickForm::Template)
+    if (pickForm() == PickForm::Template || !read)
         return;
     showVersion();
     CmdCalcular->setEnabled(true);
@@ -340,7 +363,15 @@ void ElementForm::CmdCalcular_Click()
     // Inside a conversion "Retry" leaves the element as it was and the run
     // goes on; a failed save is the converter's to name.
     trapped(QStringLiteral("CmdCalcular_Click"), {
-        [this] { mainValues(); },
+        // Text the files cannot hold is told before anything is written.
+        [this] {
+            if (!core::TextosGrabables(*this))
+                refuseSave();
+        },
+        [this] {
+            if (!saveRefused_)
+                mainValues();
+        },
         step([this] { calculationEntry(); }),
         step([this] {
             lastFailure_ = core::GuardaElemento(*this);

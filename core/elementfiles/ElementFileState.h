@@ -30,6 +30,9 @@ enum class LoadStatus {
     Refused,   // another product or a newer version: nothing was read
     Failed,    // a run-time error was reported and answered "Retry" (a record
                // file cut off inside a text among them: no shortened value)
+    NotOffered,   // a stored list index the window no longer offers (a storey
+                  // the building lost): a message named the element, the
+                  // values read before it stay
 };
 
 } // namespace core

@@ -9,5 +9,10 @@ namespace core {
 inline constexpr int MsgTituloNoValido = 1905;
 // "No se pudo escribir": followed by the file and the reason.
 inline constexpr int MsgNoEscrito = 1913;
+// "No se puede mostrar este elemento: ..." followed by its title: a stored
+// list index (a storey) the window no longer offers.
+inline constexpr int MsgFueraDeLista = 1917;
+// "No se pueden guardar estos caracteres ...": followed by the characters.
+inline constexpr int MsgCaracteresNoGrabables = 1918;
 
 } // namespace core

@@ -8,6 +8,7 @@
 #include "core/elementfiles/ElementMessages.h"
 #include "core/elementfiles/FormStateRecords.h"
 #include "core/elementfiles/FormStateTab.h"
+#include "core/elementfiles/StoredControls.h"
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
@@ -73,6 +74,42 @@ bool TituloGrabable(const QString& title)
         && platform::nameFits(title + QStringLiteral(".~CC.bmp"));
 }
 
+QString CaracteresNoGrabables(platform::Form& form)
+{
+    QString texts;
+    for (platform::Control* c : form.controls())
+        if (storedKind(c->typeName()) == StoredKind::TextBox
+            && c->name().compare(QLatin1String("txtTitulo"), Qt::CaseInsensitive) != 0)
+            texts += c->get(QStringLiteral("Text"));
+    return platform::cp1252Unstorable(texts);
+}
+
+QString AvisoCaracteres(const QString& caracteres)
+{
+    QStringList each;
+    for (char32_t c : caracteres.toUcs4())
+        each << QString::fromUcs4(&c, 1);
+    return Msg(MsgCaracteresNoGrabables) + QStringLiteral("\r\n") + each.join(QStringLiteral("  "));
+}
+
+bool TextoGrabable(const QString& text)
+{
+    const QString malos = platform::cp1252Unstorable(text);
+    if (malos.isEmpty())
+        return true;
+    platform::MsgBox(AvisoCaracteres(malos), platform::MsgStyle::Exclamation);
+    return false;
+}
+
+bool TextosGrabables(platform::Form& form)
+{
+    const QString malos = CaracteresNoGrabables(form);
+    if (malos.isEmpty())
+        return true;
+    platform::MsgBox(AvisoCaracteres(malos), platform::MsgStyle::Exclamation);
+    return false;
+}
+
 QString RutaDatos(platform::Form& form, const QString& title) { return ruta(form, title, QStringLiteral(".~")); }
 QString RutaListado(platform::Form& form, const QString& title) { return ruta(form, title, QStringLiteral(".l")); }
 
@@ -81,6 +118,8 @@ Grabacion GuardaElemento(platform::Form& form)
     const QString title = form.control(QStringLiteral("txtTitulo")).get(QStringLiteral("Text"));
     if (!TituloGrabable(title))
         return {false, title, Msg(MsgTituloNoValido), true};
+    if (const QString malos = CaracteresNoGrabables(form); !malos.isEmpty())
+        return {false, title, AvisoCaracteres(malos), false, true};
     const QString path = RutaDatos(form, title);
     if (path.isEmpty())
         return {};
@@ -100,7 +139,7 @@ void InformaGrabacion(const Grabacion& fallo)
     if (!fallo.fallida())
         return;
     // The title rule's message says it all; a write error names the file.
-    platform::MsgBox(fallo.porTitulo ? fallo.motivo
+    platform::MsgBox(fallo.porTitulo || fallo.porTexto ? fallo.motivo
                                      : Msg(MsgNoEscrito) + u' ' + fallo.fichero + QStringLiteral("\r\n") + fallo.motivo,
                      platform::MsgStyle::Exclamation, Msg(34));
 }

@@ -44,10 +44,22 @@ struct Grabacion {
     QString fichero;   // the file not written; the title when the rule refused it
     QString motivo;    // the title rule's message or the write error's text
     bool porTitulo = false;   // refused by the title rule
+    bool porTexto = false;    // refused: a text holds characters the file cannot
 
     // Whether a save failed for a reason that can be told.
-    bool fallida() const { return !hecha && (porTitulo || !fichero.isEmpty()); }
+    bool fallida() const { return !hecha && (porTitulo || porTexto || !fichero.isEmpty()); }
 };
+
+// The characters of the window's stored texts (the title aside: it has its
+// own rule) that its Windows-1252 files cannot hold, each once ("" when
+// there are none).
+QString CaracteresNoGrabables(platform::Form& form);
+// The message naming them: message 1918 and the characters.
+QString AvisoCaracteres(const QString& caracteres);
+// Whether the text (or the window's stored texts) can be saved as typed;
+// when not, the message names the characters that cannot.
+bool TextoGrabable(const QString& text);
+bool TextosGrabables(platform::Form& form);
 
 // Data-file and listing paths of a title for the window (the window's code
 // from the element table; "" when the window has no row).
@@ -56,7 +68,8 @@ QString RutaListado(platform::Form& form, const QString& title);
 
 // Saves the element under the title in txtTitulo in the tab layout, lets
 // pending events run once and, when "CapturaPantallas" is exactly "Si",
-// captures the window. A title the rule above refuses writes nothing; a
+// captures the window. A title the rule above refuses, or a stored text
+// holding characters Windows-1252 lacks, writes nothing; a
 // failed write leaves the old file as it was. Either way a message names
 // the file and the reason, and the window keeps its entries. False when
 // nothing was written.

@@ -9,6 +9,9 @@
 #include "platform/numbers/NumberText.h"
 #include "platform/text/RecordLayout.h"
 
+#include <optional>
+#include <vector>
+
 namespace core {
 
 namespace {
@@ -16,6 +19,66 @@ namespace {
 const QString kRutina = QStringLiteral("Subrut_FormLeeFile");
 
 QString prop(const char* name) { return QString::fromLatin1(name); }
+
+// Applies one record's values to its control.
+void aplicaRegistro(platform::RecordReader& r, platform::Control& control, StoredKind kind)
+{
+    platform::Control* c = &control;
+    switch (kind) {
+    case StoredKind::ComboBox: {
+        int index = r.integer16();
+        if (recodificaCmbHorm(*c))
+            index = cmbHormDesdeFichero(index);
+        CompruebaIndice(*c, index);
+        c->set(prop("ListIndex"), QString::number(index));
+        break;
+    }
+    case StoredKind::TextBox:
+        c->set(prop("Text"), r.text());
+        break;
+    case StoredKind::OptionButton:
+        c->set(prop("Value"), r.boolean() ? prop("True") : prop("False"));
+        break;
+    case StoredKind::CheckBox:
+        c->set(prop("Value"), QString::number(r.integer16()));
+        break;
+    case StoredKind::NumDiam:
+        c->set(prop("NumBarras"), r.text());
+        c->set(prop("Diametro"), r.text());
+        break;
+    case StoredKind::NumDiamSep:
+    case StoredKind::Zapatas:
+        c->set(prop("NumBarras"), r.text());
+        c->set(prop("Diametro"), r.text());
+        c->set(prop("Separacion"), r.text());
+        break;
+    case StoredKind::Mallazo:
+        c->set(prop("Diametro"), r.text());
+        c->set(prop("Separacion"), r.text());
+        break;
+    case StoredKind::Perfil: {
+        const QString num = r.text();
+        const QString perfil = r.text();
+        const QString third = r.text();
+        const QString fourth = r.text();
+        c->set(prop("Num"), num);
+        c->set(prop("Perfil"), perfil);
+        if (perfilPropio(perfil)) {
+            c->set(prop("Canto"), third);
+            c->set(prop("Ancho"), fourth);
+            c->set(prop("Area"), r.text());
+            c->set(prop("Ix"), r.text());
+            c->set(prop("Iy"), r.text());
+        } else {
+            c->set(prop("Tamano"), third);
+            c->set(prop("Ancho"), fourth);
+        }
+        break;
+    }
+    case StoredKind::None:
+        break;
+    }
+}
 
 } // namespace
 
@@ -83,83 +146,74 @@ LoadStatus FormLeeFile(platform::Form& form, const QString& path)
     QByteArray bytes;
     if (!TrapLector(kRutina, [&] { bytes = platform::readFileBytes(path); }))
         return LoadStatus::Failed;
-    return LeeRegistros(form, bytes);
+    return LeeRegistros(form, bytes, NombreElemento(path));
 }
 
-LoadStatus LeeRegistros(platform::Form& form, const QByteArray& bytes)
+LoadStatus LeeRegistros(platform::Form& form, const QByteArray& bytes, const QString& elemento)
 {
     ElemFile.VersionElem = 3.01f;
     LeyendoGuard leyendo;
     bool entregado = false;
+    std::optional<QString> fueraDeLista;
+    // The stored controls as the window has them before the read: members
+    // made for the file's extra rows are not visited again.
+    std::vector<platform::Control*> stored;
+    for (platform::Control* c : form.controls())
+        if (storedKind(c->typeName()) != StoredKind::None)
+            stored.push_back(c);
+
     const bool finished = TrapLector(kRutina, [&] {
         platform::RecordReader r = platform::RecordReader::fromBytes(bytes);
-        for (platform::Control* c : form.controls()) {
-            const StoredKind kind = storedKind(c->typeName());
-            if (kind == StoredKind::None)
-                continue;
-            // The name is compared before any value is taken, so a record
-            // meant for another control never reaches this one.
-            if (r.text() != c->name()) {
-                entregado = true;
-                return;
-            }
-            switch (kind) {
-            case StoredKind::ComboBox: {
-                int index = r.integer16();
-                if (recodificaCmbHorm(*c))
-                    index = cmbHormDesdeFichero(index);
-                c->set(prop("ListIndex"), QString::number(index));
-                break;
-            }
-            case StoredKind::TextBox:
-                c->set(prop("Text"), r.text());
-                break;
-            case StoredKind::OptionButton:
-                c->set(prop("Value"), r.boolean() ? prop("True") : prop("False"));
-                break;
-            case StoredKind::CheckBox:
-                c->set(prop("Value"), QString::number(r.integer16()));
-                break;
-            case StoredKind::NumDiam:
-                c->set(prop("NumBarras"), r.text());
-                c->set(prop("Diametro"), r.text());
-                break;
-            case StoredKind::NumDiamSep:
-            case StoredKind::Zapatas:
-                c->set(prop("NumBarras"), r.text());
-                c->set(prop("Diametro"), r.text());
-                c->set(prop("Separacion"), r.text());
-                break;
-            case StoredKind::Mallazo:
-                c->set(prop("Diametro"), r.text());
-                c->set(prop("Separacion"), r.text());
-                break;
-            case StoredKind::Perfil: {
-                const QString num = r.text();
-                const QString perfil = r.text();
-                const QString third = r.text();
-                const QString fourth = r.text();
-                c->set(prop("Num"), num);
-                c->set(prop("Perfil"), perfil);
-                if (perfilPropio(perfil)) {
-                    c->set(prop("Canto"), third);
-                    c->set(prop("Ancho"), fourth);
-                    c->set(prop("Area"), r.text());
-                    c->set(prop("Ix"), r.text());
-                    c->set(prop("Iy"), r.text());
-                } else {
-                    c->set(prop("Tamano"), third);
-                    c->set(prop("Ancho"), fourth);
+        // The next record's name, once read ahead.
+        std::optional<QString> siguiente;
+        auto nombre = [&]() -> const QString& {
+            if (!siguiente)
+                siguiente = r.text();
+            return *siguiente;
+        };
+        try {
+            for (std::size_t i = 0; i < stored.size();) {
+                platform::Control* c = stored[i];
+                if (c->index() >= 0 && form.followsData(c->name())) {
+                    // A whole array that follows the project's data: as many
+                    // records as the file holds, whatever the window has.
+                    std::size_t fin = i;
+                    while (fin < stored.size() && stored[fin]->index() >= 0 && stored[fin]->name() == c->name())
+                        ++fin;
+                    int ultimo = stored[fin - 1]->index();
+                    std::size_t k = i;
+                    while (!r.atEnd() && nombre() == c->name()) {
+                        platform::Control* member = k < fin ? stored[k++] : form.memberForFile(c->name(), ++ultimo);
+                        if (!member) {
+                            entregado = true;
+                            return;
+                        }
+                        siguiente.reset();
+                        aplicaRegistro(r, *member, storedKind(member->typeName()));
+                    }
+                    i = fin;   // members the file lacks keep their values
+                    continue;
                 }
-                break;
+                // The name is compared before any value is taken, so a record
+                // meant for another control never reaches this one.
+                if (nombre() != c->name()) {
+                    entregado = true;
+                    return;
+                }
+                siguiente.reset();
+                aplicaRegistro(r, *c, storedKind(c->typeName()));
+                ++i;
             }
-            case StoredKind::None:
-                break;
-            }
+        } catch (const FueraDeLista& e) {
+            fueraDeLista = e.control;
         }
     });
     if (entregado)
-        return LeeTab(form, bytes);
+        return LeeTab(form, bytes, elemento);
+    if (fueraDeLista) {
+        AvisaFueraDeLista(elemento);
+        return LoadStatus::NotOffered;
+    }
     return finished ? LoadStatus::Loaded : LoadStatus::Failed;
 }
 

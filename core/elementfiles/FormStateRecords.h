@@ -34,7 +34,12 @@ void FormGrabaFile(platform::Form& form, const QString& path);
 // (the tab reader overwrites it). A run-time error goes to the error report
 // "Subrut_FormLeeFile".
 LoadStatus FormLeeFile(platform::Form& form, const QString& path);
-// The same from the file's bytes.
-LoadStatus LeeRegistros(platform::Form& form, const QByteArray& bytes);
+// The same from the file's bytes; `elemento` names the element in the
+// message of a list index the window no longer offers.
+//
+// A control array the window says follows the project's data takes all of
+// the file's records of its name: records beyond the window's members go to
+// members made for them, members beyond the file's records keep their values.
+LoadStatus LeeRegistros(platform::Form& form, const QByteArray& bytes, const QString& elemento = {});
 
 } // namespace core

@@ -35,7 +35,12 @@ void FormGrabaFile2(platform::Form& form, const QString& path);
 // line without a version reads as version 0; a run-time error goes to the error report
 // "Subrut_FormLeeFile2". Sets VersionElem to the file's version.
 LoadStatus FormLeeFile2(platform::Form& form, const QString& path);
-// The same from the file's bytes.
-LoadStatus LeeTab(platform::Form& form, const QByteArray& bytes);
+// The same from the file's bytes; `elemento` names the element in the
+// message of a list index the window no longer offers (LoadStatus::NotOffered).
+// A line for a member the window lacks, of an array that follows the
+// project's data, goes to a member made for it.
+LoadStatus LeeTab(platform::Form& form, const QByteArray& bytes, const QString& elemento = {});
+// The same from the file's text.
+LoadStatus LeeTexto(platform::Form& form, const QString& text, const QString& elemento = {});
 
 } // namespace core

@@ -1,7 +1,14 @@
 #include "core/elementfiles/ReaderTrap.h"
 
+#include "core/Messages.h"
 #include "core/RunState.h"
+#include "core/elementfiles/ElementMessages.h"
+#include "platform/forms/Control.h"
 #include "platform/forms/ErrorTrap.h"
+#include "platform/forms/Responder.h"
+#include "platform/numbers/NumberText.h"
+
+#include <QFileInfo>
 
 namespace core {
 
@@ -23,6 +30,28 @@ bool TrapLector(const QString& routine, const std::function<void()>& body)
     }
     Run.RutinaError = QStringLiteral("Ok");
     platform::EndProgram();
+}
+
+void CompruebaIndice(const platform::Control& combo, int index)
+{
+    const int count = platform::textToInteger16(combo.get(QStringLiteral("ListCount")));
+    if (index < -1 || index >= count)
+        throw FueraDeLista{combo.name()};
+}
+
+void AvisaFueraDeLista(const QString& elemento)
+{
+    QString text = Msg(MsgFueraDeLista);
+    if (!elemento.isEmpty())
+        text += QStringLiteral("\r\n") + elemento;
+    platform::MsgBox(text, platform::MsgStyle::Exclamation);
+}
+
+QString NombreElemento(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot > 0 ? name.left(dot) : name;
 }
 
 } // namespace core

@@ -4,6 +4,7 @@
 #include "core/Subrut.h"
 #include "core/WorkingFolder.h"
 #include "core/elementfiles/ElementFileState.h"
+#include "core/elementfiles/ElementOps.h"
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
@@ -197,6 +198,11 @@ void LeeGrabaObra(QString& fichero, QString& modo, QString& texto)
         return;
     }
     if (modo != QLatin1String("L") && modo != QLatin1String("G")) {
+        texto = QStringLiteral("No");
+        return;
+    }
+    // A description the file cannot hold as typed is told and not written.
+    if (descr && modo == QLatin1String("G") && !TextoGrabable(texto)) {
         texto = QStringLiteral("No");
         return;
     }

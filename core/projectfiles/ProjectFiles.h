@@ -13,7 +13,9 @@ namespace core {
 // in capitals likewise). The path is Obra.RutaObra and the name.
 //   "I": `texto` := "No" when the file does not exist.
 //   "L": DESCR.~CE into `texto` ("No" when missing); DATOS.~CE into Datos.
-//   "G": `texto` into DESCR.~CE; Datos into DATOS.~CE.
+//   "G": `texto` into DESCR.~CE; Datos into DATOS.~CE. A description holding
+//        characters Windows-1252 lacks is not written: a message names them
+//        and `texto` becomes "No".
 // DATOS.~CE fills Datos, Units.SistUnidades and the Storeys counts. A
 // refused file (another product, a major version other than 3) sets
 // Datos.VersionDatos to 0 and changes nothing else. Any error shows one

@@ -333,6 +333,31 @@ Control& Form::control(const QString& name, int index)
     return *m->second;
 }
 
+void Form::placeWithArray(Control& member)
+{
+    if (member.index() < 0)
+        return;
+    const auto at = std::find(order_.begin(), order_.end(), &member);
+    if (at == order_.end())
+        return;
+    order_.erase(at);
+    // After the highest lower member, else before the lowest higher one.
+    const Control* lower = nullptr;
+    const Control* higher = nullptr;
+    for (const Control* sibling : members(member.name())) {
+        if (sibling->index() < member.index())
+            lower = sibling;
+        else if (sibling != &member && !higher)
+            higher = sibling;
+    }
+    auto place = order_.end();
+    if (lower)
+        place = std::find(order_.begin(), order_.end(), lower) + 1;
+    else if (higher)
+        place = std::find(order_.begin(), order_.end(), higher);
+    order_.insert(place, &member);
+}
+
 bool Form::isArray(const QString& name)
 {
     ensureLoaded();

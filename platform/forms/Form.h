@@ -250,6 +250,16 @@ public:
     bool isArray(const QString& name);
     std::vector<Control*> members(const QString& name);      // ascending index
 
+    // Stored control arrays whose number of members follows the project's
+    // data (one row per storey, say): a file may hold more members than the
+    // window has now, or fewer. The element-file readers ask the window for
+    // a member it lacks; a window without such arrays has none to give.
+    virtual bool followsData(const QString& array) { return false; }
+    // Member `index` of such an array, made to keep a value the file holds:
+    // hidden, placed with its array in the control order. nullptr when the
+    // window cannot have that member.
+    virtual Control* memberForFile(const QString& array, int index) { return nullptr; }
+
     // Incremented on every load and unload: handles re-resolve after it.
     quint64 generation() const { return generation_; }
     // Loads when unloaded; nothing while loading or loaded.
@@ -279,6 +289,9 @@ protected:
         return static_cast<T*>(adopt(std::make_unique<T>(), name, index, container));
     }
     QMenuBar* menuBar();
+    // Moves a member of a control array, made after its siblings, to its
+    // place among them in the control order (after the nearest lower index).
+    void placeWithArray(Control& member);
 
 private:
     friend class Forms;

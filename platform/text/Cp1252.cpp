@@ -62,4 +62,13 @@ bool cp1252CanStore(QStringView text)
     return true;
 }
 
+QString cp1252Unstorable(QStringView text)
+{
+    QList<char32_t> seen;
+    for (char32_t c : text.toUcs4())
+        if (c != U'?' && encodeOne(c) == '?' && !seen.contains(c))
+            seen.append(c);
+    return QString::fromUcs4(seen.constData(), seen.size());
+}
+
 } // namespace platform

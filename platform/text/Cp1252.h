@@ -16,5 +16,8 @@ QByteArray encodeCp1252(QStringView text);
 // Whether every character of the text has a byte of its own in the code
 // page (so nothing would be written as "?").
 bool cp1252CanStore(QStringView text);
+// The characters of the text the code page lacks, each once, in the order
+// they first appear ("" when it can store them all).
+QString cp1252Unstorable(QStringView text);
 
 } // namespace platform

@@ -3,6 +3,8 @@
 // results recalculated to the same texts; a damaged file is left alone.
 #include "SueloFixture.h"
 
+#include "core/elementfiles/ElementMessages.h"
+
 #include <QDir>
 
 using namespace suelo_test;
@@ -155,7 +157,8 @@ TEST_F(SueloElements, DamagedFileIsReportedAndLeftAsItWas)
     writeFile(path("Suelo v3.~CS"), damaged);
     writeFile(path("Suelo v3.lCS"), kListing);
     frmSuelo& f = window();
-    ui.expectError(QStringLiteral("Subrut_FormLeeFile")).retry();
+    // A list index the combo does not offer is told plainly, naming the element.
+    ui.expectMsg(core::Msg(core::MsgFueraDeLista) + QStringLiteral("\r\nSuelo v3"), platform::MsgStyle::Exclamation);
     EXPECT_FALSE(f.ConvertElement(0));
     ui.verify();
     EXPECT_EQ(readFile(path("Suelo v3.~CS")), damaged);

@@ -151,7 +151,6 @@ TEST_F(LintelElements, DamagedFileIsReportedAndLeftAsItWas)
     writeFile(path(QStringLiteral("Roto.~MI")), bytes);
     frmMDint& f = window();
     ui.expectError(QStringLiteral("Subrut_FormLeeFile")).retry();
-    ui.expectError(QStringLiteral("Subrut_FormLeeFile")).retry();
     EXPECT_FALSE(f.ConvertElement(0));
     ui.verify();
     EXPECT_EQ(readFile(path(QStringLiteral("Roto.~MI"))), bytes);

@@ -4,6 +4,8 @@
 #include "special_fixture.h"
 
 #include "concrete_members/RegisterWindows.h"
+#include "core/Messages.h"
+#include "core/elementfiles/ElementMessages.h"
 
 #include <QApplication>
 
@@ -227,14 +229,15 @@ TEST_F(SpecialElements, DamagedCorbelFilesAreReportedAndLeftAsTheyWere)
 
     frmMensCorta& f = corbel();
     ASSERT_EQ(f.List1->listCount(), 2);
+    // A grade the list does not offer is told plainly, naming the element;
+    // a file cut short goes to the error report. Either is read once.
+    ui.expectError(QStringLiteral("Subrut_FormLeeFile")).retry();
+    ui.expectMsg(core::Msg(core::MsgFueraDeLista) + QStringLiteral("\r\nGrado"), platform::MsgStyle::Exclamation);
     for (int i = 0; i < 2; ++i) {
-        // Each of the two reads of a pick reports the damage.
-        ui.expectError(QStringLiteral("Subrut_FormLeeFile")).retry();
-        ui.expectError(QStringLiteral("Subrut_FormLeeFile")).retry();
         EXPECT_FALSE(f.ConvertElement(i)) << i;
-        ui.verify();
         EXPECT_FALSE(core::Run.LeyendoElem);
     }
+    ui.verify();
     EXPECT_EQ(readFile(data(QStringLiteral("Grado"), "HW")), grade);
     EXPECT_EQ(readFile(data(QStringLiteral("Corta"), "HW")), cut);
 }

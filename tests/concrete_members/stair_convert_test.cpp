@@ -123,8 +123,8 @@ TEST_F(StairElements, DamagedFileIsReportedAndLeftAsItWas)
     bytes.truncate(bytes.indexOf("\"TxCotaRampa\""));
     writeFile(path(QStringLiteral("Rota.~HZ")), bytes);
     frmEscHorm& f = window();
-    // Read twice, as every pick of this window: each read reports the fault.
-    ui.expectError(QStringLiteral("Subrut_FormLeeFile")).retry();
+    // The first read reports the fault; a file not read completely is not
+    // read a second time.
     ui.expectError(QStringLiteral("Subrut_FormLeeFile")).retry();
     EXPECT_FALSE(f.ConvertElement(0));
     ui.verify();

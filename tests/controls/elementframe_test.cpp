@@ -46,6 +46,7 @@ protected:
         create(CmbB, Frm1);
         create(lbST, 0, Frm1)->setCaption(QStringLiteral("t/m"));
         create(lbSI, 0, Frm1)->setCaption(QStringLiteral("kN/m"));
+        create(TxtQ, 0, Frm1)->setText(QStringLiteral("1,5"));
         for (auto* c : {CmbA.get(), CmbB.get()}) {
             c->addItem(QStringLiteral("x"));
             c->addItem(QStringLiteral("y"));
@@ -176,7 +177,7 @@ void writeElement(const QString& folder, const QString& title)
     QFile data(folder + u'/' + title + QStringLiteral(".~LJ"));
     ASSERT_TRUE(data.open(QIODevice::WriteOnly));
     data.write(platform::encodeCp1252(u'"' + QStringLiteral("txtTitulo\",\"") + title
-                                      + QStringLiteral("\"\r\n\"CmbA\",1\r\n\"CmbB\",1\r\n")));
+                                      + QStringLiteral("\"\r\n\"CmbA\",1\r\n\"CmbB\",1\r\n\"TxtQ\",\"2\"\r\n")));
     QFile listing(folder + u'/' + title + QStringLiteral(".lLJ"));
     ASSERT_TRUE(listing.open(QIODevice::WriteOnly));
     listing.write("{\\rtf1\\ansi Viga\\par}");
@@ -229,6 +230,39 @@ TEST_F(ElementFrame, ConverterStepSavesOnlyACompleteLoadOfTheListedTitle)
     EXPECT_FALSE(f.ConvertElement(-1));
 }
 
+TEST_F(ElementFrame, APickThatDoesNotReadCompletelyShowsAndOffersNothingNew)
+{
+    // Listed without a data file, and a data file cut short.
+    QFile listed(project.path() + QStringLiteral("/Sin datos.lLJ"));
+    ASSERT_TRUE(listed.open(QIODevice::WriteOnly));
+    listed.close();
+    writeElement(project.path(), QStringLiteral("Viga 2"));
+    QFile cut(project.path() + QStringLiteral("/Viga 2.~LJ"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    cut.write("\"txtTitulo\",\"Viga 2\"\r\n\"CmbA\",0\r\n");
+    cut.close();
+    writeElement(project.path(), QStringLiteral("Viga 1"));
+
+    auto& f = platform::Forms::get<frmVigMet>();
+    ASSERT_EQ(f.List1->listCount(), 3);   // "Sin datos", "Viga 1", "Viga 2"
+    f.List1->setListIndex(0);
+    EXPECT_FALSE(f.CmdCalcular->enabled()) << "nothing to save under the window's default title";
+    EXPECT_EQ(f.txtTitulo->text(), "Viga 1");
+
+    f.List1->setListIndex(1);
+    ASSERT_TRUE(f.lastLoadComplete());
+    EXPECT_EQ(f.TxtQ(0)->text(), "2");
+    f.TxtQ(0)->setText(QStringLiteral("3,5"));   // typed after the pick
+    ui.expectError(QStringLiteral("Subrut_FormLeeFile")).retry();
+    f.List1->setListIndex(2);
+    ui.verify();
+    EXPECT_EQ(f.txtTitulo->text(), "Viga 1");
+    EXPECT_EQ(f.CmbA->listIndex(), 1);
+    EXPECT_EQ(f.TxtQ(0)->text(), "3,5");
+    EXPECT_TRUE(f.CmdCalcular->enabled());
+    EXPECT_EQ(f.RichTextBox1->textRtf(), QByteArray("{\\rtf1\\ansi Viga\\par}"));
+}
+
 TEST_F(ElementFrame, AFailedSaveIsAMessageNamingTheFileAndTheWindowKeepsItsEntries)
 {
     // A folder where the element file should go: the write cannot succeed.
@@ -264,6 +298,22 @@ TEST_F(ElementFrame, AListingThatCannotBeWrittenIsToldTheSameWayAndNothingIsSave
     EXPECT_FALSE(f.lastSaveDone());
     EXPECT_FALSE(QFile::exists(project.path() + QStringLiteral("/Viga 1.~LJ")));
     EXPECT_EQ(f.Lbvers->caption(), "vers: ") << "the version is shown only after a save";
+}
+
+TEST_F(ElementFrame, TextTheFilesCannotHoldIsToldBeforeAnythingIsWritten)
+{
+    auto& f = platform::Forms::get<frmVigMet>();
+    f.writesListing = true;
+    f.TxtQ(0)->setText(QStringLiteral(u"1,5 → 2"));
+    ui.expectMsg(core::Msg(core::MsgCaracteresNoGrabables) + QStringLiteral(u"\r\n→"),
+                 platform::MsgStyle::Exclamation);
+    f.CmdCalcular_Click();
+    ui.verify();
+    EXPECT_TRUE(f.lastSaveRefused());
+    EXPECT_FALSE(f.lastSaveDone());
+    EXPECT_EQ(f.steps.count(QStringLiteral("mainValues")), 0);
+    EXPECT_TRUE(QDir(project.path()).entryList(QDir::Files).isEmpty()) << "neither the listing nor the data";
+    EXPECT_EQ(f.TxtQ(0)->text(), QStringLiteral(u"1,5 → 2"));
 }
 
 TEST_F(ElementFrame, InAConversionAFailureIsToldToTheConverterAndRetryLeavesTheElement)

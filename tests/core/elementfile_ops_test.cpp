@@ -89,6 +89,23 @@ TEST_F(ElementFileTest, TitlesThatCannotNameAFileAreRefused)
         EXPECT_TRUE(core::TituloGrabable(good)) << good.toStdString();
 }
 
+TEST_F(ElementFileTest, TextTheFileCannotHoldIsToldAndNothingIsWritten)
+{
+    frmVigHorm& f = window();
+    f.fillExample();
+    f.TxtQ(2)->setText(QStringLiteral(u"γ ≤ 2 → γ"));
+    ui.expectMsg(core::Msg(core::MsgCaracteresNoGrabables) + QStringLiteral(u"\r\nγ  ≤  →"),
+                 platform::MsgStyle::Exclamation);
+    EXPECT_FALSE(core::GrabaElemento(f));
+    ui.verify();
+    EXPECT_TRUE(projectFiles(project.path()).isEmpty());
+    EXPECT_EQ(f.TxtQ(2)->text(), QStringLiteral(u"γ ≤ 2 → γ")) << "what was typed stays";
+
+    f.TxtQ(2)->setText(QStringLiteral(u"2 µ²"));
+    EXPECT_TRUE(core::GrabaElemento(f));
+    EXPECT_EQ(projectFiles(project.path()).size(), 1);
+}
+
 TEST_F(ElementFileTest, LoadingAnElementReportsHowItWent)
 {
     write("Viga 1.~HJ", readFileBytes(fixture(QStringLiteral("Viga 1.~HJ"))));

@@ -1,5 +1,6 @@
 // The tab-separated element file: written byte for byte from the window's
 // control order, read back into a fresh window, refusals and reader rules.
+#include "core/elementfiles/ElementMessages.h"
 #include "core/elementfiles/FormStateRecords.h"
 #include "core/elementfiles/FormStateTab.h"
 #include "platform/text/Cp1252.h"
@@ -205,7 +206,6 @@ TEST_F(ElementFileTest, ReadErrorsGoToTheReportAndRetryKeepsWhatWasSet)
         "TxtQ(1) [TextBox]\t.Text\tx",           // a member the array lacks
         "TxtQ(a) [TextBox]\t.Text\tx",           // an index that is no number
         "CmbTipo [ComboBox]\t.ListIndex\tabc",   // no number
-        "CmbTipo [ComboBox]\t.ListIndex\t7",     // beyond the list
         "OpApoyo(0) [OptionButton]\t.Value\tquiz\xe1",
     };
     for (const QByteArray& bad : cases) {
@@ -216,6 +216,19 @@ TEST_F(ElementFileTest, ReadErrorsGoToTheReportAndRetryKeepsWhatWasSet)
             + "\r\nTxtQ(0) [TextBox]\t.Text\tDespu\xe9s\r\n";
         EXPECT_EQ(core::LeeTab(f, file), LoadStatus::Failed);
         EXPECT_EQ(core::Run.RutinaError, "Retry");
+        EXPECT_EQ(f.txtTitulo->text(), "Antes");
+        EXPECT_EQ(f.TxtQ(0)->text(), "");
+        ui.verify();
+    }
+    // A list index the combo does not offer (a storey the building data no
+    // longer have) is a message naming the element; the read stops there.
+    for (const char* index : {"7", "-2"}) {
+        SCOPED_TRACE(index);
+        frmVigHorm& f = freshWindow();
+        ui.expectMsg(core::Msg(core::MsgFueraDeLista) + QStringLiteral("\r\nViga 9"), platform::MsgStyle::Exclamation);
+        const QByteArray file = kTag + "txtTitulo [TextBox]\t.Text\tAntes\r\nCmbTipo [ComboBox]\t.ListIndex\t" + index
+            + "\r\nTxtQ(0) [TextBox]\t.Text\tDespu\xe9s\r\n";
+        EXPECT_EQ(core::LeeTab(f, file, QStringLiteral("Viga 9")), LoadStatus::NotOffered);
         EXPECT_EQ(f.txtTitulo->text(), "Antes");
         EXPECT_EQ(f.TxtQ(0)->text(), "");
         ui.verify();

@@ -2,6 +2,7 @@
 #include "core/Messages.h"
 #include "core/Subrut.h"
 #include "core/WorkingFolder.h"
+#include "core/elementfiles/ElementMessages.h"
 #include "core/projectfiles/ProjectFiles.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/settings/Settings.h"
@@ -136,6 +137,12 @@ TEST_F(ProjectFileTest, DescriptionRoundTripsAndInspects)
 
     put("DESCR.~CE", "");
     EXPECT_EQ(call("descr.~ce", "L", "x"), "");
+
+    // Characters the file cannot hold are told and the file stays as it was.
+    ui.expectMsg(core::Msg(core::MsgCaracteresNoGrabables) + QStringLiteral(u"\r\nγ  →"), platform::MsgStyle::Exclamation);
+    EXPECT_EQ(call("descr.~ce", "G", QStringLiteral(u"Nave γ → sur")), "No");
+    ui.verify();
+    EXPECT_EQ(readFileBytes(path("DESCR.~CE")), "");
 }
 
 TEST_F(ProjectFileTest, BuildingDataAreWrittenByteForByteAndReadBack)

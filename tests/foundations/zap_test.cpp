@@ -324,7 +324,6 @@ TEST_F(Zap, ShortFileIsReportedAndNotConverted)
     writeFile(path("Corta.lZA"), kListing);
     frmZap& f = window();
     ui.expectError(QStringLiteral("Subrut_FormLeeFile")).retry();
-    ui.expectError(QStringLiteral("Subrut_FormLeeFile")).retry();
     EXPECT_FALSE(f.ConvertElement(0));
     EXPECT_EQ(readFile(path("Corta.~ZA")), cut);
 }

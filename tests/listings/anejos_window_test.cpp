@@ -5,6 +5,7 @@
 // damaged state files and writes that fail.
 #include "AnejosFixture.h"
 
+#include "core/elementfiles/ElementMessages.h"
 #include "core/language/TraduceForm.h"
 #include "listings/RegisterWindows.h"
 #include "platform/forms/Twips.h"
@@ -425,6 +426,32 @@ TEST_F(AnejosWindow, AFailingWriteKeepsTheWindowOpenWithTheUsersEdits)
     EXPECT_FALSE(w.isLoaded());
     EXPECT_NE(read(QStringLiteral("Anejos.~DP")), oldState);
     EXPECT_TRUE(read(QStringLiteral("Anejos.rtf")).contains("Planos revisados de nuevo"));
+}
+
+TEST_F(AnejosWindow, CharactersTheFilesCannotHoldAreToldAndNothingIsSaved)
+{
+    window();
+    save();
+    const QByteArray oldState = read(QStringLiteral("Anejos.~DP"));
+    const QByteArray oldReport = read(QStringLiteral("Anejos.rtf"));
+    frmDatosProy& w = window();
+    box("Text321b", 47).setText(QStringLiteral(u"γ ≤ 1,50"));
+    box("Text3127", -1).setText(QStringLiteral(u"Viento → despreciable; γ = 1,35"));
+    ui.expectMsg(core::Msg(core::MsgCaracteresNoGrabables) + kCrLf + QStringLiteral(u"γ  ≤  →"),
+                 platform::MsgStyle::Exclamation);
+    save();
+    ui.verify();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(text("Text321b", 47), QStringLiteral(u"γ ≤ 1,50"));
+    EXPECT_EQ(read(QStringLiteral("Anejos.~DP")), oldState);
+    EXPECT_EQ(read(QStringLiteral("Anejos.rtf")), oldReport);
+
+    // Written out, the same values are saved.
+    box("Text321b", 47).setText(QStringLiteral("gamma c 1,50"));
+    box("Text3127", -1).setText(QStringLiteral(u"Viento despreciable; gamma = 1,35 · µ"));
+    save();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_TRUE(read(QStringLiteral("Anejos.rtf")).contains("gamma c 1,50"));
 }
 
 TEST_F(AnejosWindow, AShortStateFileIsReportedAndLeftAsItWas)

@@ -28,6 +28,15 @@ TEST(Cp1252, MapsTheHighCharactersAndReplacesWhatItLacks)
     EXPECT_EQ(encodeCp1252(u"a\u0100b\U0001F600c\u0080"), QByteArray("a?b?c?"));
 }
 
+TEST(Cp1252, NamesEachCharacterItLacksOnceInTheOrderTyped)
+{
+    EXPECT_EQ(cp1252Unstorable(u"γ ≤ → γ, ≤"), QStringLiteral(u"γ≤→"));
+    // A character beyond the 16-bit range stays whole; a typed "?" is no loss.
+    EXPECT_EQ(cp1252Unstorable(u"a\U0001F600b?\u0100"), QStringLiteral(u"\U0001F600\u0100"));
+    EXPECT_EQ(cp1252Unstorable(u"Año · € “ok” µ²"), QString());
+    EXPECT_EQ(cp1252Unstorable(u""), QString());
+}
+
 TEST(TextFile, LinesEndWithCrLfAndReadBackWithEitherEnd)
 {
     QTemporaryDir dir;
