@@ -1,6 +1,7 @@
 #include "concrete_floors/frmPilHorm.h"
 
 #include "building/common/ColumnLoads.h"
+#include "building/common/ColumnPanels.h"
 #include "building/common/BoxValue.h"
 #include "building/common/ConcreteInputs.h"
 #include "controls/elementframe/CalcData.h"
@@ -15,8 +16,6 @@
 #include "platform/forms/Twips.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include <cmath>
 #include <vector>
@@ -265,18 +264,9 @@ void frmPilHorm::arrangePanels()
 
     esquema_.colocaDatos();
 
-    // "Coeficientes seguridad:", "Global", "Axil", "Cercos"
-    auto* r = new QGridLayout(UCframe2->clientWidget());
-    r->setContentsMargins(8, 26, 8, 8);
-    r->setVerticalSpacing(3);
-    r->addWidget(lbl(5), 0, 0, 1, 2);
-    platform::TextBox* res[] = {TxtRes1, TxtRes2, TxtRes3};
-    for (int i = 0; i < 3; ++i) {
-        r->addWidget(lbl(6 + i), i + 1, 0);
-        res[i]->widget()->setFixedWidth(70);
-        res[i]->setLocked(true);
-        r->addWidget(res[i]->widget(), i + 1, 1);
-    }
+    // "Coeficientes seguridad:", "Global", "Axil", "Cercos", with the warning box.
+    QGridLayout* r =
+        building::PanelResultadosPilar(*UCframe2, lbl(5), {{lbl(6), TxtRes1}, {lbl(7), TxtRes2}, {lbl(8), TxtRes3}});
     txtW->widget()->setFixedWidth(120);
     r->addWidget(txtW->widget(), 1, 2);
 
@@ -295,18 +285,7 @@ void frmPilHorm::arrangePanels()
     s->setColumnStretch(2, 1);
     s->setRowStretch(4, 1);
 
-    auto* f = new QVBoxLayout(Frm1->clientWidget());
-    f->setContentsMargins(8, 26, 8, 8);
-    f->setSpacing(6);
-    auto* title = new QHBoxLayout;
-    title->addWidget(lbl(9));
-    title->addWidget(txtTitulo->widget(), 1);
-    f->addLayout(title);
-    auto* row = new QHBoxLayout;
-    row->addWidget(FrSeccion->widget());
-    row->addWidget(FrPlanta->widget());
-    row->addWidget(FrAlzado->widget());
-    f->addLayout(row, 1);
+    building::MarcoPilar(*this, lbl(9), {FrSeccion->widget()});
 }
 
 void frmPilHorm::wireHandlers()

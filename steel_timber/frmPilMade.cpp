@@ -1,6 +1,7 @@
 #include "steel_timber/frmPilMade.h"
 
 #include "building/common/BoxValue.h"
+#include "building/common/ColumnPanels.h"
 #include "controls/elementframe/CalcData.h"
 #include "core/RunState.h"
 #include "core/Subrut.h"
@@ -14,8 +15,6 @@
 #include "steel_timber/CalculoMadera.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace steel_timber {
 
@@ -217,40 +216,13 @@ void frmPilMade::arrangePanels()
     };
 
     // "Planta", "Servicio", "Resistente" with the classes' button.
-    QGridLayout* g = grid(UCframe1);
-    g->addWidget(control(QStringLiteral("LbPlanta")).widget(), 0, 0);
-    g->addWidget(CmbPlanta->widget(), 0, 1, 1, 3);
-    g->addWidget(lbl(0), 1, 0);
-    g->addWidget(CmbServi->widget(), 1, 1);
-    g->addWidget(lbl(1), 1, 2);
-    g->addWidget(CmbResis->widget(), 1, 3);
-    cmdAyuda->widget()->setFixedSize(70, 22);
-    g->addWidget(cmdAyuda->widget(), 2, 3);
-
+    building::PanelDatosPilar(*UCframe1, {{control(QStringLiteral("LbPlanta")).widget(), CmbPlanta->widget()},
+                                          {lbl(0), CmbServi->widget(), lbl(1), CmbResis->widget()},
+                                          {nullptr, nullptr, nullptr, cmdAyuda->widget()}});
     // "Coeficientes seguridad:" with "Global", "Axil", "Fuego".
-    QGridLayout* r = grid(UCframe2);
-    r->setVerticalSpacing(3);
-    r->addWidget(lbl(2), 0, 0, 1, 2);
-    platform::TextBox* res[] = {TxtRes1, TxtRes2, TxtRes3};
-    for (int i = 0; i < 3; ++i) {
-        r->addWidget(lbl(3 + i), i + 1, 0);
-        res[i]->widget()->setFixedWidth(70);
-        res[i]->setLocked(true);
-        r->addWidget(res[i]->widget(), i + 1, 1);
-    }
-
+    building::PanelResultadosPilar(*UCframe2, lbl(2), {{lbl(3), TxtRes1}, {lbl(4), TxtRes2}, {lbl(5), TxtRes3}});
     // Buckling factors with the bracing.
-    QGridLayout* b = grid(FrPandeo);
-    platform::TextBox* betas[] = {TxtBetaX, TxtBetaY};
-    platform::CheckBox* braces[] = {ChkArriostradaX, ChkArriostradaY};
-    for (int i = 0; i < 2; ++i) {
-        b->addWidget(lbl(7 + i), i, 0);
-        b->addWidget(lbl(9 + i), i, 1);
-        betas[i]->widget()->setFixedWidth(48);
-        b->addWidget(betas[i]->widget(), i, 2);
-        b->addWidget(braces[i]->widget(), i, 3);
-    }
-    b->setColumnStretch(4, 1);
+    building::PanelPandeo(*this, 7);
 
     // Section: the shape, then the picture of that shape.
     QGridLayout* s = grid(FrGeometria);
@@ -272,23 +244,7 @@ void frmPilMade::arrangePanels()
     fire->addWidget(lbl(15), 2, 0);
     fire->addWidget(TxtPorcent->widget(), 2, 1, Qt::AlignLeft);
 
-    auto* f = new QVBoxLayout(Frm1->clientWidget());
-    f->setContentsMargins(8, 26, 8, 8);
-    f->setSpacing(6);
-    auto* title = new QHBoxLayout;
-    title->addWidget(lbl(6));
-    title->addWidget(txtTitulo->widget(), 1);
-    f->addLayout(title);
-    auto* row = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->addWidget(FrPandeo->widget());
-    left->addWidget(FrGeometria->widget());
-    left->addWidget(FrFuego->widget());
-    left->addStretch(1);
-    row->addLayout(left);
-    row->addWidget(FrPlanta->widget());
-    row->addWidget(FrAlzado->widget());
-    f->addLayout(row, 1);
+    building::MarcoPilar(*this, lbl(6), {FrPandeo->widget(), FrGeometria->widget(), FrFuego->widget()});
 }
 
 void frmPilMade::wireHandlers()

@@ -2,6 +2,7 @@
 
 #include "building/common/BoxValue.h"
 #include "building/common/ColumnLoads.h"
+#include "building/common/ColumnPanels.h"
 #include "controls/elementframe/CalcData.h"
 #include "core/RunState.h"
 #include "core/Subrut.h"
@@ -14,7 +15,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include <optional>
 
@@ -174,31 +174,11 @@ void frmPilMet::arrangePanels()
     auto lbl = [this](int i) { return control(QStringLiteral("Etiqueta"), i).widget(); };
 
     // "Planta", "Acero", "Uso" with the use-category button.
-    auto* g = new QGridLayout(UCframe1->clientWidget());
-    g->setContentsMargins(8, 26, 8, 8);
-    g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(4);
-    g->addWidget(lbl(0), 0, 0);
-    g->addWidget(CmbPlanta->widget(), 0, 1, 1, 3);
-    g->addWidget(lbl(1), 1, 0);
-    g->addWidget(CmbAcero->widget(), 1, 1);
-    g->addWidget(lbl(2), 1, 2);
-    g->addWidget(CmbCaso->widget(), 1, 3);
-    cmdCatUso->widget()->setFixedSize(70, 22);
-    g->addWidget(cmdCatUso->widget(), 2, 3);
-
+    building::PanelDatosPilar(*UCframe1, {{lbl(0), CmbPlanta->widget()},
+                                          {lbl(1), CmbAcero->widget(), lbl(2), CmbCaso->widget()},
+                                          {nullptr, nullptr, nullptr, cmdCatUso->widget()}});
     // "Coeficientes seguridad:", "Global", "Axil"
-    auto* r = new QGridLayout(UCframe2->clientWidget());
-    r->setContentsMargins(8, 26, 8, 8);
-    r->setVerticalSpacing(3);
-    r->addWidget(lbl(3), 0, 0, 1, 2);
-    platform::TextBox* res[] = {TxtRes1, TxtRes2};
-    for (int i = 0; i < 2; ++i) {
-        r->addWidget(lbl(4 + i), i + 1, 0);
-        res[i]->widget()->setFixedWidth(70);
-        res[i]->setLocked(true);
-        r->addWidget(res[i]->widget(), i + 1, 1);
-    }
+    building::PanelResultadosPilar(*UCframe2, lbl(3), {{lbl(4), TxtRes1}, {lbl(5), TxtRes2}});
 
     // The column's section, the beams at its head and at its foot.
     auto* s = new QGridLayout(FrGeometria->clientWidget());
@@ -218,19 +198,7 @@ void frmPilMet::arrangePanels()
     s->setColumnStretch(5, 1);
 
     // Buckling: the factors with the bracing, then the curves.
-    auto* b = new QGridLayout(FrPandeo->clientWidget());
-    b->setContentsMargins(8, 24, 8, 8);
-    b->setHorizontalSpacing(4);
-    b->setVerticalSpacing(4);
-    platform::TextBox* betas[] = {TxtBetaX, TxtBetaY};
-    platform::CheckBox* braces[] = {ChkArriostradaX, ChkArriostradaY};
-    for (int i = 0; i < 2; ++i) {
-        b->addWidget(lbl(10 + i), i, 0);
-        b->addWidget(lbl(12 + i), i, 1);
-        betas[i]->widget()->setFixedWidth(48);
-        b->addWidget(betas[i]->widget(), i, 2);
-        b->addWidget(braces[i]->widget(), i, 3, 1, 3);
-    }
+    QGridLayout* b = building::PanelPandeo(*this, 10);
     b->addWidget(lbl(14), 2, 0, 1, 3);
     b->addWidget(lbl(15), 2, 3);
     txtCurvaX->widget()->setFixedWidth(36);
@@ -250,23 +218,7 @@ void frmPilMet::arrangePanels()
     c->addWidget(cmdClase->widget());
     c->addStretch(1);
 
-    auto* f = new QVBoxLayout(Frm1->clientWidget());
-    f->setContentsMargins(8, 26, 8, 8);
-    f->setSpacing(6);
-    auto* title = new QHBoxLayout;
-    title->addWidget(lbl(6));
-    title->addWidget(txtTitulo->widget(), 1);
-    f->addLayout(title);
-    auto* row = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->addWidget(FrPandeo->widget());
-    left->addWidget(FrClase->widget());
-    left->addStretch(1);
-    row->addLayout(left);
-    row->addWidget(FrPlanta->widget());
-    row->addWidget(FrAlzado->widget());
-    f->addLayout(row, 1);
-    f->addWidget(FrGeometria->widget());
+    building::MarcoPilar(*this, lbl(6), {FrPandeo->widget(), FrClase->widget()})->addWidget(FrGeometria->widget());
 }
 
 void frmPilMet::wireHandlers()

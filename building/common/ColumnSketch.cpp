@@ -1,6 +1,7 @@
 #include "building/common/ColumnSketch.h"
 
 #include "building/common/ColumnLoads.h"
+#include "building/common/ColumnPanels.h"
 #include "controls/elementframe/ElementForm.h"
 #include "core/Subrut.h"
 #include "core/projectfiles/BuildingData.h"
@@ -9,7 +10,6 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Twips.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -216,20 +216,9 @@ void EsquemaPilar::colocaDatos()
     controls::ElementForm& f = form_;
     auto lbl = [&](int i) { return f.control(QStringLiteral("Etiqueta"), i).widget(); };
     auto w = [&](const char* name) { return f.control(QString::fromLatin1(name)).widget(); };
-    auto* g = new QGridLayout(f.control(QStringLiteral("UCframe1")).clientWidget());
-    g->setContentsMargins(8, 26, 8, 8);
-    g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(4);
-    g->addWidget(lbl(0), 0, 0);
-    g->addWidget(w("CmbPlanta"), 0, 1, 1, 3);
-    g->addWidget(lbl(4), 1, 0);
-    g->addWidget(w("CmbHorm"), 1, 1);
-    g->addWidget(lbl(3), 1, 2);
-    g->addWidget(w("CmbAcero"), 1, 3);
-    g->addWidget(lbl(2), 2, 0);
-    g->addWidget(w("CmbControl"), 2, 1);
-    g->addWidget(lbl(1), 2, 2);
-    g->addWidget(w("CmbRecub"), 2, 3);
+    PanelDatosPilar(f.control(QStringLiteral("UCframe1")), {{lbl(0), w("CmbPlanta")},
+                                                            {lbl(4), w("CmbHorm"), lbl(3), w("CmbAcero")},
+                                                            {lbl(2), w("CmbControl"), lbl(1), w("CmbRecub")}});
 }
 
 void EsquemaPilar::coloca()
