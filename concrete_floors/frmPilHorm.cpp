@@ -8,10 +8,7 @@
 #include "core/Messages.h"
 #include "core/Subrut.h"
 #include "core/materials/BarAreas.h"
-#include "core/projectfiles/BuildingData.h"
 #include "core/units/LoadBoxes.h"
-#include "core/units/Storeys.h"
-#include "core/units/Units.h"
 #include "platform/forms/Responder.h"
 #include "platform/forms/Twips.h"
 
@@ -79,10 +76,7 @@ void frmPilHorm::buildControls()
 
 void frmPilHorm::createContainers()
 {
-    create(UCframe1)->setCaption(QStringLiteral("Datos iniciales"));
-    create(UCframe2)->setCaption(QStringLiteral("Resultados"));
-    auto* frm = create<controls::UCframe>(QStringLiteral("Frm1"));
-    frm->setCaption(QStringLiteral("Pilares Hormigón Armado"));
+    Control* frm = building::CreaMarcosPilar(*this, QStringLiteral("Pilares Hormigón Armado"));
     create(FrSeccion, frm)->setCaption(QStringLiteral("Geometría pilar"));
     create(FrPlanta, frm)->setCaption(QStringLiteral("Esquema en planta"));
     create(FrAlzado, frm)->setCaption(QStringLiteral("Esquema en alzado"));
@@ -295,12 +289,8 @@ void frmPilHorm::wireHandlers()
     for (int k : {3, 4})
         ChPil(k)->onClick([this, k] { ChPil_Click(k); });
     CmbForma->onClick([this] { CmbForma_Click(); });
-    for (int k = 0; k < 3; ++k)
-        OpPosPil(k)->onClick([this, k] { OpPosPil_Click(k); });
-    for (int k = 0; k <= 12; ++k)
-        LePil(k)->onChange([this, k] { LePil_Change(k); });
-    for (int k = 0; k <= 3; ++k)
-        TxtQ(k)->onChange([this, k] { TxtQ_Change(k); });
+    esquema_.conecta([this](int k) { OpPosPil_Click(k); }, [this](int k) { LePil_Change(k); },
+                     [this](int k) { TxtQ_Change(k); });
 }
 
 void frmPilHorm::comboDefaults()
@@ -345,19 +335,14 @@ void frmPilHorm::CmbPlanta_Click()
         return;
     Iniciado = false;
     // An element being read keeps its stored upper-column value.
-    if (!Leyendo)
-        ChPilSup->setValue(i == 0 ? 0 : 1);
-    ChPilSup->setVisible(i != 0);
-    esquema_.zapata(i == core::Storeys.NumPlantas + core::Storeys.NumSotanos - 1);
+    esquema_.plantaElegida(i, Leyendo);
     Iniciado = true;
     if (Leyendo)
         return;
     CalCargas();
-    const double height = i <= core::BuildingData::MaxAlturas ? double(core::Datos.AltPlanta[i]) : 0.0;
-    LePil(12)->setText(core::Formato2(height));
+    esquema_.alturaPlanta(i);
     esquema_.muestraCargas();
-    const bool si = !core::Units.technical();
-    core::PonCarga(*this, 0, building::CerramientoPlanta(i), 1.0f, i == 0 ? 0 : si ? 1 : 0);
+    esquema_.cerramientoPlanta(i);
 }
 
 void frmPilHorm::ChPilSup_Click()
@@ -394,11 +379,8 @@ void frmPilHorm::LePil_Change(int index)
     if (index == 12 || Leyendo)
         return;
     const auto e = building::LeeEntradaBajada(*this, building::VarianteBajada::Hormigon);
-    if (!e)
+    if (!e || !building::LucesElegidasValidas(*e))
         return;
-    for (int k = 0; k < 3; ++k)
-        if (e->posicion[k] && !building::LucesValidas(k, e->luces))
-            return;
     CalCargas();
     building::DatosPilar& p = building::CalcPilar;
     if (p.MomentoY > p.MomentoX)

@@ -4,11 +4,7 @@
 #include "building/common/ColumnPanels.h"
 #include "controls/elementframe/CalcData.h"
 #include "core/RunState.h"
-#include "core/Subrut.h"
-#include "core/projectfiles/BuildingData.h"
 #include "core/units/LoadBoxes.h"
-#include "core/units/Storeys.h"
-#include "core/units/Units.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Twips.h"
 #include "steel_timber/AceroMadera.h"
@@ -72,10 +68,7 @@ void frmPilMade::buildControls()
 
 void frmPilMade::createContainers()
 {
-    create(UCframe1)->setCaption(QStringLiteral("Datos iniciales"));
-    create(UCframe2)->setCaption(QStringLiteral("Resultados"));
-    auto* frm = create<controls::UCframe>(QStringLiteral("Frm1"));
-    frm->setCaption(QStringLiteral("Pilares de Madera"));
+    Control* frm = building::CreaMarcosPilar(*this, QStringLiteral("Pilares de Madera"));
     create(FrPandeo, frm)->setCaption(QStringLiteral("Coeficiente de Pandeo"));
     create(FrGeometria, frm)->setCaption(QStringLiteral("Geometría pilar"));
     create(FrFuego, frm)->setCaption(QStringLiteral("Contraincendios"));
@@ -256,12 +249,8 @@ void frmPilMade::wireHandlers()
     ChRotI->onClick([this] { ChRot_Click(false); });
     ChkArriostradaX->onClick([this] { ChkArriostrada_Click(true); });
     ChkArriostradaY->onClick([this] { ChkArriostrada_Click(false); });
-    for (int k = 0; k < 3; ++k)
-        OpPosPil(k)->onClick([this, k] { OpPosPil_Click(k); });
-    for (int k = 0; k <= 12; ++k)
-        LePil(k)->onChange([this, k] { LePil_Change(k); });
-    for (int k = 0; k <= 3; ++k)
-        TxtQ(k)->onChange([this, k] { TxtQ_Change(k); });
+    esquema_.conecta([this](int k) { OpPosPil_Click(k); }, [this](int k) { LePil_Change(k); },
+                     [this](int k) { TxtQ_Change(k); });
     ConectaBotonesInfo(*this, building::TextosCategoria::Idioma);
 }
 
@@ -341,18 +330,13 @@ void frmPilMade::CmbPlanta_Click()
         return;
     // An element being read keeps its stored upper-column tick; the sketch
     // follows the storey.
-    if (!Leyendo)
-        ChPilSup->setValue(i == 0 ? 0 : 1);
-    ChPilSup->setVisible(i != 0);
-    esquema_.zapata(i == core::Storeys.NumPlantas + core::Storeys.NumSotanos - 1);
+    esquema_.plantaElegida(i, Leyendo);
     if (Leyendo)
         return;
     CalCargas();
-    const double height = i <= core::BuildingData::MaxAlturas ? double(core::Datos.AltPlanta[i]) : 0.0;
-    LePil(12)->setText(core::Formato2(height));
+    esquema_.alturaPlanta(i);
     Muestra(SetA);
-    const bool si = !core::Units.technical();
-    core::PonCarga(*this, 0, building::CerramientoPlanta(i), 1.0f, i == 0 ? 0 : si ? 1 : 0);
+    esquema_.cerramientoPlanta(i);
 }
 
 void frmPilMade::CmbForma_Click()
@@ -394,11 +378,8 @@ void frmPilMade::LePil_Change(int index)
     if (index == 12 || Leyendo)
         return;
     const auto e = entrada();
-    if (!e || !seccionValida())
+    if (!e || !seccionValida() || !building::LucesElegidasValidas(*e))
         return;
-    for (int k = 0; k < 3; ++k)
-        if (e->posicion[k] && !building::LucesValidas(k, e->luces))
-            return;
     Recalcula(SetA);
 }
 

@@ -5,11 +5,6 @@
 #include "building/common/ColumnPanels.h"
 #include "controls/elementframe/CalcData.h"
 #include "core/RunState.h"
-#include "core/Subrut.h"
-#include "core/projectfiles/BuildingData.h"
-#include "core/units/LoadBoxes.h"
-#include "core/units/Storeys.h"
-#include "core/units/Units.h"
 #include "platform/forms/Controls.h"
 #include "steel_timber/AceroMadera.h"
 
@@ -59,10 +54,7 @@ void frmPilMet::buildControls()
 
 void frmPilMet::createContainers()
 {
-    create(UCframe1)->setCaption(QStringLiteral("Datos iniciales"));
-    create(UCframe2)->setCaption(QStringLiteral("Resultados"));
-    auto* frm = create<controls::UCframe>(QStringLiteral("Frm1"));
-    frm->setCaption(QStringLiteral("Pilares Metálicos"));
+    Control* frm = building::CreaMarcosPilar(*this, QStringLiteral("Pilares Metálicos"));
     create(FrGeometria, frm)->setCaption(QStringLiteral("Geometría pilar"));
     create(FrPlanta, frm)->setCaption(QStringLiteral("Esquema en planta"));
     create(FrAlzado, frm)->setCaption(QStringLiteral("Esquema en alzado"));
@@ -229,12 +221,8 @@ void frmPilMet::wireHandlers()
     ChRotI->onClick([this] { ChRot_Click(false); });
     ChkArriostradaX->onClick([this] { ChkArriostrada_Click(true); });
     ChkArriostradaY->onClick([this] { ChkArriostrada_Click(false); });
-    for (int k = 0; k < 3; ++k)
-        OpPosPil(k)->onClick([this, k] { OpPosPil_Click(k); });
-    for (int k = 0; k <= 12; ++k)
-        LePil(k)->onChange([this, k] { LePil_Change(k); });
-    for (int k = 0; k <= 3; ++k)
-        TxtQ(k)->onChange([this, k] { TxtQ_Change(k); });
+    esquema_.conecta([this](int k) { OpPosPil_Click(k); }, [this](int k) { LePil_Change(k); },
+                     [this](int k) { TxtQ_Change(k); });
     UCPerfil1->onClick([this] { AsignaCurvas(); });
     txtCurvaX->onChange([this] { txtCurva_Change(*txtCurvaX); });
     txtCurvaY->onChange([this] { txtCurva_Change(*txtCurvaY); });
@@ -368,13 +356,9 @@ void frmPilMet::CmbPlanta_Click()
     // An element being read keeps its stored upper-column tick, enclosure
     // load and use category; the sketch follows the storey.
     const bool reading = core::Run.LeyendoElem;
-    if (!reading) {
-        ChPilSup->setValue(i == 0 ? 0 : 1);
-        const bool si = !core::Units.technical();
-        core::PonCarga(*this, 0, building::CerramientoPlanta(i), 1.0f, i == 0 ? 0 : si ? 1 : 0);
-    }
-    ChPilSup->setVisible(i != 0);
-    esquema_.zapata(i == core::Storeys.NumPlantas + core::Storeys.NumSotanos - 1);
+    esquema_.plantaElegida(i, reading);
+    if (!reading)
+        esquema_.cerramientoPlanta(i);
     const QString letter = LetraCategoria(i);
     controls::Calc.CatUsoPlanta = letter;
     if (reading)
@@ -382,8 +366,7 @@ void frmPilMet::CmbPlanta_Click()
     PonCategoria(*CmbCaso, letter);
     // The factors shown come from the height the box held before this storey.
     CalCargas();
-    const double height = i <= core::BuildingData::MaxAlturas ? double(core::Datos.AltPlanta[i]) : 0.0;
-    LePil(12)->setText(core::Formato2(height));
+    esquema_.alturaPlanta(i);
     Muestra(Todo);
 }
 
@@ -421,11 +404,8 @@ void frmPilMet::LePil_Change(int index)
     if (index == 12 || core::Run.LeyendoElem)
         return;
     const auto e = entrada();
-    if (!e)
+    if (!e || !building::LucesElegidasValidas(*e))
         return;
-    for (int k = 0; k < 3; ++k)
-        if (e->posicion[k] && !building::LucesValidas(k, e->luces))
-            return;
     Recalcula(Todo);
 }
 

@@ -1,5 +1,7 @@
 #include "building/common/ColumnPanels.h"
 
+#include "controls/elementframe/ElementForm.h"
+#include "controls/frame/UCframe.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
@@ -11,6 +13,15 @@
 namespace building {
 
 using platform::Control;
+
+Control* CreaMarcosPilar(controls::ElementForm& form, const QString& caption)
+{
+    form.addMember<controls::UCframe>(QStringLiteral("UCframe1"), -1, nullptr)->setCaption(QStringLiteral("Datos iniciales"));
+    form.addMember<controls::UCframe>(QStringLiteral("UCframe2"), -1, nullptr)->setCaption(QStringLiteral("Resultados"));
+    auto* frm = form.addMember<controls::UCframe>(QStringLiteral("Frm1"), -1, nullptr);
+    frm->setCaption(caption);
+    return frm;
+}
 
 void PanelDatosPilar(Control& panel, const QList<FilaDatos>& filas)
 {

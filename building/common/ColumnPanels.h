@@ -13,6 +13,7 @@
 //       building::MarcoPilar(*this, descripcion, {FrPandeo->widget(), FrClase->widget()});
 //   }
 #include <QList>
+#include <QString>
 #include <utility>
 
 class QGridLayout;
@@ -25,7 +26,15 @@ class Form;
 class TextBox;
 }
 
+namespace controls {
+class ElementForm;
+}
+
 namespace building {
+
+// The side panels UCframe1 "Datos iniciales" and UCframe2 "Resultados",
+// then the data frame Frm1 with its caption; returns Frm1.
+platform::Control* CreaMarcosPilar(controls::ElementForm& form, const QString& caption);
 
 // A row of the data panel: a label and its box, twice. A row with only its
 // first pair stretches its box across the panel; a row with only a last box

@@ -5,6 +5,7 @@
 #include "controls/elementframe/ElementForm.h"
 #include "core/Subrut.h"
 #include "core/projectfiles/BuildingData.h"
+#include "core/units/LoadBoxes.h"
 #include "core/units/Storeys.h"
 #include "core/units/Units.h"
 #include "platform/forms/Controls.h"
@@ -332,6 +333,38 @@ void EsquemaPilar::ecoCerramiento()
 {
     if (auto* echo = dynamic_cast<platform::Label*>(form_.find(QStringLiteral("LbP1"), 2)))
         echo->setCaption(form_.TxtQ(0)->text());
+}
+
+void EsquemaPilar::conecta(const std::function<void(int)>& posicion, const std::function<void(int)>& luz,
+                           const std::function<void(int)>& carga)
+{
+    for (int k = 0; k < 3; ++k)
+        form_.control(QStringLiteral("OpPosPil"), k).onClick([posicion, k] { posicion(k); });
+    for (int k = 0; k <= 12; ++k)
+        form_.control(QStringLiteral("LePil"), k).onChange([luz, k] { luz(k); });
+    for (int k = 0; k <= 3; ++k)
+        form_.control(QStringLiteral("TxtQ"), k).onChange([carga, k] { carga(k); });
+}
+
+void EsquemaPilar::plantaElegida(int item, bool leyendo)
+{
+    auto& above = dynamic_cast<platform::CheckBox&>(form_.control(QStringLiteral("ChPilSup")));
+    if (!leyendo)
+        above.setValue(item == 0 ? 0 : 1);
+    above.setVisible(item != 0);
+    zapata(item == core::Storeys.NumPlantas + core::Storeys.NumSotanos - 1);
+}
+
+void EsquemaPilar::alturaPlanta(int item)
+{
+    const double height = item <= core::BuildingData::MaxAlturas ? double(core::Datos.AltPlanta[item]) : 0.0;
+    dynamic_cast<platform::TextBox&>(form_.control(QStringLiteral("LePil"), 12)).setText(core::Formato2(height));
+}
+
+void EsquemaPilar::cerramientoPlanta(int item)
+{
+    const bool si = !core::Units.technical();
+    core::PonCarga(form_, 0, CerramientoPlanta(item), 1.0f, item == 0 ? 0 : si ? 1 : 0);
 }
 
 float CerramientoPlanta(int item)
