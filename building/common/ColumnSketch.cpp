@@ -297,6 +297,12 @@ void EsquemaPilar::posicion(int index)
     for (int k = 0; k < 3; ++k)
         show("LbP1", k, facade);
     show("TxtQ", 0, facade);
+    if (alzado_) {
+        // The enclosure box's unit goes with it, in the project's units.
+        const bool technical = core::Units.technical();
+        show("lbST", 0, facade && technical);
+        show("lbSI", 0, facade && !technical);
+    }
     show("ShSis", -1, !facade);
 }
 

@@ -61,8 +61,9 @@ public:
     void coloca();
 
     // A position chosen: its picture alone, at the marker; the note on zero
-    // spans for edge and corner; the facade items for edge and corner, the
-    // continuing slab ShSis for an interior column.
+    // spans for edge and corner; the facade items for edge and corner (with
+    // the enclosure box and its unit), the continuing slab ShSis for an
+    // interior column.
     void posicion(int index);
     // The mask over the upper column and the line closing the column top,
     // shown when no column continues above.

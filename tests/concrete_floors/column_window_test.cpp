@@ -74,8 +74,10 @@ TEST_F(ColumnWindow, SiProjectShowsTheEnclosureWithOneDecimalAndForcesTimesTen)
     core::Units.SistUnidades = 0;
     platform::setDecimalSeparator(QStringLiteral(","));
     frmPilHorm& f = window();
-    EXPECT_TRUE(f.lbSI(0)->visible());
+    // The centre column has no enclosure box, nor its unit.
+    EXPECT_FALSE(f.lbSI(0)->visible());
     EXPECT_FALSE(f.lbST(0)->visible());
+    EXPECT_TRUE(f.lbSI(1)->visible());
     EXPECT_EQ(f.TxtQ(0)->text(), "0");
     EXPECT_EQ(f.LePil(0)->text(), "4,50");
     EXPECT_EQ(f.TxtQ(1)->text(), "0,00");
@@ -85,6 +87,8 @@ TEST_F(ColumnWindow, SiProjectShowsTheEnclosureWithOneDecimalAndForcesTimesTen)
     EXPECT_EQ(f.LePil(12)->text(), "3,00");
     // The edge column of item 2, floors 0 to 2 carried: 65.19 t and 0.20 m·t, in kN and m·kN.
     f.OpPosPil(1)->setValue(true);
+    EXPECT_TRUE(f.lbSI(0)->visible());
+    EXPECT_FALSE(f.lbST(0)->visible());
     f.CmbPlanta->setListIndex(2);
     EXPECT_EQ(forces(f), (QStringList{"651,93", "1,98", "0,00"}));
 }
@@ -180,6 +184,9 @@ TEST_F(ColumnWindow, PositionChoiceShowsItsPictureAndTheFacadeItems)
             EXPECT_EQ(f.control(QStringLiteral("LineP2"), j).visible(), k > 0);
         EXPECT_EQ(f.control(QStringLiteral("LbP1"), 2).visible(), k > 0);
         EXPECT_EQ(f.TxtQ(0)->visible(), k > 0);
+        EXPECT_EQ(f.lbST(0)->visible(), k > 0);   // the box's unit goes with it
+        EXPECT_FALSE(f.lbSI(0)->visible());
+        EXPECT_TRUE(f.lbST(1)->visible());
         EXPECT_EQ(f.control(QStringLiteral("ShSis")).visible(), k == 0);
         EXPECT_EQ(f.control(QStringLiteral("LbCotaPuedeValorCero")).visible(), k > 0);
     }
