@@ -172,22 +172,23 @@ void frmPilMet::arrangePanels()
     // "Coeficientes seguridad:", "Global", "Axil"
     building::PanelResultadosPilar(*UCframe2, lbl(3), {{lbl(4), TxtRes1}, {lbl(5), TxtRes2}});
 
-    // The column's section, the beams at its head and at its foot.
+    // The column's section over the beams at its head and at its foot, two
+    // by two: beside the plan, so that the window fits a 1024 x 768 screen.
     auto* s = new QGridLayout(FrGeometria->clientWidget());
     s->setContentsMargins(8, 24, 8, 8);
-    s->setHorizontalSpacing(10);
+    s->setHorizontalSpacing(4);
     s->setVerticalSpacing(2);
     for (controls::UCPerfil* picker : {UCPerfil1.get(), UCViga(0), UCViga(1), UCViga(2), UCViga(3)})
         picker->widget()->setFixedSize(picker->widget()->sizeHint());
-    s->addWidget(lbl(7), 0, 0);
-    s->addWidget(UCPerfil1->widget(), 1, 0);
-    s->addWidget(lbl(8), 0, 1, 1, 2);
-    s->addWidget(UCViga(0)->widget(), 1, 1);
-    s->addWidget(UCViga(1)->widget(), 1, 2);
-    s->addWidget(lbl(9), 0, 3, 1, 2);
-    s->addWidget(UCViga(2)->widget(), 1, 3);
-    s->addWidget(UCViga(3)->widget(), 1, 4);
-    s->setColumnStretch(5, 1);
+    s->addWidget(lbl(7), 0, 0, 1, 2);
+    s->addWidget(UCPerfil1->widget(), 1, 0, 1, 2);
+    s->addWidget(lbl(8), 2, 0, 1, 2);
+    s->addWidget(UCViga(0)->widget(), 3, 0);
+    s->addWidget(UCViga(1)->widget(), 3, 1);
+    s->addWidget(lbl(9), 4, 0, 1, 2);
+    s->addWidget(UCViga(2)->widget(), 5, 0);
+    s->addWidget(UCViga(3)->widget(), 5, 1);
+    s->setRowStretch(6, 1);
 
     // Buckling: the factors with the bracing, then the curves.
     QGridLayout* b = building::PanelPandeo(*this, 10);
@@ -210,7 +211,11 @@ void frmPilMet::arrangePanels()
     c->addWidget(cmdClase->widget());
     c->addStretch(1);
 
-    building::MarcoPilar(*this, lbl(6), {FrPandeo->widget(), FrClase->widget()})->addWidget(FrGeometria->widget());
+    auto* below = new QHBoxLayout;
+    below->addWidget(FrPandeo->widget(), 0, Qt::AlignTop);
+    below->addWidget(FrClase->widget(), 0, Qt::AlignTop);
+    below->addStretch(1);
+    building::MarcoPilar(*this, lbl(6), {FrGeometria->widget()})->addLayout(below);
 }
 
 void frmPilMet::wireHandlers()
