@@ -26,6 +26,8 @@ constexpr double PlanW = 4200, PlanH = 4500;
 constexpr double PicL = 150, PicT = 120, PicW = 3900, PicH = 3600;
 constexpr double ElevW = 4350, ElevH = 4500;
 constexpr double BoxW = 540, BoxH = 285;
+// The factored forces in the elevation: their captions, then their boxes.
+constexpr double ForceCaptionL = 2480, ForceBoxL = 3060, ForceBoxW = 760;
 
 const long White = RGB(255, 255, 255);
 const long Ink = RGB(40, 40, 40);
@@ -184,9 +186,14 @@ void EsquemaPilar::creaFiguras(Control* planFrame, Control* elevationFrame)
     figLine(el, 1640, slabB, 1760, slabB, Axis);
     figLine(el, 1640, colB, 1760, colB, Axis);
     // Forces.
-    label(el, QStringLiteral("LbEsfuerzos"), -1, QStringLiteral("Esfuerzos mayorados"), 2450, 1880, 1880);
-    label(el, QStringLiteral("LbN"), -1, QStringLiteral("N="), 2550, 2230, 420);
-    label(el, QStringLiteral("LbM"), -1, QStringLiteral("M..... ="), 2550, 2580, 600);
+    // Right of the column to the picture's edge, room for a second line
+    // should a font need it (one line stands where it always did); the
+    // captions beside the boxes end before them.
+    label(el, QStringLiteral("LbEsfuerzos"), -1, QStringLiteral("Esfuerzos mayorados"), 2450, 1740, ElevW - 2450,
+          2 * BoxH)
+        ->setWordWrap(true);
+    label(el, QStringLiteral("LbN"), -1, QStringLiteral("N="), ForceCaptionL, 2230, 420);
+    label(el, QStringLiteral("LbM"), -1, QStringLiteral("M..... ="), ForceCaptionL, 2580, ForceBoxL - ForceCaptionL);
     label(el, QStringLiteral("LbMax"), -1, QStringLiteral("máx"), 3860, 2580, 420);
     label(el, QStringLiteral("LbMin"), -1, QStringLiteral("mín"), 3860, 2900, 420);
     arrowDown(el, 2000, 1000, 1480, Load);
@@ -251,9 +258,9 @@ void EsquemaPilar::coloca()
     place("TxtQ", 0, 400, 400, 640);
     place("lbST", 0, 1080, 420, 700);
     place("lbSI", 0, 1080, 420, 700);
-    place("TxtQ", 3, 3060, 2210, 760);
-    place("TxtQ", 1, 3060, 2560, 760);
-    place("TxtQ", 2, 3060, 2880, 760);
+    place("TxtQ", 3, ForceBoxL, 2210, ForceBoxW);
+    place("TxtQ", 1, ForceBoxL, 2560, ForceBoxW);
+    place("TxtQ", 2, ForceBoxL, 2880, ForceBoxW);
     place("lbST", 1, 2600, 3260, 1500);
     place("lbSI", 1, 2600, 3260, 1500);
     row();
