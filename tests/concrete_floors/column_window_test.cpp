@@ -5,6 +5,10 @@
 
 #include "concrete_floors/frmPilHorm.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+
 using concrete_floors::frmPilHorm;
 using namespace floors_test;
 using platform::Control;
@@ -189,6 +193,34 @@ TEST_F(ColumnWindow, PositionChoiceShowsItsPictureAndTheFacadeItems)
         EXPECT_TRUE(f.lbST(1)->visible());
         EXPECT_EQ(f.control(QStringLiteral("ShSis")).visible(), k == 0);
         EXPECT_EQ(f.control(QStringLiteral("LbCotaPuedeValorCero")).visible(), k > 0);
+    }
+}
+
+// The factored forces' captions stand whole in the elevation: each inside
+// its label and the picture, and "N=" and "M..... =" clear of their boxes.
+TEST_F(ColumnWindow, FactoredForceCaptionsStandWholeBesideTheirBoxes)
+{
+    frmPilHorm& f = window();
+    f.show();
+    QApplication::processEvents();
+    const QRect picture = f.control(QStringLiteral("PctAlzado")).widget()->rect();
+    auto text = [&](const char* name) {
+        auto* l = qobject_cast<QLabel*>(f.control(QString::fromLatin1(name)).widget());
+        const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QRect used = QFontMetrics(l->font()).boundingRect(l->contentsRect(), flags, l->text());
+        EXPECT_TRUE(l->contentsRect().contains(used)) << name;
+        return used.translated(l->pos());
+    };
+    struct Case {
+        const char* caption;
+        int box;   // TxtQ(box) beside it; -1 none
+    };
+    for (const Case& c : {Case{"LbEsfuerzos", -1}, Case{"LbN", 3}, Case{"LbM", 1}}) {
+        const QRect used = text(c.caption);
+        EXPECT_TRUE(picture.contains(used)) << c.caption;
+        if (c.box >= 0) {
+            EXPECT_LE(used.right(), f.TxtQ(c.box)->widget()->x()) << c.caption;
+        }
     }
 }
 
