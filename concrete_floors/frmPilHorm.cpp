@@ -31,6 +31,8 @@ constexpr int MsgSeccionSinForma = 1948;
 constexpr double SecW = 4500, SecH = 4300;
 constexpr double RectL = 1500, RectT = 1150, RectS = 1500;
 constexpr double BoxH = 285;
+// The circular section's bars, under its diameter's caption and box.
+constexpr double CircleBarsT = 3480;
 
 const long White = RGB(255, 255, 255);
 const long Ink = RGB(40, 40, 40);
@@ -172,7 +174,7 @@ void frmPilHorm::createLabels()
     label(QStringLiteral("Cercos pilar"), PctCuadr, 150, 3760, 1100);
     label(QStringLiteral("Dimensiones en cm."), PctCir, 100, 60, 4300);
     label(QStringLiteral("Ø="), PctCir, RectL + 170, RectT + RectS + 560, 320);
-    label(QStringLiteral("Armado:"), PctCir, 150, 3360, 800);
+    label(QStringLiteral("Armado:"), PctCir, 150, CircleBarsT, 800);
     label(QStringLiteral("Cercos:"), PctCir, 150, 3760, 800);
     auto* note = create(Lbnota, FrSeccion);
     note->setCaption(QStringLiteral("Se considera la armadura superior e inferior como la dispuesta para resistir el "
@@ -227,7 +229,7 @@ void frmPilHorm::createStored()
     bars(create(UCCercos, PctCuadr), "1", "8 ")->setSeparacion(QStringLiteral("15"));
     UCCercos->move(1300, 3760);
     text(create(txtTramo, 0, PctCir), "30")->move(RectL + 500, RectT + RectS + 540, 480, BoxH);
-    bars(create(UCArmPilar, 0, PctCir), "6", "12 ")->move(1000, 3360);
+    bars(create(UCArmPilar, 0, PctCir), "6", "12 ")->move(1000, CircleBarsT);
     bars(create(UCNumDiamSep1, PctCir), "1", "8 ")->setSeparacion(QStringLiteral("15"));
     UCNumDiamSep1->move(1000, 3760);
     text(create(LePil, 12, elevation), "3.10");

@@ -31,6 +31,14 @@ using ColumnWindow = FloorsWindow<frmPilHorm>;
 
 QStringList forces(frmPilHorm& f) { return {f.TxtQ(3)->text(), f.TxtQ(1)->text(), f.TxtQ(2)->text()}; }
 
+// Where a label's caption stands, in its container's coordinates.
+QRect captionRect(Control& c)
+{
+    auto* l = qobject_cast<QLabel*>(c.widget());
+    const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    return QFontMetrics(l->font()).boundingRect(l->contentsRect(), flags, l->text()).translated(l->pos());
+}
+
 } // namespace
 
 TEST_F(ColumnWindow, StoredControlsFollowThePartsOrder)
@@ -204,22 +212,44 @@ TEST_F(ColumnWindow, FactoredForceCaptionsStandWholeBesideTheirBoxes)
     f.show();
     QApplication::processEvents();
     const QRect picture = f.control(QStringLiteral("PctAlzado")).widget()->rect();
-    auto text = [&](const char* name) {
-        auto* l = qobject_cast<QLabel*>(f.control(QString::fromLatin1(name)).widget());
-        const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
-        const QRect used = QFontMetrics(l->font()).boundingRect(l->contentsRect(), flags, l->text());
-        EXPECT_TRUE(l->contentsRect().contains(used)) << name;
-        return used.translated(l->pos());
-    };
     struct Case {
         const char* caption;
         int box;   // TxtQ(box) beside it; -1 none
     };
     for (const Case& c : {Case{"LbEsfuerzos", -1}, Case{"LbN", 3}, Case{"LbM", 1}}) {
-        const QRect used = text(c.caption);
+        Control& label = f.control(QString::fromLatin1(c.caption));
+        const QRect used = captionRect(label);
+        EXPECT_TRUE(label.widget()->geometry().contains(used)) << c.caption;
         EXPECT_TRUE(picture.contains(used)) << c.caption;
         if (c.box >= 0) {
             EXPECT_LE(used.right(), f.TxtQ(c.box)->widget()->x()) << c.caption;
+        }
+    }
+}
+
+// In both section pictures, with every bar group shown, no caption lies
+// under a picker, box or check.
+TEST_F(ColumnWindow, SectionCaptionsStandClearOfPickersAndBoxes)
+{
+    frmPilHorm& f = window();
+    f.show();
+    for (int k : {3, 4})
+        f.ChPil(k)->setValue(1);
+    const QStringList kinds = {"TextBox", "CheckBox", "UCNumDiam", "UCNumDiamSep"};
+    for (int shape : {0, 1}) {
+        f.CmbForma->setListIndex(shape);
+        QApplication::processEvents();
+        const Control* picture = shape == 0 ? static_cast<Control*>(f.PctCuadr) : static_cast<Control*>(f.PctCir);
+        for (Control* label : f.members(QStringLiteral("Etiqueta"))) {
+            if (label->container() != picture)
+                continue;
+            const QRect used = captionRect(*label);
+            for (Control* c : f.controls()) {
+                if (c->container() == picture && c->visible() && kinds.contains(c->typeName())) {
+                    EXPECT_FALSE(used.intersects(c->widget()->geometry()))
+                        << label->get(QStringLiteral("Caption")).toStdString() << " under " << c->name().toStdString();
+                }
+            }
         }
     }
 }
