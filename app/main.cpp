@@ -1,6 +1,7 @@
 #include "core/MessageSink.h"
 #include "core/capture/Captura.h"
 #include "core/errorreport/ErrorFrm.h"
+#include "platform/forms/DesignFonts.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Responder.h"
 #include "shell/RegisterWindows.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vericasta 3"));
+    platform::useDesignFonts();
 
     shell::RegistraVentanas();
     core::InstalaVentanaError();

@@ -20,6 +20,7 @@
 #include "core/MessageSink.h"
 #include "core/WorkingFolder.h"
 #include "core/language/CargaMensajes.h"
+#include "platform/forms/DesignFonts.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Responder.h"
@@ -303,6 +304,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vericasta 3"));
+    platform::useDesignFonts();
     AutoResponder responder;
     platform::installResponder(&responder);
     core::setMessageSink([](const QString& prompt, int style, const QString& title) {

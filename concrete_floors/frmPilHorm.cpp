@@ -1,22 +1,18 @@
 #include "concrete_floors/frmPilHorm.h"
 
 #include "building/common/ColumnLoads.h"
+#include "building/common/ColumnPanels.h"
 #include "building/common/BoxValue.h"
 #include "building/common/ConcreteInputs.h"
 #include "controls/elementframe/CalcData.h"
 #include "core/Messages.h"
 #include "core/Subrut.h"
 #include "core/materials/BarAreas.h"
-#include "core/projectfiles/BuildingData.h"
 #include "core/units/LoadBoxes.h"
-#include "core/units/Storeys.h"
-#include "core/units/Units.h"
 #include "platform/forms/Responder.h"
 #include "platform/forms/Twips.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include <cmath>
 #include <vector>
@@ -35,6 +31,8 @@ constexpr int MsgSeccionSinForma = 1948;
 constexpr double SecW = 4500, SecH = 4300;
 constexpr double RectL = 1500, RectT = 1150, RectS = 1500;
 constexpr double BoxH = 285;
+// The circular section's bars, under its diameter's caption and box.
+constexpr double CircleBarsT = 3480;
 
 const long White = RGB(255, 255, 255);
 const long Ink = RGB(40, 40, 40);
@@ -80,10 +78,7 @@ void frmPilHorm::buildControls()
 
 void frmPilHorm::createContainers()
 {
-    create(UCframe1)->setCaption(QStringLiteral("Datos iniciales"));
-    create(UCframe2)->setCaption(QStringLiteral("Resultados"));
-    auto* frm = create<controls::UCframe>(QStringLiteral("Frm1"));
-    frm->setCaption(QStringLiteral("Pilares Hormigón Armado"));
+    Control* frm = building::CreaMarcosPilar(*this, QStringLiteral("Pilares Hormigón Armado"));
     create(FrSeccion, frm)->setCaption(QStringLiteral("Geometría pilar"));
     create(FrPlanta, frm)->setCaption(QStringLiteral("Esquema en planta"));
     create(FrAlzado, frm)->setCaption(QStringLiteral("Esquema en alzado"));
@@ -179,7 +174,7 @@ void frmPilHorm::createLabels()
     label(QStringLiteral("Cercos pilar"), PctCuadr, 150, 3760, 1100);
     label(QStringLiteral("Dimensiones en cm."), PctCir, 100, 60, 4300);
     label(QStringLiteral("Ø="), PctCir, RectL + 170, RectT + RectS + 560, 320);
-    label(QStringLiteral("Armado:"), PctCir, 150, 3360, 800);
+    label(QStringLiteral("Armado:"), PctCir, 150, CircleBarsT, 800);
     label(QStringLiteral("Cercos:"), PctCir, 150, 3760, 800);
     auto* note = create(Lbnota, FrSeccion);
     note->setCaption(QStringLiteral("Se considera la armadura superior e inferior como la dispuesta para resistir el "
@@ -234,7 +229,7 @@ void frmPilHorm::createStored()
     bars(create(UCCercos, PctCuadr), "1", "8 ")->setSeparacion(QStringLiteral("15"));
     UCCercos->move(1300, 3760);
     text(create(txtTramo, 0, PctCir), "30")->move(RectL + 500, RectT + RectS + 540, 480, BoxH);
-    bars(create(UCArmPilar, 0, PctCir), "6", "12 ")->move(1000, 3360);
+    bars(create(UCArmPilar, 0, PctCir), "6", "12 ")->move(1000, CircleBarsT);
     bars(create(UCNumDiamSep1, PctCir), "1", "8 ")->setSeparacion(QStringLiteral("15"));
     UCNumDiamSep1->move(1000, 3760);
     text(create(LePil, 12, elevation), "3.10");
@@ -265,18 +260,9 @@ void frmPilHorm::arrangePanels()
 
     esquema_.colocaDatos();
 
-    // "Coeficientes seguridad:", "Global", "Axil", "Cercos"
-    auto* r = new QGridLayout(UCframe2->clientWidget());
-    r->setContentsMargins(8, 26, 8, 8);
-    r->setVerticalSpacing(3);
-    r->addWidget(lbl(5), 0, 0, 1, 2);
-    platform::TextBox* res[] = {TxtRes1, TxtRes2, TxtRes3};
-    for (int i = 0; i < 3; ++i) {
-        r->addWidget(lbl(6 + i), i + 1, 0);
-        res[i]->widget()->setFixedWidth(70);
-        res[i]->setLocked(true);
-        r->addWidget(res[i]->widget(), i + 1, 1);
-    }
+    // "Coeficientes seguridad:", "Global", "Axil", "Cercos", with the warning box.
+    QGridLayout* r =
+        building::PanelResultadosPilar(*UCframe2, lbl(5), {{lbl(6), TxtRes1}, {lbl(7), TxtRes2}, {lbl(8), TxtRes3}});
     txtW->widget()->setFixedWidth(120);
     r->addWidget(txtW->widget(), 1, 2);
 
@@ -295,18 +281,7 @@ void frmPilHorm::arrangePanels()
     s->setColumnStretch(2, 1);
     s->setRowStretch(4, 1);
 
-    auto* f = new QVBoxLayout(Frm1->clientWidget());
-    f->setContentsMargins(8, 26, 8, 8);
-    f->setSpacing(6);
-    auto* title = new QHBoxLayout;
-    title->addWidget(lbl(9));
-    title->addWidget(txtTitulo->widget(), 1);
-    f->addLayout(title);
-    auto* row = new QHBoxLayout;
-    row->addWidget(FrSeccion->widget());
-    row->addWidget(FrPlanta->widget());
-    row->addWidget(FrAlzado->widget());
-    f->addLayout(row, 1);
+    building::MarcoPilar(*this, lbl(9), {FrSeccion->widget()});
 }
 
 void frmPilHorm::wireHandlers()
@@ -316,12 +291,8 @@ void frmPilHorm::wireHandlers()
     for (int k : {3, 4})
         ChPil(k)->onClick([this, k] { ChPil_Click(k); });
     CmbForma->onClick([this] { CmbForma_Click(); });
-    for (int k = 0; k < 3; ++k)
-        OpPosPil(k)->onClick([this, k] { OpPosPil_Click(k); });
-    for (int k = 0; k <= 12; ++k)
-        LePil(k)->onChange([this, k] { LePil_Change(k); });
-    for (int k = 0; k <= 3; ++k)
-        TxtQ(k)->onChange([this, k] { TxtQ_Change(k); });
+    esquema_.conecta([this](int k) { OpPosPil_Click(k); }, [this](int k) { LePil_Change(k); },
+                     [this](int k) { TxtQ_Change(k); });
 }
 
 void frmPilHorm::comboDefaults()
@@ -367,19 +338,14 @@ void frmPilHorm::CmbPlanta_Click()
         return;
     Iniciado = false;
     // An element being read keeps its stored upper-column value.
-    if (!Leyendo)
-        ChPilSup->setValue(i == 0 ? 0 : 1);
-    ChPilSup->setVisible(i != 0);
-    esquema_.zapata(i == core::Storeys.NumPlantas + core::Storeys.NumSotanos - 1);
+    esquema_.plantaElegida(i, Leyendo);
     Iniciado = true;
     if (Leyendo)
         return;
     CalCargas();
-    const double height = i <= core::BuildingData::MaxAlturas ? double(core::Datos.AltPlanta[i]) : 0.0;
-    LePil(12)->setText(core::Formato2(height));
+    esquema_.alturaPlanta(i);
     esquema_.muestraCargas();
-    const bool si = !core::Units.technical();
-    core::PonCarga(*this, 0, building::CerramientoPlanta(i), 1.0f, i == 0 ? 0 : si ? 1 : 0);
+    esquema_.cerramientoPlanta(i);
 }
 
 void frmPilHorm::ChPilSup_Click()
@@ -416,11 +382,8 @@ void frmPilHorm::LePil_Change(int index)
     if (index == 12 || Leyendo)
         return;
     const auto e = building::LeeEntradaBajada(*this, building::VarianteBajada::Hormigon);
-    if (!e)
+    if (!e || !building::LucesElegidasValidas(*e))
         return;
-    for (int k = 0; k < 3; ++k)
-        if (e->posicion[k] && !building::LucesValidas(k, e->luces))
-            return;
     CalCargas();
     building::DatosPilar& p = building::CalcPilar;
     if (p.MomentoY > p.MomentoX)

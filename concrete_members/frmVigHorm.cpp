@@ -2,6 +2,7 @@
 
 #include "building/Compartidos.h"
 #include "concrete_members/ConcreteBeam.h"
+#include "concrete_members/ConcreteElevation.h"
 #include "concrete_members/ConcreteInputs.h"
 #include "concrete_members/StirrupDrawing.h"
 #include "controls/elementframe/BeamElevation.h"
@@ -188,50 +189,17 @@ void frmVigHorm::createStored()
     at(text(create(txtPil, 6, PictDer), "30"), 1050, 340, 420);
     at(text(create(txtPil, 3, pct), "30"), RightBoxes, ColumnRow[1], 450);
     at(text(create(txtPil, 2, pct), "30"), LeftBoxes, ColumnRow[1], 450);
-    create(ChVigDer, pct);
-    text(create(TxLv, 8, pct), "");
-    text(create(txtCort, 1, pct), "Compresión oblicua");
-    text(create(txtCort, 0, pct), "Compresión oblicua");
-    text(create(TxCota, 4, pct), "1.10");
-    text(create(TxCota, 0, pct), " 1.10");
-    text(create(TxtQ, 6, PtP(4)), "4");
-    text(create(TxtQ, 5, PtP(1)), "4");
-    bars(create(UCArCer, 2, pct), "1", "8 ")->setSeparacion(QStringLiteral("15"));
-    create(CmTramos, pct);
-    text(create(TxtQ, 4, PtP(3)), "1");
-    text(create(TxtQ, 0, PtP(2)), "1");
-    text(create(TxtQ, 3, pct), "1.5");
-    text(create(TxCota, 3, pct), " 2.00");
-    text(create(TxtQ, 2, pct), "1.2");
-    text(create(TxCota, 2, pct), " 2.00");
-    bars(create(UCArVig, 6, pct), "2", "12 ");
-    bars(create(UCArVig, 5, pct), "2", "12 ");
-    bars(create(UCArVig, 3, pct), "2", "12 ");
-    bars(create(UCArVig, 2, pct), "2", "12 ");
-    bars(create(UCArCer, 1, pct), "1", "8 ")->setSeparacion(QStringLiteral("20"));
-    bars(create(UCArVig, 7, pct), "3", "16 ");
-    create(ChPilDer, pct);
-    create(ChPilIzq, pct);
-    create(ChVigIzq, pct);
-    text(create(TxLv, 7, pct), "");
-    create(ChArV, 8, pct);
-    for (int k = 6; k >= 1; --k)
-        create(ChArV, k, pct);
-    text(create(TxLv, 6, pct), "");
-    text(create(TxLv, 3, pct), "");
-    bars(create(UCArVig, 1, pct), "2", "12 ");
-    bars(create(UCArVig, 4, pct), "2", "12 ");
-    bars(create(UCArVig, 0, pct), "2", "12 ");
-    at(text(create(txtPil, 1, pct), "30"), RightBoxes, ColumnRow[0], 450);
-    at(text(create(txtPil, 0, pct), "30"), LeftBoxes, ColumnRow[0], 450);
-    text(create(TxLv, 5, pct), "");
-    text(create(TxLv, 4, pct), "");
-    text(create(TxLv, 2, pct), "");
-    text(create(TxLv, 1, pct), "");
-    text(create(TextDviga, 1, pct), "40");
-    text(create(TextDviga, 0, pct), "30");
-    text(create(TxCota, 1, pct), " 5.50");
-    text(create(TxtQ, 1, pct), "2.1");
+    PropiosAlzado own;
+    own.trasCargasPuntuales = [&] { bars(create(UCArCer, 2, pct), "1", "8 ")->setSeparacion(QStringLiteral("15")); };
+    own.trasRefuerzos = [&] {
+        bars(create(UCArCer, 1, pct), "1", "8 ")->setSeparacion(QStringLiteral("20"));
+        bars(create(UCArVig, 7, pct), "3", "16 ");
+    };
+    own.trasArmadoInferior = [&] {
+        at(text(create(txtPil, 1, pct), "30"), RightBoxes, ColumnRow[0], 450);
+        at(text(create(txtPil, 0, pct), "30"), LeftBoxes, ColumnRow[0], 450);
+    };
+    CreaAlzadoHormigon(*this, *PctViga, own);
     bars(create(UCArCer, 0, pct), "1", "8 ")->setSeparacion(QStringLiteral("15"));
     bars(create(UCArVig, 8, pct), "2", "16 ");
     create(TxCota, 5, UCframeT)->setText(QStringLiteral("5"));
@@ -252,11 +220,7 @@ void frmVigHorm::createStored()
         CmTramos->addItem(QString::fromLatin1(t));
 
     // Design state.
-    ArmadoDiseno(*this);
-    for (auto* c : {ChPilIzq.get(), ChPilDer.get(), ChVigIzq.get(), ChVigDer.get()})
-        c->setValue(1);
-    ChPilIzq->setCaption(QStringLiteral("pilar"));
-    ChPilDer->setCaption(QStringLiteral("pilar"));
+    DisenoAlzadoHormigon(*this);
     ChVigIzq->setToolTipText(QStringLiteral("Viga contigua / voladizo / extremo libre"));
     ChVigDer->setToolTipText(QStringLiteral("Viga contigua / voladizo / extremo libre"));
     controls::AlzadoDiseno(*this);
@@ -321,13 +285,9 @@ void frmVigHorm::arrangePanels()
 
 void frmVigHorm::wireHandlers()
 {
-    for (int k : {1, 2, 3, 4, 5, 6, 8})
-        ChArV(k)->onClick([this, k] { CapaExtra_Click(*this, k, ColorPresente, ColorAusente); });
-    ChPilIzq->onClick([this] { controls::ColumnaEncima_Click(*this, true); });
-    ChPilDer->onClick([this] { controls::ColumnaEncima_Click(*this, false); });
+    ConectaAlzadoHormigon(*this, ColorPresente, ColorAusente, [this] { CmbPlanta_Click(); });
     ChVigIzq->onClick([this] { ChVig_Click(true); });
     ChVigDer->onClick([this] { ChVig_Click(false); });
-    ChTrans->onClick([this] { FlexionTransversal_Click(*this); });
     for (int i : {0, 1}) {
         TextDviga(i)->onChange([this] { SeccionViga_Change(*this, SectionCentre, 2, 3); });
         TextDviga(i)->onLostFocus([this, i] { TextDviga_LostFocus(i); });
@@ -344,11 +304,7 @@ void frmVigHorm::wireHandlers()
         const int i = box->index();
         box->onChange([this, i] { diagram_.TxtQ_Change(i); });
     }
-    for (auto* picker : UCArCer.members())
-        picker->onClick([this] { DibujaCercos(*this); });
     CmTramos->onClick([this] { diagram_.CmTramos_Click(); });
-    CmbPlanta->onClick([this] { CmbPlanta_Click(); });
-    CmbAmbGral->onClick([this] { Exposicion_Click(*this); });
     CmbHorm->onClick([this] { CmbHorm_Click(); });
 }
 

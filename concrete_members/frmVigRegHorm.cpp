@@ -1,6 +1,7 @@
 #include "concrete_members/frmVigRegHorm.h"
 
 #include "concrete_members/ConcreteBeam.h"
+#include "concrete_members/ConcreteElevation.h"
 #include "concrete_members/ConcreteInputs.h"
 #include "concrete_members/StirrupDrawing.h"
 #include "controls/elementframe/CalcData.h"
@@ -257,45 +258,9 @@ void frmVigRegHorm::createStored()
         create(txtCor, i, pct);
     for (int i = 0; i <= 1; ++i)
         create(txtGiro, i, pct);
-    create(ChVigDer, pct);
-    text(create(TxLv, 8, pct), "");
-    text(create(txtCort, 1, pct), "Compresión oblicua");
-    text(create(txtCort, 0, pct), "Compresión oblicua");
-    text(create(TxCota, 4, pct), "1.10");
-    text(create(TxCota, 0, pct), "1.10");
-    text(create(TxtQ, 6, PtP(4)), "4");
-    text(create(TxtQ, 5, PtP(1)), "4");
-    create(CmTramos, pct);
-    text(create(TxtQ, 4, PtP(3)), "1");
-    text(create(TxtQ, 0, PtP(2)), "1");
-    text(create(TxtQ, 3, pct), "1.5");
-    text(create(TxCota, 3, pct), " 2.00");
-    text(create(TxtQ, 2, pct), "1.2");
-    text(create(TxCota, 2, pct), " 2.00");
-    bars(create(UCArVig, 6, pct), "2", "12 ");
-    bars(create(UCArVig, 5, pct), "2", "12 ");
-    bars(create(UCArVig, 3, pct), "2", "12 ");
-    bars(create(UCArVig, 2, pct), "2", "12 ");
-    create(ChPilDer, pct);
-    create(ChPilIzq, pct);
-    create(ChVigIzq, pct);
-    text(create(TxLv, 7, pct), "");
-    create(ChArV, 8, pct);
-    for (int k = 6; k >= 1; --k)
-        create(ChArV, k, pct);
-    text(create(TxLv, 6, pct), "");
-    text(create(TxLv, 3, pct), "");
-    bars(create(UCArVig, 1, pct), "2", "12 ");
-    bars(create(UCArVig, 4, pct), "2", "12 ");
-    bars(create(UCArVig, 0, pct), "2", "12 ");
-    text(create(TxLv, 5, pct), "");
-    text(create(TxLv, 4, pct), "");
-    text(create(TxLv, 2, pct), "");
-    text(create(TxLv, 1, pct), "");
-    text(create(TextDviga, 1, pct), "40");
-    text(create(TextDviga, 0, pct), "30");
-    text(create(TxCota, 1, pct), " 5.50");
-    text(create(TxtQ, 1, pct), "2.1");
+    PropiosAlzado own;
+    own.voladizoIzq = QStringLiteral("1.10");
+    CreaAlzadoHormigon(*this, *PctViga, own);
     for (int i : {5, 4, 7, 6})
         text(create(txtPil, i, pct), "30");
     bars(create(UCArVig, 9, pct), "2", "12 ");
@@ -335,11 +300,7 @@ void frmVigRegHorm::createStored()
 
 void frmVigRegHorm::designState()
 {
-    ArmadoDiseno(*this);
-    for (auto* c : {ChPilIzq.get(), ChPilDer.get(), ChVigIzq.get(), ChVigDer.get()})
-        c->setValue(1);
-    ChPilIzq->setCaption(QStringLiteral("pilar"));
-    ChPilDer->setCaption(QStringLiteral("pilar"));
+    DisenoAlzadoHormigon(*this);
     ChVigIzq->setVisible(false);
     ChVigDer->setVisible(false);
     controls::AlzadoDiseno(*this);
@@ -434,13 +395,9 @@ void frmVigRegHorm::arrangePanels()
 
 void frmVigRegHorm::wireHandlers()
 {
-    for (int k : {1, 2, 3, 4, 5, 6, 8})
-        ChArV(k)->onClick([this, k] { CapaExtra_Click(*this, k, ColorPresente, ColorAusente); });
-    ChPilIzq->onClick([this] { controls::ColumnaEncima_Click(*this, true); });
-    ChPilDer->onClick([this] { controls::ColumnaEncima_Click(*this, false); });
+    ConectaAlzadoHormigon(*this, ColorPresente, ColorAusente, [this] { CmbPlanta_Click(); });
     ChVigIzq->onClick([this] { izq_.Click(false, [this](int state) { cantileverExtras(true, state); }); });
     ChVigDer->onClick([this] { der_.Click(false, [this](int state) { cantileverExtras(false, state); }); });
-    ChTrans->onClick([this] { FlexionTransversal_Click(*this); });
     for (auto* box : TextDviga.members()) {
         box->onChange([this] { SeccionViga_Change(*this, SectionCentre, 0, 2); });
         box->onLostFocus([this, box] { BoxLostFocus(*box); });
@@ -459,11 +416,7 @@ void frmVigRegHorm::wireHandlers()
         const int i = box->index();
         box->onChange([this, i] { TxtQ_Change(i); });
     }
-    for (auto* picker : UCArCer.members())
-        picker->onClick([this] { DibujaCercos(*this); });
     CmTramos->onClick([this] { diagram_.CmTramos_Click(); });
-    CmbPlanta->onClick([this] { CmbPlanta_Click(); });
-    CmbAmbGral->onClick([this] { Exposicion_Click(*this); });
     for (auto* button : optViga.members()) {
         const int i = button->index();
         button->onClick([this, i] { optViga_Click(i); });

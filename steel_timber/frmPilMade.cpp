@@ -1,21 +1,16 @@
 #include "steel_timber/frmPilMade.h"
 
 #include "building/common/BoxValue.h"
+#include "building/common/ColumnPanels.h"
 #include "controls/elementframe/CalcData.h"
 #include "core/RunState.h"
-#include "core/Subrut.h"
-#include "core/projectfiles/BuildingData.h"
 #include "core/units/LoadBoxes.h"
-#include "core/units/Storeys.h"
-#include "core/units/Units.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Twips.h"
 #include "steel_timber/AceroMadera.h"
 #include "steel_timber/CalculoMadera.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace steel_timber {
 
@@ -73,10 +68,7 @@ void frmPilMade::buildControls()
 
 void frmPilMade::createContainers()
 {
-    create(UCframe1)->setCaption(QStringLiteral("Datos iniciales"));
-    create(UCframe2)->setCaption(QStringLiteral("Resultados"));
-    auto* frm = create<controls::UCframe>(QStringLiteral("Frm1"));
-    frm->setCaption(QStringLiteral("Pilares de Madera"));
+    Control* frm = building::CreaMarcosPilar(*this, QStringLiteral("Pilares de Madera"));
     create(FrPandeo, frm)->setCaption(QStringLiteral("Coeficiente de Pandeo"));
     create(FrGeometria, frm)->setCaption(QStringLiteral("Geometría pilar"));
     create(FrFuego, frm)->setCaption(QStringLiteral("Contraincendios"));
@@ -217,40 +209,13 @@ void frmPilMade::arrangePanels()
     };
 
     // "Planta", "Servicio", "Resistente" with the classes' button.
-    QGridLayout* g = grid(UCframe1);
-    g->addWidget(control(QStringLiteral("LbPlanta")).widget(), 0, 0);
-    g->addWidget(CmbPlanta->widget(), 0, 1, 1, 3);
-    g->addWidget(lbl(0), 1, 0);
-    g->addWidget(CmbServi->widget(), 1, 1);
-    g->addWidget(lbl(1), 1, 2);
-    g->addWidget(CmbResis->widget(), 1, 3);
-    cmdAyuda->widget()->setFixedSize(70, 22);
-    g->addWidget(cmdAyuda->widget(), 2, 3);
-
+    building::PanelDatosPilar(*UCframe1, {{control(QStringLiteral("LbPlanta")).widget(), CmbPlanta->widget()},
+                                          {lbl(0), CmbServi->widget(), lbl(1), CmbResis->widget()},
+                                          {nullptr, nullptr, nullptr, cmdAyuda->widget()}});
     // "Coeficientes seguridad:" with "Global", "Axil", "Fuego".
-    QGridLayout* r = grid(UCframe2);
-    r->setVerticalSpacing(3);
-    r->addWidget(lbl(2), 0, 0, 1, 2);
-    platform::TextBox* res[] = {TxtRes1, TxtRes2, TxtRes3};
-    for (int i = 0; i < 3; ++i) {
-        r->addWidget(lbl(3 + i), i + 1, 0);
-        res[i]->widget()->setFixedWidth(70);
-        res[i]->setLocked(true);
-        r->addWidget(res[i]->widget(), i + 1, 1);
-    }
-
+    building::PanelResultadosPilar(*UCframe2, lbl(2), {{lbl(3), TxtRes1}, {lbl(4), TxtRes2}, {lbl(5), TxtRes3}});
     // Buckling factors with the bracing.
-    QGridLayout* b = grid(FrPandeo);
-    platform::TextBox* betas[] = {TxtBetaX, TxtBetaY};
-    platform::CheckBox* braces[] = {ChkArriostradaX, ChkArriostradaY};
-    for (int i = 0; i < 2; ++i) {
-        b->addWidget(lbl(7 + i), i, 0);
-        b->addWidget(lbl(9 + i), i, 1);
-        betas[i]->widget()->setFixedWidth(48);
-        b->addWidget(betas[i]->widget(), i, 2);
-        b->addWidget(braces[i]->widget(), i, 3);
-    }
-    b->setColumnStretch(4, 1);
+    building::PanelPandeo(*this, 7);
 
     // Section: the shape, then the picture of that shape.
     QGridLayout* s = grid(FrGeometria);
@@ -272,23 +237,7 @@ void frmPilMade::arrangePanels()
     fire->addWidget(lbl(15), 2, 0);
     fire->addWidget(TxtPorcent->widget(), 2, 1, Qt::AlignLeft);
 
-    auto* f = new QVBoxLayout(Frm1->clientWidget());
-    f->setContentsMargins(8, 26, 8, 8);
-    f->setSpacing(6);
-    auto* title = new QHBoxLayout;
-    title->addWidget(lbl(6));
-    title->addWidget(txtTitulo->widget(), 1);
-    f->addLayout(title);
-    auto* row = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->addWidget(FrPandeo->widget());
-    left->addWidget(FrGeometria->widget());
-    left->addWidget(FrFuego->widget());
-    left->addStretch(1);
-    row->addLayout(left);
-    row->addWidget(FrPlanta->widget());
-    row->addWidget(FrAlzado->widget());
-    f->addLayout(row, 1);
+    building::MarcoPilar(*this, lbl(6), {FrPandeo->widget(), FrGeometria->widget(), FrFuego->widget()});
 }
 
 void frmPilMade::wireHandlers()
@@ -300,12 +249,8 @@ void frmPilMade::wireHandlers()
     ChRotI->onClick([this] { ChRot_Click(false); });
     ChkArriostradaX->onClick([this] { ChkArriostrada_Click(true); });
     ChkArriostradaY->onClick([this] { ChkArriostrada_Click(false); });
-    for (int k = 0; k < 3; ++k)
-        OpPosPil(k)->onClick([this, k] { OpPosPil_Click(k); });
-    for (int k = 0; k <= 12; ++k)
-        LePil(k)->onChange([this, k] { LePil_Change(k); });
-    for (int k = 0; k <= 3; ++k)
-        TxtQ(k)->onChange([this, k] { TxtQ_Change(k); });
+    esquema_.conecta([this](int k) { OpPosPil_Click(k); }, [this](int k) { LePil_Change(k); },
+                     [this](int k) { TxtQ_Change(k); });
     ConectaBotonesInfo(*this, building::TextosCategoria::Idioma);
 }
 
@@ -385,18 +330,13 @@ void frmPilMade::CmbPlanta_Click()
         return;
     // An element being read keeps its stored upper-column tick; the sketch
     // follows the storey.
-    if (!Leyendo)
-        ChPilSup->setValue(i == 0 ? 0 : 1);
-    ChPilSup->setVisible(i != 0);
-    esquema_.zapata(i == core::Storeys.NumPlantas + core::Storeys.NumSotanos - 1);
+    esquema_.plantaElegida(i, Leyendo);
     if (Leyendo)
         return;
     CalCargas();
-    const double height = i <= core::BuildingData::MaxAlturas ? double(core::Datos.AltPlanta[i]) : 0.0;
-    LePil(12)->setText(core::Formato2(height));
+    esquema_.alturaPlanta(i);
     Muestra(SetA);
-    const bool si = !core::Units.technical();
-    core::PonCarga(*this, 0, building::CerramientoPlanta(i), 1.0f, i == 0 ? 0 : si ? 1 : 0);
+    esquema_.cerramientoPlanta(i);
 }
 
 void frmPilMade::CmbForma_Click()
@@ -438,11 +378,8 @@ void frmPilMade::LePil_Change(int index)
     if (index == 12 || Leyendo)
         return;
     const auto e = entrada();
-    if (!e || !seccionValida())
+    if (!e || !seccionValida() || !building::LucesElegidasValidas(*e))
         return;
-    for (int k = 0; k < 3; ++k)
-        if (e->posicion[k] && !building::LucesValidas(k, e->luces))
-            return;
     Recalcula(SetA);
 }
 

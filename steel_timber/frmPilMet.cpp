@@ -2,19 +2,14 @@
 
 #include "building/common/BoxValue.h"
 #include "building/common/ColumnLoads.h"
+#include "building/common/ColumnPanels.h"
 #include "controls/elementframe/CalcData.h"
 #include "core/RunState.h"
-#include "core/Subrut.h"
-#include "core/projectfiles/BuildingData.h"
-#include "core/units/LoadBoxes.h"
-#include "core/units/Storeys.h"
-#include "core/units/Units.h"
 #include "platform/forms/Controls.h"
 #include "steel_timber/AceroMadera.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include <optional>
 
@@ -59,10 +54,7 @@ void frmPilMet::buildControls()
 
 void frmPilMet::createContainers()
 {
-    create(UCframe1)->setCaption(QStringLiteral("Datos iniciales"));
-    create(UCframe2)->setCaption(QStringLiteral("Resultados"));
-    auto* frm = create<controls::UCframe>(QStringLiteral("Frm1"));
-    frm->setCaption(QStringLiteral("Pilares Metálicos"));
+    Control* frm = building::CreaMarcosPilar(*this, QStringLiteral("Pilares Metálicos"));
     create(FrGeometria, frm)->setCaption(QStringLiteral("Geometría pilar"));
     create(FrPlanta, frm)->setCaption(QStringLiteral("Esquema en planta"));
     create(FrAlzado, frm)->setCaption(QStringLiteral("Esquema en alzado"));
@@ -174,63 +166,32 @@ void frmPilMet::arrangePanels()
     auto lbl = [this](int i) { return control(QStringLiteral("Etiqueta"), i).widget(); };
 
     // "Planta", "Acero", "Uso" with the use-category button.
-    auto* g = new QGridLayout(UCframe1->clientWidget());
-    g->setContentsMargins(8, 26, 8, 8);
-    g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(4);
-    g->addWidget(lbl(0), 0, 0);
-    g->addWidget(CmbPlanta->widget(), 0, 1, 1, 3);
-    g->addWidget(lbl(1), 1, 0);
-    g->addWidget(CmbAcero->widget(), 1, 1);
-    g->addWidget(lbl(2), 1, 2);
-    g->addWidget(CmbCaso->widget(), 1, 3);
-    cmdCatUso->widget()->setFixedSize(70, 22);
-    g->addWidget(cmdCatUso->widget(), 2, 3);
-
+    building::PanelDatosPilar(*UCframe1, {{lbl(0), CmbPlanta->widget()},
+                                          {lbl(1), CmbAcero->widget(), lbl(2), CmbCaso->widget()},
+                                          {nullptr, nullptr, nullptr, cmdCatUso->widget()}});
     // "Coeficientes seguridad:", "Global", "Axil"
-    auto* r = new QGridLayout(UCframe2->clientWidget());
-    r->setContentsMargins(8, 26, 8, 8);
-    r->setVerticalSpacing(3);
-    r->addWidget(lbl(3), 0, 0, 1, 2);
-    platform::TextBox* res[] = {TxtRes1, TxtRes2};
-    for (int i = 0; i < 2; ++i) {
-        r->addWidget(lbl(4 + i), i + 1, 0);
-        res[i]->widget()->setFixedWidth(70);
-        res[i]->setLocked(true);
-        r->addWidget(res[i]->widget(), i + 1, 1);
-    }
+    building::PanelResultadosPilar(*UCframe2, lbl(3), {{lbl(4), TxtRes1}, {lbl(5), TxtRes2}});
 
-    // The column's section, the beams at its head and at its foot.
+    // The column's section over the beams at its head and at its foot, two
+    // by two: beside the plan, so that the window fits a 1024 x 768 screen.
     auto* s = new QGridLayout(FrGeometria->clientWidget());
     s->setContentsMargins(8, 24, 8, 8);
-    s->setHorizontalSpacing(10);
+    s->setHorizontalSpacing(4);
     s->setVerticalSpacing(2);
     for (controls::UCPerfil* picker : {UCPerfil1.get(), UCViga(0), UCViga(1), UCViga(2), UCViga(3)})
         picker->widget()->setFixedSize(picker->widget()->sizeHint());
-    s->addWidget(lbl(7), 0, 0);
-    s->addWidget(UCPerfil1->widget(), 1, 0);
-    s->addWidget(lbl(8), 0, 1, 1, 2);
-    s->addWidget(UCViga(0)->widget(), 1, 1);
-    s->addWidget(UCViga(1)->widget(), 1, 2);
-    s->addWidget(lbl(9), 0, 3, 1, 2);
-    s->addWidget(UCViga(2)->widget(), 1, 3);
-    s->addWidget(UCViga(3)->widget(), 1, 4);
-    s->setColumnStretch(5, 1);
+    s->addWidget(lbl(7), 0, 0, 1, 2);
+    s->addWidget(UCPerfil1->widget(), 1, 0, 1, 2);
+    s->addWidget(lbl(8), 2, 0, 1, 2);
+    s->addWidget(UCViga(0)->widget(), 3, 0);
+    s->addWidget(UCViga(1)->widget(), 3, 1);
+    s->addWidget(lbl(9), 4, 0, 1, 2);
+    s->addWidget(UCViga(2)->widget(), 5, 0);
+    s->addWidget(UCViga(3)->widget(), 5, 1);
+    s->setRowStretch(6, 1);
 
     // Buckling: the factors with the bracing, then the curves.
-    auto* b = new QGridLayout(FrPandeo->clientWidget());
-    b->setContentsMargins(8, 24, 8, 8);
-    b->setHorizontalSpacing(4);
-    b->setVerticalSpacing(4);
-    platform::TextBox* betas[] = {TxtBetaX, TxtBetaY};
-    platform::CheckBox* braces[] = {ChkArriostradaX, ChkArriostradaY};
-    for (int i = 0; i < 2; ++i) {
-        b->addWidget(lbl(10 + i), i, 0);
-        b->addWidget(lbl(12 + i), i, 1);
-        betas[i]->widget()->setFixedWidth(48);
-        b->addWidget(betas[i]->widget(), i, 2);
-        b->addWidget(braces[i]->widget(), i, 3, 1, 3);
-    }
+    QGridLayout* b = building::PanelPandeo(*this, 10);
     b->addWidget(lbl(14), 2, 0, 1, 3);
     b->addWidget(lbl(15), 2, 3);
     txtCurvaX->widget()->setFixedWidth(36);
@@ -250,23 +211,11 @@ void frmPilMet::arrangePanels()
     c->addWidget(cmdClase->widget());
     c->addStretch(1);
 
-    auto* f = new QVBoxLayout(Frm1->clientWidget());
-    f->setContentsMargins(8, 26, 8, 8);
-    f->setSpacing(6);
-    auto* title = new QHBoxLayout;
-    title->addWidget(lbl(6));
-    title->addWidget(txtTitulo->widget(), 1);
-    f->addLayout(title);
-    auto* row = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->addWidget(FrPandeo->widget());
-    left->addWidget(FrClase->widget());
-    left->addStretch(1);
-    row->addLayout(left);
-    row->addWidget(FrPlanta->widget());
-    row->addWidget(FrAlzado->widget());
-    f->addLayout(row, 1);
-    f->addWidget(FrGeometria->widget());
+    auto* below = new QHBoxLayout;
+    below->addWidget(FrPandeo->widget(), 0, Qt::AlignTop);
+    below->addWidget(FrClase->widget(), 0, Qt::AlignTop);
+    below->addStretch(1);
+    building::MarcoPilar(*this, lbl(6), {FrGeometria->widget()})->addLayout(below);
 }
 
 void frmPilMet::wireHandlers()
@@ -277,12 +226,8 @@ void frmPilMet::wireHandlers()
     ChRotI->onClick([this] { ChRot_Click(false); });
     ChkArriostradaX->onClick([this] { ChkArriostrada_Click(true); });
     ChkArriostradaY->onClick([this] { ChkArriostrada_Click(false); });
-    for (int k = 0; k < 3; ++k)
-        OpPosPil(k)->onClick([this, k] { OpPosPil_Click(k); });
-    for (int k = 0; k <= 12; ++k)
-        LePil(k)->onChange([this, k] { LePil_Change(k); });
-    for (int k = 0; k <= 3; ++k)
-        TxtQ(k)->onChange([this, k] { TxtQ_Change(k); });
+    esquema_.conecta([this](int k) { OpPosPil_Click(k); }, [this](int k) { LePil_Change(k); },
+                     [this](int k) { TxtQ_Change(k); });
     UCPerfil1->onClick([this] { AsignaCurvas(); });
     txtCurvaX->onChange([this] { txtCurva_Change(*txtCurvaX); });
     txtCurvaY->onChange([this] { txtCurva_Change(*txtCurvaY); });
@@ -418,13 +363,9 @@ void frmPilMet::CmbPlanta_Click()
     // An element being read keeps its stored upper-column tick, enclosure
     // load and use category; the sketch follows the storey.
     const bool reading = core::Run.LeyendoElem;
-    if (!reading) {
-        ChPilSup->setValue(i == 0 ? 0 : 1);
-        const bool si = !core::Units.technical();
-        core::PonCarga(*this, 0, building::CerramientoPlanta(i), 1.0f, i == 0 ? 0 : si ? 1 : 0);
-    }
-    ChPilSup->setVisible(i != 0);
-    esquema_.zapata(i == core::Storeys.NumPlantas + core::Storeys.NumSotanos - 1);
+    esquema_.plantaElegida(i, reading);
+    if (!reading)
+        esquema_.cerramientoPlanta(i);
     const QString letter = LetraCategoria(i);
     controls::Calc.CatUsoPlanta = letter;
     if (reading)
@@ -432,8 +373,7 @@ void frmPilMet::CmbPlanta_Click()
     PonCategoria(*CmbCaso, letter);
     // The factors shown come from the height the box held before this storey.
     CalCargas();
-    const double height = i <= core::BuildingData::MaxAlturas ? double(core::Datos.AltPlanta[i]) : 0.0;
-    LePil(12)->setText(core::Formato2(height));
+    esquema_.alturaPlanta(i);
     Muestra(Todo);
 }
 
@@ -471,11 +411,8 @@ void frmPilMet::LePil_Change(int index)
     if (index == 12 || core::Run.LeyendoElem)
         return;
     const auto e = entrada();
-    if (!e)
+    if (!e || !building::LucesElegidasValidas(*e))
         return;
-    for (int k = 0; k < 3; ++k)
-        if (e->posicion[k] && !building::LucesValidas(k, e->luces))
-            return;
     Recalcula(Todo);
 }
 

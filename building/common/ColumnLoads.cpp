@@ -62,6 +62,14 @@ bool LucesValidas(int position, const std::array<double, 13>& l)
     }
 }
 
+bool LucesElegidasValidas(const EntradaBajada& e)
+{
+    for (int k = 0; k < 3; ++k)
+        if (e.posicion[size_t(k)] && !LucesValidas(k, e.luces))
+            return false;
+    return true;
+}
+
 double AreaCargada(int position, double L1, double L2, double L3, double L4)
 {
     switch (position) {

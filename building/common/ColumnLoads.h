@@ -70,6 +70,10 @@ struct EntradaBajada {
     int rotulaSup = 0, rotulaInf = 0;    // steel, timber: ChRotS, ChRotI values
 };
 
+// Whether the spans of every position chosen in `e` can be used (a span
+// edit recomputes nothing otherwise).
+bool LucesElegidasValidas(const EntradaBajada& e);
+
 // The values the column windows share (units t, m; single precision).
 struct DatosPilar {
     float SumaCargaG = 0, SumaCargaQ = 0;   // G and Q of the column's floor alone (t/m2)

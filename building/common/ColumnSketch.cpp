@@ -1,15 +1,16 @@
 #include "building/common/ColumnSketch.h"
 
 #include "building/common/ColumnLoads.h"
+#include "building/common/ColumnPanels.h"
 #include "controls/elementframe/ElementForm.h"
 #include "core/Subrut.h"
 #include "core/projectfiles/BuildingData.h"
+#include "core/units/LoadBoxes.h"
 #include "core/units/Storeys.h"
 #include "core/units/Units.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Twips.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -25,6 +26,8 @@ constexpr double PlanW = 4200, PlanH = 4500;
 constexpr double PicL = 150, PicT = 120, PicW = 3900, PicH = 3600;
 constexpr double ElevW = 4350, ElevH = 4500;
 constexpr double BoxW = 540, BoxH = 285;
+// The factored forces in the elevation: their captions, then their boxes.
+constexpr double ForceCaptionL = 2480, ForceBoxL = 3060, ForceBoxW = 760;
 
 const long White = RGB(255, 255, 255);
 const long Ink = RGB(40, 40, 40);
@@ -183,9 +186,14 @@ void EsquemaPilar::creaFiguras(Control* planFrame, Control* elevationFrame)
     figLine(el, 1640, slabB, 1760, slabB, Axis);
     figLine(el, 1640, colB, 1760, colB, Axis);
     // Forces.
-    label(el, QStringLiteral("LbEsfuerzos"), -1, QStringLiteral("Esfuerzos mayorados"), 2450, 1880, 1880);
-    label(el, QStringLiteral("LbN"), -1, QStringLiteral("N="), 2550, 2230, 420);
-    label(el, QStringLiteral("LbM"), -1, QStringLiteral("M..... ="), 2550, 2580, 600);
+    // Right of the column to the picture's edge, room for a second line
+    // should a font need it (one line stands where it always did); the
+    // captions beside the boxes end before them.
+    label(el, QStringLiteral("LbEsfuerzos"), -1, QStringLiteral("Esfuerzos mayorados"), 2450, 1740, ElevW - 2450,
+          2 * BoxH)
+        ->setWordWrap(true);
+    label(el, QStringLiteral("LbN"), -1, QStringLiteral("N="), ForceCaptionL, 2230, 420);
+    label(el, QStringLiteral("LbM"), -1, QStringLiteral("M..... ="), ForceCaptionL, 2580, ForceBoxL - ForceCaptionL);
     label(el, QStringLiteral("LbMax"), -1, QStringLiteral("máx"), 3860, 2580, 420);
     label(el, QStringLiteral("LbMin"), -1, QStringLiteral("mín"), 3860, 2900, 420);
     arrowDown(el, 2000, 1000, 1480, Load);
@@ -216,20 +224,9 @@ void EsquemaPilar::colocaDatos()
     controls::ElementForm& f = form_;
     auto lbl = [&](int i) { return f.control(QStringLiteral("Etiqueta"), i).widget(); };
     auto w = [&](const char* name) { return f.control(QString::fromLatin1(name)).widget(); };
-    auto* g = new QGridLayout(f.control(QStringLiteral("UCframe1")).clientWidget());
-    g->setContentsMargins(8, 26, 8, 8);
-    g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(4);
-    g->addWidget(lbl(0), 0, 0);
-    g->addWidget(w("CmbPlanta"), 0, 1, 1, 3);
-    g->addWidget(lbl(4), 1, 0);
-    g->addWidget(w("CmbHorm"), 1, 1);
-    g->addWidget(lbl(3), 1, 2);
-    g->addWidget(w("CmbAcero"), 1, 3);
-    g->addWidget(lbl(2), 2, 0);
-    g->addWidget(w("CmbControl"), 2, 1);
-    g->addWidget(lbl(1), 2, 2);
-    g->addWidget(w("CmbRecub"), 2, 3);
+    PanelDatosPilar(f.control(QStringLiteral("UCframe1")), {{lbl(0), w("CmbPlanta")},
+                                                            {lbl(4), w("CmbHorm"), lbl(3), w("CmbAcero")},
+                                                            {lbl(2), w("CmbControl"), lbl(1), w("CmbRecub")}});
 }
 
 void EsquemaPilar::coloca()
@@ -261,9 +258,9 @@ void EsquemaPilar::coloca()
     place("TxtQ", 0, 400, 400, 640);
     place("lbST", 0, 1080, 420, 700);
     place("lbSI", 0, 1080, 420, 700);
-    place("TxtQ", 3, 3060, 2210, 760);
-    place("TxtQ", 1, 3060, 2560, 760);
-    place("TxtQ", 2, 3060, 2880, 760);
+    place("TxtQ", 3, ForceBoxL, 2210, ForceBoxW);
+    place("TxtQ", 1, ForceBoxL, 2560, ForceBoxW);
+    place("TxtQ", 2, ForceBoxL, 2880, ForceBoxW);
     place("lbST", 1, 2600, 3260, 1500);
     place("lbSI", 1, 2600, 3260, 1500);
     row();
@@ -307,6 +304,12 @@ void EsquemaPilar::posicion(int index)
     for (int k = 0; k < 3; ++k)
         show("LbP1", k, facade);
     show("TxtQ", 0, facade);
+    if (alzado_) {
+        // The enclosure box's unit goes with it, in the project's units.
+        const bool technical = core::Units.technical();
+        show("lbST", 0, facade && technical);
+        show("lbSI", 0, facade && !technical);
+    }
     show("ShSis", -1, !facade);
 }
 
@@ -343,6 +346,38 @@ void EsquemaPilar::ecoCerramiento()
 {
     if (auto* echo = dynamic_cast<platform::Label*>(form_.find(QStringLiteral("LbP1"), 2)))
         echo->setCaption(form_.TxtQ(0)->text());
+}
+
+void EsquemaPilar::conecta(const std::function<void(int)>& posicion, const std::function<void(int)>& luz,
+                           const std::function<void(int)>& carga)
+{
+    for (int k = 0; k < 3; ++k)
+        form_.control(QStringLiteral("OpPosPil"), k).onClick([posicion, k] { posicion(k); });
+    for (int k = 0; k <= 12; ++k)
+        form_.control(QStringLiteral("LePil"), k).onChange([luz, k] { luz(k); });
+    for (int k = 0; k <= 3; ++k)
+        form_.control(QStringLiteral("TxtQ"), k).onChange([carga, k] { carga(k); });
+}
+
+void EsquemaPilar::plantaElegida(int item, bool leyendo)
+{
+    auto& above = dynamic_cast<platform::CheckBox&>(form_.control(QStringLiteral("ChPilSup")));
+    if (!leyendo)
+        above.setValue(item == 0 ? 0 : 1);
+    above.setVisible(item != 0);
+    zapata(item == core::Storeys.NumPlantas + core::Storeys.NumSotanos - 1);
+}
+
+void EsquemaPilar::alturaPlanta(int item)
+{
+    const double height = item <= core::BuildingData::MaxAlturas ? double(core::Datos.AltPlanta[item]) : 0.0;
+    dynamic_cast<platform::TextBox&>(form_.control(QStringLiteral("LePil"), 12)).setText(core::Formato2(height));
+}
+
+void EsquemaPilar::cerramientoPlanta(int item)
+{
+    const bool si = !core::Units.technical();
+    core::PonCarga(form_, 0, CerramientoPlanta(item), 1.0f, item == 0 ? 0 : si ? 1 : 0);
 }
 
 float CerramientoPlanta(int item)

@@ -29,6 +29,8 @@
 // pilarSuperior(), zapata() the elevation; muestraCargas() the refresh of
 // N, Mx, My from building::CalcPilar (in the window's units); the window adds
 // its own take-down runs and loading tests around them.
+#include <functional>
+
 namespace platform {
 class Control;
 }
@@ -59,8 +61,9 @@ public:
     void coloca();
 
     // A position chosen: its picture alone, at the marker; the note on zero
-    // spans for edge and corner; the facade items for edge and corner, the
-    // continuing slab ShSis for an interior column.
+    // spans for edge and corner; the facade items for edge and corner (with
+    // the enclosure box and its unit), the continuing slab ShSis for an
+    // interior column.
     void posicion(int index);
     // The mask over the upper column and the line closing the column top,
     // shown when no column continues above.
@@ -73,6 +76,21 @@ public:
     void muestraCargas(bool axil = true, bool momentos = true);
     // The enclosure box's echo in the sketch (LbP1(2)).
     void ecoCerramiento();
+
+    // Wires the window's handlers of the sketch: the position options
+    // OpPosPil(0..2), the span boxes LePil(0..12) and the load boxes
+    // TxtQ(0..3), each called with the index.
+    void conecta(const std::function<void(int)>& posicion, const std::function<void(int)>& luz,
+                 const std::function<void(int)>& carga);
+    // The sketch steps of a storey choice (item i of CmbPlanta): ChPilSup is
+    // shown below the top storey and, unless an element is being read,
+    // ticked there; the footing under the last storey.
+    void plantaElegida(int item, bool leyendo);
+    // LePil(12) := the storey's height with two decimals (0 past the building data).
+    void alturaPlanta(int item);
+    // The enclosure box TxtQ(0) := the storey's enclosure load in the window's
+    // units: no decimals for the top column or in technical units, one in SI.
+    void cerramientoPlanta(int item);
 
 private:
     controls::ElementForm& form_;

@@ -1,6 +1,7 @@
 #include "controls/pickers/PickerWidgets.h"
 
 #include "core/Subrut.h"
+#include "platform/forms/DesignFonts.h"
 #include "platform/forms/Twips.h"
 #include "platform/numbers/NumberText.h"
 
@@ -283,13 +284,7 @@ void ResizeTwips(QWidget* w, double width, double height)
     w->resize(pw, ph);
 }
 
-QFont PickerFont(bool bold)
-{
-    QFont f = QApplication::font();
-    f.setPixelSize(11);
-    f.setBold(bold);
-    return f;
-}
+QFont PickerFont(bool bold) { return platform::DesignFont(bold); }
 
 QString DiameterSign()
 {

@@ -5,6 +5,10 @@
 
 #include "concrete_floors/frmPilHorm.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+
 using concrete_floors::frmPilHorm;
 using namespace floors_test;
 using platform::Control;
@@ -26,6 +30,14 @@ const QStringList kPartOrder = {
 using ColumnWindow = FloorsWindow<frmPilHorm>;
 
 QStringList forces(frmPilHorm& f) { return {f.TxtQ(3)->text(), f.TxtQ(1)->text(), f.TxtQ(2)->text()}; }
+
+// Where a label's caption stands, in its container's coordinates.
+QRect captionRect(Control& c)
+{
+    auto* l = qobject_cast<QLabel*>(c.widget());
+    const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    return QFontMetrics(l->font()).boundingRect(l->contentsRect(), flags, l->text()).translated(l->pos());
+}
 
 } // namespace
 
@@ -74,8 +86,10 @@ TEST_F(ColumnWindow, SiProjectShowsTheEnclosureWithOneDecimalAndForcesTimesTen)
     core::Units.SistUnidades = 0;
     platform::setDecimalSeparator(QStringLiteral(","));
     frmPilHorm& f = window();
-    EXPECT_TRUE(f.lbSI(0)->visible());
+    // The centre column has no enclosure box, nor its unit.
+    EXPECT_FALSE(f.lbSI(0)->visible());
     EXPECT_FALSE(f.lbST(0)->visible());
+    EXPECT_TRUE(f.lbSI(1)->visible());
     EXPECT_EQ(f.TxtQ(0)->text(), "0");
     EXPECT_EQ(f.LePil(0)->text(), "4,50");
     EXPECT_EQ(f.TxtQ(1)->text(), "0,00");
@@ -85,6 +99,8 @@ TEST_F(ColumnWindow, SiProjectShowsTheEnclosureWithOneDecimalAndForcesTimesTen)
     EXPECT_EQ(f.LePil(12)->text(), "3,00");
     // The edge column of item 2, floors 0 to 2 carried: 65.19 t and 0.20 m·t, in kN and m·kN.
     f.OpPosPil(1)->setValue(true);
+    EXPECT_TRUE(f.lbSI(0)->visible());
+    EXPECT_FALSE(f.lbST(0)->visible());
     f.CmbPlanta->setListIndex(2);
     EXPECT_EQ(forces(f), (QStringList{"651,93", "1,98", "0,00"}));
 }
@@ -180,8 +196,61 @@ TEST_F(ColumnWindow, PositionChoiceShowsItsPictureAndTheFacadeItems)
             EXPECT_EQ(f.control(QStringLiteral("LineP2"), j).visible(), k > 0);
         EXPECT_EQ(f.control(QStringLiteral("LbP1"), 2).visible(), k > 0);
         EXPECT_EQ(f.TxtQ(0)->visible(), k > 0);
+        EXPECT_EQ(f.lbST(0)->visible(), k > 0);   // the box's unit goes with it
+        EXPECT_FALSE(f.lbSI(0)->visible());
+        EXPECT_TRUE(f.lbST(1)->visible());
         EXPECT_EQ(f.control(QStringLiteral("ShSis")).visible(), k == 0);
         EXPECT_EQ(f.control(QStringLiteral("LbCotaPuedeValorCero")).visible(), k > 0);
+    }
+}
+
+// The factored forces' captions stand whole in the elevation: each inside
+// its label and the picture, and "N=" and "M..... =" clear of their boxes.
+TEST_F(ColumnWindow, FactoredForceCaptionsStandWholeBesideTheirBoxes)
+{
+    frmPilHorm& f = window();
+    f.show();
+    QApplication::processEvents();
+    const QRect picture = f.control(QStringLiteral("PctAlzado")).widget()->rect();
+    struct Case {
+        const char* caption;
+        int box;   // TxtQ(box) beside it; -1 none
+    };
+    for (const Case& c : {Case{"LbEsfuerzos", -1}, Case{"LbN", 3}, Case{"LbM", 1}}) {
+        Control& label = f.control(QString::fromLatin1(c.caption));
+        const QRect used = captionRect(label);
+        EXPECT_TRUE(label.widget()->geometry().contains(used)) << c.caption;
+        EXPECT_TRUE(picture.contains(used)) << c.caption;
+        if (c.box >= 0) {
+            EXPECT_LE(used.right(), f.TxtQ(c.box)->widget()->x()) << c.caption;
+        }
+    }
+}
+
+// In both section pictures, with every bar group shown, no caption lies
+// under a picker, box or check.
+TEST_F(ColumnWindow, SectionCaptionsStandClearOfPickersAndBoxes)
+{
+    frmPilHorm& f = window();
+    f.show();
+    for (int k : {3, 4})
+        f.ChPil(k)->setValue(1);
+    const QStringList kinds = {"TextBox", "CheckBox", "UCNumDiam", "UCNumDiamSep"};
+    for (int shape : {0, 1}) {
+        f.CmbForma->setListIndex(shape);
+        QApplication::processEvents();
+        const Control* picture = shape == 0 ? static_cast<Control*>(f.PctCuadr) : static_cast<Control*>(f.PctCir);
+        for (Control* label : f.members(QStringLiteral("Etiqueta"))) {
+            if (label->container() != picture)
+                continue;
+            const QRect used = captionRect(*label);
+            for (Control* c : f.controls()) {
+                if (c->container() == picture && c->visible() && kinds.contains(c->typeName())) {
+                    EXPECT_FALSE(used.intersects(c->widget()->geometry()))
+                        << label->get(QStringLiteral("Caption")).toStdString() << " under " << c->name().toStdString();
+                }
+            }
+        }
     }
 }
 

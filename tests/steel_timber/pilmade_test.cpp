@@ -119,6 +119,11 @@ TEST_F(TimberColumn, FreshWindowShowsTheTopColumnAtTheCentre)
     EXPECT_EQ(f.LePil(12)->text(), "3.00");
     EXPECT_EQ(f.LePil(8)->text(), "5.15");
     EXPECT_EQ(f.TxtQ(0)->text(), "0");
+    // No enclosure box at the centre, nor its unit; the forces keep theirs.
+    EXPECT_FALSE(f.TxtQ(0)->visible());
+    EXPECT_FALSE(f.lbST(0)->visible());
+    EXPECT_FALSE(f.lbSI(0)->visible());
+    EXPECT_TRUE(f.lbST(1)->visible());
     EXPECT_TRUE(f.PctCuadr->visible());
     EXPECT_FALSE(f.PctCir->visible());
     // The top floor on 22.5 m2: (1.35 x 0.45 + 1.5 x 0.18) x 22.5; no column
@@ -127,6 +132,9 @@ TEST_F(TimberColumn, FreshWindowShowsTheTopColumnAtTheCentre)
     EXPECT_FLOAT_EQ(controls::Calc.GammaG, 1.35f);
     EXPECT_FLOAT_EQ(controls::Calc.GammaQ, 1.5f);
     EXPECT_TRUE(ui.prompts().empty());
+    f.OpPosPil(1)->setValue(true);
+    EXPECT_TRUE(f.TxtQ(0)->visible());
+    EXPECT_TRUE(f.lbST(0)->visible());
 }
 
 TEST_F(TimberColumn, WorkedExampleInTheWindowAndBothHinges)

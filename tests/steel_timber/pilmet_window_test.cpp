@@ -215,12 +215,16 @@ TEST_F(SteelColumnWindow, SiProjectShowsTheEnclosureWithOneDecimalAndForcesTimes
     core::Units.SistUnidades = 0;
     platform::setDecimalSeparator(QStringLiteral(","));
     frmPilMet& f = window();
-    EXPECT_TRUE(f.lbSI(0)->visible());
+    EXPECT_TRUE(f.lbSI(1)->visible());
+    EXPECT_FALSE(f.lbSI(0)->visible());   // no enclosure box at the centre
     EXPECT_EQ(f.LePil(0)->text(), "4,50");
     EXPECT_EQ(f.TxtQ(3)->text(), "197,44");
     EXPECT_EQ(f.TxtBetaX->text(), "0,62");
     f.CmbPlanta->setListIndex(1);
     EXPECT_EQ(f.TxtQ(0)->text(), "7,5");   // 3 m x 0.25 t/m2 = 750 kg/m, 7.5 kN/m
+    f.OpPosPil(2)->setValue(true);
+    EXPECT_TRUE(f.lbSI(0)->visible());
+    EXPECT_FALSE(f.lbST(0)->visible());
 }
 
 TEST_F(SteelColumnWindow, PositionShowsTheBeamsOrTheFacade)
@@ -232,6 +236,9 @@ TEST_F(SteelColumnWindow, PositionShowsTheBeamsOrTheFacade)
         EXPECT_EQ(f.UCViga(2)->visible(), k == 0) << k;
         EXPECT_TRUE(f.UCViga(1)->visible());
         EXPECT_EQ(f.TxtQ(0)->visible(), k > 0) << k;
+        EXPECT_EQ(f.lbST(0)->visible(), k > 0) << k;   // the box's unit goes with it
+        EXPECT_FALSE(f.lbSI(0)->visible()) << k;
+        EXPECT_TRUE(f.lbST(1)->visible()) << k;
         EXPECT_EQ(f.Ptpilar(k)->visible(), true) << k;
         EXPECT_EQ(f.control(QStringLiteral("ShSis")).visible(), k == 0) << k;
     }

@@ -3,6 +3,7 @@
 #include "support/forms_ScriptedResponder.h"
 #include "support/user_Folders.h"
 
+#include "platform/forms/DesignFonts.h"
 #include "platform/forms/Forms.h"
 
 #include <QApplication>
@@ -37,6 +38,8 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vericasta 3"));
+    // Windows are looked at and measured in the program's own fonts.
+    platform::useDesignFonts();
     // A steady text cursor: a grab of a window must not depend on when the
     // caret blinks, which under a loaded machine it otherwise would.
     QApplication::setCursorFlashTime(0);
