@@ -6,9 +6,48 @@
 #include <random>
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace imaging::io {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+PathKind kindOf(int statResult, const struct stat& st)
+{
+    if (statResult != 0)
+        return errno == ENOENT || errno == ENOTDIR ? PathKind::Absent : PathKind::Unknown;
+    if (S_ISREG(st.st_mode))
+        return PathKind::RegularFile;
+    if (S_ISDIR(st.st_mode))
+        return PathKind::Directory;
+    if (S_ISLNK(st.st_mode))
+        return PathKind::SymbolicLink;
+    return PathKind::Special;
+}
+
+} // namespace
+
+PathKind pathKind(const std::string& path)
+{
+    struct stat st {};
+    const int r = ::stat(path.c_str(), &st);
+    return kindOf(r, st);
+}
+
+PathKind linkKind(const std::string& path)
+{
+    struct stat st {};
+    const int r = ::lstat(path.c_str(), &st);
+    return kindOf(r, st);
+}
+
+bool isRegularFileOrAbsent(const std::string& path)
+{
+    const PathKind kind = pathKind(path);
+    return kind == PathKind::RegularFile || kind == PathKind::Absent;
+}
 
 AtomicFile::AtomicFile(fs::path target) : target_(std::move(target)) {}
 

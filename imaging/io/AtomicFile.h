@@ -11,6 +11,24 @@
 
 namespace imaging::io {
 
+// What stands at a path. A symbolic link counts as what it points to (a link
+// to nothing as Absent); `linkKind` tells links apart.
+enum class PathKind {
+    Absent,
+    RegularFile,
+    Directory,
+    SymbolicLink,  // only from linkKind()
+    Special,       // FIFO, socket, character or block device
+    Unknown,       // cannot be told (no permission to look, ...): errno says why
+};
+PathKind pathKind(const std::string& path);
+PathKind linkKind(const std::string& path);
+
+// Whether `path` names a regular file (through a link too) or nothing at all.
+// Anything else must not be opened for reading or replaced: opening a FIFO
+// blocks until someone writes to it.
+bool isRegularFileOrAbsent(const std::string& path);
+
 class AtomicFile {
 public:
     explicit AtomicFile(std::filesystem::path target);

@@ -3,6 +3,8 @@
 #include "platform/RunError.h"
 #include "platform/files/FileNames.h"
 
+#include "imaging/io/AtomicFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -61,6 +63,13 @@ void write(const QString& target, const QByteArray& bytes)
 }
 
 } // namespace
+
+bool isRegularFileOrAbsent(const QString& path)
+{
+    return imaging::io::isRegularFileOrAbsent(QFile::encodeName(path).toStdString());
+}
+
+QString notARegularFile() { return QStringLiteral("no es un archivo normal"); }
 
 void setWriteFailureHook(WriteFailureHook hook) { failureHook() = std::move(hook); }
 

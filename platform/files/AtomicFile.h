@@ -17,6 +17,12 @@ namespace platform {
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
 
+// Whether `path` names a regular file (through a link too) or nothing at all.
+// A FIFO, socket or device, or a folder, is neither read nor replaced; the
+// reason given for it is notARegularFile().
+bool isRegularFileOrAbsent(const QString& path);
+QString notARegularFile(); // "no es un archivo normal"
+
 // The whole file; error 53 when it does not exist, 75 when unreadable.
 QByteArray readFileBytes(const QString& path);
 

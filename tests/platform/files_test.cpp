@@ -142,6 +142,26 @@ TEST(AtomicFile, NoWriteGoesThroughASymbolicLinkAndFailuresSayWhy)
     EXPECT_FALSE(nameFits(QString(NameMax - TemporarySuffixMax - 1, u'a') + QStringLiteral("ñ")));
 }
 
+TEST(AtomicFile, OnlyRegularFilesOrNothingCanBeReadOrReplaced)
+{
+    QTemporaryDir dir;
+    const QByteArray base = QFile::encodeName(dir.path());
+    put(dir.filePath("normal.~HJ"), "x");
+    ASSERT_EQ(::mkfifo((base + "/fifo.~HJ").constData(), 0644), 0);
+    QDir(dir.path()).mkdir("Carpeta.~HJ");
+    ASSERT_TRUE(QFile::link(dir.filePath("normal.~HJ"), dir.filePath("enlace.~HJ")));
+    ASSERT_TRUE(QFile::link(dir.filePath("fifo.~HJ"), dir.filePath("enlace-fifo.~HJ")));
+    const struct {
+        const char* name;
+        bool plain;
+    } cases[] = {{"normal.~HJ", true}, {"no-hay.~HJ", true},  {"fifo.~HJ", false},
+                 {"Carpeta.~HJ", false}, {"enlace.~HJ", true}, {"enlace-fifo.~HJ", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(isRegularFileOrAbsent(dir.filePath(c.name)), c.plain) << c.name;
+    EXPECT_FALSE(isRegularFileOrAbsent(QStringLiteral("/dev/null")));
+    EXPECT_EQ(notARegularFile(), QStringLiteral("no es un archivo normal"));
+}
+
 TEST(FileNames, NamesThisSystemCannotReadAreGivenInWindows1252)
 {
     QTemporaryDir dir;
