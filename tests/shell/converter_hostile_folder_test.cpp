@@ -262,7 +262,7 @@ TEST_F(ConverterHostileFolderTest, ADiskThatFillsUpLeavesEveryFileOldOrNewAndNam
         testsupport::FileSizeLimit full(1500);
         shown = convertAll();
     }
-    ASSERT_TRUE(shown.startsWith(QStringLiteral("M1307\r\n\r\n"))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("M1307\r\n\r\n"))) << shown.toStdString();
     QStringList named;
     for (const QString& line : shown.split(QStringLiteral("\r\n")).mid(3))
         if (!line.isEmpty() && line != QStringLiteral("M1953"))
