@@ -1,5 +1,6 @@
 #include "imaging/io/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -35,6 +36,17 @@ std::string folderOf(const std::string& path)
     return path.substr(0, slash);
 }
 
+thread_local SyncGroup* currentGroup = nullptr;
+
+void syncFolderNow(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 // Six letters or digits, as mkstemp makes, but the file is opened with the
 // usual permissions rather than 0600.
 std::string randomSuffix()
@@ -68,6 +80,23 @@ bool isRegularFileOrAbsent(const std::string& path)
 {
     const PathKind kind = pathKind(path);
     return kind == PathKind::RegularFile || kind == PathKind::Absent;
+}
+
+SyncGroup::SyncGroup()
+{
+    if (!currentGroup) {
+        currentGroup = this;
+        owner_ = true;
+    }
+}
+
+SyncGroup::~SyncGroup()
+{
+    if (!owner_)
+        return;
+    currentGroup = nullptr;
+    for (const std::string& folder : folders_)
+        syncFolderNow(folder);
 }
 
 AtomicFile::AtomicFile(std::string target) : target_(std::move(target)) {}
@@ -168,11 +197,14 @@ bool AtomicFile::finish()
 // that cannot be synced leaves exactly that, so it is no failure.
 void AtomicFile::syncFolder() const
 {
-    const int fd = ::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    const std::string folder = folderOf(target_);
+    if (!currentGroup) {
+        syncFolderNow(folder);
         return;
-    ::fsync(fd);
-    ::close(fd);
+    }
+    std::vector<std::string>& folders = currentGroup->folders_;
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+        folders.push_back(folder);
 }
 
 bool AtomicFile::commit()

@@ -38,6 +38,25 @@ PathKind linkKind(const std::string& path);
 // blocks until someone writes to it.
 bool isRegularFileOrAbsent(const std::string& path);
 
+// Many files written in a row (a conversion): while a group lives on this
+// thread, a commit leaves the sync of its folder to the group, which syncs
+// each folder once when it ends. Each file is still either old or new after
+// a crash at any moment, since its data are on the disk before its rename;
+// only the new names wait for the end of the group to be on the disk too.
+// A group made inside another one adds nothing: the outermost syncs.
+class SyncGroup {
+public:
+    SyncGroup();
+    ~SyncGroup();
+    SyncGroup(const SyncGroup&) = delete;
+    SyncGroup& operator=(const SyncGroup&) = delete;
+
+private:
+    friend class AtomicFile;
+    bool owner_ = false;
+    std::vector<std::string> folders_;
+};
+
 class AtomicFile {
 public:
     // Why a write did not happen. System: a system call failed, and

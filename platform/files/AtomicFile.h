@@ -10,6 +10,7 @@
 // access, 76 path not found, 70 permission denied, 61 disk full, 57 I/O
 // error, 52 bad file name) whose description says why and whose source is
 // the file.
+#include "imaging/io/AtomicFile.h"
 #include "platform/RunError.h"
 
 #include <QByteArray>
@@ -17,10 +18,6 @@
 
 #include <functional>
 #include <vector>
-
-namespace imaging::io {
-class AtomicFile;
-}
 
 namespace platform {
 
@@ -48,6 +45,10 @@ inline constexpr int TemporarySuffixMax = 15;
 // Whether a file of this name (no folder) and its temporary sibling both fit
 // the file system.
 bool nameFits(const QString& fileName);
+
+// While one lives, the writes made sync their folders once, when it goes
+// (a conversion writes hundreds of files in one folder).
+using SyncGroup = imaging::io::SyncGroup;
 
 // The error a write that failed in the routine below stands for (its reason
 // in the program's words), with `target` as its source.

@@ -5,6 +5,7 @@
 #include "core/elementfiles/ElementMessages.h"
 #include "core/elementfiles/ElementOps.h"
 #include "platform/RunError.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
 #include "platform/forms/Responder.h"
 
@@ -172,6 +173,9 @@ ConversionResult RunConversion(ConversionHost& host, ConversionWindows& windows)
     Tally tally;
     {
         BusyScope busy(host);
+        // Every file is synced before it replaces the old one; the folder
+        // once, at the end of the run, before the run says what it wrote.
+        platform::SyncGroup folderSync;
         const QString folder = host.folder();
         // Files only: no subfolders, no hidden files.
         const QStringList files = platform::listFolder(folder, QDir::Files);
