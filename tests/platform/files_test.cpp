@@ -231,6 +231,14 @@ TEST(AtomicFile, AFifoOrDeviceInTheFilesPlaceIsRefusedAndLeftAlone)
             EXPECT_EQ(e.description, errorDescription(75) + QStringLiteral(": ") + notARegularFile());
         }
     }
+    // Nor is one copied: reading it would block as well.
+    try {
+        copyFileAtomically(fifo, dir.filePath("copia.~CE"));
+        ADD_FAILURE() << "copied";
+    } catch (const RunError& e) {
+        EXPECT_EQ(e.number, 75);
+        EXPECT_TRUE(e.description.endsWith(notARegularFile()));
+    }
     char byte = 0;
     EXPECT_LE(::read(reader, &byte, 1), 0) << "written into the FIFO";
     ::close(reader);
