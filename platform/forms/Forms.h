@@ -10,6 +10,8 @@
 // Code that knows the class uses Forms::instance<T>() / Forms::get<T>().
 #include "platform/forms/Form.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 #include <map>
@@ -30,6 +32,8 @@ public:
         typeNames()[std::type_index(typeid(F))] = name;
     }
     static bool isRegistered(const QString& name);
+    // Every registered name as it was registered, sorted.
+    static QStringList registeredNames();
 
     // The shared instance by name, created when needed but not loaded;
     // nullptr for a name without an instance or a registered class.
