@@ -6,6 +6,7 @@
 #include "support/language_support.h"
 
 #include "controls/button/UCButton.h"
+#include "controls/elementframe/ElementForm.h"
 #include "core/ElementTable.h"
 #include "core/Messages.h"
 #include "core/RunState.h"
@@ -321,6 +322,12 @@ TEST_F(WindowFit, EveryWindowShowsItsCaptionsWholeItsBoxesUncoveredAndFitsTheScr
             QApplication::processEvents();
         if (!form->isLoaded())
             continue;
+        // An element window shows the example's element, picked as the user does.
+        if (auto* element = dynamic_cast<controls::ElementForm*>(form); element && element->List1->listCount() > 0) {
+            element->List1->setListIndex(0);
+            for (int pass = 0; pass < 3; ++pass)
+                QApplication::processEvents();
+        }
         QWidget* top = form->window();
         top->grab().save(shots + u'/' + name + QStringLiteral(".png"));
         for (const QString& f : cutCaptions(*form) + coveredBoxes(*form))
