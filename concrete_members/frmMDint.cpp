@@ -35,8 +35,8 @@ namespace {
 enum { Hormigon = 0, Acero = 1, Madera = 2, Fabrica = 3 };
 
 // Panel of the lintel type and materials, twips.
-constexpr double DatosW = 6700, DatosH = 2400;
-constexpr double MaterialX = 120, MaterialY = 700, MaterialW = 6460, MaterialH = 1650;
+constexpr double DatosW = 6700, DatosH = 2280;
+constexpr double MaterialX = 120, MaterialY = 660, MaterialW = 6460, MaterialH = 1575;
 
 // Wall sketch.
 constexpr double MuroW = 6600, MuroH = 3900;

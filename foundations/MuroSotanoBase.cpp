@@ -172,7 +172,10 @@ controls::UCZapatas* MuroSotanoBase::ArmMuro(int i)
     p->setAnchoZap(100);
     p->setNumBarras(r == 0 ? QStringLiteral("6") : QStringLiteral("5"));
     const double l = r < 2 ? 3300 : 4650;
-    const double t = r % 2 == 1 ? WallTop[k] + 250 : (WallTop[k] + WallBottom[k]) / 2 + 150;
+    // The deepest storey's picture holds the slab over it: its upper
+    // pickers stand lower, clear of the slab's box.
+    const double upper = WallTop[k] + (k == 0 ? 350 : 250);
+    const double t = r % 2 == 1 ? upper : (WallTop[k] + WallBottom[k]) / 2 + 150;
     p->move(l + d_.dx, t + d_.dy);
     return p;
 }

@@ -218,7 +218,7 @@ void frmMuros::createStored()
         auto* op = create(OpTramo, i, pos);
         op->move(l, 1900, 255, 255);
     };
-    option(2, 2090);
+    option(2, 2220);   // right of the pier the single span ends at
     box(17, "4.90", PctCotas(0), 700, 40);
     option(0, 1050);
     option(3, 4040);

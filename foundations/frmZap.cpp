@@ -10,6 +10,8 @@
 #include "platform/forms/Twips.h"
 
 #include <QGridLayout>
+#include <QLabel>
+#include <QPalette>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -310,11 +312,17 @@ void frmZap::createLabels()
     for (int k = 0; k < 2; ++k) {
         auto* d = create(LbDist, k, plan);
         d->setCaption(QStringLiteral("cm."));
+        // Opaque on the drawing, like the box beside it: the dimension
+        // line passes under the unit instead of through it.
+        QPalette p = d->label()->palette();
+        p.setColor(QPalette::Window, platform::FromVbColor(White));
+        d->label()->setPalette(p);
+        d->label()->setAutoFillBackground(true);
     }
-    LbDist(0)->move(2450, 4070, 400, 240);
+    LbDist(0)->move(2450, 4070, 300, 240);
     LbDist(1)->move(5560, 2300, 400, 240);
     Etiqueta(*this, Picture5, QStringLiteral("x"), 450, 40, 140);
-    Etiqueta(*this, Picture5, QStringLiteral("y"), 150, 400, 140);
+    Etiqueta(*this, Picture5, QStringLiteral("y"), 150, 330, 140);
     int ejes = 0;
     auto axis = [&](double x1, double y1, double x2, double y2) {
         auto* l = create<platform::Line>(QStringLiteral("LnEjes"), ejes++, Picture5);

@@ -560,8 +560,11 @@ void frmEscMade::buildTemplate()
     for (const char* t : {"Idem gral.", "C14", "C16", "C18", "C22", "C24", "C27", "C30", "C35", "C40", "D30", "D35",
                           "D40", "D50", "D60", "D70", "GL24", "GL28", "GL32", "GL36"})
         CmbResis->addItem(QString::fromLatin1(t));
-    filas(UCframe1, {{QStringLiteral("Planta"), CmbPlanta}, {QStringLiteral("Servicio"), CmbServi},
-                     {QStringLiteral("Resistente"), CmbResis}, {QString(), clases}});
+    clases->widget()->setFixedSize(70, 22);
+    filas(UCframe1,
+          {{QStringLiteral("Planta"), CmbPlanta}, {QStringLiteral("Servicio"), CmbServi},
+           {QStringLiteral("Resistente"), CmbResis}, {QString(), clases}},
+          2);
     filas(UCframe2, {{QStringLiteral("Flector"), TxtRes3}, {QStringLiteral("Corte"), TxtRes2},
                      {QStringLiteral("Flecha act."), TxtRes1}, {QStringLiteral("Cumple"), TxtRes4}});
     for (Ctl<platform::TextBox>* r : {&TxtRes1, &TxtRes2, &TxtRes3, &TxtRes4})

@@ -96,6 +96,7 @@ void frmForMade::buildControls()
     ev->addWidget(LblTab->widget());
     ev->addWidget(FrFuego->widget());
     ev->addStretch(1);
+    cmdAyuda->widget()->setFixedSize(70, 22);
 
     dispone(extra,
             {{QStringLiteral("Planta"), CmbPlanta}, {QStringLiteral("Partición"), Combo1},

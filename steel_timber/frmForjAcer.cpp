@@ -78,10 +78,12 @@ void frmForjAcer::buildControls()
     pg->setContentsMargins(8, 26, 8, 6);
     pg->setVerticalSpacing(4);
     pg->addWidget(UCPerfil1->widget(), 0, 0, 1, 2);
+    cmbClase->widget()->setFixedWidth(90);
     pg->addWidget(cmbClase->widget(), 1, 0);
     cmdClase->widget()->setFixedSize(70, 22);
     pg->addWidget(cmdClase->widget(), 1, 1);
     pg->setRowStretch(2, 1);
+    pg->setColumnStretch(2, 1);
     auto* ev = new QVBoxLayout(extra->clientWidget());
     ev->setContentsMargins(4, 4, 4, 4);
     ev->addWidget(ChInclinado->widget());

@@ -139,7 +139,9 @@ void ElementForm::arrangeFrame()
     auto* inner = new QVBoxLayout(recDat.clientWidget());
     inner->setContentsMargins(6, 24, 6, 6);
     inner->addWidget(List1->widget());
-    recDat.widget()->setMinimumSize(180, 120);
+    // No taller than the buttons beside it need: the data frame below
+    // takes the window's height.
+    recDat.widget()->setMinimumSize(180, 100);
     top->addWidget(recDat.widget(), 1);
 
     auto* data = new QGridLayout;

@@ -109,6 +109,8 @@ public:
     std::function<void()> focusEntered;
     QSize closedSize;
     QSize sizeHint() const override { return closedSize; }
+    // A layout short of room never squeezes the picker below its own size.
+    QSize minimumSizeHint() const override { return closedSize; }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

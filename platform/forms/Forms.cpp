@@ -13,6 +13,7 @@ namespace {
 // still loaded then unloads through the lists above it.
 struct Registry {
     QHash<QString, Forms::Factory> factories;              // key: lower-case name
+    QHash<QString, QString> spelled;                       // lower-case name -> as registered
     std::map<std::type_index, Form*> byType;
     std::vector<Form*> loaded;
     std::map<QString, std::unique_ptr<Form>> instances;    // key: lower-case name
@@ -35,6 +36,7 @@ std::map<std::type_index, QString>& Forms::typeNames()
 void Forms::registerClass(const QString& name, Factory factory)
 {
     registry().factories.insert(name.toLower(), std::move(factory));
+    registry().spelled.insert(name.toLower(), name);
 }
 
 bool Forms::isRegistered(const QString& name) { return registry().factories.contains(name.toLower()); }
@@ -45,6 +47,15 @@ void Forms::restoreRegistrations(const Registrations& saved)
 {
     registry().factories = saved.factories;
     typeNames() = saved.names;
+}
+
+QStringList Forms::registeredNames()
+{
+    QStringList names;
+    for (auto it = registry().factories.cbegin(); it != registry().factories.cend(); ++it)
+        names << registry().spelled.value(it.key(), it.key());
+    names.sort(Qt::CaseInsensitive);
+    return names;
 }
 
 Form* Forms::instance(const QString& name)

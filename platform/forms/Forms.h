@@ -11,6 +11,7 @@
 #include "platform/forms/Form.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -32,6 +33,8 @@ public:
         typeNames()[std::type_index(typeid(F))] = name;
     }
     static bool isRegistered(const QString& name);
+    // Every registered name as it was registered, sorted.
+    static QStringList registeredNames();
 
     // The shared instance by name, created when needed but not loaded;
     // nullptr for a name without an instance or a registered class.

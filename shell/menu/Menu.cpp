@@ -6,6 +6,7 @@
 #include "platform/forms/Twips.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -291,7 +292,12 @@ void Menu::layOut()
         buttons->addWidget(b->widget());
     }
     middle->addLayout(buttons);
+    // The progress of a conversion has a place of its own, two lines high
+    // whether it shows or not, so that nothing moves while it runs.
     LbEstado->setWordWrap(true);
+    LbEstado->label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QFontMetrics status(LbEstado->label()->font());
+    LbEstado->widget()->setFixedHeight(status.lineSpacing() + status.height());
     middle->addWidget(LbEstado->widget());
 
     // Description.

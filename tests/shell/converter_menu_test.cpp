@@ -4,7 +4,15 @@
 #include "support/converter_StandIns.h"
 #include "support/menu_Fixture.h"
 
+#include "support/language_support.h"
+
+#include "core/language/CargaMensajes.h"
+#include "shell/converter/ConversionRun.h"
 #include "shell/converter/Converter.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 
 using converter_support::kNew;
 using converter_support::WindowsStandIn;
@@ -80,6 +88,57 @@ TEST_F(ConverterMenuTest, SecondRunOnAnotherProjectStartsFromItsOwnFilesAndClear
     EXPECT_EQ(second.log.filter("HJ"), QStringList({"HJ load", "HJ B", "HJ C", "HJ close"}));
     EXPECT_EQ(read("Uno/A.~HJ"), kNew);
     EXPECT_EQ(read("Dos/C.~HJ"), kNew);
+}
+
+// The progress line has its own place: the contents list, the version row
+// and the buttons stay where they are before, during and after a run, and
+// the longest progress text of the Spanish pack fits in that place.
+TEST_F(ConverterMenuTest, TheProgressLineMovesNothing)
+{
+    beamProject("Obra", {"A"});
+    shell::Menu& m = open();
+    pick(m, "Obra");
+    QApplication::processEvents();
+    const auto places = [&m] {
+        std::vector<std::string> at;
+        for (const platform::Control* c : {static_cast<platform::Control*>(m.Outlin), static_cast<platform::Control*>(m.Lbvers),
+                                           static_cast<platform::Control*>(m.UCBconvertir), static_cast<platform::Control*>(m.LbEstado)}) {
+            const QRect r = c->widget()->geometry();
+            at.push_back(QStringLiteral("%1 %2,%3 %4x%5").arg(c->name()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString());
+        }
+        return at;
+    };
+    const std::vector<std::string> before = places();
+
+    WindowsStandIn windows(folderOf("Obra"), {"CE", "HJ"});
+    windows.datos = datos("Vericasta 3", "3.5");
+    std::vector<std::string> during;
+    windows.whileConverting = [&] {
+        QApplication::processEvents();
+        during = places();
+    };
+    ui.expectMsg("M1307", platform::MsgStyle::Information);
+    shell::ConvierteObra(m, windows);
+    ASSERT_FALSE(during.empty());
+    EXPECT_EQ(during, before);
+    QApplication::processEvents();
+    EXPECT_EQ(places(), before);
+
+    // The longest text it shows, in Spanish: the longest element name and
+    // a count of three figures.
+    language_support::installPack(QStringLiteral("lng/Español"), QString::fromUtf8("Español"));
+    ASSERT_TRUE(core::CargaMensajes());
+    core::TablaElementos();
+    QString longest;
+    for (const QString& code : core::Tabla.TablaCodigo)
+        if (const QString text = shell::ProgressText(code, 999); text.size() > longest.size())
+            longest = text;
+    language_support::removePacks();
+    QLabel* line = m.LbEstado->label();
+    const QRect used =
+        QFontMetrics(line->font()).boundingRect(line->contentsRect(), Qt::TextWordWrap | Qt::AlignLeft, longest);
+    EXPECT_LE(used.height(), line->contentsRect().height()) << longest.toStdString();
+    EXPECT_LE(used.width(), line->contentsRect().width()) << longest.toStdString();
 }
 
 } // namespace
