@@ -45,7 +45,7 @@
 
 namespace {
 
-class AutoResponder : public platform::Responder {
+class AutoResponder : public platform::UnattendedResponder {
 public:
     int msgBox(const QString& text, int style, const QString&) override
     {
@@ -58,11 +58,6 @@ public:
         return platform::Answer::Ok;
     }
     QString inputBox(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
-    void runModal(platform::Form& form) override { form.hide(); }
-    QString chooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&, const QString&) override { return false; }
     bool errorReport(const QString& routine, const platform::RunError& error) override
     {
         std::fprintf(stderr, "[error] %s: %d %s\n", qUtf8Printable(routine), error.number,

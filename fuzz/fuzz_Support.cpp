@@ -14,15 +14,9 @@ namespace {
 constexpr int kRetries = 4;
 int reports = 0;
 
-class SilentResponder : public platform::Responder {
+class SilentResponder : public platform::UnattendedResponder {
 public:
     int msgBox(const QString&, int, const QString&) override { return platform::Answer::Ok; }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    void runModal(platform::Form& form) override { form.hide(); }
-    QString chooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&, const QString&) override { return false; }
     bool errorReport(const QString&, const platform::RunError&) override { return ++reports <= kRetries; }
 };
 

@@ -192,6 +192,14 @@ bool AtomicFile::finish()
     return true;
 }
 
+bool AtomicFile::published()
+{
+    committed_ = true;
+    temp_.clear();
+    syncFolder();
+    return true;
+}
+
 // The new name is on the disk only once the folder is: without this, a crash
 // soon after could bring back the old file (never an empty one). A folder
 // that cannot be synced leaves exactly that, so it is no failure.
@@ -220,10 +228,7 @@ bool AtomicFile::commit()
         ::chmod(temp_.c_str(), mode_);
     if (::rename(temp_.c_str(), target_.c_str()) != 0)
         return fail(Failure::System, "rename", errno);
-    committed_ = true;
-    temp_.clear();
-    syncFolder();
-    return true;
+    return published();
 }
 
 bool AtomicFile::commitNew()
@@ -233,10 +238,7 @@ bool AtomicFile::commitNew()
     // A hard link publishes the file only while the name is free.
     if (::link(temp_.c_str(), target_.c_str()) == 0) {
         ::unlink(temp_.c_str());
-        committed_ = true;
-        temp_.clear();
-        syncFolder();
-        return true;
+        return published();
     }
     const int error = errno;
     if (error == EEXIST || linkKind(target_) != PathKind::Absent)
@@ -245,10 +247,7 @@ bool AtomicFile::commitNew()
     if (error == EPERM || error == EOPNOTSUPP || error == EXDEV || error == EMLINK) {
         if (::rename(temp_.c_str(), target_.c_str()) != 0)
             return fail(Failure::System, "rename", errno);
-        committed_ = true;
-        temp_.clear();
-        syncFolder();
-        return true;
+        return published();
     }
     return fail(error == ENOENT ? Failure::NoFolder : Failure::System, "rename", error);
 }

@@ -101,6 +101,8 @@ private:
     bool fail(Failure failure, const char* step, int error = 0);
     bool checkTarget();
     void syncFolder() const;
+    // The temporary file now stands under the target's name.
+    bool published();
 
     std::string target_;
     std::string temp_;

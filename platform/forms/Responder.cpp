@@ -123,6 +123,8 @@ Responder* current = nullptr;
 
 } // namespace
 
+void UnattendedResponder::runModal(Form& form) { form.hide(); }
+
 void SetErrorWindow(std::function<bool(const QString& routine, const RunError& error)> show)
 {
     programResponder().errorWindow = std::move(show);

@@ -67,6 +67,20 @@ public:
     virtual bool errorReport(const QString& routine, const RunError& error) = 0;
 };
 
+// A responder with nobody to ask, for runs without a user: modal windows
+// close at once, input boxes give nothing and every file, folder or printer
+// choice is cancelled. What to answer message boxes and error reports is
+// the run's own decision.
+class UnattendedResponder : public Responder {
+public:
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    void runModal(Form& form) override;
+    QString chooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseFolder(const QString&, const QString&) override { return {}; }
+    bool choosePrinter(QPrinter&, const QString&) override { return false; }
+};
+
 // The responder in use (the program's own until another is installed).
 Responder& responder();
 // Installs `r` (nullptr: back to the program's own); returns the previous one.

@@ -202,7 +202,7 @@ namespace {
 // Answers whatever a run on a full disk asks (which writes fail depends on
 // the sizes of the files): OK to every message, "Retry" to every error
 // report, and keeps the completion message.
-class AnswersEverything : public platform::Responder {
+class AnswersEverything : public platform::UnattendedResponder {
 public:
     AnswersEverything() : previous_(platform::installResponder(this)) {}
     ~AnswersEverything() override { platform::installResponder(previous_); }
@@ -212,12 +212,6 @@ public:
             completion = text;
         return platform::Answer::Ok;
     }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    void runModal(platform::Form& form) override { form.hide(); }
-    QString chooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&, const QString&) override { return false; }
     bool errorReport(const QString&, const platform::RunError&) override { return true; }
 
     QString completion;

@@ -20,7 +20,7 @@
 #include "platform/text/Cp1252.h"
 #include "shell/RegisterWindows.h"
 #include "shell/converter/ConversionTable.h"
-#include "support/forms_ScriptedResponder.h"
+#include "support/shell_ProgramWindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,18 +43,8 @@ const QMap<QString, QStringList> kKept = {
     {QStringLiteral("frmSuelo"), {QStringLiteral("txtAng")}},
 };
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using testsupport::readAll;
+using testsupport::writeAll;
 
 // A number as a user types it: whole or with one or two decimals.
 QString randomNumber(std::mt19937& rng)
@@ -122,27 +112,9 @@ QByteArray randomTabFile(platform::Form& form, const QByteArray& fresh, std::mt1
     return platform::encodeCp1252(out.join(QStringLiteral("\r\n")));
 }
 
-class ElementRoundTrip : public ::testing::Test {
+class ElementRoundTrip : public testsupport::ProgramWindowsTest {
 protected:
-    void SetUp() override
-    {
-        for (int n = 1; n <= core::MessageTable::Count; ++n)
-            core::Msg.set(n, QStringLiteral("M%1").arg(n));
-        core::TablaElementos();
-        core::Obra.reset();
-        core::Run.reset();
-        controls::Calc.reset();
-        core::Obra.RutaObra = folder.path();
-        core::Units.SistUnidades = 1;
-        core::Storeys.NumPlantas = 3;
-        core::Storeys.NumSotanos = 2;
-        shell::RegistraVentanas();
-    }
-    void TearDown() override
-    {
-        platform::Forms::reset();
-        core::Msg.reset();
-    }
+    ElementRoundTrip() : ProgramWindowsTest(2) {}
 
     QString dataPath(const QString& code) const { return folder.filePath(kTitulo + QStringLiteral(".~") + code); }
 
@@ -167,9 +139,6 @@ protected:
         EXPECT_EQ(first, second) << what << ": the second save differs from the first";
         return first;
     }
-
-    QTemporaryDir folder;
-    testsupport::ScriptedResponder ui;
 };
 
 TEST_F(ElementRoundTrip, RandomStoredValuesSurviveSaveLoadSaveInBothLayouts)

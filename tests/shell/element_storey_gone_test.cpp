@@ -17,7 +17,7 @@
 #include "platform/text/Cp1252.h"
 #include "shell/RegisterWindows.h"
 #include "shell/converter/ConversionTable.h"
-#include "support/forms_ScriptedResponder.h"
+#include "support/shell_ProgramWindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,47 +31,15 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testsupport::readAll;
+using testsupport::writeAll;
 
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-class StoreyGone : public ::testing::Test {
+class StoreyGone : public testsupport::ProgramWindowsTest {
 protected:
-    void SetUp() override
-    {
-        for (int n = 1; n <= core::MessageTable::Count; ++n)
-            core::Msg.set(n, QStringLiteral("M%1").arg(n));
-        core::TablaElementos();
-        core::Obra.reset();
-        core::Run.reset();
-        controls::Calc.reset();
-        core::Obra.RutaObra = folder.path();
-        core::Units.SistUnidades = 1;
-        core::Storeys.NumPlantas = 3;
-        core::Storeys.NumSotanos = 1;
-        shell::RegistraVentanas();
-    }
-    void TearDown() override
-    {
-        platform::Forms::reset();
-        core::Msg.reset();
-        core::Storeys.reset();
-    }
+    StoreyGone() : ProgramWindowsTest(1) {}
 
     QString inFolder(const QString& name) const { return folder.filePath(name); }
     QStringList files() const { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); }
-
-    QTemporaryDir folder;
-    testsupport::ScriptedResponder ui;
 };
 
 // Every text box but the title holding `value`.

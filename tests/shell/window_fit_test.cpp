@@ -50,7 +50,7 @@ constexpr int kTitleBar = 30;
 
 // Answers whatever a window asks while it opens and records it; nothing
 // here is about what the windows ask, only how they look.
-class AnswersAnything : public platform::Responder {
+class AnswersAnything : public platform::UnattendedResponder {
 public:
     AnswersAnything() : previous_(platform::installResponder(this)) {}
     ~AnswersAnything() override { platform::installResponder(previous_); }
@@ -64,12 +64,6 @@ public:
             ? platform::Answer::No
             : platform::Answer::Cancel;
     }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    void runModal(platform::Form& form) override { form.hide(); }
-    QString chooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&, const QString&) override { return false; }
     bool errorReport(const QString& routine, const platform::RunError& error) override
     {
         errors << routine + QStringLiteral(": ") + error.description;
