@@ -76,7 +76,7 @@ void aplica(platform::Form& form, const Bloque& b, const QString& property, cons
         c.set(QStringLiteral("ListIndex"), QString::number(platform::textToInteger16(value)));
         break;
     case StoredKind::CheckBox:
-        c.set(QStringLiteral("Value"), QString::number(platform::toInteger16(platform::valText(value))));
+        c.set(QStringLiteral("Value"), QString::number(platform::toInteger16(platform::valFinite(value))));
         break;
     case StoredKind::OptionButton:
         c.set(QStringLiteral("Value"), platform::textToBool(value) ? QStringLiteral("True") : QStringLiteral("False"));

@@ -105,8 +105,11 @@ bool LeeDatos(const QByteArray& bytes, DatosObra& obra)
     platform::RecordReader r(content, platform::FieldKinds::Checked);
 
     const QString tag = r.text();
-    // A version that is not a plain version number is no version.
-    const float version = float(platform::versionNumber(r.bare()).value_or(0.0));
+    // A version that is not a plain version number is no version; one that
+    // is no finite number at all ("nan", "1e999") is a damaged file.
+    const QString versionText = r.bare();
+    platform::valFinite(versionText);
+    const float version = float(platform::versionNumber(versionText).value_or(0.0));
     QString word;
     Campo(1, tag, word, u' ');
     if (word != QLatin1String("Vericasta") || std::floor(version) != 3.0f) {

@@ -2,6 +2,7 @@
 // control order, read back into a fresh window, refusals and reader rules.
 #include "core/elementfiles/FormStateRecords.h"
 #include "core/elementfiles/FormStateTab.h"
+#include "platform/files/ReadFile.h"
 #include "platform/text/Cp1252.h"
 #include "support/elementfile_Window.h"
 
@@ -207,6 +208,9 @@ TEST_F(ElementFileTest, ReadErrorsGoToTheReportAndRetryKeepsWhatWasSet)
         "CmbTipo [ComboBox]\t.ListIndex\tabc",   // no number
         "CmbTipo [ComboBox]\t.ListIndex\t7",     // beyond the list
         "OpApoyo(0) [OptionButton]\t.Value\tquiz\xe1",
+        "ChVoladizo [CheckBox]\t.Value\tnan",      // no finite number
+        "ChVoladizo [CheckBox]\t.Value\t-inf",
+        "OpApoyo(0) [OptionButton]\t.Value\tnan",
     };
     for (const QByteArray& bad : cases) {
         SCOPED_TRACE(bad.toStdString());
