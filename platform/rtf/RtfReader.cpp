@@ -22,6 +22,7 @@ namespace {
 // Limits that keep hostile input cheap. Real documents stay far below them.
 constexpr int kMaxDepth = 1000;     // nested groups kept; deeper ones share the last state
 constexpr int kMaxColumns = 63;     // cells per table row, as word processors allow
+constexpr int kRowBatch = 512;      // table rows added at a time
 constexpr int kMaxTabStops = 64;    // tab stops per paragraph
 constexpr int kMaxColours = 1024;   // entries of the colour table
 constexpr int kMaxFontName = 256;   // characters of one font name
@@ -682,8 +683,11 @@ private:
         if (rowEnded_) {
             flush();
             paragraphDue_ = false;
-            table_->appendRows(1);
-            ++row_;
+            // Rows come in batches: adding rows makes the table rebuild its
+            // whole cell grid, once per batch rather than once per row. The
+            // rows a batch has left over go when the table ends.
+            if (++row_ >= table_->rows())
+                table_->appendRows(std::min(std::max(1, table_->rows()), kRowBatch));
             col_ = 0;
             rowEnded_ = false;
             moveToCell_ = true;
@@ -739,6 +743,8 @@ private:
     {
         flush();
         paragraphDue_ = false;
+        if (table_->rows() > row_ + 1)
+            table_->removeRows(row_ + 1, table_->rows() - row_ - 1);
         table_ = nullptr;
         rowEnded_ = false;
         moveToCell_ = false;
