@@ -6,6 +6,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/ReadFile.h"
 #include "platform/text/Cp1252.h"
 
 #include <cmath>

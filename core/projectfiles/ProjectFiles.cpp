@@ -7,6 +7,7 @@
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
+#include "platform/files/ReadFile.h"
 #include "platform/forms/Responder.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/settings/Settings.h"
@@ -192,7 +193,9 @@ void LeeGrabaObra(QString& fichero, QString& modo, QString& texto)
         return;
     }
     const QString path = ConBarra(Obra.RutaObra) + fichero;
-    const bool exists = platform::fileExists(path);
+    // A FIFO, socket or device of that name counts as there: reading it is
+    // refused with its reason, so the message names it.
+    const bool exists = platform::entryExists(path);
 
     if (modo == QLatin1String("I")) {
         if (!exists)
@@ -213,9 +216,11 @@ void LeeGrabaObra(QString& fichero, QString& modo, QString& texto)
 
     try {
         const QString real = platform::resolvePath(path);
-        if (descr && modo == QLatin1String("L"))
-            texto = LeeDescripcion(platform::readFileBytes(real));
-        else if (descr)
+        if (descr && modo == QLatin1String("L")) {
+            const QByteArray bytes = platform::readFileBytes(real);
+            platform::checkLineLengths(bytes, real);
+            texto = LeeDescripcion(bytes);
+        } else if (descr)
             platform::writeTextFile(real, texto + QStringLiteral("\r\n"));
         else if (modo == QLatin1String("L")) {
             DatosObra obra = DatosObra::compartidos();

@@ -93,15 +93,4 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
     }
 }
 
-QByteArray readFileBytes(const QString& path)
-{
-    const QString source = resolvePath(path);
-    QFile file(source);
-    if (!QFileInfo(source).isFile())
-        throw RunError(53, {}, source);
-    if (!file.open(QIODevice::ReadOnly))
-        throw RunError(75, {}, source);
-    return file.readAll();
-}
-
 } // namespace platform

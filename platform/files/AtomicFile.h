@@ -23,9 +23,6 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes);
 bool isRegularFileOrAbsent(const QString& path);
 QString notARegularFile(); // "no es un archivo normal"
 
-// The whole file; error 53 when it does not exist, 75 when unreadable.
-QByteArray readFileBytes(const QString& path);
-
 // The longest name a file system holds, in bytes, and the longest ending a
 // temporary sibling adds to a name while it is written (the program's
 // writers use ".XXXXXX", ".xxxxxxxx.tmp" and ".~tmp" with ten digits).

@@ -1,6 +1,7 @@
 #include "platform/rtf/RichTextEdit.h"
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"

@@ -2,6 +2,7 @@
 
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 #include "platform/text/Cp1252.h"
 
 namespace platform {

@@ -4,6 +4,7 @@
 #include "core/elementfiles/ElementOps.h"
 #include "core/elementfiles/FormStateTab.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Cp1252.h"
 #include "support/elementfile_Window.h"
