@@ -7,11 +7,13 @@
 
 #include "core/language/TraduceForm.h"
 #include "platform/files/FileNames.h"
+#include "support/hang_Guard.h"
 #include "support/language_support.h"
 #include "platform/forms/Twips.h"
 #include "platform/rtf/RichTextEdit.h"
 
 #include <QImage>
+#include <QTest>
 #include <QUrl>
 
 namespace listado_test {
@@ -395,6 +397,47 @@ TEST_F(ListadoWindow, ClosingShowsTheMainWindow)
     w.Salir->click();
     EXPECT_FALSE(w.isLoaded());
     EXPECT_TRUE(platform::Forms::instance(QStringLiteral("Menu"))->isVisible());
+}
+
+// A listing and a fragment each holding one paragraph of 10 MB (no listing
+// has one; laying it out used to freeze the window): the window shows its
+// beginning and says it is cut, within seconds, and the box takes no edit,
+// so it still holds, and would save, exactly what the file holds.
+TEST_F(ListadoWindow, AParagraphOfTenMegabytesIsShownCutAndTheFileKept)
+{
+    fixtureProject();
+    const QByteArray huge = "{\\rtf1\\ansi Principio " + QByteArray(10'000'000, 'a') + "\\par}";
+    put(QStringLiteral("listado.rtf"), huge);
+    put(QStringLiteral("V-1.lHJ"), huge);
+    hang_guard::expectFinishesWithin(60, [&] {
+        Listado& w = window();
+        w.show();
+        const auto expectShownCut = [&](const char* what) {
+            SCOPED_TRACE(what);
+            const QString text = w.Texto->text();
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Principio aaaa")));
+            EXPECT_TRUE(text.endsWith(platform::RichTextEdit::cutNotice()));
+            EXPECT_LT(text.size(), 2 * platform::RichTextEdit::MaxShownParagraph);
+            EXPECT_TRUE(w.Texto->edit()->isReadOnly());
+            EXPECT_TRUE(w.Texto->textRtf() == huge);
+            w.window()->grab();
+        };
+        // The listing, which the window otherwise lets the user edit.
+        EXPECT_FALSE(w.Texto->locked());
+        expectShownCut("listado.rtf");
+        w.Texto->edit()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w.Texto->edit(), QStringLiteral("x"));
+        EXPECT_FALSE(w.Guardar->enabled());
+        EXPECT_TRUE(w.Texto->textRtf() == huge);
+
+        w.Lista->setListIndex(indexOf(*w.Lista, QStringLiteral("HJ: V-1")));
+        expectShownCut("V-1.lHJ");
+        // An ordinary fragment after it is shown whole.
+        w.Lista->setListIndex(indexOf(*w.Lista, QStringLiteral("HJ: V-2")));
+        EXPECT_TRUE(w.Texto->text().contains(QStringLiteral("Viga V-2")));
+        EXPECT_FALSE(w.Texto->edit()->shownCut());
+    });
+    EXPECT_TRUE(read(QStringLiteral("listado.rtf")) == huge);
 }
 
 TEST_F(ListadoWindow, LooksRightOffscreen)
