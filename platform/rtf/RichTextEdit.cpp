@@ -45,7 +45,7 @@ bool cutLongParagraphs(QTextDocument& doc)
 
 QString RichTextEdit::cutNotice()
 {
-    return QStringLiteral(" […] (el párrafo es demasiado largo para mostrarlo entero; el texto no se puede modificar)");
+    return QStringLiteral(" […] (el texto es demasiado largo para mostrarlo entero y no se puede modificar)");
 }
 
 RichTextEdit::RichTextEdit(QWidget* parent) : QTextEdit(parent)
@@ -68,12 +68,23 @@ void RichTextEdit::replaceDocument(const QByteArray& data, bool isRtf)
 {
     auto* doc = new QTextDocument(this);
     doc->setDefaultFont(document()->defaultFont());
+    bool whole = true;
     if (isRtf)
-        rtf::readDocument(data, *doc);
+        whole = rtf::readDocument(data, *doc);
     else
         doc->setPlainText(QString::fromUtf8(data));
     const bool wasCut = cut_;
     cut_ = cutLongParagraphs(*doc);
+    if (!whole) {
+        // The reader stopped at its limit: the notice ends what is shown.
+        QTextCursor end(doc);
+        end.movePosition(QTextCursor::End);
+        QTextCharFormat notice;
+        notice.setFontItalic(true);
+        end.insertBlock();
+        end.insertText(cutNotice().trimmed(), notice);
+        cut_ = true;
+    }
     doc->setModified(false);
     const QPointer<QTextDocument> old = document(); // the view deletes its own first one
     assigning_ = true;
