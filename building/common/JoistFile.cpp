@@ -47,23 +47,15 @@ QString firstField(const QString& line)
 std::vector<LineaFichero> LineasFichero(const QByteArray& bytes)
 {
     std::vector<LineaFichero> lines;
+    const QByteArrayView all(bytes);
     qsizetype start = 0;
-    while (start < bytes.size()) {
-        const qsizetype lf = bytes.indexOf('\n', start);
-        LineaFichero l;
-        if (lf < 0) {
-            l.content = bytes.mid(start);
-            start = bytes.size();
-        } else {
-            l.content = bytes.mid(start, lf - start);
-            l.end = "\n";
-            start = lf + 1;
-        }
-        if (l.content.endsWith('\r')) {
-            l.content.chop(1);
-            l.end.prepend('\r');
-        }
-        lines.push_back(std::move(l));
+    while (start < all.size()) {
+        const qsizetype lf = all.indexOf('\n', start);
+        const qsizetype stop = lf < 0 ? all.size() : lf;                  // where the content ends
+        const qsizetype next = lf < 0 ? all.size() : lf + 1;              // where the next line starts
+        const qsizetype cr = stop > start && all[stop - 1] == '\r' ? 1 : 0;
+        lines.push_back({all.sliced(start, stop - cr - start), all.sliced(stop - cr, next - stop + cr)});
+        start = next;
     }
     return lines;
 }
@@ -108,8 +100,8 @@ QByteArray RenuevaViguetas(const QByteArray& bytes, const QString& key, const QS
     renewed.reserve(bytes.size() + 128);
     for (const LineaFichero& l : LineasFichero(bytes)) {
         const bool match = !key.isEmpty() && firstField(platform::decodeCp1252(l.content)) == key;
-        renewed += match ? replacement : l.content;
-        renewed += l.end;
+        renewed.append(match ? QByteArrayView(replacement) : l.content);
+        renewed.append(l.end);
     }
     return renewed;
 }
