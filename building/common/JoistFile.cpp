@@ -48,6 +48,7 @@ std::vector<LineaFichero> LineasFichero(const QByteArray& bytes)
 {
     std::vector<LineaFichero> lines;
     const QByteArrayView all(bytes);
+    lines.reserve(size_t(all.count('\n')) + 1);
     qsizetype start = 0;
     while (start < all.size()) {
         const qsizetype lf = all.indexOf('\n', start);
