@@ -112,6 +112,9 @@ public:
     // True when the last Aceptar_Click saved DATOS.~CE (and the listing);
     // false when a write failed and the window stayed open.
     bool Grabado = false;
+    // True when the last Aceptar_Click wrote DATOS.~CE, whether or not its
+    // listing could be written after it.
+    bool DatosEscritos = false;
 
     // When the window is loaded but not shown and the building data or the
     // open project changed since its boxes were filled, loads it again from

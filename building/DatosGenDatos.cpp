@@ -196,6 +196,7 @@ void DatosGen::pasaPanMat()
 void DatosGen::Aceptar_Click()
 {
     Grabado = false;
+    DatosEscritos = false;
     ensureLoaded();
     // A window nobody showed may hold another project's data.
     refresca();
@@ -208,6 +209,7 @@ void DatosGen::Aceptar_Click()
     core::LeeGrabaObra(fichero, modo, respuesta);
     if (respuesta == QLatin1String("No"))
         return;   // reported by the writer; the user's entries stay
+    DatosEscritos = true;
     if (!grabaListado())
         return;
     if (readSetting(setting::CapturaPantallas) == QLatin1String("Si")) {

@@ -8,6 +8,7 @@
 #include "imaging/io/AtomicFile.h"
 #include "imaging/jpeg/cJpeg.h"
 #include "imaging/png/SavePNG.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Responder.h"
@@ -81,14 +82,14 @@ Bytes encodeJpg(const imaging::PixelBuffer& pic)
 void putInPlace(const Bytes& bytes, const QString& file)
 {
     imaging::io::AtomicFile out(localName(file));
-    if (!out.create() || !out.write(bytes)) {
-        report(file, QString::fromLocal8Bit(out.error().c_str()));
+    if (!out.create() || !out.write(bytes) || !out.finish()) {
+        report(file, platform::writeError(out, file).description);
         return;
     }
     if (!makeRoom(file))
         return;
     if (!out.commit())
-        report(file, QString::fromLocal8Bit(out.error().c_str()));
+        report(file, platform::writeError(out, file).description);
 }
 
 void saveAs(const imaging::PixelBuffer& pic, const QString& Fname)

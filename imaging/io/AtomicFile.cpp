@@ -1,16 +1,15 @@
 #include "imaging/io/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <random>
-#include <system_error>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace imaging::io {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -25,6 +24,40 @@ PathKind kindOf(int statResult, const struct stat& st)
     if (S_ISLNK(st.st_mode))
         return PathKind::SymbolicLink;
     return PathKind::Special;
+}
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+thread_local SyncGroup* currentGroup = nullptr;
+
+void syncFolderNow(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Six letters or digits, as mkstemp makes, but the file is opened with the
+// usual permissions rather than 0600.
+std::string randomSuffix()
+{
+    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<int> pick(0, int(sizeof kChars) - 2);
+    std::string suffix = ".";
+    for (int i = 0; i < 6; ++i)
+        suffix += kChars[pick(random)];
+    return suffix;
 }
 
 } // namespace
@@ -49,80 +82,208 @@ bool isRegularFileOrAbsent(const std::string& path)
     return kind == PathKind::RegularFile || kind == PathKind::Absent;
 }
 
-AtomicFile::AtomicFile(fs::path target) : target_(std::move(target)) {}
-
-AtomicFile::~AtomicFile()
+SyncGroup::SyncGroup()
 {
+    if (!currentGroup) {
+        currentGroup = this;
+        owner_ = true;
+    }
+}
+
+SyncGroup::~SyncGroup()
+{
+    if (!owner_)
+        return;
+    currentGroup = nullptr;
+    for (const std::string& folder : folders_)
+        syncFolderNow(folder);
+}
+
+AtomicFile::AtomicFile(std::string target) : target_(std::move(target)) {}
+
+AtomicFile::~AtomicFile() { discard(); }
+
+bool AtomicFile::fail(Failure failure, const char* step, int error)
+{
+    failure_ = failure;
+    step_ = step;
+    errno_ = error;
     discard();
+    return false;
+}
+
+// Looks at the target without opening it.
+bool AtomicFile::checkTarget()
+{
+    struct stat st {};
+    if (::lstat(target_.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return true;
+        return fail(errno == ENOTDIR ? Failure::NoFolder : Failure::System, "create", errno);
+    }
+    if (S_ISLNK(st.st_mode))
+        return fail(Failure::SymbolicLink, "create");
+    if (S_ISDIR(st.st_mode))
+        return fail(Failure::Directory, "create");
+    if (!S_ISREG(st.st_mode))
+        return fail(Failure::NotRegular, "create");
+    keepMode_ = true;
+    mode_ = st.st_mode & 07777;
+    return true;
 }
 
 bool AtomicFile::create()
 {
-    // No file is ever written in the place of a symbolic link.
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(target_, ec))) {
-        error_ = target_.string() + " is a symbolic link; nothing is written through it";
+    if (fd_ >= 0 || !temp_.empty() || committed_)
         return false;
-    }
-    std::random_device random;
-    for (int attempt = 0; attempt < 64; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".%08x.tmp", unsigned(random()));
-        fs::path candidate = target_;
-        candidate += suffix;
-        // "x": fail rather than open a file that already exists.
-        file_ = std::fopen(candidate.c_str(), "wbx");
-        if (file_) {
-            temp_ = std::move(candidate);
+    failure_ = Failure::None;
+    if (!checkTarget())
+        return false;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string candidate = target_ + randomSuffix();
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            fd_ = fd;
+            temp_ = candidate;
+            finished_ = false;
+            if (keepMode_ && ::fchmod(fd_, mode_) != 0)
+                return fail(Failure::System, "create", errno);
             return true;
         }
-        if (errno != EEXIST)
-            break;
+        if (errno == EEXIST)
+            continue;
+        return fail(errno == ENOENT || errno == ENOTDIR ? Failure::NoFolder : Failure::System, "create", errno);
     }
-    error_ = "cannot create a file beside " + target_.string() + ": " + std::strerror(errno);
-    return false;
+    return fail(Failure::System, "create", EEXIST);
 }
 
-bool AtomicFile::write(const std::vector<std::uint8_t>& bytes)
+bool AtomicFile::write(const void* data, std::size_t size)
 {
-    if (!file_)
+    if (fd_ < 0 || finished_)
         return false;
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
-    const int savedErrno = errno;
-    const bool closed = std::fclose(file_) == 0;
-    file_ = nullptr;
-    if (written && closed)
-        return true;
-    error_ = "cannot write " + temp_.string() + ": " + std::strerror(written ? errno : savedErrno);
-    return false;
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd_, p, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(Failure::System, "write", errno);
+        }
+        if (n == 0)
+            return fail(Failure::System, "write", EIO);
+        p += n;
+        size -= std::size_t(n);
+    }
+    return true;
+}
+
+bool AtomicFile::finish()
+{
+    if (fd_ < 0 || finished_)
+        return finished_;
+    // File systems that cannot sync say EINVAL; there is nothing more to do.
+    if (::fdatasync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP)
+        return fail(Failure::System, "sync", errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR)
+        return fail(Failure::System, "close", errno);
+    finished_ = true;
+    return true;
+}
+
+// The new name is on the disk only once the folder is: without this, a crash
+// soon after could bring back the old file (never an empty one). A folder
+// that cannot be synced leaves exactly that, so it is no failure.
+void AtomicFile::syncFolder() const
+{
+    const std::string folder = folderOf(target_);
+    if (!currentGroup) {
+        syncFolderNow(folder);
+        return;
+    }
+    std::vector<std::string>& folders = currentGroup->folders_;
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+        folders.push_back(folder);
 }
 
 bool AtomicFile::commit()
 {
-    if (temp_.empty() || file_)
+    if (temp_.empty() || committed_ || !finish())
         return false;
-    std::error_code ec;
-    fs::rename(temp_, target_, ec);
-    if (ec) {
-        error_ = "cannot replace " + target_.string() + ": " + ec.message();
+    // Looked at again: something may have taken the name meanwhile.
+    const bool keep = keepMode_;
+    const unsigned mode = mode_;
+    if (!checkTarget())
         return false;
-    }
+    if (keepMode_ && (!keep || mode != mode_))
+        ::chmod(temp_.c_str(), mode_);
+    if (::rename(temp_.c_str(), target_.c_str()) != 0)
+        return fail(Failure::System, "rename", errno);
     committed_ = true;
     temp_.clear();
+    syncFolder();
     return true;
+}
+
+bool AtomicFile::commitNew()
+{
+    if (temp_.empty() || committed_ || !finish())
+        return false;
+    // A hard link publishes the file only while the name is free.
+    if (::link(temp_.c_str(), target_.c_str()) == 0) {
+        ::unlink(temp_.c_str());
+        committed_ = true;
+        temp_.clear();
+        syncFolder();
+        return true;
+    }
+    const int error = errno;
+    if (error == EEXIST || linkKind(target_) != PathKind::Absent)
+        return fail(Failure::Exists, "rename", EEXIST);
+    // File systems without hard links: the name was free a moment ago.
+    if (error == EPERM || error == EOPNOTSUPP || error == EXDEV || error == EMLINK) {
+        if (::rename(temp_.c_str(), target_.c_str()) != 0)
+            return fail(Failure::System, "rename", errno);
+        committed_ = true;
+        temp_.clear();
+        syncFolder();
+        return true;
+    }
+    return fail(error == ENOENT ? Failure::NoFolder : Failure::System, "rename", error);
 }
 
 void AtomicFile::discard()
 {
-    if (file_) {
-        std::fclose(file_);
-        file_ = nullptr;
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
     }
     if (!temp_.empty() && !committed_) {
-        std::error_code ec;
-        fs::remove(temp_, ec);
+        ::unlink(temp_.c_str());
         temp_.clear();
     }
+}
+
+std::string AtomicFile::error() const
+{
+    switch (failure_) {
+    case Failure::None:
+        return {};
+    case Failure::SymbolicLink:
+        return target_ + " is a symbolic link; nothing is written through it";
+    case Failure::Directory:
+        return target_ + " is a folder";
+    case Failure::NotRegular:
+        return target_ + " is not a regular file";
+    case Failure::NoFolder:
+        return "the folder of " + target_ + " does not exist";
+    case Failure::Exists:
+        return target_ + " exists already";
+    case Failure::System:
+        break;
+    }
+    return "cannot " + step_ + " " + target_ + ": " + std::strerror(errno_);
 }
 
 } // namespace imaging::io

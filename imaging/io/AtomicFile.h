@@ -1,11 +1,20 @@
 #pragma once
-// A file written in full under a temporary name in the target's folder and
-// then renamed to the target, so the target is never left half-written: a
-// failed write leaves any existing file as it was.
+// The one way the program writes a file. The bytes go to a temporary file in
+// the target's folder; every write and the close are checked and the data
+// are synced to the disk before the temporary file is renamed over the
+// target, and the folder is synced after the rename. Whatever fails, the
+// temporary file is removed and the target is left as it was, so after a
+// failure, or a crash at any moment, the target holds either its old bytes
+// or all of the new ones.
+//
+// Only a regular file is ever replaced: a symbolic link, a folder, or a
+// FIFO, socket or device in the target's place is refused before anything
+// is created, and is never opened (opening a FIFO would block).
+//
+// Plain C++ and POSIX, no Qt: the image writers use it as they are, and
+// platform/files/AtomicFile.h wraps it for the rest of the program.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,32 +38,80 @@ PathKind linkKind(const std::string& path);
 // blocks until someone writes to it.
 bool isRegularFileOrAbsent(const std::string& path);
 
+// Many files written in a row (a conversion): while a group lives on this
+// thread, a commit leaves the sync of its folder to the group, which syncs
+// each folder once when it ends. Each file is still either old or new after
+// a crash at any moment, since its data are on the disk before its rename;
+// only the new names wait for the end of the group to be on the disk too.
+// A group made inside another one adds nothing: the outermost syncs.
+class SyncGroup {
+public:
+    SyncGroup();
+    ~SyncGroup();
+    SyncGroup(const SyncGroup&) = delete;
+    SyncGroup& operator=(const SyncGroup&) = delete;
+
+private:
+    friend class AtomicFile;
+    bool owner_ = false;
+    std::vector<std::string> folders_;
+};
+
 class AtomicFile {
 public:
-    explicit AtomicFile(std::filesystem::path target);
-    ~AtomicFile(); // removes the temporary file unless committed
+    // Why a write did not happen. System: a system call failed, and
+    // errorNumber() holds its errno (ENOSPC, EACCES, EFBIG, ...).
+    enum class Failure { None, SymbolicLink, Directory, NotRegular, NoFolder, Exists, System };
+
+    explicit AtomicFile(std::string target);
+    ~AtomicFile(); // discards unless committed
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    // Creates the temporary file; false when none can be made.
+    // Checks what stands at the target and creates the temporary file. A new
+    // file gets the usual permissions (0666 less the umask); a replaced file
+    // keeps its own.
     bool create();
-    // Writes the bytes and closes the temporary file; false on any failure.
-    bool write(const std::vector<std::uint8_t>& bytes);
-    // Puts the written file in place of the target; false on failure.
+    // Appends bytes to the temporary file; may be called any number of times.
+    bool write(const void* data, std::size_t size);
+    bool write(const std::vector<std::uint8_t>& bytes) { return write(bytes.data(), bytes.size()); }
+    // Syncs the data to the disk and closes the temporary file. Done by
+    // commit() when not called before; callers that write several files can
+    // finish each and commit them afterwards.
+    bool finish();
+    // Renames the finished file over the target and syncs the folder.
     bool commit();
-    // Removes the temporary file.
+    // The same, but only while nothing has the target's name: Exists when
+    // something has, and then nothing is changed.
+    bool commitNew();
+    // Removes the temporary file (nothing when already committed).
     void discard();
 
-    const std::filesystem::path& target() const { return target_; }
-    // What went wrong, for a message.
-    const std::string& error() const { return error_; }
+    const std::string& target() const { return target_; }
+    const std::string& temporary() const { return temp_; }
+    Failure failure() const { return failure_; }
+    int errorNumber() const { return errno_; }
+    // The step that failed ("create", "write", "sync", "close", "rename"),
+    // empty when none did.
+    const std::string& step() const { return step_; }
+    // What went wrong in plain words, for a report or a log.
+    std::string error() const;
 
 private:
-    std::filesystem::path target_;
-    std::filesystem::path temp_;
-    std::FILE* file_ = nullptr;
+    bool fail(Failure failure, const char* step, int error = 0);
+    bool checkTarget();
+    void syncFolder() const;
+
+    std::string target_;
+    std::string temp_;
+    int fd_ = -1;
+    bool finished_ = false;
     bool committed_ = false;
-    std::string error_;
+    bool keepMode_ = false;
+    unsigned mode_ = 0;
+    Failure failure_ = Failure::None;
+    int errno_ = 0;
+    std::string step_;
 };
 
 } // namespace imaging::io

@@ -8,7 +8,8 @@ enum class WriteStatus {
     Written,       // the file is in place
     EmptyPicture,  // a picture without pixels: nothing written
     CannotDelete,  // an older file of that name could not be removed: nothing written
-    CannotHandle,  // no file could be created in the folder: nothing written
+    CannotHandle,  // no file could be created in the folder, or something other than
+                   // a regular file (a link, a folder, a FIFO) has the name: nothing written
     WriteFailed,   // writing or putting the file in place failed: any older file is untouched
 };
 

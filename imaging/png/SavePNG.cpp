@@ -155,7 +155,8 @@ WriteResult cSavePNG::SavePNGinFile(const PixelBuffer& pic, const std::string& F
     io::AtomicFile file(FileName);
     if (!file.create())
         return {WriteStatus::CannotHandle, kCannotHandle, file.error()};
-    if (!file.write(bytes))
+    // Synced before an older file goes to the recycle bin.
+    if (!file.write(bytes) || !file.finish())
         return {WriteStatus::WriteFailed, {}, file.error()};
 
     std::error_code ec;

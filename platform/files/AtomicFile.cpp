@@ -7,7 +7,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -26,43 +28,76 @@ WriteFailures*& innermost()
 
 [[noreturn]] void fail(int number, const QString& target, const QString& why = {})
 {
-    QString description = errorDescription(number);
-    if (!why.isEmpty())
-        description += QStringLiteral(": ") + why;
-    throw RunError(number, description, target);
+    throw writeError(number, target, why);
 }
 
 void write(const QString& target, const QByteArray& bytes)
 {
-    const QFileInfo info(target);
-    // Checked first: a link to a folder or to nowhere is still a link.
-    if (info.isSymLink())
-        fail(75, target, QStringLiteral("es un enlace simbólico y no se escribe a través de él"));
-    if (!info.absoluteDir().exists())
-        fail(76, target);
-    if (info.isDir())
-        fail(75, target, QStringLiteral("en su lugar hay una carpeta"));
-    if (!nameFits(info.fileName()))
+    if (!QFileInfo(target).isSymLink() && !nameFits(QFileInfo(target).fileName()))
         fail(52, target, QStringLiteral("el nombre es demasiado largo para el sistema de archivos"));
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (file.error() == QFileDevice::PermissionsError)
-            fail(70, target);
-        fail(75, target);
-    }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        fail(61, target);
-    }
+    imaging::io::AtomicFile file(QFile::encodeName(target).toStdString());
+    if (!file.create() || !file.write(bytes.constData(), std::size_t(bytes.size())) || !file.finish())
+        throw writeError(file, target);
     if (failureHook() && failureHook()(target)) {
-        file.cancelWriting();
+        file.discard();
         fail(75, target);
     }
     if (!file.commit())
-        fail(75, target);
+        throw writeError(file, target);
 }
 
 } // namespace
+
+RunError writeError(int number, const QString& target, const QString& why)
+{
+    QString description = errorDescription(number);
+    if (!why.isEmpty())
+        description += QStringLiteral(": ") + why;
+    return RunError(number, description, target);
+}
+
+RunError writeError(const imaging::io::AtomicFile& file, const QString& target)
+{
+    using Failure = imaging::io::AtomicFile::Failure;
+    switch (file.failure()) {
+    case Failure::SymbolicLink:
+        return writeError(75, target, QStringLiteral("es un enlace simbólico y no se escribe a través de él"));
+    case Failure::Directory:
+        return writeError(75, target, QStringLiteral("en su lugar hay una carpeta"));
+    case Failure::NotRegular:
+        return writeError(75, target, notARegularFile());
+    case Failure::NoFolder:
+        return writeError(76, target);
+    case Failure::Exists:
+        return writeError(58, target);
+    case Failure::None:
+    case Failure::System:
+        break;
+    }
+    switch (file.errorNumber()) {
+    case ENOSPC:
+        return writeError(61, target);
+    case EDQUOT:
+        return writeError(61, target, QStringLiteral("se ha agotado la cuota de disco"));
+    case EFBIG:
+        return writeError(75, target, QStringLiteral("el archivo supera el tamaño máximo permitido"));
+    case EACCES:
+    case EPERM:
+        return writeError(70, target);
+    case EROFS:
+        return writeError(75, target, QStringLiteral("el disco es de solo lectura"));
+    case EIO:
+        return writeError(57, target);
+    case ENAMETOOLONG:
+        return writeError(52, target, QStringLiteral("el nombre es demasiado largo para el sistema de archivos"));
+    case ENOENT:
+    case ENOTDIR:
+        return writeError(76, target);
+    default:
+        return writeError(75, target, QString::fromLocal8Bit(std::strerror(file.errorNumber())));
+    }
+}
+
 
 bool isRegularFileOrAbsent(const QString& path)
 {
@@ -91,6 +126,22 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
             noted->failures_.push_back({target, e.description});
         throw;
     }
+}
+
+void copyFileAtomically(const QString& from, const QString& to)
+{
+    const QString source = resolvePath(from);
+    if (!QFileInfo::exists(source) && !QFileInfo(source).isSymLink())
+        throw RunError(53, {}, source);
+    if (!isRegularFileOrAbsent(source) || !QFileInfo(source).isFile())
+        throw writeError(75, source, notARegularFile());
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        throw RunError(75, {}, source);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw RunError(75, {}, source);
+    writeFileAtomically(to, bytes);
 }
 
 } // namespace platform

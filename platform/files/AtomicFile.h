@@ -1,12 +1,18 @@
 #pragma once
-// Every file the program writes goes through here: the bytes go to a
-// temporary file in the same folder, which replaces the target only when
-// complete, so a failed write leaves the old file as it was. An existing
+// Every file the program writes goes through here, and through the one
+// routine below it (imaging/io/AtomicFile.h): the bytes go to a temporary
+// file in the same folder, are synced to the disk, and only then replace the
+// target, so a failed write leaves the old file as it was. An existing
 // case-variant of the name is written over instead of creating a second file.
 // A target that is a symbolic link is refused: no write ever lands outside
-// the folder it names. Failures raise platform::RunError (75 path/file
-// access, 76 path not found, 70 permission denied, 52 bad file name) whose
-// description says why and whose source is the file.
+// the folder it names; a folder, FIFO, socket or device in its place is
+// refused and never opened. Failures raise platform::RunError (75 path/file
+// access, 76 path not found, 70 permission denied, 61 disk full, 57 I/O
+// error, 52 bad file name) whose description says why and whose source is
+// the file.
+#include "imaging/io/AtomicFile.h"
+#include "platform/RunError.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,21 +23,34 @@ namespace platform {
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
 
+// A copy of the regular file `from` written as above; error 53 when it does
+// not exist, 75 when it is not a regular file or cannot be read.
+void copyFileAtomically(const QString& from, const QString& to);
+
 // Whether `path` names a regular file (through a link too) or nothing at all.
 // A FIFO, socket or device, or a folder, is neither read nor replaced; the
 // reason given for it is notARegularFile().
 bool isRegularFileOrAbsent(const QString& path);
 QString notARegularFile(); // "no es un archivo normal"
 
-// The longest name a file system holds, in bytes, and the longest ending a
-// temporary sibling adds to a name while it is written (the program's
-// writers use ".XXXXXX", ".xxxxxxxx.tmp" and ".~tmp" with ten digits).
+// The longest name a file system holds, in bytes, and the ending kept free
+// for the temporary sibling of a name while it is written (".XXXXXX", with
+// room to spare, so that the names accepted do not change with it).
 inline constexpr int NameMax = 255;
 inline constexpr int TemporarySuffixMax = 15;
 
 // Whether a file of this name (no folder) and its temporary sibling both fit
 // the file system.
 bool nameFits(const QString& fileName);
+
+// While one lives, the writes made sync their folders once, when it goes
+// (a conversion writes hundreds of files in one folder).
+using SyncGroup = imaging::io::SyncGroup;
+
+// The error a write that failed in the routine below stands for (its reason
+// in the program's words), with `target` as its source.
+RunError writeError(const imaging::io::AtomicFile& file, const QString& target);
+RunError writeError(int number, const QString& target, const QString& why = {});
 
 // Tests make writes fail: while a hook is set, it is asked before each
 // commit and a true answer makes that write fail (the target untouched).

@@ -1,5 +1,6 @@
 #include "platform/files/ProgramFolder.h"
 
+#include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
 
 #include <QCoreApplication>
@@ -37,7 +38,11 @@ void copyTree(const QString& from, const QString& to)
         if (fileExists(target))
             continue;
         QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(file, target);
+        // Not there, it is seeded again at the next start.
+        try {
+            copyFileAtomically(file, target);
+        } catch (const RunError&) {
+        }
     }
 }
 

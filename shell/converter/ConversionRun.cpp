@@ -5,6 +5,7 @@
 #include "core/elementfiles/ElementMessages.h"
 #include "core/elementfiles/ElementOps.h"
 #include "platform/RunError.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/ReadFile.h"
 #include "platform/forms/Responder.h"
@@ -43,10 +44,25 @@ public:
     }
     void step(const QString& key, const StepResult& r)
     {
-        if (r.converted)
-            ok(key);
-        else
+        if (!r.converted) {
             failed(key, r.file.isEmpty() ? key : r.file, reasonOf(r));
+            return;
+        }
+        ok(key);
+        // A later pass that writes every file of the step makes up for an
+        // earlier one that could not; one that cannot changes nothing
+        // written before.
+        if (r.unwritten.empty()) {
+            complete_ << key;
+            std::erase_if(unwritten_, [&](const Entry& e) { return same(e.key, key); });
+            return;
+        }
+        if (complete_.contains(key, Qt::CaseInsensitive))
+            return;
+        for (const NotConverted& n : r.unwritten)
+            if (std::none_of(unwritten_.begin(), unwritten_.end(),
+                             [&](const Entry& e) { return same(e.key, key) && same(e.item.file, n.file); }))
+                unwritten_.push_back({key, n});
     }
     bool named(const QString& key) const
     {
@@ -64,6 +80,9 @@ public:
         for (Entry& e : failed_)
             result_.notConverted.push_back(std::move(e.item));
         failed_.clear();
+        for (Entry& e : unwritten_)
+            result_.notWritten.push_back(std::move(e.item));
+        unwritten_.clear();
         return std::move(result_);
     }
 
@@ -81,6 +100,8 @@ private:
     }
 
     std::vector<Entry> failed_;
+    std::vector<Entry> unwritten_;   // under the key of their step
+    QStringList complete_;           // steps that once wrote all their files
     ConversionResult result_;
 };
 
@@ -161,11 +182,14 @@ ConversionResult RunConversion(ConversionHost& host, ConversionWindows& windows)
     Tally tally;
     {
         BusyScope busy(host);
+        // Every file is synced before it replaces the old one; the folder
+        // once, at the end of the run, before the run says what it wrote.
+        platform::SyncGroup folderSync;
         const QString folder = host.folder();
         // Files only: no subfolders, no hidden files.
         const QStringList files = platform::listFolder(folder, QDir::Files);
         std::array<bool, CodigosUnaVez> done{};
-        const StepResult noWindow{false, {}, core::Msg(MsgSinVentana)};
+        const StepResult noWindow{false, {}, core::Msg(MsgSinVentana), {}};
 
         for (const QString& name : files) {
             const QString code = CodigoDeFichero(name);
@@ -230,7 +254,7 @@ StepResult NotWritten(const QString& path, const QString& why)
     QString reason = core::Msg(core::MsgNoEscrito);
     if (!why.isEmpty())
         reason += QStringLiteral(": ") + why;
-    return {false, QFileInfo(path).fileName(), u'(' + reason + u')'};
+    return {false, QFileInfo(path).fileName(), u'(' + reason + u')', {}};
 }
 
 StepResult NotRead(const QString& path, const QString& why)
@@ -241,17 +265,21 @@ StepResult NotRead(const QString& path, const QString& why)
 QString CompletionMessage(const ConversionResult& result)
 {
     QString text = core::Msg(1307);
-    if (result.notConverted.empty())
-        return text;
-    text += QStringLiteral("\r\n\r\n") + core::Msg(MsgNoConvertidos);
-    const int total = int(result.notConverted.size());
-    const int shown = total > LineasMaximas ? LineasMaximas - 1 : total;
-    for (int i = 0; i < shown; ++i) {
-        const NotConverted& n = result.notConverted[size_t(i)];
-        text += QStringLiteral("\r\n") + n.file + u' ' + n.reason;
-    }
-    if (shown < total)
-        text += QStringLiteral("\r\n") + core::Msg(MsgYOtros) + u' ' + QString::number(total - shown);
+    const auto list = [&text](int header, const std::vector<NotConverted>& files) {
+        if (files.empty())
+            return;
+        text += QStringLiteral("\r\n\r\n") + core::Msg(header);
+        const int total = int(files.size());
+        const int shown = total > LineasMaximas ? LineasMaximas - 1 : total;
+        for (int i = 0; i < shown; ++i) {
+            const NotConverted& n = files[size_t(i)];
+            text += QStringLiteral("\r\n") + n.file + u' ' + n.reason;
+        }
+        if (shown < total)
+            text += QStringLiteral("\r\n") + core::Msg(MsgYOtros) + u' ' + QString::number(total - shown);
+    };
+    list(MsgNoConvertidos, result.notConverted);
+    list(MsgNoEscritos, result.notWritten);
     return text;
 }
 

@@ -31,13 +31,21 @@ public:
     virtual void reread() = 0;
 };
 
+struct NotConverted {
+    QString file;     // the file left as it was: "<title>.~<CC>", "Datos.lCE", ...
+    QString reason;   // shown after the name
+};
+
 // How one step of a run ended: converted, or not and why. `file` is the
 // file that stayed as it was (the step's own file when empty); `reason` the
-// text shown after it (an incomplete load when empty).
+// text shown after it (an incomplete load when empty). A converted step may
+// leave files it writes after its own that could not be written (the
+// building data's listing, written after DATOS.~CE): `unwritten`.
 struct StepResult {
     bool converted = false;
     QString file;
     QString reason;
+    std::vector<NotConverted> unwritten;
 };
 
 // The window of one element type while the run drives it.
@@ -69,14 +77,11 @@ public:
     virtual std::unique_ptr<ElementDriver> element(const FilaConversion& row) = 0;
 };
 
-struct NotConverted {
-    QString file;     // the file left as it was: "<title>.~<CC>", "Datos.lCE", ...
-    QString reason;   // shown after the name
-};
-
 struct ConversionResult {
     QStringList converted;                   // file names written, each once
     std::vector<NotConverted> notConverted;  // left as they were, each once
+    // Files of converted steps that could not be written, each once.
+    std::vector<NotConverted> notWritten;
 };
 
 // Runs one conversion and shows the completion message.
@@ -87,7 +92,8 @@ StepResult NotWritten(const QString& path, const QString& why);
 // A step whose file `path` could not be read for the reason `why`.
 StepResult NotRead(const QString& path, const QString& why);
 
-// Message 1307, followed by the files not converted when there are any.
+// Message 1307, followed by the files not converted and then the files not
+// written, when there are any.
 QString CompletionMessage(const ConversionResult& result);
 
 // The progress text: the window at work and how many files are done.
@@ -110,6 +116,7 @@ inline constexpr int MsgYOtros = 1912;             // "... and n more"
 inline constexpr int MsgSinListado = 1914;         // a data file without a listing fragment
 inline constexpr int MsgNombreIlegible = 1915;     // a name this system cannot read
 inline constexpr int MsgDatosRechazados = 1916;    // the window refused the element's data
+inline constexpr int MsgNoEscritos = 1953;         // header of the files not written
 inline constexpr int MsgNoLeido = 1957;            // "No se pudo leer", followed by the reason
 // Lines of the list shown at most; the rest are counted.
 inline constexpr int LineasMaximas = 40;

@@ -60,10 +60,19 @@ public:
             }
         });
         const bool written = ran && datos->Grabado;
+        const bool datosWritten = datos->DatosEscritos;
         if (datos->isLoaded())
             datos->unload();
         if (written)
-            return StepResult{true, {}, {}};
+            return StepResult{true, {}, {}, {}};
+        if (datosWritten) {
+            // DATOS.~CE holds the converted data: only its listing, written
+            // after it, is left as it was.
+            const StepResult listing = failures.empty()
+                ? NotWritten(QStringLiteral("Datos.lCE"), error)
+                : NotWritten(failures.failures().front().path, failures.failures().front().reason);
+            return StepResult{true, {}, {}, {{listing.file, listing.reason}}};
+        }
         if (!failures.empty())
             return NotWritten(failures.failures().front().path, failures.failures().front().reason);
         return NotWritten(QStringLiteral("DATOS.~CE"), error);
@@ -75,7 +84,7 @@ public:
         if (!saved)
             return std::nullopt;
         if (*saved)
-            return StepResult{true, {}, {}};
+            return StepResult{true, {}, {}, {}};
         if (!failures.empty())
             return NotWritten(failures.failures().front().path, failures.failures().front().reason);
         return StepResult{};   // not loaded completely
@@ -95,14 +104,14 @@ private:
         StepResult convert(int index) override
         {
             if (window_.ConvertElement(index))
-                return {true, {}, {}};
+                return {true, {}, {}, {}};
             if (window_.lastSaveRefused())
-                return {false, {}, core::Msg(MsgDatosRechazados)};
+                return {false, {}, core::Msg(MsgDatosRechazados), {}};
             const core::Grabacion& failure = window_.lastSaveFailure();
             if (!failure.fallida())
                 return {};   // not loaded completely: nothing was saved
             if (failure.porTitulo)
-                return {false, {}, u'(' + failure.motivo + u')'};
+                return {false, {}, u'(' + failure.motivo + u')', {}};
             return NotWritten(failure.fichero, failure.motivo);
         }
         void close() override { window_.unload(); }

@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "core/language/TraduceForm.h"
 #include "platform/RunError.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Responder.h"
@@ -76,9 +77,11 @@ void CopiaObra(const QString& origen, const QString& destino)
     for (const QString& nombre : listFolder(origen, QDir::Files)) {
         if (ArchivoDeSistema(nombre))
             continue;
-        if (!QFile::copy(desde.filePath(nombre), joinPath(destino, nombre))) {
+        try {
+            copyFileAtomically(desde.filePath(nombre), joinPath(destino, nombre));
+        } catch (const RunError& e) {
             QDir(destino).removeRecursively();   // only the copy made here
-            throw RunError(75, {}, joinPath(destino, nombre));
+            throw RunError(e.number, e.description, joinPath(destino, nombre));
         }
     }
 }

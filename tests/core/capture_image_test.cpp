@@ -7,6 +7,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/settings/Settings.h"
+#include "support/files_SizeLimit.h"
 #include "support/forms_ScriptedResponder.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include <sys/stat.h>
 
 using namespace platform;
 namespace Captura = core::Captura;
@@ -353,7 +356,7 @@ TEST_F(Capture, WriterFailuresAreShownAndNothingIsLeft)
 {
     auto& f = shownWindow<frmFoto>();
     // A name that fits but leaves no room for the writer's temporary name.
-    const QString longTitle(236, u'L');
+    const QString longTitle(242, u'L');
     for (const char* formato : {"BMP", "PNG", "JPG"}) {
         SCOPED_TRACE(formato);
         setFormato(QString::fromLatin1(formato));
@@ -387,4 +390,53 @@ TEST_F(Capture, WriterFailuresAreShownAndNothingIsLeft)
     EXPECT_EQ(imageFiles(), QStringList{QStringLiteral("Ancha.~HJ.jpg")});
     EXPECT_EQ(bytesOf(older), "older picture");
     EXPECT_TRUE(trashed(QStringLiteral("Ancha")).isEmpty());
+}
+
+// The disk fills up while the picture is written, or a FIFO stands where it
+// goes: the older picture (or the FIFO) stays as it was, is not sent to the
+// recycle bin, and the message names the file and the reason.
+TEST_F(Capture, APictureThatCannotBeWrittenKeepsTheOlderOne)
+{
+    auto& f = shownWindow<frmFoto>();
+    const QByteArray old("older picture");
+    const QString fifoStem = QStringLiteral("Tubería");
+    for (const char* formato : {"BMP", "PNG", "JPG"}) {
+        SCOPED_TRACE(formato);
+        setFormato(QString::fromLatin1(formato));
+        const QString extension = u'.' + QString::fromLatin1(formato).toLower();
+        const QString target = base(QStringLiteral("Viga 1")) + extension;
+        {
+            QFile out(target);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(old);
+        }
+        ui.expectMsgMatching([&](const QString& text) {
+            return text.startsWith(QStringLiteral("No se ha podido guardar la imagen\r\n") + target + QStringLiteral("\r\n"))
+                && text.contains(QStringLiteral("tamaño máximo"));
+        }).style(48);
+        {
+            testsupport::FileSizeLimit full(64);
+            Captura::SaveImage(base(QStringLiteral("Viga 1")), f);
+        }
+        ui.verify();
+        EXPECT_EQ(bytesOf(target), old);
+        EXPECT_TRUE(trashed(QStringLiteral("Viga 1")).isEmpty());
+
+        const QString fifo = base(fifoStem) + extension;
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        ui.expectMsgMatching([&](const QString& text) {
+            return text.startsWith(QStringLiteral("No se ha podido guardar la imagen\r\n") + fifo + QStringLiteral("\r\n"))
+                && text.endsWith(QStringLiteral("no es un archivo normal"));
+        }).style(48);
+        Captura::SaveImage(base(fifoStem), f);
+        ui.verify();
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+        EXPECT_TRUE(trashed(fifoStem).isEmpty());
+    }
+    EXPECT_EQ(QDir(project.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"Viga 1.~HJ.bmp", "Viga 1.~HJ.jpg", "Viga 1.~HJ.png"}))
+        << "no temporary file left";
+    EXPECT_TRUE(shown.empty());
 }

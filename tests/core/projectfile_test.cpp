@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using core::BuildingData;
 using core::Datos;
 using core::DatosObra;
@@ -260,4 +262,26 @@ TEST_F(ProjectFileTest, MissingAndUnwritableFilesAreReported)
     expectFailureMessage(75);
     EXPECT_EQ(call("datos.~ce", "G"), "No");
     EXPECT_EQ(readFileBytes(path("DATOS.~CE")), kSmallFile);
+}
+
+// A FIFO with a project file's name is neither opened nor replaced: the
+// write is refused with its reason, and the FIFO stays.
+TEST_F(ProjectFileTest, AFifoInPlaceOfAProjectFileIsRefusedAndLeftAlone)
+{
+    smallBuilding().comparte();
+    for (const char* name : {"DATOS.~CE", "DESCR.~CE"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0644), 0);
+        // Error 75, the file and the reason.
+        const QString end = platform::plainNumber(75) + "\r" + core::Msg(33) + path(name) + "\r"
+            + platform::errorDescription(75) + QStringLiteral(": no es un archivo normal");
+        ui.expectMsgMatching([end](const QString& text) { return text.endsWith(end); })
+            .style(platform::MsgStyle::Critical)
+            .title(core::Msg(34));
+        EXPECT_EQ(call(QString::fromLatin1(name).toLower(), "G", "Nave"), "No");
+        ui.verify();
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path(name)).constData(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    }
 }

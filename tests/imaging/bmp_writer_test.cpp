@@ -55,11 +55,12 @@ TEST(BmpWriter, ReplacesAFileOnlyWhenTheNewOneIsComplete)
     ASSERT_TRUE(imaging::SaveBMP(pic, target).ok());
     EXPECT_EQ(readFile(target), imaging::encodeBMP(pic));
 
-    // A folder in the way cannot be replaced: reported, and left as it was.
+    // A folder in the way cannot be replaced: refused before anything is
+    // written, and left as it was.
     const std::string blocked = dir.filePath("blocked.bmp").toStdString();
     std::filesystem::create_directories(blocked + "/inside");
     const imaging::WriteResult result = imaging::SaveBMP(pic, blocked);
-    EXPECT_EQ(result.status, WriteStatus::WriteFailed);
+    EXPECT_EQ(result.status, WriteStatus::CannotHandle);
     EXPECT_FALSE(result.detail.empty());
     EXPECT_TRUE(std::filesystem::is_directory(blocked + "/inside"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),

@@ -13,10 +13,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/files_SizeLimit.h"
 #include "support/platform_printers.h"
 
 using namespace platform;
@@ -161,6 +166,91 @@ TEST(AtomicFile, OnlyRegularFilesOrNothingCanBeReadOrReplaced)
         EXPECT_EQ(isRegularFileOrAbsent(dir.filePath(c.name)), c.plain) << c.name;
     EXPECT_FALSE(isRegularFileOrAbsent(QStringLiteral("/dev/null")));
     EXPECT_EQ(notARegularFile(), QStringLiteral("no es un archivo normal"));
+}
+
+// The disk fills up half-way through a file: the write fails with the reason
+// and the old file stays as it was; a new file is not made at all.
+TEST(AtomicFile, ADiskThatFillsUpLeavesTheOldFileAndSaysWhy)
+{
+    QTemporaryDir dir;
+    const QByteArray old("\"txtTitulo\",\"Viga 1\"\r\n");
+    const QString path = dir.filePath("Viga 1.~HJ");
+    put(path, old);
+    const QByteArray big(100000, 'x');
+    struct Case {
+        QString path;
+        QByteArray bytes;
+    };
+    WriteFailures noted;
+    {
+        testsupport::FileSizeLimit full(4096);
+        for (const Case& c : {Case{path, big}, Case{dir.filePath("Nueva.~HJ"), big}, Case{path, QByteArray(4097, 'y')}}) {
+            try {
+                writeFileAtomically(c.path, c.bytes);
+                ADD_FAILURE() << "written: " << c.path.toStdString();
+            } catch (const RunError& e) {
+                EXPECT_EQ(e.number, 75);
+                EXPECT_EQ(e.source, c.path);
+                EXPECT_TRUE(e.description.contains(QStringLiteral("tamaño máximo"))) << e.description.toStdString();
+            }
+        }
+        // What fits is written.
+        writeFileAtomically(dir.filePath("Cabe.~HJ"), QByteArray(4096, 'z'));
+    }
+    EXPECT_EQ(readFileBytes(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"Cabe.~HJ", "Viga 1.~HJ"})) << "no temporary left";
+    EXPECT_EQ(noted.failures().size(), 3u);
+}
+
+// A FIFO, socket or device where a file is to be written is refused and left
+// alone: it is never opened (a FIFO without a reader would block for ever).
+TEST(AtomicFile, AFifoOrDeviceInTheFilesPlaceIsRefusedAndLeftAlone)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("DATOS.~CE");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    // A reader of our own, so that a write into the FIFO would not block the
+    // test but show up as bytes.
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    // A socket stands for the rest (never a real device: a faulty writer
+    // running as root would replace it).
+    const QString socketPath = dir.filePath("Viga.~HJ");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = QFile::encodeName(socketPath);
+    ASSERT_LT(size_t(socketName.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketName.constData(), size_t(socketName.size()));
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    for (const QString& path : {fifo, dir.filePath("datos.~ce"), socketPath}) {
+        try {
+            writeFileAtomically(path, "nuevo");
+            ADD_FAILURE() << "written: " << path.toStdString();
+        } catch (const RunError& e) {
+            EXPECT_EQ(e.number, 75);
+            EXPECT_EQ(e.description, errorDescription(75) + QStringLiteral(": ") + notARegularFile());
+        }
+    }
+    // Nor is one copied: reading it would block as well.
+    try {
+        copyFileAtomically(fifo, dir.filePath("copia.~CE"));
+        ADD_FAILURE() << "copied";
+    } catch (const RunError& e) {
+        EXPECT_EQ(e.number, 75);
+        EXPECT_TRUE(e.description.endsWith(notARegularFile()));
+    }
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0) << "written into the FIFO";
+    ::close(reader);
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(::lstat(socketName.constData(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    ::close(sock);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"DATOS.~CE", "Viga.~HJ"}));
 }
 
 TEST(FileNames, NamesThisSystemCannotReadAreGivenInWindows1252)

@@ -5,6 +5,7 @@
 #include "support/language_support.h"
 #include "support/menu_Fixture.h"
 #include "support/converter_ProgramWindows.h"
+#include "support/files_SizeLimit.h"
 #include "support/hang_Guard.h"
 
 #include "building/actions/frmAccio.h"
@@ -235,3 +236,108 @@ TEST_F(ConverterHostileFolderTest, FifosAndHugeFilesAreNamedWithTheirReasonAndNo
 }
 
 } // namespace
+
+namespace {
+
+// Answers whatever a run on a full disk asks (which writes fail depends on
+// the sizes of the files): OK to every message, "Retry" to every error
+// report, and keeps the completion message.
+class AnswersEverything : public platform::Responder {
+public:
+    AnswersEverything() : previous_(platform::installResponder(this)) {}
+    ~AnswersEverything() override { platform::installResponder(previous_); }
+    int msgBox(const QString& text, int, const QString&) override
+    {
+        if (text.startsWith(QStringLiteral("M1307")))
+            completion = text;
+        return platform::Answer::Ok;
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    void runModal(platform::Form& form) override { form.hide(); }
+    QString chooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseFolder(const QString&, const QString&) override { return {}; }
+    bool choosePrinter(QPrinter&, const QString&) override { return false; }
+    bool errorReport(const QString&, const platform::RunError&) override { return true; }
+
+    QString completion;
+
+private:
+    platform::Responder* previous_;
+};
+
+} // namespace
+
+// The disk fills up during the run: files short enough are written, longer
+// ones are not. Every file is then either as it was or as a run with room
+// writes it, never cut short; and every one left as it was that the run
+// would have written is named in the message.
+TEST_F(ConverterHostileFolderTest, ADiskThatFillsUpLeavesEveryFileOldOrNewAndNamesWhatWasNotWritten)
+{
+    const auto files = [this] {
+        QMap<QString, QByteArray> all;
+        for (const QString& name : QDir(folder()).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            all[name] = readPath(folder() + u'/' + name);
+        return all;
+    };
+    const auto convertAll = [this] {
+        AnswersEverything answers;
+        shell::Menu& m = menu();
+        pick(m, kProject);
+        m.UCBconvertir->click();
+        EXPECT_FALSE(platform::ProgramEndRequested());
+        return answers.completion;
+    };
+    // A run with room: what each file becomes.
+    convertAll();
+    const QMap<QString, QByteArray> converted = files();
+    for (const QString& name : converted.keys())
+        QFile::remove(folder() + u'/' + name);
+    for (auto it = before.begin(); it != before.end(); ++it)
+        platform::writeFileAtomically(folder() + u'/' + it.key(), it.value());
+    platform::Forms::reset();
+
+    QString shown;
+    {
+        testsupport::FileSizeLimit full(1500);
+        shown = convertAll();
+    }
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("M1307\r\n\r\n"))) << shown.toStdString();
+    QStringList named;
+    for (const QString& line : shown.split(QStringLiteral("\r\n")).mid(3))
+        if (!line.isEmpty() && line != QStringLiteral("M1953"))
+            named << line.left(line.lastIndexOf(QRegularExpression(QStringLiteral(" \\(?M\\d+"))));
+    const QMap<QString, QByteArray> now = files();
+    for (const QString& name : now.keys())
+        EXPECT_TRUE(converted.contains(name)) << name.toStdString() << ": no temporary file is left";
+    int left = 0, written = 0;
+    for (auto it = converted.begin(); it != converted.end(); ++it) {
+        const QString& name = it.key();
+        const bool old = before.contains(name) ? now.value(name) == before[name] : !now.contains(name);
+        const bool renewed = now.contains(name) && now[name] == it.value();
+        EXPECT_TRUE(old || renewed) << name.toStdString() << " is neither old nor new";
+        if (old == renewed)
+            continue;   // the same either way
+        if (renewed) {
+            ++written;
+            EXPECT_FALSE(named.contains(name)) << name.toStdString() << " written and named";
+            continue;
+        }
+        ++left;
+        // An element and its listing go together: the one that failed is
+        // named (the actions write their listing first, the soil and the
+        // building data after their data file).
+        const QString base = name.left(name.lastIndexOf(u'.'));
+        const QString code = name.right(2);
+        EXPECT_TRUE(named.contains(name) || named.contains(base + QStringLiteral(".l") + code)
+                    || named.contains(base + QStringLiteral(".~") + code))
+            << name.toStdString() << " not written and not named";
+    }
+    EXPECT_GT(written, 0);
+    EXPECT_GT(left, 0);
+    // The building data were converted, their listing was not: it is named
+    // among the files not written, not among the elements left as they were.
+    ASSERT_EQ(now.value("DATOS.~CE"), converted["DATOS.~CE"]);
+    ASSERT_FALSE(now.contains("Datos.lCE"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("\r\n\r\nM1953\r\nDatos.lCE (M1913: "))) << shown.toStdString();
+}

@@ -264,8 +264,10 @@ TEST_F(ConverterProgramTest, NothingIsWrittenThroughALinkAndEveryElementLeftIsNa
 
     const QString shown = convert(m);
 
-    EXPECT_EQ(shown, "M1307\r\n\r\nM1909\r\nDatos.lCE " + linkRefused() + "\r\nV-02.~HJ " + linkRefused()
-                         + "\r\nViga ñ.~HJ M1915");
+    // DATOS.~CE was written: the building data are converted, and only
+    // their listing is named, among the files not written.
+    EXPECT_EQ(shown, "M1307\r\n\r\nM1909\r\nV-02.~HJ " + linkRefused() + "\r\nViga ñ.~HJ M1915\r\n\r\nM1953\r\nDatos.lCE "
+                         + linkRefused());
     EXPECT_EQ(converter_support::readBytes(outBeam), outBeamBefore);
     EXPECT_EQ(converter_support::readBytes(outListing), QByteArray());
     EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files).size(), 2) << "nothing created outside";

@@ -170,20 +170,29 @@ TEST_F(ConversionRunTest, ProgressShowsTheWindowAtWorkAndTheCountWhileTheMainWin
     EXPECT_EQ(host.status.last(), QString());
 }
 
+// DATOS.~CE is written before its listing Datos.lCE: a pass that wrote the
+// one but not the other converted the building data, and the message names
+// only the listing, as a file not written.
 TEST_F(ConversionRunTest, BuildingDataCountAsConvertedOnceAPassWroteThem)
 {
     // DESCR.~CE and DATOS.~CE: the building-data window runs twice.
-    const shell::StepResult fails = shell::NotWritten(QStringLiteral("/x/Datos.lCE"), QStringLiteral("Disco lleno"));
-    const shell::StepResult writes{true, {}, {}};
+    const shell::StepResult fails = shell::NotWritten(QStringLiteral("/x/DATOS.~CE"), QStringLiteral("Disco lleno"));
+    const shell::StepResult writes{true, {}, {}, {}};
+    const shell::StepResult listingFails{
+        true, {}, {}, {{QStringLiteral("Datos.lCE"), shell::NotWritten(QStringLiteral("/x/Datos.lCE"), QStringLiteral("Disco lleno")).reason}}};
     struct Case {
         std::deque<shell::StepResult> passes;
         const char* message;
         bool converted;
     };
     const Case cases[] = {
-        {{fails, fails}, "M1307\r\n\r\nM1909\r\nDatos.lCE (M1913: Disco lleno)", false},
+        {{fails, fails}, "M1307\r\n\r\nM1909\r\nDATOS.~CE (M1913: Disco lleno)", false},
         {{fails, writes}, "M1307", true},
         {{writes, fails}, "M1307", true},
+        {{listingFails, listingFails}, "M1307\r\n\r\nM1953\r\nDatos.lCE (M1913: Disco lleno)", true},
+        {{fails, listingFails}, "M1307\r\n\r\nM1953\r\nDatos.lCE (M1913: Disco lleno)", true},
+        {{listingFails, writes}, "M1307", true},
+        {{writes, listingFails}, "M1307", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

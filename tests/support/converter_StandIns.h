@@ -81,15 +81,17 @@ public:
         log << QStringLiteral("CE");
         if (!codes_.contains(QStringLiteral("CE")))
             return std::nullopt;
-        // A pass scripted to fail writes nothing and says why.
+        // A pass scripted to fail writes nothing and says why; one scripted
+        // to convert writes DATOS.~CE and says what it could not write.
+        shell::StepResult outcome{true, {}, {}, {}};
         if (!datosFailures.empty()) {
-            const shell::StepResult failed = datosFailures.front();
+            outcome = datosFailures.front();
             datosFailures.pop_front();
-            if (!failed.converted)
-                return failed;
+            if (!outcome.converted)
+                return outcome;
         }
         writeBytes(QDir(folder_).filePath(QStringLiteral("DATOS.~CE")), datos);
-        return shell::StepResult{true, {}, {}};
+        return outcome;
     }
     std::optional<shell::StepResult> actions() override
     {
@@ -97,7 +99,7 @@ public:
         if (!codes_.contains(QStringLiteral("CK")))
             return std::nullopt;
         writeBytes(QDir(folder_).filePath(QStringLiteral("Acciones.~CK")), kNew);
-        return shell::StepResult{true, {}, {}};
+        return shell::StepResult{true, {}, {}, {}};
     }
     std::unique_ptr<shell::ElementDriver> element(const shell::FilaConversion& row) override
     {
@@ -113,7 +115,8 @@ public:
     // What the building-data window writes.
     QByteArray datos = kNew;
     // Outcomes of the next building-data passes (a converted one: the pass
-    // writes as usual); once used up, every pass writes.
+    // writes DATOS.~CE, and names the files in its `unwritten`); once used
+    // up, every pass writes.
     std::deque<shell::StepResult> datosFailures;
     // Titles whose save fails, with the reason.
     QMap<QString, QString> failingSaves;
@@ -161,7 +164,7 @@ inline shell::StepResult DriverStandIn::convert(int index)
     }
     writeBytes(path, kNew);
     owner_.log << code_ + u' ' + title;
-    return {true, {}, {}};
+    return {true, {}, {}, {}};
 }
 
 inline void DriverStandIn::close() { owner_.log << code_ + QStringLiteral(" close"); }
