@@ -259,7 +259,7 @@ StepResult NotWritten(const QString& path, const QString& why)
 
 StepResult NotRead(const QString& path, const QString& why)
 {
-    return {false, QFileInfo(path).fileName(), u'(' + core::Msg(MsgNoLeido) + QStringLiteral(": ") + why + u')'};
+    return {false, QFileInfo(path).fileName(), u'(' + core::Msg(MsgNoLeido) + QStringLiteral(": ") + why + u')', {}};
 }
 
 QString CompletionMessage(const ConversionResult& result)
