@@ -6,6 +6,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/ReadFile.h"
 #include "platform/text/Cp1252.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ QString lineText(const std::vector<LineaFichero>& lines, std::size_t i)
 }
 
 // A line's own end, or CR LF for a last line without one (or with a bare CR).
-QByteArray endOf(const LineaFichero& line) { return line.end.endsWith('\n') ? line.end : QByteArray("\r\n"); }
+QByteArrayView endOf(const LineaFichero& line) { return line.end.endsWith('\n') ? line.end : QByteArrayView("\r\n"); }
 
 } // namespace
 
@@ -130,7 +131,7 @@ QByteArray RenuevaCatalogo(const QByteArray& bytes, int k, const std::optional<Q
             reached = true;
             break;
         }
-        out += line.content + endOf(line);
+        out.append(line.content).append(endOf(line));
     }
     if (record)
         out += *record;
@@ -139,7 +140,7 @@ QByteArray RenuevaCatalogo(const QByteArray& bytes, int k, const std::optional<Q
         while (i < lines.size() && !isSeparator(lines[i]))
             ++i;
         for (; i < lines.size(); ++i)
-            out += lines[i].content + endOf(lines[i]);
+            out.append(lines[i].content).append(endOf(lines[i]));
     }
     return out;
 }

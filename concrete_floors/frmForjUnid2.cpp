@@ -6,7 +6,7 @@
 #include "core/elementfiles/ElementOps.h"
 #include "core/language/TraduceForm.h"
 #include "platform/RunError.h"
-#include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 #include "platform/files/FileNames.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Responder.h"

@@ -9,6 +9,7 @@
 #include "listings/frmSelPrinter.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
+#include "platform/files/ReadFile.h"
 #include "platform/forms/DoEvents.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Responder.h"

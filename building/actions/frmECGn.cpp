@@ -4,8 +4,10 @@
 #include "building/actions/ZonasMapa.h"
 #include "core/Subrut.h"
 #include "core/language/TraduceForm.h"
+#include "platform/RunError.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/ReadFile.h"
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Twips.h"
 #include "platform/numbers/NumberText.h"
@@ -21,8 +23,11 @@ QImage ImagenMapa(const QString& name)
 {
     const QString path = platform::joinPath(platform::joinPath(platform::programFolder(), QStringLiteral("data/mapas")), name);
     QImage image;
-    if (platform::fileExists(path))
-        image.load(platform::resolvePath(path));
+    try {
+        image.loadFromData(platform::readFileBytes(path));
+    } catch (const platform::RunError&) {
+        return {};   // missing or unreadable: no map
+    }
     return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
 }
 

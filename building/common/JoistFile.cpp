@@ -6,6 +6,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/ReadFile.h"
 #include "platform/text/Cp1252.h"
 
 #include <cmath>
@@ -46,23 +47,16 @@ QString firstField(const QString& line)
 std::vector<LineaFichero> LineasFichero(const QByteArray& bytes)
 {
     std::vector<LineaFichero> lines;
+    const QByteArrayView all(bytes);
+    lines.reserve(size_t(all.count('\n')) + 1);
     qsizetype start = 0;
-    while (start < bytes.size()) {
-        const qsizetype lf = bytes.indexOf('\n', start);
-        LineaFichero l;
-        if (lf < 0) {
-            l.content = bytes.mid(start);
-            start = bytes.size();
-        } else {
-            l.content = bytes.mid(start, lf - start);
-            l.end = "\n";
-            start = lf + 1;
-        }
-        if (l.content.endsWith('\r')) {
-            l.content.chop(1);
-            l.end.prepend('\r');
-        }
-        lines.push_back(std::move(l));
+    while (start < all.size()) {
+        const qsizetype lf = all.indexOf('\n', start);
+        const qsizetype stop = lf < 0 ? all.size() : lf;                  // where the content ends
+        const qsizetype next = lf < 0 ? all.size() : lf + 1;              // where the next line starts
+        const qsizetype cr = stop > start && all[stop - 1] == '\r' ? 1 : 0;
+        lines.push_back({all.sliced(start, stop - cr - start), all.sliced(stop - cr, next - stop + cr)});
+        start = next;
     }
     return lines;
 }
@@ -107,8 +101,8 @@ QByteArray RenuevaViguetas(const QByteArray& bytes, const QString& key, const QS
     renewed.reserve(bytes.size() + 128);
     for (const LineaFichero& l : LineasFichero(bytes)) {
         const bool match = !key.isEmpty() && firstField(platform::decodeCp1252(l.content)) == key;
-        renewed += match ? replacement : l.content;
-        renewed += l.end;
+        renewed.append(match ? QByteArrayView(replacement) : l.content);
+        renewed.append(l.end);
     }
     return renewed;
 }

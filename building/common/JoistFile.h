@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <array>
 #include <optional>
@@ -49,10 +50,12 @@ QString LineaVigueta(const FichaVigueta& sheet);
 FichaVigueta CamposVigueta(const QString& line);
 
 // One line of a text file's bytes: its content and its line end as found
-// ("\r\n", "\n", or "" for a last line without one).
+// ("\r\n", "\n", or "" for a last line without one), both views into the
+// bytes, which must outlive them (no copy per line: a file of a million
+// lines is split in one pass over its bytes).
 struct LineaFichero {
-    QByteArray content;
-    QByteArray end;
+    QByteArrayView content;
+    QByteArrayView end;
 };
 std::vector<LineaFichero> LineasFichero(const QByteArray& bytes);
 

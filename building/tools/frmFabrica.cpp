@@ -15,8 +15,8 @@
 #include "core/projectfiles/BuildingData.h"
 #include "core/units/LoadBoxes.h"
 #include "core/units/Units.h"
-#include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
+#include "platform/files/ReadFile.h"
 #include "platform/forms/Responder.h"
 #include "platform/numbers/NumberText.h"
 

@@ -12,6 +12,7 @@
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
+#include "platform/files/ReadFile.h"
 #include "platform/forms/DoEvents.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ListControls.h"
@@ -19,7 +20,6 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Cp1252.h"
 
-#include <QFile>
 
 namespace core {
 
@@ -170,10 +170,12 @@ bool GrabaElemento(platform::Form& form)
 
 bool ElementoConvertido(const QString& path)
 {
-    QFile file(platform::resolvePath(path));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray head;
+    try {
+        head = platform::readFileStart(path, 256);
+    } catch (const platform::RunError&) {
         return false;
-    QByteArray head = file.read(256);
+    }
     if (head.startsWith("\xEF\xBB\xBF"))
         head.remove(0, 3);
     const qsizetype end = head.indexOf('\n');
@@ -184,7 +186,9 @@ bool ElementoConvertido(const QString& path)
 LoadStatus LeeElemento(platform::Form& form, QString& title)
 {
     const QString path = TituloValido(title) ? RutaDatos(form, title) : QString();
-    if (path.isEmpty() || !platform::fileExists(path)) {
+    // A FIFO, socket or device of that name is read too: the reader refuses
+    // it and says why.
+    if (path.isEmpty() || !platform::entryExists(path)) {
         title.clear();
         return LoadStatus::Missing;
     }

@@ -5,6 +5,7 @@
 #include "core/elementfiles/ReaderTrap.h"
 #include "core/elementfiles/StoredControls.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 #include "platform/forms/Form.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/RecordLayout.h"

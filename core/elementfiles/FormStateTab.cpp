@@ -6,6 +6,7 @@
 #include "core/elementfiles/ReaderTrap.h"
 #include "core/elementfiles/StoredControls.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Responder.h"
 #include "platform/numbers/NumberText.h"
@@ -89,7 +90,7 @@ void aplica(platform::Form& form, const Bloque& b, const QString& property, cons
         break;
     }
     case StoredKind::CheckBox:
-        c.set(QStringLiteral("Value"), QString::number(platform::toInteger16(platform::valText(value))));
+        c.set(QStringLiteral("Value"), QString::number(platform::toInteger16(platform::valFinite(value))));
         break;
     case StoredKind::OptionButton:
         c.set(QStringLiteral("Value"), platform::textToBool(value) ? QStringLiteral("True") : QStringLiteral("False"));

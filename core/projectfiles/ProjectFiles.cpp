@@ -8,6 +8,7 @@
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
+#include "platform/files/ReadFile.h"
 #include "platform/forms/Responder.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/settings/Settings.h"
@@ -106,8 +107,11 @@ bool LeeDatos(const QByteArray& bytes, DatosObra& obra)
     platform::RecordReader r(content, platform::FieldKinds::Checked);
 
     const QString tag = r.text();
-    // A version that is not a plain version number is no version.
-    const float version = float(platform::versionNumber(r.bare()).value_or(0.0));
+    // A version that is not a plain version number is no version; one that
+    // is no finite number at all ("nan", "1e999") is a damaged file.
+    const QString versionText = r.bare();
+    platform::valFinite(versionText);
+    const float version = float(platform::versionNumber(versionText).value_or(0.0));
     QString word;
     Campo(1, tag, word, u' ');
     if (word != QLatin1String("Vericasta") || std::floor(version) != 3.0f) {
@@ -190,7 +194,9 @@ void LeeGrabaObra(QString& fichero, QString& modo, QString& texto)
         return;
     }
     const QString path = ConBarra(Obra.RutaObra) + fichero;
-    const bool exists = platform::fileExists(path);
+    // A FIFO, socket or device of that name counts as there: reading it is
+    // refused with its reason, so the message names it.
+    const bool exists = platform::entryExists(path);
 
     if (modo == QLatin1String("I")) {
         if (!exists)
@@ -216,9 +222,11 @@ void LeeGrabaObra(QString& fichero, QString& modo, QString& texto)
 
     try {
         const QString real = platform::resolvePath(path);
-        if (descr && modo == QLatin1String("L"))
-            texto = LeeDescripcion(platform::readFileBytes(real));
-        else if (descr)
+        if (descr && modo == QLatin1String("L")) {
+            const QByteArray bytes = platform::readFileBytes(real);
+            platform::checkLineLengths(bytes, real);
+            texto = LeeDescripcion(bytes);
+        } else if (descr)
             platform::writeTextFile(real, texto + QStringLiteral("\r\n"));
         else if (modo == QLatin1String("L")) {
             DatosObra obra = DatosObra::compartidos();

@@ -34,8 +34,9 @@ QByteArray BytesDatos(const DatosObra& obra);
 // Reads DATOS.~CE bytes into `obra`. False (with only VersionDatos set to
 // 0) when the file is refused: another product, or a version whose integer
 // part is not 3 or that is no plain version number. Raises RunError when it
-// is unreadable (a field not of its kind, a text cut off, too few values,
-// counts beyond the arrays), with `obra` untouched.
+// is unreadable (a field not of its kind, a version or value that is no
+// finite number, a text cut off, too few values, counts beyond the arrays),
+// with `obra` untouched.
 bool LeeDatos(const QByteArray& bytes, DatosObra& obra);
 
 } // namespace core

@@ -144,15 +144,4 @@ void copyFileAtomically(const QString& from, const QString& to)
     writeFileAtomically(to, bytes);
 }
 
-QByteArray readFileBytes(const QString& path)
-{
-    const QString source = resolvePath(path);
-    QFile file(source);
-    if (!QFileInfo(source).isFile())
-        throw RunError(53, {}, source);
-    if (!file.open(QIODevice::ReadOnly))
-        throw RunError(75, {}, source);
-    return file.readAll();
-}
-
 } // namespace platform

@@ -33,9 +33,6 @@ void copyFileAtomically(const QString& from, const QString& to);
 bool isRegularFileOrAbsent(const QString& path);
 QString notARegularFile(); // "no es un archivo normal"
 
-// The whole file; error 53 when it does not exist, 75 when unreadable.
-QByteArray readFileBytes(const QString& path);
-
 // The longest name a file system holds, in bytes, and the ending kept free
 // for the temporary sibling of a name while it is written (".XXXXXX", with
 // room to spare, so that the names accepted do not change with it).

@@ -80,6 +80,10 @@ QWidget* TextBox::makeWidget(QWidget* parent)
 {
     if (multi_) {
         auto* e = new QPlainTextEdit(parent);
+        // A word wider than the box is broken where the edge falls; breaking
+        // only between words makes the layout of one very long word take
+        // time that grows with the square of its length.
+        e->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         QObject::connect(e, &QPlainTextEdit::textChanged, e, [this, e] {
             if (!showing_)
                 userEdited(e->toPlainText());

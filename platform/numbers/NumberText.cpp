@@ -237,6 +237,22 @@ double valText(QStringView text)
     return value;
 }
 
+double valFinite(QStringView text)
+{
+    QStringView word = text.trimmed();
+    if (word.startsWith(u'+') || word.startsWith(u'-'))
+        word = word.mid(1);
+    for (const char* name : {"nan", "inf", "infinity"})
+        if (word.compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0)
+            throw RunError(13);
+    const std::string s = squeeze(text);
+    std::size_t end = 0;
+    if (s.empty() || s[0] != '&')
+        if (std::isinf(decimalPrefix(s, &end)))
+            throw RunError(6);
+    return valText(text);
+}
+
 std::optional<double> versionNumber(QStringView text)
 {
     const QStringView t = text.trimmed();

@@ -26,6 +26,11 @@ enum class Precision { Single, Double };   // 7 or 15 significant digits
 // too small for a double reads as 0; an &H/&O integer beyond 32 bits reads
 // as 0, as a text without a number does.
 double valText(QStringView text);
+// valText for a field that must hold a finite number: a word for a value
+// that is none ("nan", "inf", "infinity", in any case, with or without a
+// sign) raises error 13, a number too large for a double error 6; any other
+// text reads as valText reads it.
+double valFinite(QStringView text);
 
 // A version number as files and the update server write it: one to four
 // digits, optionally a point or a comma and one to four digits, with blanks

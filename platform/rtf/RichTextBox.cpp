@@ -65,8 +65,8 @@ int RichTextBox::selStart() const { return edit()->selStart(); }
 void RichTextBox::setSelStart(int position) { edit()->setSelStart(position); }
 int RichTextBox::selLength() const { return edit()->selLength(); }
 void RichTextBox::setSelLength(int length) { edit()->setSelLength(length); }
-bool RichTextBox::locked() const { return edit()->isReadOnly(); }
-void RichTextBox::setLocked(bool on) { edit()->setReadOnly(on); }
+bool RichTextBox::locked() const { return edit()->isLocked(); }
+void RichTextBox::setLocked(bool on) { edit()->setLocked(on); }
 
 void RichTextBox::setRightMargin(int twips)
 {

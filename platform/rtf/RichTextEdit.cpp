@@ -1,6 +1,7 @@
 #include "platform/rtf/RichTextEdit.h"
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
@@ -8,6 +9,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -16,10 +18,44 @@
 
 namespace platform {
 
+namespace {
+
+// Cuts every paragraph (table cells included) longer than the limit and
+// ends it with the notice; true when one was cut.
+bool cutLongParagraphs(QTextDocument& doc)
+{
+    bool cut = false;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const int length = b.length() - 1;   // less the paragraph end
+        if (length <= RichTextEdit::MaxShownParagraph)
+            continue;
+        QTextCursor c(b);
+        c.setPosition(b.position() + RichTextEdit::MaxShownParagraph);
+        c.setPosition(b.position() + length, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        QTextCharFormat notice = c.charFormat();
+        notice.setFontItalic(true);
+        c.insertText(RichTextEdit::cutNotice(), notice);
+        cut = true;
+    }
+    return cut;
+}
+
+} // namespace
+
+QString RichTextEdit::cutNotice()
+{
+    return QStringLiteral(" […] (el texto es demasiado largo para mostrarlo entero y no se puede modificar)");
+}
+
 RichTextEdit::RichTextEdit(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false); // pasted text comes in plain, as our writer can keep it
     setUndoRedoEnabled(false);
+    // A word wider than the box is broken where the edge falls, as the
+    // original box did; breaking only between words makes the layout of one
+    // very long word take time that grows with the square of its length.
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (!assigning_)
             emit userEdited();
@@ -32,16 +68,38 @@ void RichTextEdit::replaceDocument(const QByteArray& data, bool isRtf)
 {
     auto* doc = new QTextDocument(this);
     doc->setDefaultFont(document()->defaultFont());
+    bool whole = true;
     if (isRtf)
-        rtf::readDocument(data, *doc);
+        whole = rtf::readDocument(data, *doc);
     else
         doc->setPlainText(QString::fromUtf8(data));
+    const bool wasCut = cut_;
+    cut_ = cutLongParagraphs(*doc);
+    if (!whole) {
+        // The reader stopped at its limit: the notice ends what is shown.
+        QTextCursor end(doc);
+        end.movePosition(QTextCursor::End);
+        QTextCharFormat notice;
+        notice.setFontItalic(true);
+        end.insertBlock();
+        end.insertText(cutNotice().trimmed(), notice);
+        cut_ = true;
+    }
+    doc->setModified(false);
     const QPointer<QTextDocument> old = document(); // the view deletes its own first one
     assigning_ = true;
     setDocument(doc);
     assigning_ = false;
     if (old && old->parent() == this)
         delete old;
+    if (cut_ != wasCut)
+        setReadOnly(locked_ || cut_);
+}
+
+void RichTextEdit::setLocked(bool on)
+{
+    locked_ = on;
+    setReadOnly(locked_ || cut_);
 }
 
 void RichTextEdit::loadFile(const QString& path)

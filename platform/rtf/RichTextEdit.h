@@ -3,6 +3,12 @@
 // reader, keeps the RTF it was given so that saving writes it back
 // unchanged, places the caret by character index and prints all of its text
 // or the selection.
+//
+// A paragraph longer than MaxShownParagraph characters, or a document of
+// more table rows than the RTF reader takes (a damaged or hostile file: no
+// listing holds either), would take the text layout minutes; only its
+// beginning is shown, followed by cutNotice(), and the box takes no edits
+// while it shows a cut text, so that what it saves is still all it was given.
 #include <QByteArray>
 #include <QTextEdit>
 
@@ -13,6 +19,9 @@ namespace platform {
 class RichTextEdit : public QTextEdit {
     Q_OBJECT
 public:
+    static constexpr int MaxShownParagraph = 16384;
+    static QString cutNotice();
+
     explicit RichTextEdit(QWidget* parent = nullptr);
 
     // Loads a file (name matched without regard to case): RTF when it looks
@@ -38,6 +47,12 @@ public:
     int selLength() const;
     void setSelLength(int length);
 
+    // Whether the box refuses edits: as asked, and always while it shows a
+    // cut text.
+    bool isLocked() const { return locked_; }
+    void setLocked(bool on);
+    bool shownCut() const { return cut_; }
+
     // Wrapping width in twips; 0 wraps at the box's edge.
     void setRightMargin(int twips);
     void setBackColor(const QColor& colour);
@@ -54,6 +69,8 @@ private:
 
     QByteArray rtf_;
     bool assigning_ = false;
+    bool locked_ = false;
+    bool cut_ = false;
 };
 
 } // namespace platform

@@ -22,6 +22,10 @@ namespace {
 // Limits that keep hostile input cheap. Real documents stay far below them.
 constexpr int kMaxDepth = 1000;     // nested groups kept; deeper ones share the last state
 constexpr int kMaxColumns = 63;     // cells per table row, as word processors allow
+constexpr int kRowBatch = 512;      // table rows added at a time
+constexpr int kMaxRows = 1000;      // rows of one table: a text view lays out a table as
+                                    // one piece, about a thousand rows a second, so
+                                    // reading stops there
 constexpr int kMaxTabStops = 64;    // tab stops per paragraph
 constexpr int kMaxColours = 1024;   // entries of the colour table
 constexpr int kMaxFontName = 256;   // characters of one font name
@@ -236,6 +240,8 @@ public:
         finish();
         cur_.endEditBlock();
     }
+
+    bool complete() const { return complete_; }
 
 private:
     // ---- groups --------------------------------------------------------
@@ -624,6 +630,8 @@ private:
     void appendChar(QChar c)
     {
         enterContext(false);
+        if (!complete_)
+            return;
         if (!(pendingProps_ == st_.ch)) {
             flush();
             pendingProps_ = st_.ch;
@@ -648,6 +656,8 @@ private:
         if (st_.dest != Dest::Text)
             return;
         enterContext(false);
+        if (!complete_)
+            return;
         flush();
         openParagraph();
         cur_.setBlockFormat(blockFormat(st_.pa));
@@ -682,8 +692,13 @@ private:
         if (rowEnded_) {
             flush();
             paragraphDue_ = false;
-            table_->appendRows(1);
-            ++row_;
+            if (row_ + 1 >= kMaxRows)
+                return stopAtLimit();
+            // Rows come in batches: adding rows makes the table rebuild its
+            // whole cell grid, once per batch rather than once per row. The
+            // rows a batch has left over go when the table ends.
+            if (++row_ >= table_->rows())
+                table_->appendRows(std::min(std::max(1, table_->rows()), kRowBatch));
             col_ = 0;
             rowEnded_ = false;
             moveToCell_ = true;
@@ -702,6 +717,14 @@ private:
             cur_ = table_->cellAt(row_, col_).lastCursorPosition();
             moveToCell_ = false;
         }
+    }
+
+    // Reading ends before the row that would pass the limit; the document
+    // holds what came before it.
+    void stopAtLimit()
+    {
+        done_ = true;
+        complete_ = false;
     }
 
     void startTable()
@@ -739,6 +762,8 @@ private:
     {
         flush();
         paragraphDue_ = false;
+        if (table_->rows() > row_ + 1)
+            table_->removeRows(row_ + 1, table_->rows() - row_ - 1);
         table_ = nullptr;
         rowEnded_ = false;
         moveToCell_ = false;
@@ -750,6 +775,8 @@ private:
         if (st_.dest != Dest::Text)
             return;
         enterContext(true);
+        if (!complete_)
+            return;
         flush();
         openParagraph();
         cur_.setBlockFormat(blockFormat(st_.pa));
@@ -844,7 +871,7 @@ private:
 
     void finish()
     {
-        if (!highSurrogate_.isNull()) {
+        if (!highSurrogate_.isNull() && complete_) {
             appendChar(QChar(QChar::ReplacementCharacter));
             highSurrogate_ = QChar();
         }
@@ -863,6 +890,7 @@ private:
     std::vector<State> stack_;
     int overflow_ = 0;
     bool done_ = false;
+    bool complete_ = true;
     int skip_ = 0;
     QChar highSurrogate_;
 
@@ -911,13 +939,15 @@ bool looksLikeRtf(QByteArrayView data)
     return data.sliced(i).startsWith("{\\rtf");
 }
 
-void readRtf(QByteArrayView data, QTextDocument& doc)
+bool readRtf(QByteArrayView data, QTextDocument& doc)
 {
     const bool undo = doc.isUndoRedoEnabled();
     resetDocument(doc);
-    Reader(data, doc).run();
+    Reader reader(data, doc);
+    reader.run();
     doc.setUndoRedoEnabled(undo);
     doc.setModified(false);
+    return reader.complete();
 }
 
 void readPlainText(QByteArrayView data, QTextDocument& doc)
@@ -941,12 +971,12 @@ void readPlainText(QByteArrayView data, QTextDocument& doc)
     doc.setModified(false);
 }
 
-void readDocument(QByteArrayView data, QTextDocument& doc)
+bool readDocument(QByteArrayView data, QTextDocument& doc)
 {
     if (looksLikeRtf(data))
-        readRtf(data, doc);
-    else
-        readPlainText(data, doc);
+        return readRtf(data, doc);
+    readPlainText(data, doc);
+    return true;
 }
 
 } // namespace platform::rtf

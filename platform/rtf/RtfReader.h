@@ -13,8 +13,12 @@ namespace platform::rtf {
 // True when the bytes start, after blanks, with "{\rtf".
 bool looksLikeRtf(QByteArrayView data);
 
-// Replaces the contents of doc with the RTF document in data.
-void readRtf(QByteArrayView data, QTextDocument& doc);
+// Replaces the contents of doc with the RTF document in data. False when
+// reading stopped at the limit of 1,000 rows in one table (no real document
+// has such a table; a text view lays out a table as one piece, about a
+// thousand rows a second): doc then holds what came before the row that
+// would pass it.
+bool readRtf(QByteArrayView data, QTextDocument& doc);
 
 // Replaces the contents of doc with Windows-1252 plain text; CR LF, CR and
 // LF each end a paragraph.
@@ -22,6 +26,6 @@ void readPlainText(QByteArrayView data, QTextDocument& doc);
 
 // Reads RTF when the bytes look like RTF and plain text otherwise, as the
 // rich-text box does with the files it is given.
-void readDocument(QByteArrayView data, QTextDocument& doc);
+bool readDocument(QByteArrayView data, QTextDocument& doc);
 
 } // namespace platform::rtf

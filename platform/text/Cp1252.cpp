@@ -27,7 +27,7 @@ char encodeOne(char32_t c)
 
 } // namespace
 
-QString decodeCp1252(const QByteArray& bytes)
+QString decodeCp1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
@@ -41,7 +41,7 @@ QString decodeCp1252(const QByteArray& bytes)
 QString decodeTextFile(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return decodeCp1252(bytes.mid(3));
+        return decodeCp1252(QByteArrayView(bytes).sliced(3));
     return decodeCp1252(bytes);
 }
 

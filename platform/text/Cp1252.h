@@ -4,11 +4,12 @@
 // byte (the five unassigned bytes map to the C1 controls of the same value);
 // a character the code page lacks is written as "?".
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace platform {
 
-QString decodeCp1252(const QByteArray& bytes);
+QString decodeCp1252(QByteArrayView bytes);
 // A text file's contents: a UTF-8 byte-order mark at the start (which some
 // editors put there) is skipped, the rest decoded from Windows-1252.
 QString decodeTextFile(const QByteArray& bytes);

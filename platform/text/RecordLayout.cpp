@@ -2,6 +2,7 @@
 
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 #include "platform/text/Cp1252.h"
 
 namespace platform {
@@ -147,7 +148,7 @@ double RecordReader::number()
     bool quoted = false;
     const QString value = next(&quoted);
     if (kinds == FieldKinds::Lenient)
-        return valText(value);
+        return valFinite(value);
     if (quoted)
         throw RunError(13);
     return textToNumber(value);
@@ -166,7 +167,7 @@ bool RecordReader::boolean()
     if (value.compare(u"#FALSE#", Qt::CaseInsensitive) == 0)
         return false;
     if (kinds == FieldKinds::Lenient)
-        return valText(value) != 0.0;
+        return valFinite(value) != 0.0;
     return textToNumber(value) != 0.0;
 }
 

@@ -14,7 +14,9 @@
 // a text: its value would be shortened).
 //
 // Field kinds: a lenient reader reads any field as the kind asked for (a
-// field without a number reads as 0, one that is no truth value as false);
+// field without a number reads as 0, one that is no truth value as false),
+// but a number field naming a value that is no finite number ("nan", "inf")
+// raises RunError 13, and one too large for a double RunError 6;
 // a checked reader raises RunError 13 when a field is not of that kind: a
 // text must be quoted; a number unquoted and a number as a whole; a truth
 // value #TRUE#, #FALSE# or an unquoted number.
@@ -60,7 +62,8 @@ public:
     // An unquoted field as it stands, for the caller to judge (checked: error
     // 13 when quoted).
     QString bare();
-    // The number at the start of the field (0 when none, or too large).
+    // The number at the start of the field (0 when none; lenient: error 13
+    // for "nan" or "inf", 6 for a number too large).
     double number();
     // A 16-bit field: the number rounded half to even; error 6 out of range.
     std::int16_t integer16();

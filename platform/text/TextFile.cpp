@@ -1,6 +1,9 @@
 #include "platform/text/TextFile.h"
 
+#include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/FileNames.h"
+#include "platform/files/ReadFile.h"
 #include "platform/text/Cp1252.h"
 
 namespace platform {
@@ -26,9 +29,28 @@ QString joinLines(const QStringList& lines)
     return text;
 }
 
-QString readTextFile(const QString& path) { return decodeTextFile(readFileBytes(path)); }
+QString readTextFile(const QString& path)
+{
+    const QByteArray bytes = readFileBytes(path);
+    checkLineLengths(bytes, resolvePath(path));
+    return decodeTextFile(bytes);
+}
 
 QStringList readTextLines(const QString& path) { return splitLines(readTextFile(path)); }
+
+void checkLineLengths(QByteArrayView bytes, const QString& source)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r')
+            continue;
+        if (i - start > MaxLineChars)
+            throw RunError(75, errorDescription(75) + QStringLiteral(": ") + lineTooLong(), source);
+        start = i + 1;
+    }
+}
+
+QString lineTooLong() { return QStringLiteral("tiene una línea de más de 1 MB"); }
 
 void writeTextFile(const QString& path, const QString& text)
 {

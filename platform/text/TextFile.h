@@ -3,6 +3,7 @@
 // Reading splits on LF and drops one CR before it, so a file with bare LF
 // line ends reads the same. Names are matched without regard to case;
 // writing is atomic (platform/files/AtomicFile.h) and raises RunError.
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -13,10 +14,21 @@ QStringList splitLines(const QString& text);
 // Each line followed by CR LF.
 QString joinLines(const QStringList& lines);
 
+// The longest line of a text file read as text (descriptions, listing
+// fragments, language packs): no one types such a line, and no box could
+// lay one out in reasonable time.
+inline constexpr qsizetype MaxLineChars = 1024 * 1024;
+
 // Whole file decoded from Windows-1252, less a UTF-8 byte-order mark at its
-// start (error 53 when missing).
+// start. Errors as platform/files/ReadFile.h says (53 when missing), and 75
+// with the reason lineTooLong() for a line longer than MaxLineChars.
 QString readTextFile(const QString& path);
 QStringList readTextLines(const QString& path);
+
+// Error 75 with the reason lineTooLong() when a line of the bytes (ended by
+// LF, CR or both) is longer than MaxLineChars; `source` names the file.
+void checkLineLengths(QByteArrayView bytes, const QString& source);
+QString lineTooLong();
 
 // Writes the text as it stands (the caller gives the CR LF line ends).
 void writeTextFile(const QString& path, const QString& text);

@@ -7,6 +7,7 @@
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
+#include "platform/files/ReadFile.h"
 #include "platform/forms/Responder.h"
 
 #include <QDir>
@@ -146,9 +147,17 @@ void nameTheRest(Tally& tally, const QString& folder, const QStringList& files)
         // the listing with it: the element was not reached.
         if (!QFileInfo(folder).isDir())
             tally.step(name, NotWritten(name, platform::errorDescription(76)));
+        else if (const QString why = platform::unreadableReason(platform::joinPath(folder, listing)); !why.isEmpty())
+            tally.step(name, NotRead(listing, why));
         else if (!platform::fileExists(platform::joinPath(folder, listing)))
             tally.failed(name, name, core::Msg(MsgSinListado));
     }
+    // A FIFO, socket or device under a name the run would convert is never
+    // opened (no window lists it); it is named all the same.
+    for (const QString& name : platform::listFolder(folder, QDir::System))
+        if (IndiceUnaVez(CodigoDeFichero(name)) >= 0 && !tally.named(name))
+            if (const QString why = platform::unreadableReason(dataFile(folder, name)); !why.isEmpty())
+                tally.step(name, NotRead(name, why));
     for (const QString& name : platform::unreadableFileNames(folder))
         if (FilaDeCodigo(CodigoDeFichero(name)))
             tally.failed(name, name, core::Msg(MsgNombreIlegible));
@@ -212,6 +221,18 @@ ConversionResult RunConversion(ConversionHost& host, ConversionWindows& windows)
             const int n = window->count();
             for (int j = 0; j < n; ++j) {
                 const QString file = window->title(j) + ext;
+                // A FIFO, socket or device, or a file too large to be an
+                // element, is not given to the window: its reader would only
+                // refuse it. The listing fragment is read with the element.
+                const QString listing = window->title(j) + QStringLiteral(".l") + code;
+                if (const QString why = platform::unreadableReason(dataFile(folder, file)); !why.isEmpty()) {
+                    tally.step(file, NotRead(file, why));
+                    continue;
+                }
+                if (const QString why = platform::unreadableReason(dataFile(folder, listing)); !why.isEmpty()) {
+                    tally.step(file, NotRead(listing, why));
+                    continue;
+                }
                 // Converted by an earlier run that did not finish: left alone.
                 if (core::ElementoConvertido(dataFile(folder, file)))
                     continue;
@@ -234,6 +255,11 @@ StepResult NotWritten(const QString& path, const QString& why)
     if (!why.isEmpty())
         reason += QStringLiteral(": ") + why;
     return {false, QFileInfo(path).fileName(), u'(' + reason + u')', {}};
+}
+
+StepResult NotRead(const QString& path, const QString& why)
+{
+    return {false, QFileInfo(path).fileName(), u'(' + core::Msg(MsgNoLeido) + QStringLiteral(": ") + why + u')', {}};
 }
 
 QString CompletionMessage(const ConversionResult& result)

@@ -89,6 +89,8 @@ ConversionResult RunConversion(ConversionHost& host, ConversionWindows& windows)
 
 // A step whose write of `path` failed for the reason `why`.
 StepResult NotWritten(const QString& path, const QString& why);
+// A step whose file `path` could not be read for the reason `why`.
+StepResult NotRead(const QString& path, const QString& why);
 
 // Message 1307, followed by the files not converted and then the files not
 // written, when there are any.
@@ -115,6 +117,7 @@ inline constexpr int MsgSinListado = 1914;         // a data file without a list
 inline constexpr int MsgNombreIlegible = 1915;     // a name this system cannot read
 inline constexpr int MsgDatosRechazados = 1916;    // the window refused the element's data
 inline constexpr int MsgNoEscritos = 1953;         // header of the files not written
+inline constexpr int MsgNoLeido = 1957;            // "No se pudo leer", followed by the reason
 // Lines of the list shown at most; the rest are counted.
 inline constexpr int LineasMaximas = 40;
 

@@ -3,6 +3,7 @@
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
+#include "platform/files/ReadFile.h"
 #include "platform/files/Trash.h"
 #include "platform/text/Cp1252.h"
 

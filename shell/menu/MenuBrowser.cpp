@@ -15,6 +15,7 @@
 #include "platform/forms/DoEvents.h"
 #include "platform/forms/Forms.h"
 #include "platform/files/FileNames.h"
+#include "platform/files/ReadFile.h"
 #include "platform/forms/KeyCodes.h"
 #include "platform/forms/Responder.h"
 #include "platform/settings/Settings.h"
@@ -163,7 +164,9 @@ void Menu::Dire_Change()
                 List3->addItem(name);
         }
         for (int i = 0; i < List3->listCount(); ++i)
-            if (fileExists(base + List3->list(i) + QStringLiteral("/descr.~ce")))
+            // A FIFO or device in its place still marks a project: picking
+            // it says what is wrong.
+            if (platform::entryExists(base + List3->list(i) + QStringLiteral("/descr.~ce")))
                 List1->addItem(List3->list(i));
         setCaption(core::Msg(136));
         tachado->setVisible(false);

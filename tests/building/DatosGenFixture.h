@@ -14,6 +14,7 @@
 #include "core/projectfiles/ProjectFiles.h"
 #include "core/rtf/MRtf.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 #include "platform/forms/Forms.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/settings/Settings.h"

@@ -5,6 +5,7 @@
 
 #include "core/Subrut.h"
 #include "core/elementfiles/ElementOps.h"
+#include "platform/files/ReadFile.h"
 #include "platform/text/TextFile.h"
 
 

@@ -9,6 +9,7 @@
 #include "building/tools/frmFabrica.h"
 #include "core/RunState.h"
 #include "platform/files/FileNames.h"
+#include "platform/files/ReadFile.h"
 
 namespace datosgen_test {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "core/elementfiles/FormStateRecords.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 
 #include <QDir>
 

@@ -8,6 +8,7 @@
 #include "core/WorkingFolder.h"
 #include "core/elementfiles/ElementMessages.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 #include "platform/forms/ErrorTrap.h"
 #include "core/units/Units.h"
 #include "platform/forms/Forms.h"

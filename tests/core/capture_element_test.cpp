@@ -2,6 +2,7 @@
 // window lands beside the element file.
 #include "core/capture/Captura.h"
 #include "core/elementfiles/ElementOps.h"
+#include "platform/files/ReadFile.h"
 #include "platform/settings/Settings.h"
 #include "support/elementfile_Window.h"
 

@@ -4,12 +4,17 @@
 #include "core/elementfiles/ElementOps.h"
 #include "core/elementfiles/FormStateTab.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Cp1252.h"
 #include "support/elementfile_Window.h"
+#include "support/hang_Guard.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 using namespace elementfile_test;
 using core::LoadStatus;
@@ -143,6 +148,30 @@ TEST_F(ElementFileTest, LoadingAnElementReportsHowItWent)
     title = QStringLiteral("sub/V");
     EXPECT_EQ(core::LeeElemento(f, title), LoadStatus::Missing);
     EXPECT_EQ(title, "");
+}
+
+// A FIFO in place of an element's data file: picking the element gives the
+// reader's message with the reason at once, instead of waiting for someone
+// to write into the FIFO; the FIFO stays.
+TEST_F(ElementFileTest, AFifoInPlaceOfTheDataFileIsRefusedByTheReaderAtOnce)
+{
+    write("Viga 1.lHJ", "{\\rtf1 listado}");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(inProject("Viga 1.~HJ")).constData(), 0644), 0);
+    hang_guard::expectFinishesWithin(30, [&] {
+        frmVigHorm& f = window();
+        const QStringList before = f.snapshot();
+        ui.expectError(QStringLiteral("Subrut_FormLeeFile")).retry();
+        QString title = QStringLiteral("Viga 1");
+        EXPECT_EQ(core::LeeElemento(f, title), LoadStatus::Failed);
+        ASSERT_FALSE(ui.prompts().empty());
+        EXPECT_EQ(ui.prompts().back().style, 75);
+        EXPECT_TRUE(ui.prompts().back().extra.endsWith(platform::notARegularFile()));
+        ui.verify();
+        EXPECT_EQ(f.snapshot(), before);
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(inProject("Viga 1.~HJ")).constData(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    });
 }
 
 TEST_F(ElementFileTest, ListOfElementsComesFromTheListingFragments)

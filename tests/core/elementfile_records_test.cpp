@@ -4,6 +4,7 @@
 #include "core/elementfiles/FormStateRecords.h"
 #include "core/elementfiles/FormStateTab.h"
 #include "core/elementfiles/StoredControls.h"
+#include "platform/files/ReadFile.h"
 #include "platform/text/Cp1252.h"
 #include "support/elementfile_Window.h"
 

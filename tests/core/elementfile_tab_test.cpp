@@ -3,6 +3,7 @@
 #include "core/elementfiles/ElementMessages.h"
 #include "core/elementfiles/FormStateRecords.h"
 #include "core/elementfiles/FormStateTab.h"
+#include "platform/files/ReadFile.h"
 #include "platform/text/Cp1252.h"
 #include "support/elementfile_Window.h"
 
@@ -207,6 +208,9 @@ TEST_F(ElementFileTest, ReadErrorsGoToTheReportAndRetryKeepsWhatWasSet)
         "TxtQ(a) [TextBox]\t.Text\tx",           // an index that is no number
         "CmbTipo [ComboBox]\t.ListIndex\tabc",   // no number
         "OpApoyo(0) [OptionButton]\t.Value\tquiz\xe1",
+        "ChVoladizo [CheckBox]\t.Value\tnan",      // no finite number
+        "ChVoladizo [CheckBox]\t.Value\t-inf",
+        "OpApoyo(0) [OptionButton]\t.Value\tnan",
     };
     for (const QByteArray& bad : cases) {
         SCOPED_TRACE(bad.toStdString());

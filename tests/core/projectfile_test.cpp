@@ -5,6 +5,7 @@
 #include "core/elementfiles/ElementMessages.h"
 #include "core/projectfiles/ProjectFiles.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 #include "platform/settings/Settings.h"
 #include "support/forms_ScriptedResponder.h"
 

@@ -63,7 +63,8 @@ TEST_F(DatosFixtures, FieldsOfTheWrongKindOrCutOffGoToTheErrorPathAndChangeNothi
     const DatosCase cases[] = {
         {"DATOS.~CE", 0, 3.5f},
         {"bom.~CE", 0, 3.5f},
-        {"version-1e400.~CE", 0, 0.0f},     // no version: refused without a message
+        {"version-1e400.~CE", 6, 0.0f},     // a version that is no finite number: damaged
+        {"version-nan.~CE", 13, 0.0f},
         {"storeys-abc.~CE", 13, 0.0f},      // a text where the storey count stands
         {"number-quoted.~CE", 13, 0.0f},    // a quoted soil stress
         {"text-unquoted.~CE", 13, 0.0f},    // an unquoted layer name
@@ -140,6 +141,10 @@ TEST(ElementFileFixtures, EachFileIsReadCompletelyOrRefusedWithItsMessage)
         // Cut inside its last text: nothing shortened is taken, and the load
         // is no complete one (the converter leaves such an element alone).
         {"records-cut-inside-last-text.~HJ", LoadStatus::Failed, 3.01f, "Subrut_FormLeeFile", "Viga 1", "previo"},
+        // A number field that holds no finite number is damaged, not 0.
+        {"records-nan.~HJ", LoadStatus::Failed, 3.01f, "Subrut_FormLeeFile", "Viga 1", "previo"},
+        {"records-inf.~HJ", LoadStatus::Failed, 3.01f, "Subrut_FormLeeFile", "Viga 1", "previo"},
+        {"records-1e999.~HJ", LoadStatus::Failed, 3.01f, "Subrut_FormLeeFile", "Viga 1", "previo"},
         {"tab.~HJ", LoadStatus::Loaded, 3.5f, "", "Viga 1", "30"},
         {"tab-bom.~HJ", LoadStatus::Loaded, 3.5f, "", "Viga 1", "30"},
         {"tab-without-version.~HJ", LoadStatus::Loaded, 0.0f, "", "Viga 1", "30"},

@@ -7,11 +7,13 @@
 
 #include "core/language/TraduceForm.h"
 #include "platform/files/FileNames.h"
+#include "support/hang_Guard.h"
 #include "support/language_support.h"
 #include "platform/forms/Twips.h"
 #include "platform/rtf/RichTextEdit.h"
 
 #include <QImage>
+#include <QTest>
 #include <QUrl>
 
 namespace listado_test {
@@ -416,6 +418,61 @@ TEST_F(ListadoWindow, ClosingShowsTheMainWindow)
     w.Salir->click();
     EXPECT_FALSE(w.isLoaded());
     EXPECT_TRUE(platform::Forms::instance(QStringLiteral("Menu"))->isVisible());
+}
+
+// A listing and a fragment each holding one paragraph of 10 MB, and a
+// fragment of 10 MB of table rows (no listing has either; laying them out
+// used to freeze the window): the window shows their beginning and says
+// they are cut, within seconds, and the box takes no edit, so it still
+// holds, and would save, exactly what the file holds.
+TEST_F(ListadoWindow, TenMegabytesInOneParagraphOrInTableRowsAreShownCutAndTheFileKept)
+{
+    fixtureProject();
+    const QByteArray huge = "{\\rtf1\\ansi Principio " + QByteArray(10'000'000, 'a') + "\\par}";
+    put(QStringLiteral("listado.rtf"), huge);
+    put(QStringLiteral("V-1.lHJ"), huge);
+    QByteArray rows = "{\\rtf1\\ansi ";
+    while (rows.size() < 10'000'000)
+        rows += "\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl 12.5\\cell 7.25\\cell 3\\cell\\row\n";
+    rows += "\\pard Fin\\par}";
+    put(QStringLiteral("Z-1.lZA"), rows);
+    hang_guard::expectFinishesWithin(60, [&] {
+        Listado& w = window();
+        w.show();
+        const auto expectShownCut = [&](const char* what) {
+            SCOPED_TRACE(what);
+            const QString text = w.Texto->text();
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Principio aaaa")));
+            EXPECT_TRUE(text.endsWith(platform::RichTextEdit::cutNotice()));
+            EXPECT_LT(text.size(), 2 * platform::RichTextEdit::MaxShownParagraph);
+            EXPECT_TRUE(w.Texto->edit()->isReadOnly());
+            EXPECT_TRUE(w.Texto->textRtf() == huge);
+            w.window()->grab();
+        };
+        // The listing, which the window otherwise lets the user edit.
+        EXPECT_FALSE(w.Texto->locked());
+        expectShownCut("listado.rtf");
+        w.Texto->edit()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(w.Texto->edit(), QStringLiteral("x"));
+        EXPECT_FALSE(w.Guardar->enabled());
+        EXPECT_TRUE(w.Texto->textRtf() == huge);
+
+        w.Lista->setListIndex(indexOf(*w.Lista, QStringLiteral("HJ: V-1")));
+        expectShownCut("V-1.lHJ");
+        // 10 MB of table rows: as many as a view lays out in seconds.
+        w.Lista->setListIndex(indexOf(*w.Lista, QStringLiteral("ZA: Z-1")));
+        EXPECT_TRUE(w.Texto->edit()->shownCut());
+        EXPECT_TRUE(w.Texto->edit()->isReadOnly());
+        EXPECT_TRUE(w.Texto->text().endsWith(platform::RichTextEdit::cutNotice().trimmed()));
+        EXPECT_FALSE(w.Texto->text().contains(QStringLiteral("Fin")));
+        EXPECT_TRUE(w.Texto->textRtf() == rows);
+        w.window()->grab();
+        // An ordinary fragment after it is shown whole.
+        w.Lista->setListIndex(indexOf(*w.Lista, QStringLiteral("HJ: V-2")));
+        EXPECT_TRUE(w.Texto->text().contains(QStringLiteral("Viga V-2")));
+        EXPECT_FALSE(w.Texto->edit()->shownCut());
+    });
+    EXPECT_TRUE(read(QStringLiteral("listado.rtf")) == huge);
 }
 
 TEST_F(ListadoWindow, LooksRightOffscreen)

@@ -2,6 +2,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/ReadFile.h"
 #include "platform/files/Trash.h"
 
 #include <QCoreApplication>

@@ -64,6 +64,23 @@ TEST(NumberText, ReadingNeverFailsAndNumbersTooLargeReadAsTheLargest)
     }
 }
 
+TEST(NumberText, AFieldThatMustHoldAFiniteNumberRefusesNonFiniteValues)
+{
+    const struct { const char* text; int error; double value; } cases[] = {
+        {"nan", 13, 0}, {" NaN ", 13, 0}, {"-nan", 13, 0}, {"inf", 13, 0}, {"+Inf", 13, 0},
+        {"-INFINITY", 13, 0}, {"1e999", 6, 0}, {"-1E400", 6, 0}, {"1d309", 6, 0},
+        // Anything else reads as the lenient reading does.
+        {"12.5", 0, 12.5}, {"abc", 0, 0}, {"", 0, 0}, {"nanny", 0, 0}, {"information", 0, 0},
+        {"1e308", 0, 1e308}, {"&HFFFF", 0, -1}, {"1E-400", 0, 0},
+    };
+    for (const auto& c : cases) {
+        double value = -1;
+        EXPECT_EQ(errorOf([&] { value = valFinite(QString::fromLatin1(c.text)); }), c.error) << c.text;
+        if (c.error == 0)
+            EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+    }
+}
+
 TEST(NumberText, VersionNumbersArePlainDigitsWithOnePointOrComma)
 {
     const struct { const char* text; std::optional<double> value; } cases[] = {

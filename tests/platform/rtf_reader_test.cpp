@@ -188,6 +188,49 @@ TEST(RtfReader, TwoTablesInARowStaySeparate)
     EXPECT_EQ(cellText(found[1], 0, 2), QStringLiteral("d"));
 }
 
+// A long table reads whole and exactly (rows are made in batches; none is
+// left over), and reading stops at a table's 1,000th row, as many as a text
+// view lays out in about a second (it lays out a table as one piece): the
+// reader says it stopped. Many short tables are no table that long.
+TEST(RtfReader, LongTablesReadExactlyUpToTheRowLimit)
+{
+    const auto table = [](int first, int count) {
+        QByteArray out;
+        for (int i = first; i < first + count; ++i)
+            out += "\\trowd\\cellx1000\\cellx2000\\intbl a" + QByteArray::number(i) + "\\cell b" + QByteArray::number(i)
+                   + "\\cell\\row\n";
+        return out;
+    };
+    const struct {
+        const char* what;
+        QByteArray rtf;
+        bool complete;
+        QList<int> rows;   // of each table
+        bool after;        // the text after the last table is there
+    } cases[] = {
+        {"700 rows", "{\\rtf1 antes\\par " + table(0, 700) + "\\pard despues}", true, {700}, true},
+        {"1000", "{\\rtf1 " + table(0, 1000) + "\\pard despues}", true, {1000}, true},
+        {"1001", "{\\rtf1 " + table(0, 1001) + "\\pard despues}", false, {1000}, false},
+        {"two of 700", "{\\rtf1 " + table(0, 700) + "\\pard medio\\par " + table(700, 700) + "\\pard despues}", true,
+         {700, 700}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTextDocument doc;
+        EXPECT_EQ(readRtf(c.rtf, doc), c.complete);
+        QList<int> rows;
+        for (QTextTable* t : tables(doc))
+            rows << t->rows();
+        EXPECT_EQ(rows, c.rows);
+        const QList<QTextTable*> found = tables(doc);
+        ASSERT_FALSE(found.isEmpty());
+        QTextTable* last = found.last();
+        const int n = last->rows() - 1 + (found.size() == 1 ? 0 : 700);
+        EXPECT_EQ(cellText(last, last->rows() - 1, 1), QStringLiteral("b%1").arg(n));
+        EXPECT_EQ(doc.toPlainText().contains(QStringLiteral("despues")), c.after);
+    }
+}
+
 TEST(RtfReader, MalformedInputNeverHangsOrCrashes)
 {
     QByteArray deep = "{\\rtf1 start";

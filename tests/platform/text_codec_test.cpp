@@ -1,5 +1,6 @@
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/TextFile.h"
 

@@ -6,16 +6,19 @@
 #include "support/menu_Fixture.h"
 #include "support/converter_ProgramWindows.h"
 #include "support/files_SizeLimit.h"
+#include "support/hang_Guard.h"
 
 #include "building/actions/frmAccio.h"
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 #include "platform/forms/ErrorTrap.h"
 #include "shell/converter/ConversionTable.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using menu_support::MenuTest;
@@ -193,6 +196,43 @@ TEST_F(ConverterHostileFolderTest, AFolderThatVanishesHalfWayNamesEveryElementLe
         if (!it.key().contains(".~"))
             EXPECT_TRUE(readPath(away + u'/' + it.key()) == it.value() || it.key().contains(".l"))
                 << it.key().toStdString();
+}
+
+// A FIFO where an element's data file, a listing fragment or an element of
+// no listing would be, and a data file too large for any element: each is
+// named with its reason and left as it is, and the run goes on. Opening a
+// FIFO for reading waits for a writer: the run must never try.
+TEST_F(ConverterHostileFolderTest, FifosAndHugeFilesAreNamedWithTheirReasonAndNothingWaits)
+{
+    const auto fifo = [&](const QString& name) {
+        QFile::remove(folder() + u'/' + name);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(folder() + u'/' + name).constData(), 0644), 0) << name.toStdString();
+    };
+    fifo(QStringLiteral("V-2.~HJ"));
+    fifo(QStringLiteral("F-1.lHU"));
+    fifo(QStringLiteral("Sin listado.~ZA"));
+    {
+        QFile huge(folder() + QStringLiteral("/VA-1.~LJ"));
+        ASSERT_TRUE(huge.open(QIODevice::Append));
+        ASSERT_TRUE(huge.resize(platform::MaxFileBytes + 1));
+    }
+    hang_guard::expectFinishesWithin(60, [&] {
+        const QMap<QString, QString> left = named(convert(0, 0, false));
+        const QString unread = QStringLiteral("(M1957: ") + platform::notARegularFile() + u')';
+        const QMap<QString, QString> expected{{"V-2.~HJ", unread},
+                                              {"F-1.lHU", unread},
+                                              {"Sin listado.~ZA", unread},
+                                              {"VA-1.~LJ", "(M1957: " + platform::fileTooLarge() + ")"}};
+        EXPECT_EQ(left, expected);
+        for (const char* name : {"V-2.~HJ", "F-1.lHU", "Sin listado.~ZA"}) {
+            struct stat st {};
+            EXPECT_EQ(::stat(QFile::encodeName(folder() + u'/' + QString::fromLatin1(name)).constData(), &st), 0);
+            EXPECT_TRUE(S_ISFIFO(st.st_mode)) << name;
+        }
+        EXPECT_EQ(QFileInfo(folder() + QStringLiteral("/VA-1.~LJ")).size(), platform::MaxFileBytes + 1);
+        // The elements beside them were converted.
+        EXPECT_TRUE(read(kProject + QStringLiteral("/V-1.~HJ")).startsWith(kTag));
+    });
 }
 
 } // namespace

@@ -1,16 +1,22 @@
 // The main window's project browser: which folders are projects, the
 // version and the "CONVERTIR" button, the description box, the screen check
 // and saving the working folder.
+#include "support/hang_Guard.h"
 #include "support/menu_Fixture.h"
 
 #include "core/Subrut.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 #include "platform/forms/Responder.h"
 #include "platform/system/Desktop.h"
+#include "platform/text/TextFile.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using menu_support::datos;
 using menu_support::MenuTest;
@@ -167,6 +173,62 @@ TEST_F(MenuTest, ExistingDescriptionIsShownAsText)
     EXPECT_FALSE(m.muestraPista());
     QTest::keyClick(m.descr->textEdit(), Qt::Key_End);
     EXPECT_EQ(m.descr->text(), QStringLiteral("Linea 1\r\nLinea 2"));
+}
+
+// A description no one could have typed (a line of 10 MB, a file beyond
+// the limit), or a FIFO where a project file should be: as the window starts
+// (it selects the last project) and as projects are picked, each is reported
+// with its reason and the file left as it is; nothing freezes or waits.
+TEST_F(MenuTest, ProjectFilesThatCannotBeReadAreReportedAndLeftAsTheyAre)
+{
+    const struct {
+        const char* project;
+        const char* file;
+        QString reason;
+    } cases[] = {
+        {"Linea", "DESCR.~CE", platform::lineTooLong()},
+        {"Grande", "DESCR.~CE", platform::fileTooLarge()},
+        {"Fifo", "DESCR.~CE", platform::notARegularFile()},
+        {"Datos fifo", "DATOS.~CE", platform::notARegularFile()},
+    };
+    project(QStringLiteral("Linea"), {{"DESCR.~CE", QByteArray(10'000'000, 'a') + "\r\n"}});
+    QByteArray lines;
+    while (lines.size() <= platform::MaxFileBytes)
+        lines += "Una linea corta de la descripcion\r\n";
+    project(QStringLiteral("Grande"), {{"DESCR.~CE", lines}});
+    project(QStringLiteral("Fifo"), {});
+    project(QStringLiteral("Datos fifo"), {{"DESCR.~CE", kDescr}});
+    for (const char* fifo : {"Fifo/DESCR.~CE", "Datos fifo/DATOS.~CE"})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(root).filePath(QString::fromLatin1(fifo))).constData(), 0644), 0);
+    core::Obra.NombreObra = QStringLiteral("Linea");
+
+    hang_guard::expectFinishesWithin(60, [&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.project);
+            const QString relative = QString::fromLatin1(c.project) + u'/' + QString::fromLatin1(c.file);
+            const QString path = QDir(root).filePath(relative);
+            const bool fifo = c.reason == platform::notARegularFile();
+            const QByteArray before = fifo ? QByteArray() : read(relative);
+            ui.expectMsg(QStringLiteral("M160\rM161\rM162M163\r\rM32 75\rM33") + path + u'\r'
+                             + platform::errorDescription(75) + QStringLiteral(": ") + c.reason,
+                         platform::MsgStyle::Critical)
+                .title(QStringLiteral("M34"));
+            shell::Menu& m = &c == &cases[0] ? open() : menu();
+            if (&c != &cases[0])
+                pick(m, QString::fromLatin1(c.project));
+            ui.verify();
+            EXPECT_EQ(m.List1->text(), QString::fromLatin1(c.project));
+            EXPECT_EQ(m.descr->text(), QString::fromLatin1(c.file) == u"DESCR.~CE" ? core::Msg(140) : "Nave industrial");
+            m.descr->widget()->grab();
+            if (fifo) {
+                struct stat st {};
+                EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+                EXPECT_TRUE(S_ISFIFO(st.st_mode));
+            } else {
+                EXPECT_TRUE(read(relative) == before);
+            }
+        }
+    });
 }
 
 TEST_F(MenuTest, SmallScreenIsReportedAndTolerated)

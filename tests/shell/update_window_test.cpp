@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "core/Messages.h"
-#include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/Forms.h"
 #include "platform/settings/Settings.h"

@@ -5,7 +5,7 @@
 // The section picker behaves like the real one in one respect the file
 // readers must cope with: setting its size resets its width.
 #include "core/Subrut.h"
-#include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/ErrorTrap.h"
 #include "platform/text/Cp1252.h"

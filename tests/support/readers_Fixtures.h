@@ -1,6 +1,6 @@
 #pragma once
 // The files of tests/fixtures/readers/<reader>/.
-#include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,0 +1,120 @@
+#include "platform/files/ReadFile.h"
+
+#include "platform/RunError.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/FileNames.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+[[noreturn]] void refuse(const QString& source, const QString& why)
+{
+    throw RunError(75, errorDescription(75) + QStringLiteral(": ") + why, source);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Opens without blocking and reads up to `limit` bytes; `whole` makes a
+// larger file an error instead of cutting it.
+QByteArray readChecked(const QString& path, qint64 limit, bool whole)
+{
+    const QString source = resolvePath(path);
+    if (source.isEmpty())
+        throw RunError(53, {}, source);
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
+    // writer. The check below is on what was opened, so nothing can be
+    // swapped in between.
+    const Descriptor fd(::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            throw RunError(53, {}, source);
+        // A socket cannot be opened at all; say what it is.
+        const QString why = unreadableReason(source);
+        if (!why.isEmpty())
+            refuse(source, why);
+        throw RunError(75, {}, source);
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        throw RunError(75, {}, source);
+    if (S_ISDIR(st.st_mode))
+        throw RunError(53, {}, source);
+    if (!S_ISREG(st.st_mode))
+        refuse(source, notARegularFile());
+    if (whole && st.st_size > limit)
+        refuse(source, fileTooLarge());
+
+    // The size is only a hint: the file may change while it is read.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::min<qint64>(st.st_size, limit)) + 1);
+    char buffer[65536];
+    while (bytes.size() <= limit) {
+        const qint64 wanted = std::min<qint64>(sizeof buffer, limit + 1 - bytes.size());
+        const ssize_t n = ::read(fd.get(), buffer, size_t(wanted));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw RunError(75, {}, source);
+        if (n == 0)
+            break;
+        bytes.append(buffer, qsizetype(n));
+    }
+    if (bytes.size() > limit) {
+        if (whole)
+            refuse(source, fileTooLarge());
+        bytes.truncate(qsizetype(limit));
+    }
+    return bytes;
+}
+
+} // namespace
+
+QByteArray readFileBytes(const QString& path) { return readChecked(path, MaxFileBytes, true); }
+
+QByteArray readFileStart(const QString& path, qint64 count) { return readChecked(path, std::max<qint64>(count, 0), false); }
+
+QString unreadableReason(const QString& path)
+{
+    const QString source = resolvePath(path);
+    struct stat st {};
+    if (source.isEmpty() || ::stat(QFile::encodeName(source).constData(), &st) != 0 || S_ISDIR(st.st_mode))
+        return {};
+    if (!S_ISREG(st.st_mode))
+        return notARegularFile();
+    if (st.st_size > MaxFileBytes)
+        return fileTooLarge();
+    return {};
+}
+
+bool entryExists(const QString& path)
+{
+    const QString source = resolvePath(path);
+    struct stat st {};
+    return !source.isEmpty() && ::stat(QFile::encodeName(source).constData(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+QString fileTooLarge() { return QStringLiteral("pasa de 10 MB"); }
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+// Every file the program reads goes through here. A file is opened without
+// waiting (a FIFO, socket or device where a file should be would otherwise
+// block the program until someone writes to it), checked to be a regular
+// file, and read only up to a size no real project reaches; anything else
+// raises platform::RunError whose source is the file and whose description
+// says why. Names are matched without regard to case.
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// The largest file read whole.
+inline constexpr qint64 MaxFileBytes = 10 * 1024 * 1024;
+
+// The whole file. Errors: 53 when nothing (or a folder) is there; 75 for
+// something that is not a regular file (reason notARegularFile()), for a file
+// larger than MaxFileBytes (reason fileTooLarge()) and when it cannot be
+// opened or read.
+QByteArray readFileBytes(const QString& path);
+// At most `count` bytes from the start of the file, whatever its size; the
+// same errors otherwise.
+QByteArray readFileStart(const QString& path, qint64 count);
+
+// The reason a file at `path` could not be read: notARegularFile() for a
+// FIFO, socket or device, fileTooLarge() for a regular file beyond
+// MaxFileBytes, "" when it can be read or nothing (or a folder) is there.
+QString unreadableReason(const QString& path);
+// Whether something other than a folder is there (a regular file, a FIFO, a
+// socket or a device), any case: a file the program should read or name.
+bool entryExists(const QString& path);
+
+// The reason, as it follows an error description ("...: pasa de 10 MB").
+QString fileTooLarge();
+
+} // namespace platform
