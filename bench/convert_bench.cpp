@@ -16,6 +16,8 @@
 //
 // Runs offscreen, in a scratch home and program folder; every prompt is
 // answered automatically (Ok, Yes, Retry) and written to standard error.
+#include "bench_Program.h"
+
 #include "core/ElementTable.h"
 #include "core/MessageSink.h"
 #include "core/WorkingFolder.h"
@@ -45,38 +47,8 @@
 
 namespace {
 
-class AutoResponder : public platform::UnattendedResponder {
-public:
-    int msgBox(const QString& text, int style, const QString&) override
-    {
-        std::fprintf(stderr, "[message] %s\n", qUtf8Printable(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
-        const int buttons = style & 7;
-        if (buttons == platform::MsgStyle::YesNo || buttons == platform::MsgStyle::YesNoCancel)
-            return platform::Answer::Yes;
-        if (buttons == platform::MsgStyle::RetryCancel || buttons == platform::MsgStyle::AbortRetryIgnore)
-            return platform::Answer::Retry;
-        return platform::Answer::Ok;
-    }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
-    bool errorReport(const QString& routine, const platform::RunError& error) override
-    {
-        std::fprintf(stderr, "[error] %s: %d %s\n", qUtf8Printable(routine), error.number,
-                     qUtf8Printable(error.description));
-        return true;
-    }
-};
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using bench::readFile;
+using bench::writeFile;
 
 const QString kExample = QStringLiteral(VERICASTA_SOURCE_DIR "/examples/Obra-ejemplo");
 
@@ -284,30 +256,14 @@ int convert(const QString& dir)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Nothing of the user's: settings and the program folder are scratch ones.
     QTemporaryDir scratch;
-    for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(var, QDir(scratch.path()).filePath(QString::fromLatin1(var)).toLocal8Bit());
-    const QString home = QDir(scratch.path()).filePath(QStringLiteral("program"));
-    QDir().mkpath(home + QStringLiteral("/lng/Español"));
-    for (const char* file : {"MsgVericasta.txt", "LngForms.txt"})
-        QFile::copy(QStringLiteral(VERICASTA_SOURCE_DIR "/lng/Español/") + QString::fromLatin1(file),
-                    home + QStringLiteral("/lng/Español/") + QString::fromLatin1(file));
-    qputenv("VERICASTA_HOME", home.toLocal8Bit());
-
+    bench::useScratchFolders(scratch);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vericasta 3"));
-    platform::useDesignFonts();
-    AutoResponder responder;
-    platform::installResponder(&responder);
-    core::setMessageSink([](const QString& prompt, int style, const QString& title) {
-        platform::MsgBox(prompt, style, title.isEmpty() ? std::nullopt : std::optional<QString>(title));
+    bench::AutoResponder responder([](const QString& said) {
+        std::fprintf(stderr, "[message] %s\n", qUtf8Printable(QString(said).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
     });
-    shell::RegistraVentanas();
-    core::CargaMensajes();
-    core::TablaElementos();
+    bench::startProgram(responder);
 
     const QStringList args = QApplication::arguments().mid(1);
     int rc = 2;

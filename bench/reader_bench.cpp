@@ -17,6 +17,8 @@
 //
 // Runs offscreen, in a scratch home and program folder; every prompt is
 // answered automatically (Ok, Yes, Retry) and noted.
+#include "bench_Program.h"
+
 #include "building/actions/CalculosAcciones.h"
 #include "building/actions/ZonasMapa.h"
 #include "building/common/JoistFile.h"
@@ -66,45 +68,10 @@ const qsizetype kSize = qEnvironmentVariableIsSet("READER_BENCH_MB")
 
 QStringList notes;   // what the program said while reading
 
-class AutoResponder : public platform::Responder {
-public:
-    int msgBox(const QString& text, int style, const QString&) override
-    {
-        notes << QString(text).replace(u'\r', u' ').replace(u'\n', u' ');
-        const int buttons = style & 7;
-        if (buttons == platform::MsgStyle::YesNo || buttons == platform::MsgStyle::YesNoCancel)
-            return platform::Answer::Yes;
-        if (buttons == platform::MsgStyle::RetryCancel || buttons == platform::MsgStyle::AbortRetryIgnore)
-            return platform::Answer::Retry;
-        return platform::Answer::Ok;
-    }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
-    void runModal(platform::Form& form) override { form.hide(); }
-    QString chooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&, const QString&) override { return false; }
-    bool errorReport(const QString& routine, const platform::RunError& error) override
-    {
-        notes << QStringLiteral("error %1 in %2: %3").arg(error.number).arg(routine, error.description);
-        return true;
-    }
-};
-
 const QString kExample = QStringLiteral(VERICASTA_SOURCE_DIR "/examples/Obra-ejemplo");
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using bench::readFile;
+using bench::writeFile;
 
 // Letters without a blank: the longest word a text layout can meet.
 QByteArray letters(qsizetype n) { return QByteArray(n, 'a'); }
@@ -402,29 +369,12 @@ int runOne(const Reader& r)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir scratch;
-    for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"})
-        qputenv(var, QDir(scratch.path()).filePath(QString::fromLatin1(var)).toLocal8Bit());
-    QDir().mkpath(qEnvironmentVariable("TMPDIR"));
-    const QString home = QDir(scratch.path()).filePath(QStringLiteral("program"));
-    QDir().mkpath(home + QStringLiteral("/lng/Español"));
-    for (const char* file : {"MsgVericasta.txt", "LngForms.txt"})
-        QFile::copy(QStringLiteral(VERICASTA_SOURCE_DIR "/lng/Español/") + QString::fromLatin1(file),
-                    home + QStringLiteral("/lng/Español/") + QString::fromLatin1(file));
-    qputenv("VERICASTA_HOME", home.toLocal8Bit());
-
+    bench::useScratchFolders(scratch);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vericasta 3"));
-    AutoResponder responder;
-    platform::installResponder(&responder);
-    core::setMessageSink([](const QString& prompt, int style, const QString& title) {
-        platform::MsgBox(prompt, style, title.isEmpty() ? std::nullopt : std::optional<QString>(title));
-    });
-    shell::RegistraVentanas();
-    core::CargaMensajes();
-    core::TablaElementos();
+    bench::AutoResponder responder(
+        [](const QString& said) { notes << QString(said).replace(u'\r', u' ').replace(u'\n', u' '); });
+    bench::startProgram(responder);
 
     const QStringList args = QApplication::arguments().mid(1);
     const std::vector<Reader> all = readers();
