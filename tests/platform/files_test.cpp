@@ -257,7 +257,7 @@ TEST(FileNames, NamesThisSystemCannotReadAreGivenInWindows1252)
 {
     QTemporaryDir dir;
     const QByteArray base = QFile::encodeName(dir.path());
-    for (const QByteArray name : {QByteArray("Viga \xF1.~HJ"), QByteArray(".oculta \xF1.~HJ"), QByteArray("Buena.~HJ")}) {
+    for (const QByteArray& name : {QByteArray("Viga \xF1.~HJ"), QByteArray(".oculta \xF1.~HJ"), QByteArray("Buena.~HJ")}) {
         const int fd = ::open((base + '/' + name).constData(), O_CREAT | O_WRONLY, 0644);
         ASSERT_GE(fd, 0);
         ::close(fd);

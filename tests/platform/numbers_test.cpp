@@ -76,8 +76,9 @@ TEST(NumberText, AFieldThatMustHoldAFiniteNumberRefusesNonFiniteValues)
     for (const auto& c : cases) {
         double value = -1;
         EXPECT_EQ(errorOf([&] { value = valFinite(QString::fromLatin1(c.text)); }), c.error) << c.text;
-        if (c.error == 0)
+        if (c.error == 0) {
             EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        }
     }
 }
 

@@ -167,8 +167,9 @@ TEST_F(ConverterHostileFolderTest, AFolderThatVanishesHalfWayNamesEveryElementLe
     const QString middle = QStringLiteral("MF-1.~MF");
     ASSERT_TRUE(elements.contains(middle));
     platform::setWriteFailureHook([&](const QString& path) {
-        if (path.endsWith(u'/' + middle) && QFileInfo(folder()).isDir())
+        if (path.endsWith(u'/' + middle) && QFileInfo(folder()).isDir()) {
             EXPECT_TRUE(QDir().rename(folder(), away));
+        }
         return false;
     });
     const QString shown = convert(0, 0, false);
@@ -193,9 +194,10 @@ TEST_F(ConverterHostileFolderTest, AFolderThatVanishesHalfWayNamesEveryElementLe
     EXPECT_GT(left.size(), 2) << "the elements after the one being written";
     // Nothing but the elements converted and the building data differs.
     for (auto it = before.begin(); it != before.end(); ++it)
-        if (!it.key().contains(".~"))
+        if (!it.key().contains(".~")) {
             EXPECT_TRUE(readPath(away + u'/' + it.key()) == it.value() || it.key().contains(".l"))
                 << it.key().toStdString();
+        }
 }
 
 // A FIFO where an element's data file, a listing fragment or an element of

@@ -232,8 +232,9 @@ TEST_F(ConverterProgramTest, AnUnfinishedRunIsOfferedAgainAndTheNextRunConvertsO
     const QMap<QString, QByteArray> end = files("Obra");
     EXPECT_EQ(end.keys(), after.keys());
     for (auto it = after.begin(); it != after.end(); ++it)
-        if (it.key() != "V-02.~HJ")
+        if (it.key() != "V-02.~HJ") {
             EXPECT_EQ(end[it.key()], it.value()) << it.key().toStdString() << " changed by the second run";
+        }
     EXPECT_TRUE(end["V-02.~HJ"].contains("TxtQ(1) [TextBox]\t.Text\t3,25\r\n"));
 }
 
@@ -355,8 +356,9 @@ TEST_F(ConverterProgramTest, KilledRunsRunAgainEndAsOneRunWould)
     }
 
     pick(m, "Obra");
-    if (m.UCBconvertir->enabled())
+    if (m.UCBconvertir->enabled()) {
         EXPECT_EQ(convert(m), "M1307");
+    }
     EXPECT_FALSE(m.UCBconvertir->enabled());
     const QMap<QString, QByteArray> now = files("Obra");
     for (auto it = expected.begin(); it != expected.end(); ++it)

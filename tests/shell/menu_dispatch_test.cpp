@@ -265,8 +265,9 @@ TEST_F(MenuDispatch, EveryWindowOpensWhenTheBuildingListsNoStorey)
             static_cast<platform::Menu&>(m.control(QString::fromLatin1(fila.item))).click();
             Form* w = Forms::instance(window);
             ASSERT_TRUE(w->isVisible());
-            if (columns.contains(window))
+            if (columns.contains(window)) {
                 EXPECT_EQ(storeyList(window).listCount(), 0);
+            }
             w->unload();
             ASSERT_TRUE(m.isVisible());
         }
