@@ -155,7 +155,6 @@ LoadStatus LeeRegistros(platform::Form& form, const QByteArray& bytes, const QSt
     ElemFile.VersionElem = 3.01f;
     LeyendoGuard leyendo;
     bool entregado = false;
-    std::optional<QString> fueraDeLista;
     // The stored controls as the window has them before the read: members
     // made for the file's extra rows are not visited again.
     std::vector<platform::Control*> stored;
@@ -163,7 +162,7 @@ LoadStatus LeeRegistros(platform::Form& form, const QByteArray& bytes, const QSt
         if (storedKind(c->typeName()) != StoredKind::None)
             stored.push_back(c);
 
-    const bool finished = TrapLector(kRutina, [&] {
+    const LoadStatus status = TrapLectorElemento(kRutina, elemento, [&] {
         platform::RecordReader r = platform::RecordReader::fromBytes(bytes);
         // The next record's name, once read ahead.
         std::optional<QString> siguiente;
@@ -172,50 +171,42 @@ LoadStatus LeeRegistros(platform::Form& form, const QByteArray& bytes, const QSt
                 siguiente = r.text();
             return *siguiente;
         };
-        try {
-            for (std::size_t i = 0; i < stored.size();) {
-                platform::Control* c = stored[i];
-                if (c->index() >= 0 && form.followsData(c->name())) {
-                    // A whole array that follows the project's data: as many
-                    // records as the file holds, whatever the window has.
-                    std::size_t fin = i;
-                    while (fin < stored.size() && stored[fin]->index() >= 0 && stored[fin]->name() == c->name())
-                        ++fin;
-                    int ultimo = stored[fin - 1]->index();
-                    std::size_t k = i;
-                    while (!r.atEnd() && nombre() == c->name()) {
-                        platform::Control* member = k < fin ? stored[k++] : form.memberForFile(c->name(), ++ultimo);
-                        if (!member) {
-                            entregado = true;
-                            return;
-                        }
-                        siguiente.reset();
-                        aplicaRegistro(r, *member, storedKind(member->typeName()));
+        for (std::size_t i = 0; i < stored.size();) {
+            platform::Control* c = stored[i];
+            if (c->index() >= 0 && form.followsData(c->name())) {
+                // A whole array that follows the project's data: as many
+                // records as the file holds, whatever the window has.
+                std::size_t fin = i;
+                while (fin < stored.size() && stored[fin]->index() >= 0 && stored[fin]->name() == c->name())
+                    ++fin;
+                int ultimo = stored[fin - 1]->index();
+                std::size_t k = i;
+                while (!r.atEnd() && nombre() == c->name()) {
+                    platform::Control* member = k < fin ? stored[k++] : form.memberForFile(c->name(), ++ultimo);
+                    if (!member) {
+                        entregado = true;
+                        return;
                     }
-                    i = fin;   // members the file lacks keep their values
-                    continue;
+                    siguiente.reset();
+                    aplicaRegistro(r, *member, storedKind(member->typeName()));
                 }
-                // The name is compared before any value is taken, so a record
-                // meant for another control never reaches this one.
-                if (nombre() != c->name()) {
-                    entregado = true;
-                    return;
-                }
-                siguiente.reset();
-                aplicaRegistro(r, *c, storedKind(c->typeName()));
-                ++i;
+                i = fin;   // members the file lacks keep their values
+                continue;
             }
-        } catch (const FueraDeLista& e) {
-            fueraDeLista = e.control;
+            // The name is compared before any value is taken, so a record
+            // meant for another control never reaches this one.
+            if (nombre() != c->name()) {
+                entregado = true;
+                return;
+            }
+            siguiente.reset();
+            aplicaRegistro(r, *c, storedKind(c->typeName()));
+            ++i;
         }
     });
     if (entregado)
         return LeeTab(form, bytes, elemento);
-    if (fueraDeLista) {
-        AvisaFueraDeLista(elemento);
-        return LoadStatus::NotOffered;
-    }
-    return finished ? LoadStatus::Loaded : LoadStatus::Failed;
+    return status;
 }
 
 } // namespace core

@@ -65,7 +65,6 @@ struct Bloque {
     int index = -1;
 };
 
-// Applies one property to the control the block names.
 // The control a block names; for an array that follows the project's data,
 // a member made for the file's value when the window lacks it.
 platform::Control& destino(platform::Form& form, const Bloque& b)
@@ -76,6 +75,7 @@ platform::Control& destino(platform::Form& form, const Bloque& b)
     return form.control(b.name, b.index);
 }
 
+// Applies one property to the control the block names.
 void aplica(platform::Form& form, const Bloque& b, const QString& property, const QString& value)
 {
     platform::Control& c = destino(form, b);
@@ -145,87 +145,78 @@ LoadStatus LeeTexto(platform::Form& form, const QString& text, const QString& el
     const QStringList lines = lineas(text);
 
     bool refused = false;
-    std::optional<QString> fueraDeLista;
-    const bool finished = TrapLector(kRutina, [&] {
-        try {
-            if (lines.isEmpty())
-                throw platform::RunError(62);
-            const QString& tag = lines.first();
-            // A tag line without a version reads as version 0; a version that is
-            // no plain version number cannot be judged and is refused.
-            const QString version = campo(2, tag, kTab).trimmed();
-            const std::optional<double> leida = platform::versionNumber(version);
-            ElemFile.VersionElem = float(leida.value_or(0.0));
-            if (campo(1, tag, u' ') != QLatin1String("Vericasta") || ElemFile.VersionElem > VersionPrograma
-                || (!leida && !version.isEmpty())) {
-                refused = true;
-                return;
-            }
-
-            Bloque bloque;
-            // A section picker's width waits for its size: setting the size
-            // resets the width to the size's own.
-            std::optional<QString> anchoPendiente;
-            Bloque bloqueAncho;
-            bool tamanoVisto = false;
-            auto aplicaAncho = [&] {
-                if (anchoPendiente)
-                    aplica(form, bloqueAncho, QStringLiteral(".Ancho"), *anchoPendiente);
-                anchoPendiente.reset();
-            };
-
-            for (qsizetype n = 1; n < lines.size(); ++n) {
-                const QString& line = lines[n];
-                QString property, value;
-                if (line.contains(u'[')) {
-                    aplicaAncho();
-                    tamanoVisto = false;
-                    const QString first = campo(1, line, kTab);
-                    property = campo(2, line, kTab);
-                    value = campo(3, line, kTab);
-                    const QString word2 = campo(2, first, u' ');
-                    bloque = Bloque{};
-                    bloque.type = word2.size() >= 2 ? word2.mid(1, word2.size() - 2) : QString();
-                    bloque.name = campo(1, first, u' ');
-                    const qsizetype open = bloque.name.indexOf(u'(');
-                    if (open >= 0) {
-                        const QString inner = bloque.name.mid(open + 1, bloque.name.size() - open - 2);
-                        bloque.index = platform::textToInteger16(inner);
-                        bloque.name = bloque.name.left(open);
-                    }
-                } else {
-                    property = campo(1, line, kTab);
-                    value = campo(2, line, kTab);
-                }
-                if (!tabAccepts(bloque.type, property))
-                    continue;
-                if (storedKind(bloque.type) == StoredKind::Perfil && property == QLatin1String(".Ancho") && !tamanoVisto) {
-                    form.control(bloque.name, bloque.index);   // a missing picker is an error here
-                    anchoPendiente = value;
-                    bloqueAncho = bloque;
-                    continue;
-                }
-                aplica(form, bloque, property, value);
-                if (storedKind(bloque.type) == StoredKind::Perfil && property == QLatin1String(".Tamano")) {
-                    tamanoVisto = true;
-                    aplicaAncho();
-                }
-            }
-            aplicaAncho();
-        } catch (const FueraDeLista& e) {
-            fueraDeLista = e.control;
+    const LoadStatus status = TrapLectorElemento(kRutina, elemento, [&] {
+        if (lines.isEmpty())
+            throw platform::RunError(62);
+        const QString& tag = lines.first();
+        // A tag line without a version reads as version 0; a version that is
+        // no plain version number cannot be judged and is refused.
+        const QString version = campo(2, tag, kTab).trimmed();
+        const std::optional<double> leida = platform::versionNumber(version);
+        ElemFile.VersionElem = float(leida.value_or(0.0));
+        if (campo(1, tag, u' ') != QLatin1String("Vericasta") || ElemFile.VersionElem > VersionPrograma
+            || (!leida && !version.isEmpty())) {
+            refused = true;
+            return;
         }
+
+        Bloque bloque;
+        // A section picker's width waits for its size: setting the size
+        // resets the width to the size's own.
+        std::optional<QString> anchoPendiente;
+        Bloque bloqueAncho;
+        bool tamanoVisto = false;
+        auto aplicaAncho = [&] {
+            if (anchoPendiente)
+                aplica(form, bloqueAncho, QStringLiteral(".Ancho"), *anchoPendiente);
+            anchoPendiente.reset();
+        };
+
+        for (qsizetype n = 1; n < lines.size(); ++n) {
+            const QString& line = lines[n];
+            QString property, value;
+            if (line.contains(u'[')) {
+                aplicaAncho();
+                tamanoVisto = false;
+                const QString first = campo(1, line, kTab);
+                property = campo(2, line, kTab);
+                value = campo(3, line, kTab);
+                const QString word2 = campo(2, first, u' ');
+                bloque = Bloque{};
+                bloque.type = word2.size() >= 2 ? word2.mid(1, word2.size() - 2) : QString();
+                bloque.name = campo(1, first, u' ');
+                const qsizetype open = bloque.name.indexOf(u'(');
+                if (open >= 0) {
+                    const QString inner = bloque.name.mid(open + 1, bloque.name.size() - open - 2);
+                    bloque.index = platform::textToInteger16(inner);
+                    bloque.name = bloque.name.left(open);
+                }
+            } else {
+                property = campo(1, line, kTab);
+                value = campo(2, line, kTab);
+            }
+            if (!tabAccepts(bloque.type, property))
+                continue;
+            if (storedKind(bloque.type) == StoredKind::Perfil && property == QLatin1String(".Ancho") && !tamanoVisto) {
+                form.control(bloque.name, bloque.index);   // a missing picker is an error here
+                anchoPendiente = value;
+                bloqueAncho = bloque;
+                continue;
+            }
+            aplica(form, bloque, property, value);
+            if (storedKind(bloque.type) == StoredKind::Perfil && property == QLatin1String(".Tamano")) {
+                tamanoVisto = true;
+                aplicaAncho();
+            }
+        }
+        aplicaAncho();
     });
 
     if (refused) {
         platform::MsgBox(Msg(1355), platform::MsgStyle::Exclamation, Msg(34));
         return LoadStatus::Refused;
     }
-    if (fueraDeLista) {
-        AvisaFueraDeLista(elemento);
-        return LoadStatus::NotOffered;
-    }
-    return finished ? LoadStatus::Loaded : LoadStatus::Failed;
+    return status;
 }
 
 } // namespace core

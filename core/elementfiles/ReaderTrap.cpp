@@ -39,12 +39,24 @@ void CompruebaIndice(const platform::Control& combo, int index)
         throw FueraDeLista{combo.name()};
 }
 
-void AvisaFueraDeLista(const QString& elemento)
+LoadStatus TrapLectorElemento(const QString& routine, const QString& elemento, const std::function<void()>& body)
 {
-    QString text = Msg(MsgFueraDeLista);
-    if (!elemento.isEmpty())
-        text += QStringLiteral("\r\n") + elemento;
-    platform::MsgBox(text, platform::MsgStyle::Exclamation);
+    bool fueraDeLista = false;
+    const bool finished = TrapLector(routine, [&] {
+        try {
+            body();
+        } catch (const FueraDeLista&) {
+            fueraDeLista = true;
+        }
+    });
+    if (fueraDeLista) {
+        QString text = Msg(MsgFueraDeLista);
+        if (!elemento.isEmpty())
+            text += QStringLiteral("\r\n") + elemento;
+        platform::MsgBox(text, platform::MsgStyle::Exclamation);
+        return LoadStatus::NotOffered;
+    }
+    return finished ? LoadStatus::Loaded : LoadStatus::Failed;
 }
 
 QString NombreElemento(const QString& path)

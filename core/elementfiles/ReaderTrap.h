@@ -5,6 +5,8 @@
 // The trap: a run-time error stores the routine's name in RutinaError and
 // shows the error report; "Retry" leaves the reader (the values set so far
 // stay), any other answer ends the program.
+#include "core/elementfiles/ElementFileState.h"
+
 #include <QString>
 
 #include <functional>
@@ -19,15 +21,18 @@ namespace core {
 // with "Retry".
 bool TrapLector(const QString& routine, const std::function<void()>& body);
 
-// Raised inside a reader when a stored list index is not one the combo
-// offers (a storey the building data no longer have); the reader stops there.
+// Raised inside an element reader when a stored list index is not one the
+// combo offers (a storey the building data no longer have); the read stops
+// there.
 struct FueraDeLista {
     QString control;
 };
 // Raises FueraDeLista unless `index` is -1 (no choice) or an entry of the combo.
 void CompruebaIndice(const platform::Control& combo, int index);
-// The message for it, naming the element ("" names none).
-void AvisaFueraDeLista(const QString& elemento);
+// The element readers' trap: Loaded or Failed as TrapLector says, or
+// NotOffered after FueraDeLista, told in a message naming `elemento` ("" names
+// none).
+LoadStatus TrapLectorElemento(const QString& routine, const QString& elemento, const std::function<void()>& body);
 // The element a data file holds: its name less the extension.
 QString NombreElemento(const QString& path);
 
