@@ -1,6 +1,7 @@
 #include "platform/text/Cp1252.h"
 
 #include <QList>
+#include <QSet>
 
 #include <array>
 
@@ -54,21 +55,19 @@ QByteArray encodeCp1252(QStringView text)
     return bytes;
 }
 
-bool cp1252CanStore(QStringView text)
-{
-    for (char32_t c : text.toUcs4())
-        if (c != U'?' && encodeOne(c) == '?')
-            return false;
-    return true;
-}
-
 QString cp1252Unstorable(QStringView text)
 {
-    QList<char32_t> seen;
+    // In the order first met, each once; a set keeps long texts linear.
+    QList<char32_t> found;
+    QSet<char32_t> seen;
     for (char32_t c : text.toUcs4())
-        if (c != U'?' && encodeOne(c) == '?' && !seen.contains(c))
-            seen.append(c);
-    return QString::fromUcs4(seen.constData(), seen.size());
+        if (c != U'?' && encodeOne(c) == '?' && !seen.contains(c)) {
+            seen.insert(c);
+            found.append(c);
+        }
+    return QString::fromUcs4(found.constData(), found.size());
 }
+
+bool cp1252CanStore(QStringView text) { return cp1252Unstorable(text).isEmpty(); }
 
 } // namespace platform
