@@ -315,16 +315,16 @@ std::vector<Reader> readers()
          }},
         {"nieve", "Nieve, the snow table followed by 10 MB of lines, read as the actions window does",
          [] {
-             writeFile(programFile(QStringLiteral("data/Nieve")),
+             writeFile(programFile(QStringLiteral("Nieve")),
                        readFile(QStringLiteral(VERICASTA_SOURCE_DIR "/data/Nieve")) + lines(kSize, 100));
          },
          [] { building::acciones::LeeTablaNieve(platform::readFileBytes(building::acciones::RutaTablaNieve())); }},
         {"ncse02", "NCSE02.txt, the municipalities followed by 10 MB of lines, read as their window does",
          [] {
-             writeFile(programFile(QStringLiteral("data/NCSE02.txt")),
+             writeFile(programFile(QStringLiteral("NCSE02.txt")),
                        readFile(QStringLiteral(VERICASTA_SOURCE_DIR "/data/NCSE02.txt")) + lines(kSize, 100));
          },
-         [] { building::acciones::LeeMunicipios(platform::readFileBytes(programFile(QStringLiteral("data/NCSE02.txt")))); }},
+         [] { building::acciones::LeeMunicipios(platform::readFileBytes(programFile(QStringLiteral("NCSE02.txt")))); }},
         {"infover", "Infover.txt of 10 MB (the download stops at 64 KiB; the reader alone)",
          [] { writeFile(QDir::temp().filePath(QStringLiteral("reader_bench/Infover.txt")), lines(kSize, 100)); },
          [] { shell::LeeInfover(readFile(QDir::temp().filePath(QStringLiteral("reader_bench/Infover.txt")))); }},

@@ -4,7 +4,7 @@
 #include "core/Subrut.h"
 #include "platform/RunError.h"
 #include "platform/files/FileNames.h"
-#include "platform/files/ProgramFolder.h"
+#include "platform/files/ShippedFiles.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/RecordLayout.h"
 
@@ -45,15 +45,11 @@ std::optional<TablaNieve> LeeTablaNieve(const QByteArray& bytes)
 
 QString RutaTablaNieve()
 {
-    const QString name = QStringLiteral("Nieve");
-    const QString folder = platform::programFolder();
-    for (const QString& path : {platform::joinPath(QDir::currentPath(), name),
-                                platform::joinPath(platform::joinPath(folder, QStringLiteral("data")), name),
-                                platform::joinPath(folder, name)}) {
-        if (platform::fileExists(path))
-            return platform::resolvePath(path);
-    }
-    return {};
+    const QString here = platform::resolvePath(platform::joinPath(QDir::currentPath(), QStringLiteral("Nieve")));
+    if (platform::fileExists(here))
+        return here;
+    const QString shipped = platform::shippedFilePath(platform::ShippedFile::SnowTable);
+    return platform::fileExists(shipped) ? shipped : QString();
 }
 
 int BandaNieve(double a)

@@ -27,9 +27,8 @@ inline constexpr float SinValorNieve = 100.0f;
 // Nothing when the file is short or a load is not a number.
 std::optional<TablaNieve> LeeTablaNieve(const QByteArray& bytes);
 
-// Where the snow table is: "Nieve" in the current folder, then in the
-// program folder's data folder, then in the program folder itself; "" when
-// there is none.
+// Where the snow table is: "Nieve" in the current folder, then the one of
+// the program folder; "" when there is none.
 QString RutaTablaNieve();
 
 // Altitude band 1..14 (the first threshold the altitude is below, else 14).

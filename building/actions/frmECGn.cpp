@@ -6,7 +6,6 @@
 #include "core/language/TraduceForm.h"
 #include "platform/RunError.h"
 #include "platform/files/FileNames.h"
-#include "platform/files/ProgramFolder.h"
 #include "platform/files/ReadFile.h"
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Twips.h"
@@ -19,12 +18,11 @@
 
 namespace building {
 
-QImage ImagenMapa(const QString& name)
+QImage ImagenMapa(platform::ShippedFile map)
 {
-    const QString path = platform::joinPath(platform::joinPath(platform::programFolder(), QStringLiteral("data/mapas")), name);
     QImage image;
     try {
-        image.loadFromData(platform::readFileBytes(path));
+        image.loadFromData(platform::readFileBytes(platform::shippedFilePath(map)));
     } catch (const platform::RunError&) {
         return {};   // missing or unreadable: no map
     }
@@ -41,8 +39,8 @@ void frmECGn::build()
         return l->widget();
     };
     QWidget* title = etiqueta("Mapa de Zonas Climáticas");
-    const QImage map = ImagenMapa(QStringLiteral("MapaNieve.png"));
-    const QImage key = ImagenMapa(QStringLiteral("MapaNieveColores.png"));
+    const QImage map = ImagenMapa(platform::ShippedFile::SnowMap);
+    const QImage key = ImagenMapa(platform::ShippedFile::SnowKeyMap);
     auto* visible = create(MapaNieve);
     visible->setPicture(map);
     auto* hidden = create(MapaNieveColores);

@@ -8,6 +8,7 @@
 // actions group (AltitudNieve, ZonaNieve).
 #include "controls/button/UCButton.h"
 #include "platform/forms/Controls.h"
+#include "platform/files/ShippedFiles.h"
 #include "platform/forms/Form.h"
 #include "platform/rtf/RichTextBox.h"
 
@@ -34,7 +35,7 @@ protected:
     void Form_Load() override;
 };
 
-// A picture of the program folder's data/mapas folder (null when missing).
-QImage ImagenMapa(const QString& name);
+// A map of the program folder (null when missing or unreadable).
+QImage ImagenMapa(platform::ShippedFile map);
 
 } // namespace building

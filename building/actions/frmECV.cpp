@@ -16,11 +16,11 @@ void frmECV::build()
     setCaption(QString::fromUtf8("Mapa eólico CTE"));
     auto* title = create<platform::Label>(QStringLiteral("Etiqueta"), 0);
     title->setCaption(QString::fromUtf8("Mapa de Zonas Eólicas"));
-    const QImage map = ImagenMapa(QStringLiteral("MapaViento.png"));
+    const QImage map = ImagenMapa(platform::ShippedFile::WindMap);
     auto* visible = create(MapaViento);
     visible->setPicture(map);
     auto* hidden = create(MapaVientoColores);
-    hidden->setPicture(ImagenMapa(QStringLiteral("MapaVientoColores.png")));
+    hidden->setPicture(ImagenMapa(platform::ShippedFile::WindKeyMap));
     hidden->setVisible(false);
     for (platform::PictureBox* p : {visible, hidden})
         p->widget()->setFixedSize(map.isNull() ? QSize(480, 380) : map.size());

@@ -6,7 +6,7 @@
 #include "core/Subrut.h"
 #include "core/language/TraduceForm.h"
 #include "platform/files/FileNames.h"
-#include "platform/files/ProgramFolder.h"
+#include "platform/files/ShippedFiles.h"
 #include "platform/files/ReadFile.h"
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Responder.h"
@@ -24,8 +24,7 @@ namespace building {
 
 QString RutaMunicipios()
 {
-    return platform::resolvePath(
-        platform::joinPath(platform::joinPath(platform::programFolder(), QStringLiteral("data")), QStringLiteral("NCSE02.txt")));
+    return platform::shippedFilePath(platform::ShippedFile::MunicipalityList);
 }
 
 void frmNCSE02::build()
@@ -47,7 +46,7 @@ void frmNCSE02::build()
     create(Lbabg)->setCaption(QStringLiteral("Lbabg"));
     QWidget* mapTitle = etiqueta("Mapa de Peligrosidad Sísmica");
     auto* map = create(Image1);
-    map->setPicture(ImagenMapa(QStringLiteral("MapaSismico.png")));
+    map->setPicture(ImagenMapa(platform::ShippedFile::HazardMap));
     create(Acepta)->setCaption(QStringLiteral("Aceptar"));
     Acepta->widget()->setFixedSize(96, 28);
 

@@ -42,7 +42,7 @@ private:
     std::optional<acciones::Municipio> elegido_;
 };
 
-// The municipality list file of the program folder's data folder.
+// The municipality list file of the program folder.
 QString RutaMunicipios();
 
 inline constexpr int MsgSinMunicipios = 1938;   // the municipality list is missing

@@ -5,7 +5,7 @@
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
-#include "platform/files/ProgramFolder.h"
+#include "platform/files/ShippedFiles.h"
 #include "platform/files/ReadFile.h"
 #include "platform/text/Cp1252.h"
 
@@ -80,7 +80,7 @@ FichaVigueta CamposVigueta(const QString& line)
     return sheet;
 }
 
-QString RutaViguetas() { return platform::programFile(QStringLiteral("Viguetas")); }
+QString RutaViguetas() { return platform::shippedFilePath(platform::ShippedFile::JoistCatalogue); }
 
 QString RutaCopiaViguetas(const QString& path) { return platform::resolvePath(path + QStringLiteral("_00")); }
 

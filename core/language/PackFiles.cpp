@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "platform/files/FileNames.h"
-#include "platform/files/ProgramFolder.h"
+#include "platform/files/ShippedFiles.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/TextFile.h"
 
@@ -33,7 +33,7 @@ void GuardaIdioma(const QString& language)
 
 QString CarpetaPaquetes()
 {
-    return platform::joinPath(platform::programFolder(), QStringLiteral("lng")) + QLatin1Char('/');
+    return platform::languagePacksFolder();
 }
 
 QString CarpetaIdioma()

@@ -1,9 +1,9 @@
 #pragma once
-// The program folder: language packs, help texts, catalogues, the error
-// report and downloads live here. It is $VERICASTA_HOME when set; otherwise
-// a per-user data folder, seeded with the installed "lng" folder (when it has
-// none) and the files of the installed "data" folder (each one it lacks),
-// both found beside the executable or up to three levels above.
+// The program folder: language packs, help texts, catalogues, the codes'
+// tables, the error report and downloads live here. It is $VERICASTA_HOME
+// when set; otherwise a per-user data folder, seeded and brought up to date
+// from the installed files the first time a run uses it (SeedProgramFolder.h).
+// Where each shipped file lives in it: ShippedFiles.h.
 #include <QString>
 
 namespace platform {

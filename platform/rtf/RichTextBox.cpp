@@ -1,11 +1,41 @@
 #include "platform/rtf/RichTextBox.h"
 
+#include "platform/forms/ErrorTrap.h"
 #include "platform/rtf/RichTextEdit.h"
 #include "platform/text/Cp1252.h"
 
+#include <QMouseEvent>
 #include <QTextDocument>
 
 namespace platform {
+
+namespace {
+
+// The text takes the mouse in the box's viewport. A left button released
+// there raises Click, as a list box does; the press has already put the
+// caret at the clicked place (or, on a press inside the selection, left the
+// selection that holds it), so the handler finds it in SelStart.
+class ClickWatcher : public QObject {
+public:
+    ClickWatcher(RichTextBox* box, QWidget* viewport) : QObject(viewport), box_(box), viewport_(viewport) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* m = static_cast<QMouseEvent*>(event);
+            if (m->button() == Qt::LeftButton && viewport_->rect().contains(m->position().toPoint()))
+                FromEventLoop([box = box_] { box->raise(QStringLiteral("Click")); });
+        }
+        return false;
+    }
+
+private:
+    RichTextBox* box_;
+    QWidget* viewport_;
+};
+
+} // namespace
 
 QWidget* RichTextBox::makeWidget(QWidget* parent)
 {
@@ -13,6 +43,7 @@ QWidget* RichTextBox::makeWidget(QWidget* parent)
     QObject::connect(e, &RichTextEdit::userEdited, e, [this] {
         fromUser([this] { raise(QStringLiteral("Change")); });
     });
+    e->viewport()->installEventFilter(new ClickWatcher(this, e->viewport()));
     return e;
 }
 

@@ -3,7 +3,8 @@
 // It loads and saves RTF files, shows them through our own reader, places
 // the caret by character index and prints all or the selection. Change is
 // raised when a load or an assignment changes what the box holds, and for
-// every edit by the user.
+// every edit by the user; Click when the user clicks in its text, with the
+// caret already at the clicked place.
 #include "platform/forms/Control.h"
 
 #include <QByteArray>

@@ -15,6 +15,7 @@
 #include "core/rtf/MRtf.h"
 #include "core/warnings/Warnings.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/ShippedFiles.h"
 #include "platform/forms/Forms.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Cp1252.h"
@@ -120,7 +121,7 @@ protected:
         core::setMessageSink({});
     }
 
-    static QString snowPath() { return QDir(platform::programFolder()).filePath(QStringLiteral("data/Nieve")); }
+    static QString snowPath() { return platform::shippedFilePath(platform::ShippedFile::SnowTable); }
     static void putSnowTable(const QByteArray& bytes) { writeBytes(snowPath(), bytes); }
 
     frmAccio& window() { return platform::Forms::get<frmAccio>(); }

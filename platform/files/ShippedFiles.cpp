@@ -1,0 +1,81 @@
+#include "platform/files/ShippedFiles.h"
+
+#include "platform/files/FileNames.h"
+#include "platform/files/ProgramFolder.h"
+
+#include <QCryptographicHash>
+
+#include <initializer_list>
+
+namespace platform {
+
+namespace {
+
+struct Versions {
+    ShippedFile file;
+    // SHA-256 of every version shipped, oldest first. A new version of a
+    // table is added here when the file changes, so that the copies of the
+    // versions before it are still recognised and replaced.
+    std::initializer_list<const char*> sha256;
+};
+
+const Versions kTableVersions[] = {
+    {ShippedFile::SnowTable,
+     {"b84b96e447668e6a61ebf5b591410da56e76f9f29b6840503b2a8dd0821455bb",     // each band at its lower row
+      "32a2beef3512f1ea4c51ddadfd7bc1d5e28c5a0f24c5352c94a259722c230478"}},
+    {ShippedFile::MunicipalityList,
+     {"ca744fa64cd86db85aeecfcb7af5a8ba04bfa72725e038fad6066560722beff2",     // Abla alone
+      "25e95efda6c36884fc9e6a9f9289fe982230ddaa5ffe8bee37233f11a4f31673"}},
+    {ShippedFile::SnowMap,
+     {"e473a41d5ab6fd3c86809838869f8dd854f74b8630e797574788fa4b5cec5489",
+      "2fcd4aa680a5bfb52a94503481bc40f8e3e97f971c817b073d8624ee8750c7d5"}},
+    {ShippedFile::SnowKeyMap, {"b9087bb1ba171cc08fec1020704860a2976cd79149beaf3e5a203a1163d3a5d7"}},
+    {ShippedFile::WindMap,
+     {"08da14729e8fedf965ed8f99c468da6cdee6b153beb6913f35ed88ff94d79efc",
+      "0c85533a6d3f6c33f68e6c4210e0dd2e005285edc8634a756ead91e20061422e"}},
+    {ShippedFile::WindKeyMap, {"54b099fa4de9c9c2e4781c684ff7d284f5dc5388fa30a75837c32994afa82785"}},
+    {ShippedFile::HazardMap, {"aedf67a83433a68fd4272ff58d043bd1b5bcaf1c9ada870e98b1bed1681ea8ea"}},
+};
+
+} // namespace
+
+const std::vector<ShippedFileInfo>& shippedFiles()
+{
+    static const std::vector<ShippedFileInfo> files = {
+        {ShippedFile::SnowTable, QStringLiteral("Nieve"), true},
+        {ShippedFile::MunicipalityList, QStringLiteral("NCSE02.txt"), true},
+        {ShippedFile::SnowMap, QStringLiteral("mapas/MapaNieve.png"), true},
+        {ShippedFile::SnowKeyMap, QStringLiteral("mapas/MapaNieveColores.png"), true},
+        {ShippedFile::WindMap, QStringLiteral("mapas/MapaViento.png"), true},
+        {ShippedFile::WindKeyMap, QStringLiteral("mapas/MapaVientoColores.png"), true},
+        {ShippedFile::HazardMap, QStringLiteral("mapas/MapaSismico.png"), true},
+        {ShippedFile::JoistCatalogue, QStringLiteral("Viguetas"), false},
+    };
+    return files;
+}
+
+QString shippedFilePath(ShippedFile file)
+{
+    for (const ShippedFileInfo& f : shippedFiles())
+        if (f.file == file)
+            return resolvePath(joinPath(programFolder(), f.path));
+    return {};
+}
+
+QString languagePacksFolder()
+{
+    return joinPath(programFolder(), QStringLiteral("lng")) + QLatin1Char('/');
+}
+
+bool isShippedVersion(ShippedFile file, const QByteArray& bytes)
+{
+    const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    for (const Versions& v : kTableVersions)
+        if (v.file == file)
+            for (const char* shipped : v.sha256)
+                if (hash == shipped)
+                    return true;
+    return false;
+}
+
+} // namespace platform

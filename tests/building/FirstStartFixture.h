@@ -1,0 +1,64 @@
+#pragma once
+// A test that starts the program as a new user does: no VERICASTA_HOME, an
+// empty data folder of its own, so the program seeds its per-user program
+// folder from the installed files itself. Everything is restored after it.
+#include "platform/files/ProgramFolder.h"
+#include "platform/forms/Forms.h"
+#include "support/language_support.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace first_start {
+
+inline QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A file of the source tree's data folder, as the program ships it.
+inline QByteArray shipped(const QString& name)
+{
+    return readBytes(language_support::sourceRoot() + QStringLiteral("/data/") + name);
+}
+
+class FirstStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(data.isValid());
+        savedHome = qgetenv("VERICASTA_HOME");
+        savedData = qgetenv("XDG_DATA_HOME");
+        qunsetenv("VERICASTA_HOME");
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        platform::Forms::reset();
+    }
+    void TearDown() override
+    {
+        platform::Forms::reset();
+        qputenv("VERICASTA_HOME", savedHome);
+        qputenv("XDG_DATA_HOME", savedData);
+    }
+
+    // Where the program keeps its folder in this test's data folder; nothing
+    // is created there until the program first uses it.
+    QString folder() const { return data.path() + QStringLiteral("/Vericasta 3"); }
+
+    QTemporaryDir data;
+    QByteArray savedHome, savedData;
+};
+
+} // namespace first_start
