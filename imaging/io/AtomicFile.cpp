@@ -247,8 +247,10 @@ bool AtomicFile::fail(Failure failure, const char* step, int error)
     return false;
 }
 
-// Looks at the target without opening it.
-bool AtomicFile::checkTarget(const char* step)
+// Looks at the target without opening it. Whether the user may replace it
+// counts only when it is about to be replaced: a caller may move an older
+// file away meanwhile (a picture goes to the recycle bin first).
+bool AtomicFile::checkTarget(const char* step, bool replacing)
 {
     struct stat st {};
     if (::lstat(target_.c_str(), &st) != 0) {
@@ -265,9 +267,9 @@ bool AtomicFile::checkTarget(const char* step)
         return fail(Failure::NotRegular, step);
     // A file marked read-only is protected from the superuser too, who may
     // write anything; the permissions stop anyone else.
-    if ((st.st_mode & 0222) == 0)
+    if (replacing && (st.st_mode & 0222) == 0)
         return fail(Failure::ReadOnly, step, EACCES);
-    if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
+    if (replacing && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
         return fail(Failure::NotPermitted, step, errno);
     keep_ = true;
     mode_ = st.st_mode & 07777;
@@ -326,7 +328,7 @@ bool AtomicFile::create()
     failure_ = Failure::None;
     errno_ = 0;
     step_.clear();
-    if (!checkTarget("create") || !openTemporary())
+    if (!checkTarget("create", false) || !openTemporary())
         return false;
     finished_ = false;
     holder_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
@@ -429,7 +431,7 @@ bool AtomicFile::commit()
     const unsigned mode = mode_;
     const uid_t owner = owner_;
     const gid_t group = group_;
-    if (!checkTarget("rename"))
+    if (!checkTarget("rename", true))
         return false;
     if (keep_ && (!kept || mode != mode_ || owner != owner_ || group != group_))
         adopt(holder_);

@@ -17,9 +17,11 @@
 // Only a regular file the user may write is ever replaced: a symbolic link,
 // a folder, or a FIFO, socket or device in the target's place is refused
 // before anything is created, and is never opened (opening a FIFO would
-// block); so is a file marked read-only (no write permission for anyone,
-// which counts even for the superuser) or one this user may not open for
-// writing. A replaced file keeps its permissions, and its owner and group
+// block). A file marked read-only (no write permission for anyone, which
+// counts even for the superuser) or one this user may not open for writing
+// is not replaced: the commit is refused (a caller that first moves the
+// older file away, as the capture sends a picture to the recycle bin, still
+// writes). A replaced file keeps its permissions, and its owner and group
 // where the system lets them be given.
 //
 // Plain C++ and POSIX, no Qt: the image writers use it as they are, and
@@ -122,8 +124,8 @@ public:
     // commit() when not called before; callers that write several files can
     // finish each and commit them afterwards.
     bool finish();
-    // Looks at the target again (it is refused as in create()) and renames
-    // the finished file over it, then syncs the folder.
+    // Looks at the target again (refused as in create(), and when protected)
+    // and renames the finished file over it, then syncs the folder.
     bool commit();
     // The same, but only while nothing has the target's name: Exists when
     // something has, and then nothing is changed.
@@ -144,7 +146,7 @@ public:
 
 private:
     bool fail(Failure failure, const char* step, int error = 0);
-    bool checkTarget(const char* step);
+    bool checkTarget(const char* step, bool replacing);
     bool openTemporary();
     bool adopt(int fd);
     bool nameUnnamed();
