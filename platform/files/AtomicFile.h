@@ -35,8 +35,9 @@ bool isRegularFileOrAbsent(const QString& path);
 QString notARegularFile(); // "no es un archivo normal"
 
 // The longest name a file system holds, in bytes, and the ending kept free
-// for the temporary sibling of a name while it is written (".XXXXXX", with
-// room to spare, so that the names accepted do not change with it).
+// for the temporary sibling of a name while it is written (".~" and twelve
+// letters or digits, with room to spare, so that the names accepted do not
+// change with it).
 inline constexpr int NameMax = 255;
 inline constexpr int TemporarySuffixMax = 15;
 

@@ -67,6 +67,15 @@ TEST_F(CopyProjectLinks, LinksOutOfTheProjectAndFilesBeyondTheReadLimitAreLeftOu
 
     // Reading the FIFO the link leads to would wait for a writer for ever.
     hang_guard::expectFinishesWithin(20, [&] {
+        // The body runs in a child that ends without unwinding: it takes
+        // its own folders away.
+        struct Removed {
+            std::function<void()> remove;
+            ~Removed() { remove(); }
+        } removed{[this] {
+            work.remove();
+            outside.remove();
+        }};
         ui.expectMsg(QStringLiteral("M1972\rEnlace a sub.txt (M1973)\rEnlace al tubo (") + platform::notARegularFile()
                          + QStringLiteral(")\rEnlace fuera.~HJ (M1973)\rEnlace roto.~HJ (M1973)\rGrande.~HJ (")
                          + platform::fileTooLarge() + u')',
