@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <random>
+#include <string_view>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +40,12 @@ std::string folderOf(const std::string& path)
     return path.substr(0, slash);
 }
 
+std::string_view fileNameOf(std::string_view path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
 thread_local SyncGroup* currentGroup = nullptr;
 
 void syncFolderNow(const std::string& folder)
@@ -47,17 +57,91 @@ void syncFolderNow(const std::string& folder)
     ::close(fd);
 }
 
-// Six letters or digits, as mkstemp makes, but the file is opened with the
-// usual permissions rather than 0600.
-std::string randomSuffix()
+// Temporary names: the target's name, ".~", eight random letters or digits
+// and four that check the name and the random part.
+constexpr std::string_view kMark = ".~";
+constexpr std::size_t kRandomChars = 8;
+constexpr std::size_t kCheckChars = 4;
+constexpr std::size_t kSuffixSize = kMark.size() + kRandomChars + kCheckChars;
+constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+
+std::string checkOf(std::string_view base, std::string_view random)
 {
-    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<int> pick(0, int(sizeof kChars) - 2);
-    std::string suffix = ".";
-    for (int i = 0; i < 6; ++i)
-        suffix += kChars[pick(random)];
-    return suffix;
+    std::uint64_t hash = 14695981039346656037ull;   // FNV-1a
+    const auto mix = [&hash](std::string_view bytes) {
+        for (const unsigned char c : bytes) {
+            hash ^= c;
+            hash *= 1099511628211ull;
+        }
+    };
+    mix("temporary file of the safe write/");
+    mix(base);
+    mix("/");
+    mix(random);
+    std::string check;
+    for (std::size_t i = 0; i < kCheckChars; ++i) {
+        check += kDigits[hash % kDigits.size()];
+        hash /= kDigits.size();
+    }
+    return check;
+}
+
+std::string randomPart()
+{
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, kDigits.size() - 1);
+    std::string part;
+    for (std::size_t i = 0; i < kRandomChars; ++i)
+        part += kDigits[pick(random)];
+    return part;
+}
+
+// An unnamed file is linked in through its entry under /proc (linking it
+// by its descriptor alone needs a privilege).
+bool canLinkUnnamed()
+{
+    static const bool usable = ::access("/proc/self/fd", X_OK) == 0;
+    return usable;
+}
+
+std::string descriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+int openFile(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+
+AtomicFile::Failure folderFailure(int error)
+{
+    return error == ENOENT || error == ENOTDIR ? AtomicFile::Failure::NoFolder : AtomicFile::Failure::System;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Removes `name` from the folder when it is a temporary file this user's
+// writes left: a regular file (never followed through a link) of this
+// user (the superuser's take the owner of the file they replace) that no
+// write holds locked.
+bool removeIfLeftover(int folder, const char* name)
+{
+    struct stat seen {};
+    if (::fstatat(folder, name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode))
+        return false;
+    const uid_t me = ::geteuid();
+    if (seen.st_uid != me && me != 0)
+        return false;
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::openat(folder, name, O_RDONLY | flags);
+    if (fd < 0 && errno == EACCES)
+        fd = ::openat(folder, name, O_WRONLY | flags);
+    if (fd < 0)
+        return false;
+    struct stat opened {};
+    bool ours = ::fstat(fd, &opened) == 0 && sameFile(seen, opened);
+    if (ours && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        ours = false;   // a write under way
+    struct stat now {};
+    ours = ours && ::fstatat(folder, name, &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(seen, now);
+    const bool removed = ours && ::unlinkat(folder, name, 0) == 0;
+    ::close(fd);
+    return removed;
 }
 
 } // namespace
@@ -80,6 +164,57 @@ bool isRegularFileOrAbsent(const std::string& path)
 {
     const PathKind kind = pathKind(path);
     return kind == PathKind::RegularFile || kind == PathKind::Absent;
+}
+
+bool isTemporaryName(const std::string& fileName)
+{
+    const std::string_view name = fileName;
+    if (name.size() <= kSuffixSize || name.find('/') != std::string_view::npos)
+        return false;
+    const std::size_t at = name.size() - kSuffixSize;
+    if (name.substr(at, kMark.size()) != kMark)
+        return false;
+    const std::string_view random = name.substr(at + kMark.size(), kRandomChars);
+    const std::string_view check = name.substr(name.size() - kCheckChars);
+    const auto digits = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return kDigits.find(c) != std::string_view::npos; });
+    };
+    return digits(random) && digits(check) && check == checkOf(name.substr(0, at), random);
+}
+
+std::string temporaryNameFor(const std::string& target)
+{
+    const std::string random = randomPart();
+    return target + std::string(kMark) + random + checkOf(fileNameOf(target), random);
+}
+
+int removeLeftovers(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return 0;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir))
+        if (isTemporaryName(entry->d_name))
+            names.emplace_back(entry->d_name);
+    int removed = 0;
+    for (const std::string& name : names)
+        removed += removeIfLeftover(fd, name.c_str()) ? 1 : 0;
+    ::closedir(dir);
+    return removed;
+}
+
+SystemCalls realSystemCalls() { return {openFile, ::write, ::fdatasync, ::close, ::linkat, ::rename}; }
+
+SystemCalls& systemCalls()
+{
+    static SystemCalls calls = realSystemCalls();
+    return calls;
 }
 
 SyncGroup::SyncGroup()
@@ -112,58 +247,109 @@ bool AtomicFile::fail(Failure failure, const char* step, int error)
     return false;
 }
 
-// Looks at the target without opening it.
-bool AtomicFile::checkTarget()
+// Looks at the target without opening it. Whether the user may replace it
+// counts only when it is about to be replaced: a caller may move an older
+// file away meanwhile (a picture goes to the recycle bin first).
+bool AtomicFile::checkTarget(const char* step, bool replacing)
 {
     struct stat st {};
     if (::lstat(target_.c_str(), &st) != 0) {
-        if (errno == ENOENT)
-            return true;
-        return fail(errno == ENOTDIR ? Failure::NoFolder : Failure::System, "create", errno);
+        if (errno != ENOENT)
+            return fail(errno == ENOTDIR ? Failure::NoFolder : Failure::System, step, errno);
+        keep_ = false;
+        return true;
     }
     if (S_ISLNK(st.st_mode))
-        return fail(Failure::SymbolicLink, "create");
+        return fail(Failure::SymbolicLink, step);
     if (S_ISDIR(st.st_mode))
-        return fail(Failure::Directory, "create");
+        return fail(Failure::Directory, step);
     if (!S_ISREG(st.st_mode))
-        return fail(Failure::NotRegular, "create");
-    keepMode_ = true;
+        return fail(Failure::NotRegular, step);
+    // A file marked read-only is protected from the superuser too, who may
+    // write anything; the permissions stop anyone else.
+    if (replacing && (st.st_mode & 0222) == 0)
+        return fail(Failure::ReadOnly, step, EACCES);
+    if (replacing && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
+        return fail(Failure::NotPermitted, step, errno);
+    keep_ = true;
     mode_ = st.st_mode & 07777;
+    owner_ = st.st_uid;
+    group_ = st.st_gid;
     return true;
+}
+
+bool AtomicFile::openTemporary()
+{
+    const SystemCalls& sys = systemCalls();
+    if (canLinkUnnamed()) {
+        const int fd = sys.open(folderOf(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            fd_ = fd;
+            return true;
+        }
+        // A file system without unnamed files takes a named one.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return fail(folderFailure(errno), "create", errno);
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string candidate = temporaryNameFor(target_);
+        const int fd = sys.open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            fd_ = fd;
+            temp_ = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
+            return fail(folderFailure(errno), "create", errno);
+    }
+    return fail(Failure::System, "create", EEXIST);
+}
+
+// Gives the new file the permissions, owner and group of the file it
+// replaces. Only the superuser may give a file away, and anyone else only
+// to a group of their own: what the system refuses stays as it is.
+bool AtomicFile::adopt(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    if ((st.st_uid != owner_ || st.st_gid != group_) && ::fchown(fd, owner_, group_) != 0 && st.st_gid != group_) {
+        const int groupOnly = ::fchown(fd, uid_t(-1), group_);
+        (void)groupOnly;
+    }
+    // After the owner: giving a file away may clear its set-id bits.
+    return ::fchmod(fd, mode_) == 0;
 }
 
 bool AtomicFile::create()
 {
-    if (fd_ >= 0 || !temp_.empty() || committed_)
+    if (fd_ >= 0 || holder_ >= 0 || committed_)
         return false;
     failure_ = Failure::None;
-    if (!checkTarget())
+    errno_ = 0;
+    step_.clear();
+    if (!checkTarget("create", false) || !openTemporary())
         return false;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = target_ + randomSuffix();
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            fd_ = fd;
-            temp_ = candidate;
-            finished_ = false;
-            if (keepMode_ && ::fchmod(fd_, mode_) != 0)
-                return fail(Failure::System, "create", errno);
-            return true;
-        }
-        if (errno == EEXIST)
-            continue;
-        return fail(errno == ENOENT || errno == ENOTDIR ? Failure::NoFolder : Failure::System, "create", errno);
-    }
-    return fail(Failure::System, "create", EEXIST);
+    finished_ = false;
+    holder_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (holder_ < 0)
+        return fail(Failure::System, "create", errno);
+    // Tells the clean-up of another program that this file is in use; a
+    // file system without locks only loses that.
+    ::flock(holder_, LOCK_EX | LOCK_NB);
+    if (keep_ && !adopt(fd_))
+        return fail(Failure::System, "create", errno);
+    return true;
 }
 
 bool AtomicFile::write(const void* data, std::size_t size)
 {
     if (fd_ < 0 || finished_)
         return false;
+    const auto put = systemCalls().write;
     const char* p = static_cast<const char*>(data);
     while (size > 0) {
-        const ssize_t n = ::write(fd_, p, size);
+        const ssize_t n = put(fd_, p, size);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -181,12 +367,13 @@ bool AtomicFile::finish()
 {
     if (fd_ < 0 || finished_)
         return finished_;
+    const SystemCalls& sys = systemCalls();
     // File systems that cannot sync say EINVAL; there is nothing more to do.
-    if (::fdatasync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP)
+    if (sys.fdatasync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP)
         return fail(Failure::System, "sync", errno);
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR)
+    if (sys.close(fd) != 0 && errno != EINTR)
         return fail(Failure::System, "close", errno);
     finished_ = true;
     return true;
@@ -196,6 +383,8 @@ bool AtomicFile::published()
 {
     committed_ = true;
     temp_.clear();
+    ::close(holder_);
+    holder_ = -1;
     syncFolder();
     return true;
 }
@@ -215,28 +404,58 @@ void AtomicFile::syncFolder() const
         folders.push_back(folder);
 }
 
+// Links the unnamed file in under a temporary name, for the rename: a kill
+// between the two can leave that name, which removeLeftovers() knows.
+bool AtomicFile::nameUnnamed()
+{
+    const std::string self = descriptorPath(holder_);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string candidate = temporaryNameFor(target_);
+        if (systemCalls().linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            temp_ = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
+            return fail(folderFailure(errno), "rename", errno);
+    }
+    return fail(Failure::System, "rename", EEXIST);
+}
+
 bool AtomicFile::commit()
 {
-    if (temp_.empty() || committed_ || !finish())
+    if (holder_ < 0 || committed_ || !finish())
         return false;
-    // Looked at again: something may have taken the name meanwhile.
-    const bool keep = keepMode_;
+    // Looked at again: something may have taken the name, or the file may
+    // have been protected, meanwhile.
+    const bool kept = keep_;
     const unsigned mode = mode_;
-    if (!checkTarget())
+    const uid_t owner = owner_;
+    const gid_t group = group_;
+    if (!checkTarget("rename", true))
         return false;
-    if (keepMode_ && (!keep || mode != mode_))
-        ::chmod(temp_.c_str(), mode_);
-    if (::rename(temp_.c_str(), target_.c_str()) != 0)
+    if (keep_ && (!kept || mode != mode_ || owner != owner_ || group != group_))
+        adopt(holder_);
+    if (temp_.empty() && !nameUnnamed())
+        return false;
+    if (systemCalls().rename(temp_.c_str(), target_.c_str()) != 0)
         return fail(Failure::System, "rename", errno);
     return published();
 }
 
 bool AtomicFile::commitNew()
 {
-    if (temp_.empty() || committed_ || !finish())
+    if (holder_ < 0 || committed_ || !finish())
         return false;
-    // A hard link publishes the file only while the name is free.
-    if (::link(temp_.c_str(), target_.c_str()) == 0) {
+    const SystemCalls& sys = systemCalls();
+    // A link publishes the file only while the name is free.
+    if (temp_.empty()) {
+        const std::string self = descriptorPath(holder_);
+        if (sys.linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return published();
+        const int error = errno;
+        return fail(error == EEXIST ? Failure::Exists : folderFailure(error), "rename", error);
+    }
+    if (sys.linkat(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), 0) == 0) {
         ::unlink(temp_.c_str());
         return published();
     }
@@ -245,7 +464,7 @@ bool AtomicFile::commitNew()
         return fail(Failure::Exists, "rename", EEXIST);
     // File systems without hard links: the name was free a moment ago.
     if (error == EPERM || error == EOPNOTSUPP || error == EXDEV || error == EMLINK) {
-        if (::rename(temp_.c_str(), target_.c_str()) != 0)
+        if (sys.rename(temp_.c_str(), target_.c_str()) != 0)
             return fail(Failure::System, "rename", errno);
         return published();
     }
@@ -261,6 +480,11 @@ void AtomicFile::discard()
     if (!temp_.empty() && !committed_) {
         ::unlink(temp_.c_str());
         temp_.clear();
+    }
+    // Last: the lock goes once the file has.
+    if (holder_ >= 0) {
+        ::close(holder_);
+        holder_ = -1;
     }
 }
 
@@ -279,6 +503,10 @@ std::string AtomicFile::error() const
         return "the folder of " + target_ + " does not exist";
     case Failure::Exists:
         return target_ + " exists already";
+    case Failure::ReadOnly:
+        return target_ + " is marked read-only";
+    case Failure::NotPermitted:
+        return target_ + " may not be written by this user";
     case Failure::System:
         break;
     }

@@ -7,9 +7,22 @@
 // failure, or a crash at any moment, the target holds either its old bytes
 // or all of the new ones.
 //
-// Only a regular file is ever replaced: a symbolic link, a folder, or a
-// FIFO, socket or device in the target's place is refused before anything
-// is created, and is never opened (opening a FIFO would block).
+// Where the file system allows it the temporary file has no name while it
+// is written (O_TMPFILE): a program killed then leaves nothing behind. It is
+// given a name only for the moment between being linked in and the rename;
+// names of that kind, and of the whole write where unnamed files are not
+// available, are the routine's own (isTemporaryName), and removeLeftovers()
+// takes away those a killed program left.
+//
+// Only a regular file the user may write is ever replaced: a symbolic link,
+// a folder, or a FIFO, socket or device in the target's place is refused
+// before anything is created, and is never opened (opening a FIFO would
+// block). A file marked read-only (no write permission for anyone, which
+// counts even for the superuser) or one this user may not open for writing
+// is not replaced: the commit is refused (a caller that first moves the
+// older file away, as the capture sends a picture to the recycle bin, still
+// writes). A replaced file keeps its permissions, and its owner and group
+// where the system lets them be given.
 //
 // Plain C++ and POSIX, no Qt: the image writers use it as they are, and
 // platform/files/AtomicFile.h wraps it for the rest of the program.
@@ -17,6 +30,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace imaging::io {
 
@@ -37,6 +52,34 @@ PathKind linkKind(const std::string& path);
 // Anything else must not be opened for reading or replaced: opening a FIFO
 // blocks until someone writes to it.
 bool isRegularFileOrAbsent(const std::string& path);
+
+// Whether a file name (no folder) is one the routine gives its temporary
+// files: the target's name, ".~" and twelve letters or digits of which the
+// last four check the rest. A user's file practically never has one.
+bool isTemporaryName(const std::string& fileName);
+// A fresh temporary name beside `target` (a path).
+std::string temporaryNameFor(const std::string& target);
+
+// Removes from `folder` the temporary files of writes whose program ended
+// before finishing them: regular files with a temporary name, owned by this
+// user, that no write under way holds (each write locks its temporary file).
+// Anything else is left alone. Returns how many were removed.
+int removeLeftovers(const std::string& folder);
+
+// The system calls the routine makes, in one table so that a test can make
+// one of them fail as only a sick disk would (a failing sync or close, a full
+// disk, a spent quota). The program never changes it.
+struct SystemCalls {
+    int (*open)(const char* path, int flags, mode_t mode);
+    ssize_t (*write)(int fd, const void* data, std::size_t size);
+    int (*fdatasync)(int fd);
+    int (*close)(int fd);
+    int (*linkat)(int fromFolder, const char* from, int toFolder, const char* to, int flags);
+    int (*rename)(const char* from, const char* to);
+};
+SystemCalls& systemCalls();
+// The table as the program uses it.
+SystemCalls realSystemCalls();
 
 // Many files written in a row (a conversion): while a group lives on this
 // thread, a commit leaves the sync of its folder to the group, which syncs
@@ -59,9 +102,11 @@ private:
 
 class AtomicFile {
 public:
-    // Why a write did not happen. System: a system call failed, and
-    // errorNumber() holds its errno (ENOSPC, EACCES, EFBIG, ...).
-    enum class Failure { None, SymbolicLink, Directory, NotRegular, NoFolder, Exists, System };
+    // Why a write did not happen. ReadOnly: the target is marked read-only;
+    // NotPermitted: this user may not write it (both with errno EACCES).
+    // System: a system call failed, and errorNumber() holds its errno
+    // (ENOSPC, EACCES, EFBIG, ...).
+    enum class Failure { None, SymbolicLink, Directory, NotRegular, NoFolder, Exists, ReadOnly, NotPermitted, System };
 
     explicit AtomicFile(std::string target);
     ~AtomicFile(); // discards unless committed
@@ -79,7 +124,8 @@ public:
     // commit() when not called before; callers that write several files can
     // finish each and commit them afterwards.
     bool finish();
-    // Renames the finished file over the target and syncs the folder.
+    // Looks at the target again (refused as in create(), and when protected)
+    // and renames the finished file over it, then syncs the folder.
     bool commit();
     // The same, but only while nothing has the target's name: Exists when
     // something has, and then nothing is changed.
@@ -88,6 +134,7 @@ public:
     void discard();
 
     const std::string& target() const { return target_; }
+    // The temporary file's name while it has one ("" while it has none).
     const std::string& temporary() const { return temp_; }
     Failure failure() const { return failure_; }
     int errorNumber() const { return errno_; }
@@ -99,18 +146,24 @@ public:
 
 private:
     bool fail(Failure failure, const char* step, int error = 0);
-    bool checkTarget();
+    bool checkTarget(const char* step, bool replacing);
+    bool openTemporary();
+    bool adopt(int fd);
+    bool nameUnnamed();
     void syncFolder() const;
     // The temporary file now stands under the target's name.
     bool published();
 
     std::string target_;
     std::string temp_;
-    int fd_ = -1;
+    int fd_ = -1;      // written to; closed by finish()
+    int holder_ = -1;  // the same open file, holding its lock until the end
     bool finished_ = false;
     bool committed_ = false;
-    bool keepMode_ = false;
+    bool keep_ = false;  // a file is replaced: its mode, owner and group are kept
     unsigned mode_ = 0;
+    uid_t owner_ = 0;
+    gid_t group_ = 0;
     Failure failure_ = Failure::None;
     int errno_ = 0;
     std::string step_;

@@ -70,6 +70,10 @@ RunError writeError(const imaging::io::AtomicFile& file, const QString& target)
         return writeError(76, target);
     case Failure::Exists:
         return writeError(58, target);
+    case Failure::ReadOnly:
+        return writeError(75, target, QStringLiteral("el archivo es de solo lectura"));
+    case Failure::NotPermitted:
+        return writeError(75, target, QStringLiteral("no tiene permiso para escribir en el archivo"));
     case Failure::None:
     case Failure::System:
         break;

@@ -6,7 +6,8 @@
 // case-variant of the name is written over instead of creating a second file.
 // A target that is a symbolic link is refused: no write ever lands outside
 // the folder it names; a folder, FIFO, socket or device in its place is
-// refused and never opened. Failures raise platform::RunError (75 path/file
+// refused and never opened; a file marked read-only, or one the user may not
+// write, is not replaced. Failures raise platform::RunError (75 path/file
 // access, 76 path not found, 70 permission denied, 61 disk full, 57 I/O
 // error, 52 bad file name) whose description says why and whose source is
 // the file.
@@ -34,8 +35,9 @@ bool isRegularFileOrAbsent(const QString& path);
 QString notARegularFile(); // "no es un archivo normal"
 
 // The longest name a file system holds, in bytes, and the ending kept free
-// for the temporary sibling of a name while it is written (".XXXXXX", with
-// room to spare, so that the names accepted do not change with it).
+// for the temporary sibling of a name while it is written (".~" and twelve
+// letters or digits, with room to spare, so that the names accepted do not
+// change with it).
 inline constexpr int NameMax = 255;
 inline constexpr int TemporarySuffixMax = 15;
 

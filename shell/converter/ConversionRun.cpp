@@ -8,6 +8,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/ReadFile.h"
+#include "platform/files/WriteLeftovers.h"
 #include "platform/forms/Responder.h"
 
 #include <QDir>
@@ -186,6 +187,7 @@ ConversionResult RunConversion(ConversionHost& host, ConversionWindows& windows)
         // once, at the end of the run, before the run says what it wrote.
         platform::SyncGroup folderSync;
         const QString folder = host.folder();
+        platform::removeWriteLeftovers(folder);
         // Files only: no subfolders, no hidden files.
         const QStringList files = platform::listFolder(folder, QDir::Files);
         std::array<bool, CodigosUnaVez> done{};

@@ -6,6 +6,7 @@
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
+#include "platform/files/ReadFile.h"
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Responder.h"
 #include "shell/dialogs/DialogMessages.h"
@@ -13,10 +14,21 @@
 #include "shell/dialogs/ObrasPrincipal.h"
 #include "shell/dialogs/modDisco.h"
 
+#include "imaging/io/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace shell {
 
@@ -69,21 +81,126 @@ void Copiar::Form_Load()
     });
 }
 
-void CopiaObra(const QString& origen, const QString& destino)
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The name of the file of the project folder that the link `nombre` leads
+// to, when it leads to one; "" when it leads anywhere else.
+QString DestinoEnLaObra(const QString& origen, const QString& nombre)
 {
+    const QString destino = QFileInfo(QDir(origen).filePath(nombre)).canonicalFilePath();
+    if (destino.isEmpty())
+        return {};
+    const QFileInfo real(destino);
+    return real.canonicalPath() == QDir(origen).canonicalPath() ? real.fileName() : QString();
+}
+
+// The bytes of the file `nombre` of the project folder (open as `carpeta`),
+// opened there and never through a link, without waiting; nothing, with
+// `motivo`, when it is not to be copied.
+std::optional<QByteArray> LeeDeLaObra(int carpeta, const QString& nombre, const QString& ruta, QString& motivo)
+{
+    const Descriptor fd(
+        ::openat(carpeta, QFile::encodeName(nombre).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ELOOP) {   // made a link since the folder was listed
+            motivo = core::Msg(MsgEnlaceFuera);
+            return std::nullopt;
+        }
+        throw RunError(errno == ENOENT ? 53 : 75, {}, ruta);
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        throw RunError(75, {}, ruta);
+    if (!S_ISREG(st.st_mode)) {
+        motivo = notARegularFile();
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::min<qint64>(st.st_size, MaxFileBytes)) + 1);
+    char buffer[65536];
+    // The size is only a hint: the file may grow while it is read.
+    while (bytes.size() <= MaxFileBytes) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw RunError(75, {}, ruta);
+        if (n == 0)
+            return bytes;
+        bytes.append(buffer, qsizetype(n));
+    }
+    motivo = fileTooLarge();
+    return std::nullopt;
+}
+
+QString TextoOmitidos(const std::vector<Omitido>& omitidos)
+{
+    QString texto = core::Msg(MsgCopiaSinArchivos);
+    const int total = int(omitidos.size());
+    const int nombrados = total > OmitidosMostrados ? OmitidosMostrados - 1 : total;
+    for (int i = 0; i < nombrados; ++i)
+        texto += u'\r' + omitidos[size_t(i)].nombre + QStringLiteral(" (") + omitidos[size_t(i)].motivo + u')';
+    if (nombrados < total)
+        texto += u'\r' + core::Msg(MsgOtrosSinCopiar) + u' ' + QString::number(total - nombrados);
+    return texto;
+}
+
+} // namespace
+
+std::vector<Omitido> CopiaObra(const QString& origen, const QString& destino)
+{
+    const Descriptor carpeta(::open(QFile::encodeName(origen).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (carpeta.get() < 0)
+        throw RunError(75, {}, origen);
     if (!QDir().mkdir(destino))
         throw RunError(75, {}, destino);
     const QDir desde(origen);
-    for (const QString& nombre : listFolder(origen, QDir::Files)) {
-        if (ArchivoDeSistema(nombre))
+    std::vector<Omitido> omitidos;
+    // With the system entries for the links that lead nowhere.
+    for (const QString& nombre : listFolder(origen, QDir::Files | QDir::System)) {
+        if (ArchivoDeSistema(nombre) || imaging::io::isTemporaryName(QFile::encodeName(nombre).toStdString()))
             continue;
+        const QFileInfo entrada(desde.filePath(nombre));
+        if (!entrada.isSymLink() && !entrada.isFile())
+            continue;   // a FIFO, socket or device is no file of the project
         try {
-            copyFileAtomically(desde.filePath(nombre), joinPath(destino, nombre));
+            QString leido = nombre;
+            if (entrada.isSymLink()) {
+                leido = DestinoEnLaObra(origen, nombre);
+                if (leido.isEmpty()) {
+                    omitidos.push_back({nombre, core::Msg(MsgEnlaceFuera)});
+                    continue;
+                }
+            }
+            QString motivo;
+            const std::optional<QByteArray> bytes = LeeDeLaObra(carpeta.get(), leido, desde.filePath(leido), motivo);
+            if (!bytes) {
+                omitidos.push_back({nombre, motivo});
+                continue;
+            }
+            writeFileAtomically(joinPath(destino, nombre), *bytes);
         } catch (const RunError& e) {
             QDir(destino).removeRecursively();   // only the copy made here
             throw RunError(e.number, e.description, joinPath(destino, nombre));
         }
     }
+    return omitidos;
 }
 
 void Copiar::si_Click()
@@ -107,13 +224,16 @@ void Copiar::si_Click()
     } else if (pathExists(destino)) {
         MsgBox(core::Msg(202), MsgStyle::Exclamation, core::Msg(165));
     } else {
+        std::vector<Omitido> omitidos;
         try {
-            CopiaObra(fuente, destino);
+            omitidos = CopiaObra(fuente, destino);
         } catch (const RunError& e) {
             MsgBox(core::Msg(160) + cr + core::Msg(161) + cr + e.source, MsgStyle::Exclamation, core::Msg(165));
             return;
         }
         RefrescaObras();
+        if (!omitidos.empty())
+            MsgBox(TextoOmitidos(omitidos), MsgStyle::Exclamation, core::Msg(165));
     }
     unload();
 }

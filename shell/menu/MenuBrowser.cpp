@@ -16,6 +16,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/ReadFile.h"
+#include "platform/files/WriteLeftovers.h"
 #include "platform/forms/KeyCodes.h"
 #include "platform/forms/Responder.h"
 #include "platform/settings/Settings.h"
@@ -218,6 +219,7 @@ void Menu::List1_Click()
         Seleccion(true);
         Outlin->clear();
         core::Obra.RutaObra = core::ConBarra(Dire->path()) + List1->text();
+        platform::removeWriteLeftovers(core::Obra.RutaObra);
         if (!QDir(core::Obra.RutaObra).entryList({QStringLiteral("*.~*")}, QDir::Files | QDir::Hidden).isEmpty())
             core::LlenaContenido(core::Obra.RutaObra, *Outlin);
         tachado->setVisible(Outlin->listCount() == 0);
