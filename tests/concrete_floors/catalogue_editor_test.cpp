@@ -432,9 +432,9 @@ TEST_F(CatalogueEditor, PictureForALook)
     s.TxNumFor->setText("Diez");
     s.TxNumVig->setText("V8");
     frmForjUnid2& e = window();
-    lookAt(e, QStringLiteral("/tmp/frmForjUnid2.png"));
+    lookAt(e, QStringLiteral("frmForjUnid2.png"));
     EXPECT_EQ(shownRows(e), range(5, 10));
     e.hide();
     s.cmbTipoFor->setListIndex(0);
-    lookAt(e, QStringLiteral("/tmp/frmForjUnid2-armado.png"));
+    lookAt(e, QStringLiteral("frmForjUnid2-armado.png"));
 }
