@@ -301,20 +301,46 @@ TEST_F(ElementFrame, AListingThatCannotBeWrittenIsToldTheSameWayAndNothingIsSave
     EXPECT_EQ(f.Lbvers->caption(), "vers: ") << "the version is shown only after a save";
 }
 
+// A box's text the files cannot hold is named with message 1918; a title
+// that names no file (one Windows-1252 cannot store among them) has its own
+// rule's message. Either is told before the calculation runs or anything,
+// the listing included, is written.
 TEST_F(ElementFrame, TextTheFilesCannotHoldIsToldBeforeAnythingIsWritten)
 {
-    auto& f = platform::Forms::get<frmVigMet>();
-    f.writesListing = true;
-    f.TxtQ(0)->setText(QStringLiteral(u"1,5 → 2"));
-    ui.expectMsg(core::Msg(core::MsgCaracteresNoGrabables) + QStringLiteral(u"\r\n→"),
-                 platform::MsgStyle::Exclamation);
-    f.CmdCalcular_Click();
-    ui.verify();
-    EXPECT_TRUE(f.lastSaveRefused());
-    EXPECT_FALSE(f.lastSaveDone());
-    EXPECT_EQ(f.steps.count(QStringLiteral("mainValues")), 0);
-    EXPECT_TRUE(QDir(project.path()).entryList(QDir::Files).isEmpty()) << "neither the listing nor the data";
-    EXPECT_EQ(f.TxtQ(0)->text(), QStringLiteral(u"1,5 → 2"));
+    const QString titleRule = core::Msg(core::MsgTituloNoValido);
+    const struct Case {
+        QString title;
+        QString box;
+        QString message;
+        bool refused;   // by the text check; otherwise by the title rule
+    } cases[] = {
+        {QStringLiteral("Viga 1"), QStringLiteral(u"1,5 → 2"),
+         core::Msg(core::MsgCaracteresNoGrabables) + QStringLiteral(u"\r\n→"), true},
+        {QStringLiteral(u"Viga Ω"), QStringLiteral("1,5"), titleRule, false},
+        {QStringLiteral(u"Viga Ω"), QStringLiteral(u"1,5 → 2"), titleRule, false},
+        {QString(), QStringLiteral("1,5"), titleRule, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.toStdString() + " / " + c.box.toStdString());
+        auto& f = platform::Forms::get<frmVigMet>();
+        f.writesListing = true;
+        f.txtTitulo->setText(c.title);
+        f.TxtQ(0)->setText(c.box);
+        auto expected = ui.expectMsg(c.message, platform::MsgStyle::Exclamation);
+        if (!c.refused)
+            expected.title(core::Msg(34));
+        f.CmdCalcular_Click();
+        ui.verify();
+        EXPECT_EQ(f.lastSaveRefused(), c.refused);
+        EXPECT_EQ(f.lastSaveFailure().porTitulo, !c.refused);
+        EXPECT_FALSE(f.lastSaveDone());
+        EXPECT_EQ(f.steps.count(QStringLiteral("mainValues")), 0);
+        EXPECT_TRUE(QDir(project.path()).entryList(QDir::Files | QDir::Hidden).isEmpty())
+            << "neither the listing nor the data";
+        EXPECT_EQ(f.txtTitulo->text(), c.title);
+        EXPECT_EQ(f.TxtQ(0)->text(), c.box);
+        platform::Forms::reset();
+    }
 }
 
 TEST_F(ElementFrame, InAConversionAFailureIsToldToTheConverterAndRetryLeavesTheElement)
