@@ -13,6 +13,7 @@
 #include "core/units/Units.h"
 #include "platform/forms/Forms.h"
 #include "support/forms_ScriptedResponder.h"
+#include "support/platform_printers.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,6 +174,9 @@ TEST(ElementFrameTitles, CharactersAFileNameOrTheFilesCannotHoldAreRefused)
 
 namespace {
 
+// Each element's listing fragment names it.
+QByteArray listingOf(const QString& title) { return "{\\rtf1\\ansi " + title.toLatin1() + "\\par}"; }
+
 void writeElement(const QString& folder, const QString& title)
 {
     QFile data(folder + u'/' + title + QStringLiteral(".~LJ"));
@@ -181,7 +185,7 @@ void writeElement(const QString& folder, const QString& title)
                                       + QStringLiteral("\"\r\n\"CmbA\",1\r\n\"CmbB\",1\r\n\"TxtQ\",\"2\"\r\n")));
     QFile listing(folder + u'/' + title + QStringLiteral(".lLJ"));
     ASSERT_TRUE(listing.open(QIODevice::WriteOnly));
-    listing.write("{\\rtf1\\ansi Viga\\par}");
+    listing.write(listingOf(title));
 }
 
 } // namespace
@@ -231,16 +235,20 @@ TEST_F(ElementFrame, ConverterStepSavesOnlyACompleteLoadOfTheListedTitle)
     EXPECT_FALSE(f.ConvertElement(-1));
 }
 
+// The window goes back to what it showed before a pick that failed: the
+// entries, the listing pane and the version (the elements differ in all).
 TEST_F(ElementFrame, APickThatDoesNotReadCompletelyShowsAndOffersNothingNew)
 {
-    // Listed without a data file, and a data file cut short.
+    // Listed without a data file, and a data file of the newer layout that
+    // names a control the window does not have.
     QFile listed(project.path() + QStringLiteral("/Sin datos.lLJ"));
     ASSERT_TRUE(listed.open(QIODevice::WriteOnly));
     listed.close();
     writeElement(project.path(), QStringLiteral("Viga 2"));
     QFile cut(project.path() + QStringLiteral("/Viga 2.~LJ"));
     ASSERT_TRUE(cut.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    cut.write("\"txtTitulo\",\"Viga 2\"\r\n\"CmbA\",0\r\n");
+    cut.write("Vericasta 3\t3.2\r\ntxtTitulo [TextBox]\t.Text\tViga 2\r\nCmbA [ComboBox]\t.ListIndex\t0\r\n"
+              "Nada [TextBox]\t.Text\tx\r\n");
     cut.close();
     writeElement(project.path(), QStringLiteral("Viga 1"));
 
@@ -253,15 +261,21 @@ TEST_F(ElementFrame, APickThatDoesNotReadCompletelyShowsAndOffersNothingNew)
     f.List1->setListIndex(1);
     ASSERT_TRUE(f.lastLoadComplete());
     EXPECT_EQ(f.TxtQ(0)->text(), "2");
+    EXPECT_EQ(f.Lbvers->caption(), "vers:  3.01");
     f.TxtQ(0)->setText(QStringLiteral("3,5"));   // typed after the pick
-    ui.expectError(QStringLiteral("Subrut_FormLeeFile")).retry();
+    ui.expectError(QStringLiteral("Subrut_FormLeeFile2")).retry();
     f.List1->setListIndex(2);
     ui.verify();
+    EXPECT_FALSE(f.lastLoadComplete());
     EXPECT_EQ(f.txtTitulo->text(), "Viga 1");
     EXPECT_EQ(f.CmbA->listIndex(), 1);
     EXPECT_EQ(f.TxtQ(0)->text(), "3,5");
     EXPECT_TRUE(f.CmdCalcular->enabled());
-    EXPECT_EQ(f.RichTextBox1->textRtf(), QByteArray("{\\rtf1\\ansi Viga\\par}"));
+    EXPECT_EQ(f.RichTextBox1->textRtf(), listingOf(QStringLiteral("Viga 1")));
+    // A save then shows the version of the element the window holds.
+    f.CmdCalcular_Click();
+    EXPECT_TRUE(f.lastSaveDone());
+    EXPECT_EQ(f.Lbvers->caption(), "vers:  3.01");
 }
 
 TEST_F(ElementFrame, AFailedSaveIsAMessageNamingTheFileAndTheWindowKeepsItsEntries)
