@@ -4,7 +4,6 @@
 
 #include "steel_timber/frmPilMade.h"
 #include "steel_timber/frmPilMet.h"
-#include "support/platform_printers.h"
 
 #include <QLineEdit>
 #include <QTest>
