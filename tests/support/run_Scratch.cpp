@@ -55,8 +55,9 @@ Scratch::Scratch(int argc, char** argv)
     QFile::setPermissions(root_ + QStringLiteral("/home"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     pointUserFoldersAt(root_ + QStringLiteral("/home"));
     qputenv("TMPDIR", QFile::encodeName(temporaryFolder()));
-    if (qEnvironmentVariableIsEmpty(kLookVariable))
-        qputenv(kLookVariable, QFile::encodeName(root_ + QStringLiteral("/look")));
+    // A folder named by the user is kept, as it is named from where they are.
+    const QString look = qEnvironmentVariable(kLookVariable);
+    qputenv(kLookVariable, QFile::encodeName(look.isEmpty() ? root_ + QStringLiteral("/look") : QDir(look).absolutePath()));
     if (!QDir::setCurrent(currentFolder()))
         root_.clear();
 }
