@@ -5,7 +5,9 @@
 #include "core/RunState.h"
 #include "core/WindowHelpers.h"
 #include "core/WorkingFolder.h"
+#include "core/Messages.h"
 #include "core/elementfiles/ElementFiles.h"
+#include "core/elementfiles/ElementMessages.h"
 #include "core/units/LoadBoxes.h"
 #include "core/units/Units.h"
 #include "core/warnings/CalcEntries.h"
@@ -365,13 +367,17 @@ void ElementForm::CmdCalcular_Click()
     // Inside a conversion "Retry" leaves the element as it was and the run
     // goes on; a failed save is the converter's to name.
     trapped(QStringLiteral("CmdCalcular_Click"), {
-        // Text the files cannot hold is told before anything is written.
+        // A title that names no file, and text the files cannot hold, are
+        // told before anything runs or is written (the listing included).
         [this] {
-            if (!core::TextosGrabables(*this))
+            const QString title = txtTitulo->text();
+            if (!core::TituloGrabable(title))
+                lastFailure_ = core::Grabacion{false, title, core::Msg(core::MsgTituloNoValido), true};
+            else if (!core::TextosGrabables(*this))
                 refuseSave();
         },
         [this] {
-            if (!saveRefused_)
+            if (!saveRefused_ && !lastFailure_.fallida())
                 mainValues();
         },
         step([this] { calculationEntry(); }),

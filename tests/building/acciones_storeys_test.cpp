@@ -118,6 +118,7 @@ const Counts kCases[] = {
     {2, 1, 2, 2},   // a basement added
     {3, 2, 1, 0},   // both fewer
     {1, 0, 3, 2},   // both more
+    {19, 5, 2, 1},  // the most a building holds saved, its last rows included
 };
 
 std::string describe(const Counts& c, bool tab)

@@ -268,6 +268,29 @@ TEST_F(AccionesTest, AnotherTitleWritesItsOwnFilesThenActionsIsLoadedAgain)
     EXPECT_EQ(QDir(project.path()).entryList(QDir::Files).size(), 4);
 }
 
+// Text the files cannot hold is told before the listing is written: both
+// files stay as they were, and so does what was typed.
+TEST_F(AccionesTest, TextTheFilesCannotHoldIsToldBeforeEitherFileIsWritten)
+{
+    frmAccio& f = window();
+    f.txtAnch->setText("15");
+    f.CmdCalcular_Click();
+    ASSERT_TRUE(f.grabado());
+    const QByteArray data = readBytes(inProject("Acciones.~CK"));
+    // A listing unlike any this window writes, so that a rewrite shows.
+    const QByteArray listing = "{\\rtf1\\ansi Acciones de antes\\par}";
+    writeBytes(inProject("Acciones.lCK"), listing);
+
+    f.txtAnch->setText(QStringLiteral(u"20 Ω"));
+    ui.expectMsg(QStringLiteral(u"M1918\r\nΩ"), Exclamation);
+    f.CmdCalcular_Click();
+    ui.verify();
+    EXPECT_FALSE(f.grabado());
+    EXPECT_EQ(readBytes(inProject("Acciones.lCK")), listing);
+    EXPECT_EQ(readBytes(inProject("Acciones.~CK")), data);
+    EXPECT_EQ(f.txtAnch->text(), QStringLiteral(u"20 Ω"));
+}
+
 TEST_F(AccionesTest, AListingThatCannotBeWrittenIsAMessageAndTheEntriesStay)
 {
     // A folder where the listing should go: its write cannot succeed.

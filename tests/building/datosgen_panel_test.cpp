@@ -1,6 +1,7 @@
 // The building in elevation: row pitch and levels, storey names, the last
 // level, arrays that grow and keep hidden rows, copying the first row.
 #include "DatosGenFixture.h"
+#include "support/run_Scratch.h"
 
 #include <QDir>
 #include <QImage>
@@ -183,7 +184,7 @@ TEST_F(DatosGenTest, CopyFirstRowToTheOthers)
     EXPECT_EQ(w.TxtSobrP(2)->text(), QStringLiteral("300"));
 }
 
-// A picture of the window for a person to look at, in the build folder.
+// A picture of the window for a person to look at (testsupport::lookFile).
 TEST_F(DatosGenTest, WindowPicture)
 {
     core::Storeys.NumPlantas = 5;
@@ -203,7 +204,7 @@ TEST_F(DatosGenTest, WindowPicture)
     w.show();
     const QImage picture = w.window()->grab().toImage();
     EXPECT_FALSE(picture.isNull());
-    EXPECT_TRUE(picture.save(QDir::current().absoluteFilePath(QStringLiteral("datosgen_window.png"))));
+    EXPECT_TRUE(picture.save(testsupport::lookFile(QStringLiteral("datosgen_window.png"))));
     // With its title bar and frame it fits a 1024 x 768 screen.
     EXPECT_LE(picture.width(), 1000);
     EXPECT_LE(picture.height(), 730);

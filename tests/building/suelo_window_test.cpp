@@ -3,6 +3,7 @@
 // the inputs that divide by zero, sound rock, foundation types and the
 // width box.
 #include "SueloFixture.h"
+#include "support/run_Scratch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -398,10 +399,10 @@ TEST_F(SueloWindow, PictureOfTheWindowForALook)
     const QImage shot = f.window()->grab().toImage();
     EXPECT_LE(shot.width(), 1024);
     EXPECT_LE(shot.height(), 768);
-    shot.save(QStringLiteral("/tmp/frmSuelo.png"));
+    shot.save(testsupport::lookFile(QStringLiteral("frmSuelo.png")));
     f.CmbTerreno->setListIndex(7);
     QApplication::processEvents();
-    f.window()->grab().toImage().save(QStringLiteral("/tmp/frmSuelo-roca.png"));
+    f.window()->grab().toImage().save(testsupport::lookFile(QStringLiteral("frmSuelo-roca.png")));
 }
 
 

@@ -5,6 +5,7 @@
 
 #include "building/tools/frmClaseAcero.h"
 #include "platform/forms/DoEvents.h"
+#include "support/run_Scratch.h"
 
 namespace datosgen_test {
 namespace {
@@ -142,7 +143,7 @@ TEST_F(ClaseAceroTest, LooksRight)
         const QImage picture = form.window()->grab().toImage();
         EXPECT_LE(picture.width(), 1024);
         EXPECT_LE(picture.height(), 768);
-        EXPECT_TRUE(picture.save(QStringLiteral("/tmp/frmClaseAcero.png")));
+        EXPECT_TRUE(picture.save(testsupport::lookFile(QStringLiteral("frmClaseAcero.png"))));
         form.unload();
     });
     AbreClaseAcero(6, QStringLiteral("HEB"));

@@ -10,6 +10,7 @@
 #include "core/RunState.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/ReadFile.h"
+#include "support/run_Scratch.h"
 
 namespace datosgen_test {
 namespace {
@@ -392,7 +393,7 @@ TEST_F(FabricaTest, LooksRight)
     const QImage picture = f.window()->grab().toImage();
     EXPECT_LE(picture.width(), 1024);
     EXPECT_LE(picture.height(), 768);
-    EXPECT_TRUE(picture.save(QStringLiteral("/tmp/frmFabrica.png")));
+    EXPECT_TRUE(picture.save(testsupport::lookFile(QStringLiteral("frmFabrica.png"))));
 }
 
 } // namespace

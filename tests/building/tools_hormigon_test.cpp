@@ -4,6 +4,7 @@
 #include "DatosGenFixture.h"
 
 #include "building/tools/frmHormigon.h"
+#include "support/run_Scratch.h"
 
 namespace datosgen_test {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(HormigonTest, LooksRight)
     const QImage picture = f.window()->grab().toImage();
     EXPECT_LE(picture.width(), 1024);
     EXPECT_LE(picture.height(), 768);
-    EXPECT_TRUE(picture.save(QStringLiteral("/tmp/frmHormigon.png")));
+    EXPECT_TRUE(picture.save(testsupport::lookFile(QStringLiteral("frmHormigon.png"))));
 }
 
 } // namespace

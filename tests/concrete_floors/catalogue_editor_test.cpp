@@ -305,6 +305,30 @@ TEST_F(CatalogueEditor, SaveAddAndRemoveSlabs)
     EXPECT_EQ(e.ListFor->list(0), "Nuevo Forjado");
 }
 
+// The catalogue is Windows-1252: a character it cannot hold, in the slab's
+// name, a dimension or a joist row, is told and nothing is written (never
+// saved as "?").
+TEST_F(CatalogueEditor, TextTheCatalogueCannotHoldIsToldAndNothingIsWritten)
+{
+    writeCatalogue(1, {slab("Uno", 2, 1)});
+    const QByteArray before = readFile(catalogue(1));
+    frmForjUnid2& e = window();
+    ASSERT_EQ(e.ListFor->listIndex(), 0);
+    platform::TextBox* boxes[] = {e.TxFor.get(), e.TXFintereje.get(), e.TXFnombre(2), e.TXFras(1)};
+    for (platform::TextBox* box : boxes) {
+        SCOPED_TRACE(nameOf(box).toStdString());
+        const QString kept = box->text();
+        box->setText(kept + QStringLiteral(u"Ω"));
+        ui.expectMsg(QStringLiteral(u"M1918\r\nΩ"), platform::MsgStyle::Exclamation);
+        e.UCBguardar->click();
+        ui.verify();
+        EXPECT_EQ(readFile(catalogue(1)), before);
+        EXPECT_EQ(box->text(), kept + QStringLiteral(u"Ω")) << "what was typed stays";
+        box->setText(kept);
+    }
+    EXPECT_FALSE(QFile::exists(catalogue(1) + "_00"));
+}
+
 TEST_F(CatalogueEditor, DamagedOrUnwritableCatalogueIsTold)
 {
     const QByteArray sep = platform::encodeCp1252(concrete_floors::SeparadorForjados) + "\r\n";
@@ -432,9 +456,9 @@ TEST_F(CatalogueEditor, PictureForALook)
     s.TxNumFor->setText("Diez");
     s.TxNumVig->setText("V8");
     frmForjUnid2& e = window();
-    lookAt(e, QStringLiteral("/tmp/frmForjUnid2.png"));
+    lookAt(e, QStringLiteral("frmForjUnid2.png"));
     EXPECT_EQ(shownRows(e), range(5, 10));
     e.hide();
     s.cmbTipoFor->setListIndex(0);
-    lookAt(e, QStringLiteral("/tmp/frmForjUnid2-armado.png"));
+    lookAt(e, QStringLiteral("frmForjUnid2-armado.png"));
 }

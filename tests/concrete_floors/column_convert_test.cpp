@@ -185,8 +185,8 @@ TEST_F(ColumnElements, PictureOfALoadedColumnForALook)
     addElement(QStringLiteral("HP"), columnRows(), QStringLiteral("P-12"));
     frmPilHorm& f = window();
     f.List1->setListIndex(0);
-    lookAt(f, QStringLiteral("/tmp/frmPilHorm.png"));
+    lookAt(f, QStringLiteral("frmPilHorm.png"));
     f.OpPosPil(2)->setValue(true);
     f.CmbForma->setListIndex(1);
-    lookAt(f, QStringLiteral("/tmp/frmPilHorm-esquina.png"));
+    lookAt(f, QStringLiteral("frmPilHorm-esquina.png"));
 }

@@ -384,8 +384,8 @@ TEST_F(DropPanel, PictureOfALoadedDropPanelForALook)
     addElement(QStringLiteral("HV"), dropRows(), QStringLiteral("A-1"));
     frmAbaco& f = window();
     f.List1->setListIndex(0);
-    lookAt(f, QStringLiteral("/tmp/frmAbaco.png"));
+    lookAt(f, QStringLiteral("frmAbaco.png"));
     f.OpPosPil(2)->setValue(true);
     f.cmbTipoFor->setListIndex(2);
-    lookAt(f, QStringLiteral("/tmp/frmAbaco-ninguno.png"));
+    lookAt(f, QStringLiteral("frmAbaco-ninguno.png"));
 }

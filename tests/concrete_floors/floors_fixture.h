@@ -3,6 +3,7 @@
 // responder, the building of tests/building/ColumnBuilding.h (three storeys,
 // two basements) and every message text "M<n>"; and the version-3 element
 // files the tests write from a window's control order.
+#include "support/run_Scratch.h"
 #include "building/ColumnBuilding.h"
 #include "controls/elementframe/CalcData.h"
 #include "core/ElementTable.h"
@@ -147,7 +148,7 @@ inline QStringList createdStored(platform::Form& form)
     return created;
 }
 
-// The window shown, grabbed into a PNG under /tmp to be looked at, within 1024 x 768.
+// The window shown, grabbed into a PNG to be looked at (testsupport::lookFile), within 1024 x 768.
 inline void lookAt(platform::Form& form, const QString& png)
 {
     form.show();
@@ -155,7 +156,7 @@ inline void lookAt(platform::Form& form, const QString& png)
     const QImage shot = form.window()->grab().toImage();
     EXPECT_LE(shot.width(), 1024);
     EXPECT_LE(shot.height(), 768);
-    shot.save(png);
+    shot.save(testsupport::lookFile(png));
 }
 
 inline const QByteArray kListing = "{\\rtf1\\ansi Elemento\\par}";

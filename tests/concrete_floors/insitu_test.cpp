@@ -292,5 +292,5 @@ TEST_F(InSituWindow, PictureOfALoadedSlabForALook)
     addElement(QStringLiteral("HS"), insituRows(), QStringLiteral("FS-1"));
     frmForjSitu& f = window();
     f.List1->setListIndex(0);
-    lookAt(f, QStringLiteral("/tmp/frmForjSitu.png"));
+    lookAt(f, QStringLiteral("frmForjSitu.png"));
 }

@@ -351,8 +351,8 @@ TEST_F(JoistElements, PictureOfALoadedSlabForALook)
     addElement(QStringLiteral("HU"), joistRows(false), QStringLiteral("F-1"));
     frmForjUnid& f = window();
     f.List1->setListIndex(0);
-    lookAt(f, QStringLiteral("/tmp/frmForjUnid.png"));
+    lookAt(f, QStringLiteral("frmForjUnid.png"));
     f.OpSiNo(0)->setValue(true);
     f.cmbTipoFor->setListIndex(0);
-    lookAt(f, QStringLiteral("/tmp/frmForjUnid-ficha.png"));
+    lookAt(f, QStringLiteral("frmForjUnid-ficha.png"));
 }

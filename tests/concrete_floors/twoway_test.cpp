@@ -313,15 +313,15 @@ TEST_F(WaffleSlab, PicturesOfLoadedSlabsForALook)
     addElement(QStringLiteral("HR"), plateRows(true), QStringLiteral("R-1"));
     frmForjRet& f = window();
     f.List1->setListIndex(0);
-    lookAt(f, QStringLiteral("/tmp/frmForjRet.png"));
+    lookAt(f, QStringLiteral("frmForjRet.png"));
     f.Command1->click();
-    lookAt(f, QStringLiteral("/tmp/frmForjRet-forjado.png"));
+    lookAt(f, QStringLiteral("frmForjRet-forjado.png"));
     f.Command3->click();
     f.CmdCalcular_Click();
-    lookAt(f, QStringLiteral("/tmp/frmForjRet-resultados.png"));
+    lookAt(f, QStringLiteral("frmForjRet-resultados.png"));
     addElement(QStringLiteral("HQ"), plateRows(false), QStringLiteral("M-1"));
     frmForMaci& m = platform::Forms::get<frmForMaci>();
     m.List1->setListIndex(0);
     m.CmBanda(0)->click();
-    lookAt(m, QStringLiteral("/tmp/frmForMaci.png"));
+    lookAt(m, QStringLiteral("frmForMaci.png"));
 }

@@ -6,6 +6,7 @@
 #include "core/elementfiles/ElementFiles.h"
 #include "core/projectfiles/BuildingData.h"
 #include "platform/text/Cp1252.h"
+#include "support/run_Scratch.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -290,5 +291,5 @@ TEST_F(BeamElements, PictureOfALoadedElementForALook)
     QApplication::processEvents();
     const QImage shot = f.window()->grab().toImage();
     EXPECT_GT(shot.width(), 600);
-    shot.save(QStringLiteral("frmVigHorm.png"));
+    shot.save(testsupport::lookFile(QStringLiteral("frmVigHorm.png")));
 }

@@ -92,6 +92,24 @@ TEST_F(BeamWindow, MainButtonStoresMaterialsGeometryAndBarsUnrounded)
     EXPECT_FALSE(f.LbFlexTrans->visible());
 }
 
+// Extra top layers 1 to 3 lie over the left support, 4 to 6 over the right
+// one: each counts at its own support only.
+TEST_F(BeamWindow, EachExtraTopLayerCountsAtItsOwnSupport)
+{
+    frmVigHorm& f = window();
+    for (int k = 1; k <= 6; ++k) {
+        f.ChArV(k)->setValue(1);
+        f.UCArVig(k)->setNumBarras(QString::number(k + 1));
+        f.UCArVig(k)->setDiametro(QStringLiteral("12 "));
+    }
+    f.CmdCalcular_Click();
+    const float fyd = Calc.Fyd;
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_NEAR(Calc.BarrasExtra[k], bars(k + 1, 12, fyd), 1e-3) << k;
+    EXPECT_NEAR(Calc.ArmSupIzq, bars(2 + 3 + 4, 12, fyd), 1e-3);
+    EXPECT_NEAR(Calc.ArmSupDer, bars(5 + 6 + 7, 12, fyd), 1e-3);
+}
+
 TEST_F(BeamWindow, ReducedControlTakesTheFixedConcreteDesignStrength)
 {
     frmVigHorm& f = window();

@@ -3,6 +3,7 @@
 #include "beam_fixture.h"
 
 #include "platform/forms/Twips.h"
+#include "support/run_Scratch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -139,7 +140,7 @@ TEST_F(BeamWindow, SectionOutlineFollowsWidthOverDepthUpToThreeAndAHalf)
 // Wide sections (120 x 30 and wider) keep the depth box and its unit inside
 // the picture, clear of the outline; a short first segment keeps the point
 // load "P1=" clear of the column check boxes. Pictures for a look are kept
-// in the build folder (frmVigHorm_*.png).
+// by testsupport::lookFile (frmVigHorm_*.png).
 TEST_F(BeamWindow, WideSectionsAndAShortFirstSegmentStayClearAndVisible)
 {
     frmVigHorm& f = window();
@@ -168,7 +169,7 @@ TEST_F(BeamWindow, WideSectionsAndAShortFirstSegmentStayClearAndVisible)
         // The width box below stays clear of the point load over the right end.
         EXPECT_FALSE(rect(f.TextDviga(0)).intersects(rect(f.PtP(4))));
         EXPECT_FALSE(outline.intersects(rect(f.PtP(4))));
-        f.window()->grab().save(QString::fromLatin1(c.picture));
+        f.window()->grab().save(testsupport::lookFile(QString::fromLatin1(c.picture)));
     }
 
     f.CmTramos->setListIndex(2);
@@ -185,7 +186,7 @@ TEST_F(BeamWindow, WideSectionsAndAShortFirstSegmentStayClearAndVisible)
     for (int i = 0; i < 6; ++i)
         for (int j = i + 1; j < 6; ++j)
             EXPECT_FALSE(columnControls[i].intersects(columnControls[j])) << i << " " << j;
-    f.window()->grab().save(QStringLiteral("frmVigHorm_tramo_corto.png"));
+    f.window()->grab().save(testsupport::lookFile(QStringLiteral("frmVigHorm_tramo_corto.png")));
 }
 
 TEST_F(BeamWindow, TransverseBendingNeedsTwiceTheDepthPlusTheNarrowerColumn)

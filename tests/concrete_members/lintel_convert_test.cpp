@@ -3,6 +3,7 @@
 // load recomputed by the main button; a damaged file converting nothing.
 #include "lintel_fixture.h"
 #include "stored_rows.h"
+#include "support/run_Scratch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -119,7 +120,7 @@ TEST_F(LintelElements, VersionThreeElementConvertsWithEveryStoredValue)
     const QImage shot = f.window()->grab().toImage();
     EXPECT_LE(shot.width(), 1024);
     EXPECT_LE(shot.height(), 768);
-    shot.save(QDir::temp().filePath(QStringLiteral("frmMDint-elemento.png")));
+    shot.save(testsupport::lookFile(QStringLiteral("frmMDint-elemento.png")));
 
     EXPECT_TRUE(f.ConvertElement(0));
     const QStringList expected = tabLines(elementRows(QStringLiteral("Dintel D-1")));

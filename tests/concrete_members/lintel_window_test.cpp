@@ -12,6 +12,7 @@
 #include "core/Messages.h"
 #include "core/Subrut.h"
 #include "platform/forms/Twips.h"
+#include "support/run_Scratch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -445,6 +446,6 @@ TEST_F(LintelWindow, LooksRightWithEachLintelType)
         const QImage shot = f.window()->grab().toImage();
         EXPECT_LE(shot.width(), 1024);
         EXPECT_LE(shot.height(), 768);
-        shot.save(QDir::temp().filePath(QStringLiteral("frmMDint%1.png").arg(t)));
+        shot.save(testsupport::lookFile(QStringLiteral("frmMDint%1.png").arg(t)));
     }
 }

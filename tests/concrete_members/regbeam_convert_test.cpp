@@ -5,6 +5,7 @@
 
 #include "platform/text/Cp1252.h"
 #include "platform/text/RecordLayout.h"
+#include "support/run_Scratch.h"
 
 #include <QApplication>
 #include <QFile>
@@ -271,9 +272,9 @@ TEST_F(RegBeamElements, PictureOfALoadedElementForALook)
     const QImage shot = f.window()->grab().toImage();
     EXPECT_LE(shot.width(), 1024);
     EXPECT_LE(shot.height(), 768);
-    shot.save(QStringLiteral("frmVigRegHorm.png"));
+    shot.save(testsupport::lookFile(QStringLiteral("frmVigRegHorm.png")));
     const QImage plan = f.H->widget()->grab().toImage();
-    plan.scaled(plan.size() * 3).save(QStringLiteral("frmVigRegHorm_planta.png"));
+    plan.scaled(plan.size() * 3).save(testsupport::lookFile(QStringLiteral("frmVigRegHorm_planta.png")));
 }
 
 TEST_F(RegBeamElements, ADamagedFileIsReportedAndLeftAsItWas)

@@ -6,6 +6,7 @@
 #include "concrete_members/RegisterWindows.h"
 #include "core/Messages.h"
 #include "core/elementfiles/ElementMessages.h"
+#include "support/run_Scratch.h"
 
 #include <QApplication>
 
@@ -290,13 +291,13 @@ TEST_F(SpecialElements, PicturesOfLoadedElementsForALook)
         controls::ElementForm* form;
         const char* file;
     };
-    for (const Shot& s : {Shot{&beam(), "/tmp/frmVigPared.png"}, Shot{&corbel(), "/tmp/frmMensCorta.png"}}) {
+    for (const Shot& s : {Shot{&beam(), "frmVigPared.png"}, Shot{&corbel(), "frmMensCorta.png"}}) {
         s.form->List1->setListIndex(0);
         s.form->show();
         QApplication::processEvents();
         const QImage shot = s.form->window()->grab().toImage();
         EXPECT_LE(shot.width(), 1024) << s.file;
         EXPECT_LE(shot.height(), 768) << s.file;
-        shot.save(QString::fromLatin1(s.file));
+        shot.save(testsupport::lookFile(QString::fromLatin1(s.file)));
     }
 }

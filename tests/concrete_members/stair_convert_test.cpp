@@ -3,6 +3,7 @@
 // file that converts nothing.
 #include "stair_fixture.h"
 #include "stored_rows.h"
+#include "support/run_Scratch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -105,7 +106,7 @@ TEST_F(StairElements, VersionThreeElementConvertsWithEveryStoredValueAndCaption)
     const QImage shot = f.window()->grab().toImage();
     EXPECT_LE(shot.width(), 1024);
     EXPECT_LE(shot.height(), 768);
-    shot.save(QDir::temp().filePath(QStringLiteral("frmEscHorm-elemento.png")));
+    shot.save(testsupport::lookFile(QStringLiteral("frmEscHorm-elemento.png")));
 
     EXPECT_TRUE(f.ConvertElement(0));
     const QStringList expected = tabLines(elementRows(QStringLiteral("Rampa R-1")));

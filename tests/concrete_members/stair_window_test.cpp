@@ -4,6 +4,7 @@
 #include "stored_rows.h"
 
 #include "concrete_members/StairRules.h"
+#include "support/run_Scratch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -198,6 +199,6 @@ TEST_F(StairWindow, LooksRightWithEachSlabType)
         const QImage shot = f.window()->grab().toImage();
         EXPECT_LE(shot.width(), 1024);
         EXPECT_LE(shot.height(), 768);
-        shot.save(QDir::temp().filePath(QStringLiteral("frmEscHorm%1.png").arg(k)));
+        shot.save(testsupport::lookFile(QStringLiteral("frmEscHorm%1.png").arg(k)));
     }
 }

@@ -1,6 +1,7 @@
 // Renders every button style in every look onto one sheet, saved as
 // button_sheet.png in the test folder of the build, to be looked at.
 #include "controls/button/ButtonFace.h"
+#include "support/run_Scratch.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -86,8 +87,8 @@ TEST(ButtonSheet, EveryStyleAndLookOnOneSheet)
         }
     }
     p.end();
-    EXPECT_TRUE(sheet.save(QStringLiteral("button_sheet.png")));
+    EXPECT_TRUE(sheet.save(testsupport::lookFile(QStringLiteral("button_sheet.png"))));
     // The first styles four times larger, to see single pixels.
     const QImage detail = sheet.copy(0, 0, cellW * 4, cellH * 8);
-    EXPECT_TRUE(detail.scaled(detail.size() * 4).save(QStringLiteral("button_sheet_detail.png")));
+    EXPECT_TRUE(detail.scaled(detail.size() * 4).save(testsupport::lookFile(QStringLiteral("button_sheet_detail.png"))));
 }

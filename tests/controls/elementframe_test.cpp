@@ -13,6 +13,7 @@
 #include "core/units/Units.h"
 #include "platform/forms/Forms.h"
 #include "support/forms_ScriptedResponder.h"
+#include "support/platform_printers.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,6 +174,9 @@ TEST(ElementFrameTitles, CharactersAFileNameOrTheFilesCannotHoldAreRefused)
 
 namespace {
 
+// Each element's listing fragment names it.
+QByteArray listingOf(const QString& title) { return "{\\rtf1\\ansi " + title.toLatin1() + "\\par}"; }
+
 void writeElement(const QString& folder, const QString& title)
 {
     QFile data(folder + u'/' + title + QStringLiteral(".~LJ"));
@@ -181,7 +185,7 @@ void writeElement(const QString& folder, const QString& title)
                                       + QStringLiteral("\"\r\n\"CmbA\",1\r\n\"CmbB\",1\r\n\"TxtQ\",\"2\"\r\n")));
     QFile listing(folder + u'/' + title + QStringLiteral(".lLJ"));
     ASSERT_TRUE(listing.open(QIODevice::WriteOnly));
-    listing.write("{\\rtf1\\ansi Viga\\par}");
+    listing.write(listingOf(title));
 }
 
 } // namespace
@@ -231,16 +235,20 @@ TEST_F(ElementFrame, ConverterStepSavesOnlyACompleteLoadOfTheListedTitle)
     EXPECT_FALSE(f.ConvertElement(-1));
 }
 
+// The window goes back to what it showed before a pick that failed: the
+// entries, the listing pane and the version (the elements differ in all).
 TEST_F(ElementFrame, APickThatDoesNotReadCompletelyShowsAndOffersNothingNew)
 {
-    // Listed without a data file, and a data file cut short.
+    // Listed without a data file, and a data file of the newer layout that
+    // names a control the window does not have.
     QFile listed(project.path() + QStringLiteral("/Sin datos.lLJ"));
     ASSERT_TRUE(listed.open(QIODevice::WriteOnly));
     listed.close();
     writeElement(project.path(), QStringLiteral("Viga 2"));
     QFile cut(project.path() + QStringLiteral("/Viga 2.~LJ"));
     ASSERT_TRUE(cut.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    cut.write("\"txtTitulo\",\"Viga 2\"\r\n\"CmbA\",0\r\n");
+    cut.write("Vericasta 3\t3.2\r\ntxtTitulo [TextBox]\t.Text\tViga 2\r\nCmbA [ComboBox]\t.ListIndex\t0\r\n"
+              "Nada [TextBox]\t.Text\tx\r\n");
     cut.close();
     writeElement(project.path(), QStringLiteral("Viga 1"));
 
@@ -253,15 +261,21 @@ TEST_F(ElementFrame, APickThatDoesNotReadCompletelyShowsAndOffersNothingNew)
     f.List1->setListIndex(1);
     ASSERT_TRUE(f.lastLoadComplete());
     EXPECT_EQ(f.TxtQ(0)->text(), "2");
+    EXPECT_EQ(f.Lbvers->caption(), "vers:  3.01");
     f.TxtQ(0)->setText(QStringLiteral("3,5"));   // typed after the pick
-    ui.expectError(QStringLiteral("Subrut_FormLeeFile")).retry();
+    ui.expectError(QStringLiteral("Subrut_FormLeeFile2")).retry();
     f.List1->setListIndex(2);
     ui.verify();
+    EXPECT_FALSE(f.lastLoadComplete());
     EXPECT_EQ(f.txtTitulo->text(), "Viga 1");
     EXPECT_EQ(f.CmbA->listIndex(), 1);
     EXPECT_EQ(f.TxtQ(0)->text(), "3,5");
     EXPECT_TRUE(f.CmdCalcular->enabled());
-    EXPECT_EQ(f.RichTextBox1->textRtf(), QByteArray("{\\rtf1\\ansi Viga\\par}"));
+    EXPECT_EQ(f.RichTextBox1->textRtf(), listingOf(QStringLiteral("Viga 1")));
+    // A save then shows the version of the element the window holds.
+    f.CmdCalcular_Click();
+    EXPECT_TRUE(f.lastSaveDone());
+    EXPECT_EQ(f.Lbvers->caption(), "vers:  3.01");
 }
 
 TEST_F(ElementFrame, AFailedSaveIsAMessageNamingTheFileAndTheWindowKeepsItsEntries)
@@ -301,20 +315,46 @@ TEST_F(ElementFrame, AListingThatCannotBeWrittenIsToldTheSameWayAndNothingIsSave
     EXPECT_EQ(f.Lbvers->caption(), "vers: ") << "the version is shown only after a save";
 }
 
+// A box's text the files cannot hold is named with message 1918; a title
+// that names no file (one Windows-1252 cannot store among them) has its own
+// rule's message. Either is told before the calculation runs or anything,
+// the listing included, is written.
 TEST_F(ElementFrame, TextTheFilesCannotHoldIsToldBeforeAnythingIsWritten)
 {
-    auto& f = platform::Forms::get<frmVigMet>();
-    f.writesListing = true;
-    f.TxtQ(0)->setText(QStringLiteral(u"1,5 → 2"));
-    ui.expectMsg(core::Msg(core::MsgCaracteresNoGrabables) + QStringLiteral(u"\r\n→"),
-                 platform::MsgStyle::Exclamation);
-    f.CmdCalcular_Click();
-    ui.verify();
-    EXPECT_TRUE(f.lastSaveRefused());
-    EXPECT_FALSE(f.lastSaveDone());
-    EXPECT_EQ(f.steps.count(QStringLiteral("mainValues")), 0);
-    EXPECT_TRUE(QDir(project.path()).entryList(QDir::Files).isEmpty()) << "neither the listing nor the data";
-    EXPECT_EQ(f.TxtQ(0)->text(), QStringLiteral(u"1,5 → 2"));
+    const QString titleRule = core::Msg(core::MsgTituloNoValido);
+    const struct Case {
+        QString title;
+        QString box;
+        QString message;
+        bool refused;   // by the text check; otherwise by the title rule
+    } cases[] = {
+        {QStringLiteral("Viga 1"), QStringLiteral(u"1,5 → 2"),
+         core::Msg(core::MsgCaracteresNoGrabables) + QStringLiteral(u"\r\n→"), true},
+        {QStringLiteral(u"Viga Ω"), QStringLiteral("1,5"), titleRule, false},
+        {QStringLiteral(u"Viga Ω"), QStringLiteral(u"1,5 → 2"), titleRule, false},
+        {QString(), QStringLiteral("1,5"), titleRule, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.toStdString() + " / " + c.box.toStdString());
+        auto& f = platform::Forms::get<frmVigMet>();
+        f.writesListing = true;
+        f.txtTitulo->setText(c.title);
+        f.TxtQ(0)->setText(c.box);
+        auto expected = ui.expectMsg(c.message, platform::MsgStyle::Exclamation);
+        if (!c.refused)
+            expected.title(core::Msg(34));
+        f.CmdCalcular_Click();
+        ui.verify();
+        EXPECT_EQ(f.lastSaveRefused(), c.refused);
+        EXPECT_EQ(f.lastSaveFailure().porTitulo, !c.refused);
+        EXPECT_FALSE(f.lastSaveDone());
+        EXPECT_EQ(f.steps.count(QStringLiteral("mainValues")), 0);
+        EXPECT_TRUE(QDir(project.path()).entryList(QDir::Files | QDir::Hidden).isEmpty())
+            << "neither the listing nor the data";
+        EXPECT_EQ(f.txtTitulo->text(), c.title);
+        EXPECT_EQ(f.TxtQ(0)->text(), c.box);
+        platform::Forms::reset();
+    }
 }
 
 TEST_F(ElementFrame, InAConversionAFailureIsToldToTheConverterAndRetryLeavesTheElement)

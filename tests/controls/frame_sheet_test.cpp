@@ -1,6 +1,7 @@
 // Renders every frame style, with each relief and disabled, onto one sheet
 // saved as frame_sheet.png in the test folder of the build.
 #include "controls/frame/FrameWidget.h"
+#include "support/run_Scratch.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -53,5 +54,5 @@ TEST(FrameSheet, EveryStyleOnOneSheet)
     window.show();
     const QImage sheet = window.grab().toImage();
     ASSERT_FALSE(sheet.isNull());
-    EXPECT_TRUE(sheet.save(QStringLiteral("frame_sheet.png")));
+    EXPECT_TRUE(sheet.save(testsupport::lookFile(QStringLiteral("frame_sheet.png"))));
 }

@@ -1,7 +1,8 @@
 // A window holding one of each picker, drawn offscreen: the closed pickers
-// sit side by side without overlapping, and the pictures are kept in the
-// build folder (pickers_look*.png, and three times as large) for a look by eye.
+// sit side by side without overlapping, and the pictures (pickers_look*.png,
+// and three times as large) are kept for a look by eye (testsupport::lookFile).
 #include "support/pickers_Form.h"
+#include "support/run_Scratch.h"
 
 #include "platform/forms/Forms.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 QString keep(QWidget* w, const char* name)
 {
-    const QString path = QCoreApplication::applicationDirPath() + u'/' + QLatin1String(name);
+    const QString path = testsupport::lookFile(QLatin1String(name));
     const QImage image = w->grab().toImage();
     image.save(path, "PNG");
     // Three times as large, for the eye.

@@ -120,7 +120,8 @@ TEST_F(Section, PairsOfSections)
 
 // The value labels show every value whole: HEB 1000 alone, and every size
 // of the table alone and in a pair at touching flanges (the widest values),
-// also in the entry boxes of a typed section that inherit them.
+// also in the entry boxes of a typed section that inherit them, whether
+// the boxes were shown before or not.
 TEST_F(Section, EveryValueOfTheTableIsShownWhole)
 {
     auto whole = [](const QWidget* w) {
@@ -150,6 +151,46 @@ TEST_F(Section, EveryValueOfTheTableIsShownWhole)
     EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->room());
     box->setText("12");   // a short value is shown in the box's own font again
     EXPECT_EQ(box->font().pixelSize(), 10);
+
+    // Boxes shown before (with a short value, in their own font) take the
+    // table's values again: the long ones are shrunk as they come.
+    choose("IPE", "80");
+    choose("HEM", "1000", "2");
+    p.set("Perfil", "otro");
+    for (const char* name : {"TxArea", "TxIx", "TxIy"}) {
+        auto* b = static_cast<detail::PickBox*>(p.part(name));
+        EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()), b->room()) << name << " " << b->text().toStdString();
+    }
+}
+
+// A value label overlapped by its row's caption has its room where the
+// caption's text ends: a value that would fit the label, but not beside the
+// caption, is drawn smaller and clear of it; a short one keeps its font.
+TEST(ValueLabel, ValuesAreDrawnClearOfTheCaptionTheyOverlap)
+{
+    QWidget row;
+    QLabel caption(QStringLiteral("Momento de inercia:"), &row);
+    caption.setFont(detail::PickerFont(false));
+    caption.setGeometry(0, 0, 150, 15);
+    detail::ValueLabel value("LbValor", &row, &caption);
+    value.setFont(detail::PickerFont(true));
+    value.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value.setGeometry(40, 0, 100, 15);
+    const int captionEnd = caption.x() + caption.contentsRect().left()
+                           + QFontMetrics(caption.font()).horizontalAdvance(caption.text());
+    const struct {
+        const char* text;
+        bool smaller;
+    } cases[] = {{"12.00", false}, {"1444000.00", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        value.setText(QString::fromLatin1(c.text));
+        const int full = QFontMetrics(value.font()).horizontalAdvance(value.text());
+        const int width = QFontMetrics(value.shownFont()).horizontalAdvance(value.text());
+        ASSERT_LE(full, value.width()) << "fits the label";
+        EXPECT_GT(value.x() + value.contentsRect().right() + 1 - width, captionEnd);
+        EXPECT_EQ(width < full, c.smaller);
+    }
 }
 
 TEST_F(Section, SeriesChangeKeepsTheLargestSizeNotAbove)

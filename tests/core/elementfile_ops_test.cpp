@@ -109,6 +109,11 @@ TEST_F(ElementFileTest, TextTheFileCannotHoldIsToldAndNothingIsWritten)
     f.TxtQ(2)->setText(QStringLiteral(u"2 µ²"));
     EXPECT_TRUE(core::GrabaElemento(f));
     EXPECT_EQ(projectFiles(project.path()).size(), 1);
+
+    // The title has a rule and a message of its own: it is never among the
+    // characters message 1918 names.
+    f.txtTitulo->setText(QStringLiteral(u"Viga Ω"));
+    EXPECT_EQ(core::CaracteresNoGrabables(f), QString());
 }
 
 TEST_F(ElementFileTest, LoadingAnElementReportsHowItWent)

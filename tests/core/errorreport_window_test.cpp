@@ -5,6 +5,7 @@
 #include "core/RunState.h"
 #include "core/errorreport/FicherosError.h"
 #include "support/forms_ScriptedResponder.h"
+#include "support/run_Scratch.h"
 #include "platform/forms/Forms.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/TextFile.h"
@@ -206,7 +207,7 @@ TEST_F(ErrorWindow, GrabForLooking)
     f.window()->adjustSize();
     const QImage shot = f.window()->grab().toImage();
     EXPECT_FALSE(shot.isNull());
-    shot.save(QStringLiteral("errorreport_window.png"));
+    shot.save(testsupport::lookFile(QStringLiteral("errorreport_window.png")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // building of three storeys and two basements in technical units, a scripted
 // responder, element files written from a table of stored values, and the
 // control order written as the stored-control lists spell it.
+#include "support/run_Scratch.h"
 #include "controls/elementframe/CalcData.h"
 #include "controls/elementframe/ElementForm.h"
 #include "core/ElementTable.h"
@@ -223,7 +224,7 @@ inline void addElement(const Project& p, const std::vector<Stored>& rows, const 
     writeFile(p.path(title + QStringLiteral(".l") + code), kListing);
 }
 
-// The window grabbed to a PNG under /tmp, for a look.
+// The window grabbed to a PNG, for a look (testsupport::lookFile).
 inline void grabForALook(platform::Form& f, const QString& file)
 {
     f.show();
@@ -231,7 +232,7 @@ inline void grabForALook(platform::Form& f, const QString& file)
     const QImage shot = f.window()->grab().toImage();
     EXPECT_LE(shot.width(), 1024);
     EXPECT_LE(shot.height(), 768);
-    shot.save(QStringLiteral("/tmp/") + file);
+    shot.save(testsupport::lookFile(file));
 }
 
 } // namespace foundation_test

@@ -2,6 +2,7 @@
 // The audit annex window on a temporary project folder: the element table,
 // the RTF vocabulary, the report's title text, building data with two
 // enclosure layers and a 3 m first storey, and a scripted responder.
+#include "support/source_Files.h"
 #include "core/ElementTable.h"
 #include "core/Messages.h"
 #include "core/WorkingFolder.h"
@@ -33,7 +34,7 @@ inline QString M(int n) { return QStringLiteral("M%1").arg(n); }
 // A fixture file of tests/fixtures/anejos.
 inline QString fixture(const QString& name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../fixtures/anejos/") + name);
+    return testsupport::sourceFolder(__FILE__).absoluteFilePath(QStringLiteral("../fixtures/anejos/") + name);
 }
 
 inline QByteArray readAll(const QString& path)

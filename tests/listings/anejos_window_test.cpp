@@ -11,6 +11,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/text/RecordLayout.h"
+#include "support/run_Scratch.h"
 
 #include <QFocusEvent>
 #include <QImage>
@@ -498,7 +499,7 @@ TEST_F(AnejosWindow, LooksRight)
         const QImage shot = w.window()->grab().toImage();
         EXPECT_LE(shot.width(), 1024);
         EXPECT_LE(shot.height(), 768);
-        shot.save(QStringLiteral("/tmp/anejos_hoja_%1.png").arg(hoja + 1));
+        shot.save(testsupport::lookFile(QStringLiteral("anejos_hoja_%1.png").arg(hoja + 1)));
     }
 }
 

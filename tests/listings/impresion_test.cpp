@@ -4,6 +4,7 @@
 
 #include "listings/RegisterWindows.h"
 #include "platform/rtf/RichTextEdit.h"
+#include "support/run_Scratch.h"
 
 #include <QImage>
 #include <QProcess>
@@ -42,7 +43,7 @@ TEST_F(PrinterChoice, ListsThePrintersInOrderStartingOnTheCurrentOne)
     f.show();
     const QImage shot = f.window()->grab().toImage();
     EXPECT_LE(shot.width(), 1024);
-    shot.save(QStringLiteral("/tmp/frmSelPrinter.png"));
+    shot.save(testsupport::lookFile(QStringLiteral("frmSelPrinter.png")));
     // Filling selected the default entry without choosing it.
     printers.byDefault = QStringLiteral("Archivo PDF");
     EXPECT_EQ(platform::currentPrinter(), QStringLiteral("Archivo PDF"));

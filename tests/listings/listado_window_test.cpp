@@ -9,6 +9,7 @@
 #include "platform/files/FileNames.h"
 #include "support/hang_Guard.h"
 #include "support/language_support.h"
+#include "support/run_Scratch.h"
 #include "platform/forms/Twips.h"
 #include "platform/rtf/RichTextEdit.h"
 
@@ -485,14 +486,14 @@ TEST_F(ListadoWindow, LooksRightOffscreen)
     const QImage shot = w.window()->grab().toImage();
     EXPECT_LE(shot.width(), 1024);
     EXPECT_LE(shot.height(), 768);
-    shot.save(QStringLiteral("/tmp/listado_window.png"));
+    shot.save(testsupport::lookFile(QStringLiteral("listado_window.png")));
     w.unload();
     QFile::remove(path(QStringLiteral("Datos.lCE")));
     for (const char* f : {"Descripcion.lCE", "V-1.lHJ", "V-2.lHJ", "Z-1.lZA", "listado.rtf"})
         QFile::remove(path(QString::fromLatin1(f)));
     Listado& empty = window();
     empty.show();
-    empty.window()->grab().toImage().save(QStringLiteral("/tmp/listado_empty.png"));
+    empty.window()->grab().toImage().save(testsupport::lookFile(QStringLiteral("listado_empty.png")));
 }
 
 TEST_F(ListadoWindow, TheSpanishPackNamesOnlyControlsTheWindowsHave)

@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -257,6 +260,8 @@ TEST(FileNames, NamesThisSystemCannotReadAreGivenInWindows1252)
 {
     QTemporaryDir dir;
     const QByteArray base = QFile::encodeName(dir.path());
+    // Qt cannot name what it cannot read, so it cannot remove it: these go by their bytes.
+    const auto removeByBytes = qScopeGuard([&] { std::filesystem::remove_all(base.toStdString()); });
     for (const QByteArray& name : {QByteArray("Viga \xF1.~HJ"), QByteArray(".oculta \xF1.~HJ"), QByteArray("Buena.~HJ")}) {
         const int fd = ::open((base + '/' + name).constData(), O_CREAT | O_WRONLY, 0644);
         ASSERT_GE(fd, 0);

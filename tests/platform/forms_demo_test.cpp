@@ -5,6 +5,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Twips.h"
+#include "support/run_Scratch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -176,7 +177,7 @@ TEST(Demo, ElementWindowLooksLikeATidyForm)
     QApplication::processEvents();
     const QPixmap shot = w->grab();
     ASSERT_FALSE(shot.isNull());
-    EXPECT_TRUE(shot.save(QStringLiteral("forms_demo.png")));
+    EXPECT_TRUE(shot.save(testsupport::lookFile(QStringLiteral("forms_demo.png"))));
     EXPECT_GT(shot.width(), 400);
     EXPECT_EQ(f.controls().size(), 21u);
     Forms::reset();

@@ -118,6 +118,29 @@ TEST(RecordLayout, CheckedReaderRefusesFieldsOfAnotherKind)
     }
 }
 
+// The lenient reader takes a word that is no number as 0 (false), as the old
+// files need; a field that holds no finite number is damaged instead,
+// whether read as a number or as a check box's or option button's value.
+TEST(RecordLayout, LenientReaderRefusesFieldsThatHoldNoFiniteNumber)
+{
+    const struct {
+        const char* field;
+        int error;
+    } cases[] = {{"nan", 13}, {"-NaN", 13}, {"inf", 13}, {"-Infinity", 13}, {"1e999", 6}, {"-1E400", 6}};
+    for (const auto& c : cases) {
+        for (const bool truth : {false, true}) {
+            SCOPED_TRACE(std::string(c.field) + (truth ? " as a truth value" : " as a number"));
+            RecordReader r(QString::fromLatin1(c.field) + QStringLiteral("\r\n"), FieldKinds::Lenient);
+            try {
+                const double read = truth ? double(r.boolean()) : r.number();
+                ADD_FAILURE() << "read as " << read;
+            } catch (const RunError& e) {
+                EXPECT_EQ(e.number, c.error);
+            }
+        }
+    }
+}
+
 TEST(RecordLayout, FileRoundTripKeepsQuotesAndLineBreaks)
 {
     QTemporaryDir dir;

@@ -17,10 +17,13 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <cstdio>
 #include <random>
+
+#include <unistd.h>
 
 using menu_support::datos;
 using menu_support::MenuTest;
@@ -251,6 +254,11 @@ TEST_F(ConverterProgramTest, NothingIsWrittenThroughALinkAndEveryElementLeftIsNa
     // A beam of a project unpacked from an archive of the original system:
     // its names are Windows-1252 bytes, which this system cannot open.
     const QByteArray base = QFile::encodeName(QDir(root).filePath("Obra"));
+    // Qt cannot remove what it cannot name: these go by their bytes.
+    const auto removeByBytes = qScopeGuard([&] {
+        for (const char* name : {"/Viga \xF1.~HJ", "/Viga \xF1.lHJ"})
+            ::unlink((base + name).constData());
+    });
     for (const char* name : {"/Viga \xF1.~HJ", "/Viga \xF1.lHJ"}) {
         QFile raw;
         ASSERT_TRUE(raw.open(::fopen((base + name).constData(), "wb"), QIODevice::WriteOnly, QFile::AutoCloseHandle));
@@ -337,10 +345,13 @@ TEST_F(ConverterProgramTest, KilledRunsRunAgainEndAsOneRunWould)
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
+    // A killed child cannot remove its scratch folder: it goes with this one.
+    QTemporaryDir childrenScratch;
     for (int kill = 0; kill < kKills; ++kill) {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("VERICASTA_CONVERT_AND_DIE"), QDir(root).filePath("Obra"));
+        env.insert(QStringLiteral("TMPDIR"), childrenScratch.path());
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=ConverterProgramTest.ConvertsTheProjectOfAnotherTestUntilKilled")});

@@ -2,6 +2,7 @@
 // offscreen to look at (menu_window.png in the test folder).
 #include "support/language_support.h"
 #include "support/menu_Fixture.h"
+#include "support/run_Scratch.h"
 
 #include "core/language/CargaMensajes.h"
 
@@ -58,7 +59,7 @@ TEST_F(MenuLook, TwoProjectsInSpanishFitTheSmallestScreen)
     EXPECT_TRUE(m.UCBconvertir->enabled());
     const QPixmap shot = m.window()->grab();
     ASSERT_FALSE(shot.isNull());
-    EXPECT_TRUE(shot.save(QStringLiteral("menu_window.png")));
+    EXPECT_TRUE(shot.save(testsupport::lookFile(QStringLiteral("menu_window.png"))));
     EXPECT_LE(shot.width(), 800);
     EXPECT_LE(shot.height(), 600);
 }

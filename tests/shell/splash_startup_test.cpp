@@ -16,6 +16,7 @@
 #include "shell/splash/Splash.h"
 #include "support/forms_ScriptedResponder.h"
 #include "support/language_support.h"
+#include "support/run_Scratch.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -349,7 +350,7 @@ TEST_F(Startup, GrabForLooking)
     s.show();
     const QImage shot = s.window()->grab().toImage();
     EXPECT_FALSE(shot.isNull());
-    shot.save(QStringLiteral("splash_window.png"));
+    shot.save(testsupport::lookFile(QStringLiteral("splash_window.png")));
 }
 
 } // namespace

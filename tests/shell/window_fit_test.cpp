@@ -22,6 +22,7 @@
 #include "platform/RunError.h"
 #include "shell/RegisterWindows.h"
 #include "support/menu_Fixture.h"
+#include "support/run_Scratch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -256,7 +257,7 @@ protected:
         core::Storeys.NumPlantas = 3;
         core::Storeys.NumSotanos = 1;
         shell::RegistraVentanas();
-        shots = QDir(QDir::tempPath()).absoluteFilePath(QStringLiteral("vericasta-windows"));
+        shots = testsupport::lookFile(QStringLiteral("vericasta-windows"));
         QDir().mkpath(shots);
     }
     void TearDown() override
@@ -272,7 +273,9 @@ protected:
         language_support::removePacks();
     }
 
-    QTemporaryDir work;
+    // The copy dialog shows the working folder's path: one of a usual length,
+    // whatever the length of the temporary folder's.
+    QTemporaryDir work{QStringLiteral("/tmp/Obras-XXXXXX")};
     QString shots;
 };
 

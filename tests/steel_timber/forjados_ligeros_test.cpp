@@ -326,9 +326,9 @@ TEST_F(TimberFloor, PictureForALook)
 {
     addElement(QStringLiteral("MD"), maderaRows(), QStringLiteral("Forjado"));
     frmForMade& f = window();
-    lookAt(f, QStringLiteral("/tmp/frmForMade.png"));
+    lookAt(f, QStringLiteral("frmForMade.png"));
     f.List1->setListIndex(0);
-    lookAt(f, QStringLiteral("/tmp/frmForMade-inclinado.png"));
+    lookAt(f, QStringLiteral("frmForMade-inclinado.png"));
 }
 
 TEST_F(SteelFloor, StoredControlsFollowTheOrderAndItIsRegistered)
@@ -450,7 +450,7 @@ TEST_F(SteelFloor, PictureForALook)
 {
     addElement(QStringLiteral("LQ"), aceroRows(), QStringLiteral("Correas"));
     frmForjAcer& f = window();
-    lookAt(f, QStringLiteral("/tmp/frmForjAcer.png"));
+    lookAt(f, QStringLiteral("frmForjAcer.png"));
     f.List1->setListIndex(0);
-    lookAt(f, QStringLiteral("/tmp/frmForjAcer-correas.png"));
+    lookAt(f, QStringLiteral("frmForjAcer-correas.png"));
 }

@@ -287,7 +287,7 @@ TEST_F(TimberColumn, LooksRightWithALoadedElement)
     frmPilMade& f = window();
     ASSERT_TRUE(f.ConvertElement(0));
     f.CmbForma->setListIndex(0);
-    lookAt(f, QStringLiteral("/tmp/frmPilMade.png"));
+    lookAt(f, QStringLiteral("frmPilMade.png"));
 }
 
 TEST_F(TimberColumn, EachHandlerRefreshesItsOwnBoxes)

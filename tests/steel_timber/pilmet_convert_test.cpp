@@ -166,7 +166,7 @@ TEST_F(SteelColumnElements, PictureOfALoadedColumnForALook)
     addElement(QStringLiteral("LP"), columnRows(), QStringLiteral("P-450"));
     frmPilMet& f = window();
     f.List1->setListIndex(0);
-    lookAt(f, QStringLiteral("/tmp/frmPilMet-esquina.png"));
+    lookAt(f, QStringLiteral("frmPilMet-esquina.png"));
     f.OpPosPil(1)->setValue(true);
-    lookAt(f, QStringLiteral("/tmp/frmPilMet-borde.png"));
+    lookAt(f, QStringLiteral("frmPilMet-borde.png"));
 }

@@ -408,5 +408,5 @@ TEST_F(SteelColumnWindow, UseCategoryButtonShowsTheBuiltInTexts)
 TEST_F(SteelColumnWindow, PictureForALook)
 {
     frmPilMet& f = window();
-    lookAt(f, QStringLiteral("/tmp/frmPilMet.png"));
+    lookAt(f, QStringLiteral("frmPilMet.png"));
 }

@@ -250,9 +250,9 @@ TEST_F(Templates, PicturesForALook)
     frmBasMet& b = open<frmBasMet>("frmBasMet");
     b.ChX->setValue(1);
     b.ChY->setValue(1);
-    lookAt(b, QStringLiteral("/tmp/frmBasMet.png"));
+    lookAt(b, QStringLiteral("frmBasMet.png"));
     frmEscMet& e = open<frmEscMet>("frmEscMet");
     e.OptLosa(1)->setValue(true);
-    lookAt(e, QStringLiteral("/tmp/frmEscMet.png"));
-    lookAt(open<frmEscMade>("frmEscMade"), QStringLiteral("/tmp/frmEscMade.png"));
+    lookAt(e, QStringLiteral("frmEscMet.png"));
+    lookAt(open<frmEscMade>("frmEscMade"), QStringLiteral("frmEscMade.png"));
 }

@@ -317,7 +317,7 @@ TEST_F(SteelBeam, LooksRightWithALoadedElement)
     addElement(QStringLiteral("LJ"), steelRows(), QStringLiteral("VA-2"));
     frmVigMet& f = window();
     ASSERT_TRUE(f.ConvertElement(0));
-    lookAt(f, QStringLiteral("/tmp/frmVigMet.png"));
+    lookAt(f, QStringLiteral("frmVigMet.png"));
 }
 
 TEST_F(TimberBeam, StoredControlsFollowTheFileOrder)
@@ -448,7 +448,7 @@ TEST_F(TimberBeam, LooksRightWithALoadedElement)
     addElement(QStringLiteral("MB"), timberRows(), QStringLiteral("VM-1"));
     frmVigMade& f = window();
     ASSERT_TRUE(f.ConvertElement(0));
-    lookAt(f, QStringLiteral("/tmp/frmVigMade.png"));
+    lookAt(f, QStringLiteral("frmVigMade.png"));
 }
 
 TEST_F(SteelBeam, ButtonsShowTheCategoriesOfTheLanguageAndOpenTheClassTool)

@@ -3,6 +3,7 @@
 // stored type, array members with a gap, controls that are not stored, and
 // the title box, list and rich-text box of the element-window pattern.
 // Its control order is the order of the fixtures in tests/fixtures/elementfiles.
+#include "support/source_Files.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "support/elementfile_StandIns.h"
@@ -128,7 +129,7 @@ protected:
 
 inline QString fixture(const QString& name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../fixtures/elementfiles/") + name);
+    return testsupport::sourceFolder(__FILE__).absoluteFilePath(QStringLiteral("../fixtures/elementfiles/") + name);
 }
 
 // Every test gets its own project folder, message texts "M<n>", the

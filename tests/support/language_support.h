@@ -1,6 +1,7 @@
 #pragma once
 // Language packs for tests: the packs of the source tree, and packs written
 // into the test's program folder.
+#include "support/source_Files.h"
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -19,7 +20,7 @@ namespace language_support {
 // The top folder of the source tree.
 inline QString sourceRoot()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../.."));
+    return testsupport::sourceFolder(__FILE__).absoluteFilePath(QStringLiteral("../.."));
 }
 
 inline QByteArray readFile(const QString& path)

@@ -1,5 +1,6 @@
 #pragma once
 // The files of tests/fixtures/readers/<reader>/.
+#include "support/source_Files.h"
 #include "platform/files/ReadFile.h"
 
 #include <QByteArray>
@@ -11,8 +12,8 @@ namespace readers_fixtures {
 
 inline QString path(const QString& reader, const QString& name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../fixtures/readers/") + reader
-                                                                        + u'/' + name);
+    return testsupport::sourceFolder(__FILE__).absoluteFilePath(QStringLiteral("../fixtures/readers/") + reader + u'/'
+                                                                 + name);
 }
 
 inline QByteArray bytes(const QString& reader, const QString& name)

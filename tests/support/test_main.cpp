@@ -1,17 +1,17 @@
 // Every test executable starts here: a headless application whose home,
-// settings, documents and trash live in a temporary folder of its own.
+// settings, documents, trash, temporary and current folder live in a
+// scratch folder of its own, each test under a watchdog.
 #include "support/forms_ScriptedResponder.h"
-#include "support/user_Folders.h"
+#include "support/run_Scratch.h"
+#include "support/run_Watchdog.h"
 
 #include "platform/forms/DesignFonts.h"
 #include "platform/forms/Forms.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdio>
 
 namespace {
 
@@ -31,10 +31,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QTemporaryDir home;
-    if (!home.isValid())
+    testsupport::Scratch scratch(argc, argv);
+    if (!scratch.valid())
         return 2;
-    testsupport::pointUserFoldersAt(home.path());
+    testsupport::Watchdog watchdog([&scratch] { scratch.removeNow(); });
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vericasta 3"));
@@ -44,8 +44,24 @@ int main(int argc, char** argv)
     // caret blinks, which under a loaded machine it otherwise would.
     QApplication::setCursorFlashTime(0);
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new RegisteredWindowsPerTest);
-    // No test meets a real dialog: a prompt no test scripted fails at once.
-    testsupport::ScriptedResponder unscripted;
-    return RUN_ALL_TESTS();
+    ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(new RegisteredWindowsPerTest);
+    // Appended after the result printer, so heard before it at a test's end:
+    // what they find counts for the test.
+    listeners.Append(new testsupport::LeftoverCheck(scratch));
+    listeners.Append(&watchdog);
+    int failed = 0;
+    {
+        // No test meets a real dialog: a prompt no test scripted fails at once.
+        testsupport::ScriptedResponder unscripted;
+        failed = RUN_ALL_TESTS();
+    }
+    // Nothing may be left by what ran outside the tests either.
+    for (const QString& left : scratch.leftovers()) {
+        std::fprintf(stderr, "left behind outside the tests: %s\n", qPrintable(left));
+        failed = 1;
+    }
+    watchdog.arm("end of the program", testsupport::timeLimitSeconds({}));
+    listeners.Release(&watchdog);
+    return failed;
 }
