@@ -51,6 +51,14 @@ Scratch::Scratch(int argc, char** argv)
             root_.clear();
             return;
         }
+    // Tests that become an ordinary user in a child reach their folders in
+    // the temporary folder by name, without seeing what else is there.
+    const QFile::Permissions passable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                        | QFile::ExeGroup | QFile::ExeOther;
+    if (owned_) {
+        QFile::setPermissions(root_, passable);
+        QFile::setPermissions(temporaryFolder(), passable);
+    }
     // The home is the runtime folder too, which Qt wants to be the user's alone.
     QFile::setPermissions(root_ + QStringLiteral("/home"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     pointUserFoldersAt(root_ + QStringLiteral("/home"));
