@@ -35,6 +35,14 @@ const Versions kTableVersions[] = {
       "0c85533a6d3f6c33f68e6c4210e0dd2e005285edc8634a756ead91e20061422e"}},
     {ShippedFile::WindKeyMap, {"54b099fa4de9c9c2e4781c684ff7d284f5dc5388fa30a75837c32994afa82785"}},
     {ShippedFile::HazardMap, {"aedf67a83433a68fd4272ff58d043bd1b5bcaf1c9ada870e98b1bed1681ea8ea"}},
+    {ShippedFile::DataNotes,
+     {"77058039a06f48dd19e3d73ed1966594d2b1c927fdca54c14824eed3f7d58cc4",
+      "0ae9a1cfb3cfc3b4b7bd11871b0213c173b632270812df52dd057f81ed186688",
+      "5feb229c63967fd09c432b430f2f951b32b7523c23541dbbf5ef08004b47e637",
+      "a4adaee45651ce2340bfd2dc82a66c69a219547a207281a40a1144ff5120900e",
+      "d5dc5e35ad99e161546e6dbc7f26057b4ef91008d7a82fa8d2049313823c0561",
+      "398d21c4c49fe103eb05445e99151d3781e97b7885dd4317be38338979525ac9",
+      "cc30782b52052f38c3dbce10dd834f55c4c3fd4213a083d2930b83f152d94454"}},
 };
 
 } // namespace
@@ -49,6 +57,7 @@ const std::vector<ShippedFileInfo>& shippedFiles()
         {ShippedFile::WindMap, QStringLiteral("mapas/MapaViento.png"), true},
         {ShippedFile::WindKeyMap, QStringLiteral("mapas/MapaVientoColores.png"), true},
         {ShippedFile::HazardMap, QStringLiteral("mapas/MapaSismico.png"), true},
+        {ShippedFile::DataNotes, QStringLiteral("README.md"), true},
         {ShippedFile::JoistCatalogue, QStringLiteral("Viguetas"), false},
     };
     return files;

@@ -23,6 +23,7 @@ enum class ShippedFile {
     WindMap,
     WindKeyMap,
     HazardMap,
+    DataNotes,   // the notes on these files
     JoistCatalogue,
 };
 

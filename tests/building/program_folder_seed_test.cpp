@@ -23,6 +23,7 @@ TEST_F(FirstStart, EarlierShippedTablesAreBroughtUpToDateAndNoStaleCopyIsLeft)
     writeBytes(folder() + "/Nieve", earlier(QStringLiteral("Nieve")));
     writeBytes(folder() + "/ncse02.TXT", earlier(QStringLiteral("NCSE02.txt")));
     writeBytes(folder() + "/Viguetas", joists);
+    writeBytes(folder() + "/README.md", earlier(QStringLiteral("data-notes.md")));
     // Where earlier builds' readers looked first.
     writeBytes(folder() + "/data/Nieve", earlier(QStringLiteral("Nieve")));
     writeBytes(folder() + "/data/NCSE02.txt", shipped(QStringLiteral("NCSE02.txt")));
@@ -34,6 +35,7 @@ TEST_F(FirstStart, EarlierShippedTablesAreBroughtUpToDateAndNoStaleCopyIsLeft)
     EXPECT_EQ(readBytes(folder() + "/ncse02.TXT"), shipped(QStringLiteral("NCSE02.txt"))) << "written over its own name";
     EXPECT_FALSE(QFile::exists(folder() + "/NCSE02.txt"));
     EXPECT_EQ(readBytes(folder() + "/Viguetas"), joists);
+    EXPECT_EQ(readBytes(folder() + "/README.md"), shipped(QStringLiteral("README.md"))) << "the notes on the files";
     EXPECT_FALSE(QFileInfo::exists(folder() + "/data"));
     EXPECT_EQ(readBytes(folder() + "/mapas/MapaSismico.png"), shipped(QStringLiteral("mapas/MapaSismico.png")));
     // What the readers find.
