@@ -18,7 +18,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cstring>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using menu_support::MenuTest;
@@ -235,6 +239,54 @@ TEST_F(ConverterHostileFolderTest, FifosAndHugeFilesAreNamedWithTheirReasonAndNo
         // The elements beside them were converted.
         EXPECT_TRUE(read(kProject + QStringLiteral("/V-1.~HJ")).startsWith(kTag));
     });
+}
+
+// The actions and the soil element as a FIFO and a folder, a beam as a
+// socket: the run names each with its reason, runs no window over them,
+// leaves them as they are and converts the rest, the building data too.
+TEST_F(ConverterHostileFolderTest, EntriesThatAreNoFilesAreNamedAndTheRestIsConverted)
+{
+    const QString actions = folder() + QStringLiteral("/Acciones.~CK");
+    const QString soil = folder() + QStringLiteral("/Terreno.~CS");
+    const QString beam = folder() + QStringLiteral("/V-2.~HJ");
+    for (const QString& path : {actions, soil, beam})
+        ASSERT_TRUE(QFile::remove(path));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(actions).constData(), 0644), 0);
+    ASSERT_TRUE(QDir().mkdir(soil));
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray where = QFile::encodeName(beam);
+    ASSERT_LT(where.size(), qsizetype(sizeof address.sun_path));
+    std::memcpy(address.sun_path, where.constData(), size_t(where.size()));
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    hang_guard::expectFinishesWithin(60, [&] {
+        shell::Menu& m = open();
+        pick(m, kProject);
+        QString shown;
+        ui.expectMsgMatching([&](const QString& t) {
+            shown = t;
+            return t.startsWith("M1307");
+        });
+        m.UCBconvertir->click();
+        ui.verify();
+        const QString other = QStringLiteral("(M1957: ") + platform::notARegularFile() + u')';
+        const QMap<QString, QString> expected{{"Acciones.~CK", other},
+                                              {"Terreno.~CS", QStringLiteral("(M1957: ") + platform::isAFolder() + u')'},
+                                              {"V-2.~HJ", other}};
+        EXPECT_EQ(named(shown), expected);
+        struct stat st {};
+        EXPECT_TRUE(::lstat(QFile::encodeName(actions).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        EXPECT_TRUE(QFileInfo(soil).isDir());
+        EXPECT_TRUE(::lstat(where.constData(), &st) == 0 && S_ISSOCK(st.st_mode));
+        for (const QString& name : elements)
+            if (!expected.contains(name)) {
+                EXPECT_TRUE(read(kProject + u'/' + name).startsWith(kTag)) << name.toStdString();
+            }
+        EXPECT_EQ(m.Lbvers->caption(), "3.50");
+    });
+    ::close(sock);
 }
 
 } // namespace
