@@ -370,10 +370,8 @@ void ElementForm::CmdCalcular_Click()
             if (!core::TextosGrabables(*this))
                 refuseSave();
         },
-        [this] {
-            if (!saveRefused_)
-                mainValues();
-        },
+        // The main values may write the element's listing (the soil's).
+        step([this] { mainValues(); }),
         step([this] { calculationEntry(); }),
         step([this] {
             lastFailure_ = core::GuardaElemento(*this);

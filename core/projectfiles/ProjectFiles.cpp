@@ -42,6 +42,8 @@ float single(platform::RecordReader& r) { return platform::toSingle(r.number());
 // failed write leaves the project selected, and the message says no more.
 void informaFallo(const platform::RunError& e, bool lectura)
 {
+    if (!lectura && EscriturasCalladas::activas())
+        return;
     const QString cr = QStringLiteral("\r");
     QString texto = Msg(160) + cr + Msg(161) + cr;
     if (lectura) {
