@@ -6,6 +6,7 @@
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
 
+#include <QMimeData>
 #include <QPalette>
 #include <QPointer>
 #include <QPrinter>
@@ -43,23 +44,24 @@ bool cutLongParagraphs(QTextDocument& doc)
 
 } // namespace
 
-QString RichTextEdit::cutNotice()
-{
-    return QStringLiteral(" […] (el texto es demasiado largo para mostrarlo entero y no se puede modificar)");
-}
-
 RichTextEdit::RichTextEdit(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false); // pasted text comes in plain, as our writer can keep it
     setUndoRedoEnabled(false);
     // A word wider than the box is broken where the edge falls, as the
-    // original box did; breaking only between words makes the layout of one
-    // very long word take time that grows with the square of its length.
+    // original box did.
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (!assigning_)
             emit userEdited();
     });
+}
+
+void RichTextEdit::insertFromMimeData(const QMimeData* source)
+{
+    if (source && source->hasText() && hasLongUnbrokenRun(source->text()))
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    QTextEdit::insertFromMimeData(source);
 }
 
 // A new document is filled away from the view and then swapped in, so a
@@ -88,7 +90,16 @@ void RichTextEdit::replaceDocument(const QByteArray& data, bool isRtf)
     doc->setModified(false);
     const QPointer<QTextDocument> old = document(); // the view deletes its own first one
     assigning_ = true;
-    setDocument(doc);
+    if (wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere) {
+        // Back from breaking anywhere (after a paste): changing the mode lays
+        // out again what the box shows, so the pasted text goes first.
+        QTextDocument blank;
+        setDocument(&blank);
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        setDocument(doc);
+    } else {
+        setDocument(doc);
+    }
     assigning_ = false;
     if (old && old->parent() == this)
         delete old;

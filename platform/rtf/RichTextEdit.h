@@ -9,6 +9,10 @@
 // listing holds either), would take the text layout minutes; only its
 // beginning is shown, followed by cutNotice(), and the box takes no edits
 // while it shows a cut text, so that what it saves is still all it was given.
+// A pasted word longer than any box makes the box break lines anywhere
+// until it is given a text again (platform/text/LongText.h).
+#include "platform/text/LongText.h"
+
 #include <QByteArray>
 #include <QTextEdit>
 
@@ -19,8 +23,8 @@ namespace platform {
 class RichTextEdit : public QTextEdit {
     Q_OBJECT
 public:
-    static constexpr int MaxShownParagraph = 16384;
-    static QString cutNotice();
+    static constexpr int MaxShownParagraph = platform::MaxShownParagraph;
+    static QString cutNotice() { return platform::cutNotice(); }
 
     explicit RichTextEdit(QWidget* parent = nullptr);
 
@@ -63,6 +67,9 @@ public:
 signals:
     // The user changed the text (never raised for loads and assignments).
     void userEdited();
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void replaceDocument(const QByteArray& data, bool isRtf);

@@ -9,6 +9,7 @@
 #include "platform/files/ReadFile.h"
 #include "platform/forms/Responder.h"
 #include "platform/system/Desktop.h"
+#include "platform/text/LongText.h"
 #include "platform/text/TextFile.h"
 
 #include <QCoreApplication>
@@ -249,6 +250,34 @@ TEST_F(MenuTest, ProjectFilesThatCannotBeReadAreReportedAndTheProjectIsNotSelect
             }
         }
     });
+}
+
+// A description of one word of 1 MB (the longest line the reader takes):
+// the window starts with that project selected about as fast as with any
+// other (it took minutes), shows the beginning of the word with the notice
+// that it is cut, keeps the whole text and, as the box takes no edits then,
+// never writes the file back.
+TEST_F(MenuTest, ADescriptionOfOneHugeWordIsShownCutAtOnceAndKeptWhole)
+{
+    const QByteArray huge(1'000'000, 'a');
+    project(QStringLiteral("Palabra"), {{"DESCR.~CE", huge + "\r\n"}});
+    project(QStringLiteral("Otra"), {{"DESCR.~CE", kDescr}});
+    core::Obra.NombreObra = QStringLiteral("Palabra");
+    hang_guard::expectFinishesWithin(15, [&] {
+        shell::Menu& m = open();
+        m.descr->widget()->grab();
+        EXPECT_EQ(m.List1->text(), QStringLiteral("Palabra"));
+        EXPECT_TRUE(m.descr->shownCut());
+        EXPECT_TRUE(m.descr->textEdit()->isReadOnly());
+        EXPECT_TRUE(m.descr->textEdit()->toPlainText().endsWith(platform::cutNotice()));
+        EXPECT_EQ(m.descr->text().toLatin1(), huge);
+        pick(m, QStringLiteral("Otra"));
+        EXPECT_FALSE(m.descr->textEdit()->isReadOnly());
+        pick(m, QStringLiteral("Palabra"));
+        m.hide();
+        platform::Forms::release(QStringLiteral("Menu"));
+    });
+    EXPECT_EQ(read(QStringLiteral("Palabra/DESCR.~CE")), huge + "\r\n");
 }
 
 TEST_F(MenuTest, SmallScreenIsReportedAndTolerated)
