@@ -1,5 +1,6 @@
 #include "platform/rtf/RichTextEdit.h"
 
+#include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/ReadFile.h"
 
@@ -66,13 +67,14 @@ void RichTextEdit::insertFromMimeData(const QMimeData* source)
 
 // A new document is filled away from the view and then swapped in, so a
 // large listing is laid out once rather than after every insertion.
-void RichTextEdit::replaceDocument(const QByteArray& data, bool isRtf)
+void RichTextEdit::replaceDocument(const QByteArray& data, bool isRtf, bool allOfIt)
 {
     auto* doc = new QTextDocument(this);
     doc->setDefaultFont(document()->defaultFont());
-    bool whole = true;
+    bool whole = allOfIt;
+    partial_ = !allOfIt;
     if (isRtf)
-        whole = rtf::readDocument(data, *doc);
+        whole = rtf::readDocument(data, *doc) && whole;
     else
         doc->setPlainText(QString::fromUtf8(data));
     const bool wasCut = cut_;
@@ -118,8 +120,21 @@ void RichTextEdit::loadFile(const QString& path)
     setTextRtf(readFileBytes(path));
 }
 
+void RichTextEdit::loadFileStart(const QString& path)
+{
+    QByteArray bytes = readFileStart(path, MaxFileBytes + 1);
+    const bool allOfIt = bytes.size() <= MaxFileBytes;
+    bytes.truncate(MaxFileBytes);
+    replaceDocument(bytes, true, allOfIt);
+    rtf_ = bytes;
+    document()->setModified(false);
+}
+
 void RichTextEdit::saveFile(const QString& path) const
 {
+    // Only the beginning of a file is held: saving it would cut the file.
+    if (partial_)
+        throw RunError(75, errorDescription(75) + QStringLiteral(": ") + fileTooLarge(), path);
     writeFileAtomically(path, textRtf());
 }
 

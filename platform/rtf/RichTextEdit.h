@@ -32,8 +32,13 @@ public:
     // like RTF, Windows-1252 plain text otherwise. A file that cannot be read
     // raises platform::RunError and leaves the box as it was.
     void loadFile(const QString& path);
+    // The same for a file of any size the program wrote itself (the project
+    // listing): beyond MaxFileBytes only its beginning is shown, followed by
+    // the notice, and the box then takes no edits and saves nothing.
+    void loadFileStart(const QString& path);
     // Writes the box's RTF to a file, replacing it only once it is complete;
-    // raises platform::RunError on failure, the old file intact.
+    // raises platform::RunError on failure, the old file intact, and when
+    // the box holds only the beginning of a file.
     void saveFile(const QString& path) const;
 
     // The RTF the box holds: what it was given, or, after an edit or a plain
@@ -72,12 +77,14 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    void replaceDocument(const QByteArray& data, bool isRtf);
+    // `allOfIt` false: `data` is only the beginning of a file.
+    void replaceDocument(const QByteArray& data, bool isRtf, bool allOfIt = true);
 
     QByteArray rtf_;
     bool assigning_ = false;
     bool locked_ = false;
     bool cut_ = false;
+    bool partial_ = false;   // holds only the beginning of a file
 };
 
 } // namespace platform

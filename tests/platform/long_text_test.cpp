@@ -1,7 +1,10 @@
 // Text boxes given text no one types: a word of a megabyte shown, a long
-// word pasted. Each is laid out in time that grows with its length (a box
-// that breaks lines only between words took minutes), and a box never gives
-// back less than it was given.
+// word pasted, a file of the program's own beyond the read limit. Each is
+// laid out in time that grows with its length (a box that breaks lines only
+// between words took minutes), and a box never gives back less than it was
+// given.
+#include "platform/RunError.h"
+#include "platform/files/ReadFile.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
@@ -12,7 +15,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -38,6 +43,19 @@ protected:
 };
 
 QString word(qsizetype n) { return QString(n, u'a'); }
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
 
 // Pastes `text` where the caret is, as the user does.
 void paste(QWidget* edit, const QString& text)
@@ -128,4 +146,41 @@ TEST_F(LongText, TheRichTextBoxTakesALongPastedWordInTimeThatGrowsWithItsLength)
             c.check(box);
         });
     }
+}
+
+// A file of the program's own beyond the read limit is shown from its
+// beginning, with the notice; the box holds only that beginning, so it never
+// saves it back over the whole file. A file within the limit afterwards is
+// held whole and saved again.
+TEST_F(LongText, TheRichTextBoxShowsTheBeginningOfAnyFileAndNeverSavesItBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("listado.rtf"));
+    QByteArray big = "{\\rtf1\\ansi Principio\\par\n";
+    const QByteArray line = QByteArray(1000, 'b') + " \\par\n";
+    while (big.size() <= MaxFileBytes)
+        big += line;
+    big += "Fin\\par}";
+    writeAll(path, big);
+    RichTextEdit box;
+    box.loadFileStart(path);
+    EXPECT_TRUE(box.text().startsWith(QStringLiteral("Principio")));
+    EXPECT_TRUE(box.text().endsWith(cutNotice().trimmed()));
+    EXPECT_FALSE(box.text().contains(QStringLiteral("Fin")));
+    EXPECT_TRUE(box.isReadOnly());
+    try {
+        box.saveFile(path);
+        ADD_FAILURE() << "a file held in part was saved";
+    } catch (const RunError& e) {
+        EXPECT_EQ(e.number, 75);
+    }
+    EXPECT_TRUE(readAll(path) == big);
+
+    const QByteArray small = "{\\rtf1\\ansi Viga V-1\\par}";
+    writeAll(path, small);
+    box.loadFileStart(path);
+    EXPECT_EQ(box.text(), QStringLiteral("Viga V-1"));
+    EXPECT_FALSE(box.isReadOnly());
+    box.saveFile(dir.filePath(QStringLiteral("copia.rtf")));
+    EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("copia.rtf"))) == small);
 }
