@@ -447,10 +447,16 @@ TEST_F(SueloWindow, ListingIsNotWrittenWhereTheElementCannotBe)
     platform::setWriteFailureHook([&](const QString& target) {
         return target.endsWith(QStringLiteral(".lCS")) && failures-- > 0;
     });
-    ui.expectError(QStringLiteral("CmdCalcular_Click")).retry();
+    // The listing that cannot be written is named, as for any element, and
+    // the element is not saved; pressed again, both are.
+    ui.expectMsgMatching([this](const QString& t) { return t.startsWith(M(core::MsgNoEscrito) + u' ' + path("Suelo 01.lCS")); });
+    f.CmdCalcular_Click();
+    ui.verify();
+    EXPECT_FALSE(f.lastSaveDone());
+    EXPECT_EQ(readFile(path("Suelo 01.lCS")), "{\\rtf1 antes}\r\n");
+    EXPECT_FALSE(QFile::exists(path("Suelo 01.~CS")));
     f.CmdCalcular_Click();
     platform::setWriteFailureHook({});
-    ui.verify();
     EXPECT_TRUE(f.lastSaveDone());
     EXPECT_TRUE(readFile(path("Suelo 01.lCS")).startsWith("{\\rtf1\\ansi"));
     EXPECT_EQ(lines(readFile(path("Suelo 01.~CS"))).size(), 45);
