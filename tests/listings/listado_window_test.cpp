@@ -519,6 +519,9 @@ TEST_F(ListadoWindow, ItsOwnListingBeyondTheReadLimitIsShownCutAndKept)
         EXPECT_FALSE(again.Texto->edit()->isReadOnly());
         EXPECT_TRUE(again.Texto->text().contains(QStringLiteral("Linea 0 del listado")));
         EXPECT_GT(QFileInfo(path(QStringLiteral("listado.rtf"))).size(), 3'500'000);
+        // What this child process made goes with it.
+        QDir(path(QString())).removeRecursively();
+        QDir(qEnvironmentVariable("HOME")).removeRecursively();
     });
 }
 

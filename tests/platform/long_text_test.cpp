@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -116,6 +117,8 @@ TEST_F(LongText, MultiLineTextBoxesLayOutAnyTextInTimeThatGrowsWithItsLength)
             auto& f = Forms::get<frmTextos>();
             f.show();
             c.check(f);
+            // What this child process made goes with it.
+            QDir(qEnvironmentVariable("HOME")).removeRecursively();
         });
     }
 }
@@ -144,6 +147,7 @@ TEST_F(LongText, TheRichTextBoxTakesALongPastedWordInTimeThatGrowsWithItsLength)
             box.resize(400, 200);
             box.show();
             c.check(box);
+            QDir(qEnvironmentVariable("HOME")).removeRecursively();
         });
     }
 }

@@ -279,6 +279,9 @@ TEST_F(ConverterHostileFolderTest, EntriesThatAreNoFilesAreNamedAndTheRestIsConv
                 EXPECT_TRUE(read(kProject + u'/' + name).startsWith(kTag)) << name.toStdString();
             }
         EXPECT_EQ(m.Lbvers->caption(), "3.50");
+        // What this child process made goes with it.
+        QDir(root).removeRecursively();
+        QDir(qEnvironmentVariable("HOME")).removeRecursively();
     });
     ::close(sock);
 }

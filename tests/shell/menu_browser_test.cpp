@@ -249,6 +249,9 @@ TEST_F(MenuTest, ProjectFilesThatCannotBeReadAreReportedAndTheProjectIsNotSelect
                 EXPECT_TRUE(read(relative) == before);
             }
         }
+        // What this child process made goes with it.
+        QDir(root).removeRecursively();
+        QDir(qEnvironmentVariable("HOME")).removeRecursively();
     });
 }
 
@@ -276,6 +279,9 @@ TEST_F(MenuTest, ADescriptionOfOneHugeWordIsShownCutAtOnceAndKeptWhole)
         pick(m, QStringLiteral("Palabra"));
         m.hide();
         platform::Forms::release(QStringLiteral("Menu"));
+        // What this child process made goes with it.
+        QDir(root).removeRecursively();
+        QDir(qEnvironmentVariable("HOME")).removeRecursively();
     });
     EXPECT_EQ(read(QStringLiteral("Palabra/DESCR.~CE")), huge + "\r\n");
 }
