@@ -8,6 +8,9 @@
 //                                        elements of every type
 //     convert_bench --make-mixed N DIR   writes a version-3 project of N
 //                                        elements in all, the types in turn
+//     convert_bench --make-orphans N DIR writes the example project and N
+//                                        listing fragments without their
+//                                        data files, the types in turn
 //
 // The elements are those of the example project (examples/Obra-ejemplo),
 // one of each type the converter handles, copied under new titles, each with
@@ -22,6 +25,7 @@
 #include "core/MessageSink.h"
 #include "core/WorkingFolder.h"
 #include "core/language/CargaMensajes.h"
+#include "platform/files/FileNames.h"
 #include "platform/forms/DesignFonts.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
@@ -120,6 +124,30 @@ int makeProject(int total, const QString& dir)
         ++made[s.code];
     }
     std::printf("%d elements of %d types written to %s\n", total, int(made.size()), qUtf8Printable(dir));
+    return 0;
+}
+
+// The example project and `orphans` listing fragments without their data
+// file, the types in turn: each is listed by its window and left.
+int makeOrphans(int orphans, const QString& dir)
+{
+    const std::vector<Sample> types = samples();
+    if (types.empty() || !QDir().mkpath(dir)) {
+        std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(dir));
+        return 1;
+    }
+    for (const QString& name : QDir(kExample).entryList(QDir::Files))
+        if (!writeFile(dir + u'/' + name, readFile(kExample + u'/' + name)))
+            return 1;
+    for (int i = 0; i < orphans; ++i) {
+        const Sample& s = types[size_t(i) % types.size()];
+        const QString name = QStringLiteral("Sin datos %1.l").arg(i + 1, 4, 10, QLatin1Char('0')) + s.code;
+        if (!writeFile(dir + u'/' + name, s.listing)) {
+            std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(name));
+            return 1;
+        }
+    }
+    std::printf("the example and %d listing fragments without data written to %s\n", orphans, qUtf8Printable(dir));
     return 0;
 }
 
@@ -228,11 +256,13 @@ int convert(const QString& dir)
         std::fprintf(stderr, "%s is not a version-3 project the button would convert\n", qUtf8Printable(dir));
         return 1;
     }
+    const qint64 listingsBefore = platform::folderListings();
     QElapsedTimer timer;
     timer.start();
     TimedWindows windows;
     const shell::ConversionResult r = shell::ConvierteObra(menu, windows);
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    const qint64 listings = platform::folderListings() - listingsBefore;
     std::printf("%-4s %-16s %-32s %9s %9s %10s %10s\n", "code", "window", "type", "converted", "left", "time (s)",
                 "elements/s");
     qint64 windowsNsecs = 0;
@@ -245,10 +275,10 @@ int convert(const QString& dir)
                     s > 0 ? t.converted / s : 0.0);
     }
     std::printf("converted: %lld\nnot converted: %lld\ntime: %.3f s (windows %.3f s, the rest of the run %.3f s)\n"
-                "elements/s: %.1f\n",
+                "elements/s: %.1f\nfolder listings: %lld\n",
                 qlonglong(r.converted.size()), qlonglong(r.notConverted.size()), seconds,
                 double(windowsNsecs) / 1e9, seconds - double(windowsNsecs) / 1e9,
-                seconds > 0 ? double(r.converted.size()) / seconds : 0.0);
+                seconds > 0 ? double(r.converted.size()) / seconds : 0.0, qlonglong(listings));
     return 0;
 }
 
@@ -271,10 +301,13 @@ int main(int argc, char* argv[])
         rc = makeProject(args[1].toInt() * int(samples().size()), args[2]);
     else if (args.size() == 3 && args[0] == u"--make-mixed")
         rc = makeProject(args[1].toInt(), args[2]);
+    else if (args.size() == 3 && args[0] == u"--make-orphans")
+        rc = makeOrphans(args[1].toInt(), args[2]);
     else if (args.size() == 1)
         rc = convert(args[0]);
     else
-        std::fprintf(stderr, "usage: convert_bench DIR | convert_bench --make N DIR | convert_bench --make-mixed N DIR\n");
+        std::fprintf(stderr, "usage: convert_bench DIR | convert_bench --make N DIR | convert_bench --make-mixed N DIR | "
+                     "convert_bench --make-orphans N DIR\n");
     // The windows go while the application still exists.
     platform::Forms::reset();
     return rc;

@@ -66,6 +66,11 @@ const qsizetype kSize = qEnvironmentVariableIsSet("READER_BENCH_MB")
                             ? qsizetype(qEnvironmentVariableIntValue("READER_BENCH_MB")) * 1'000'000
                             : 10'000'000;
 
+// One word of 1 MB: the longest line a description may hold.
+const qsizetype kWord = qEnvironmentVariableIsSet("READER_BENCH_WORD_KB")
+                            ? qsizetype(qEnvironmentVariableIntValue("READER_BENCH_WORD_KB")) * 1000
+                            : 1'000'000;
+
 QStringList notes;   // what the program said while reading
 
 const QString kExample = QStringLiteral(VERICASTA_SOURCE_DIR "/examples/Obra-ejemplo");
@@ -207,6 +212,10 @@ std::vector<Reader> readers()
     return {
         {"descr-linea", "DESCR.~CE, one line of 10 MB, shown by the main window at start",
          [] { makeProject({{QStringLiteral("DESCR.~CE"), letters(kSize) + "\r\n"}}); }, openMenu},
+        {"descr-normal", "DESCR.~CE of the example project, shown by the main window at start",
+         [] { makeProject({}); }, openMenu},
+        {"descr-palabra", "DESCR.~CE, one word of 1 MB (the longest line the reader takes), shown at start",
+         [] { makeProject({{QStringLiteral("DESCR.~CE"), letters(kWord) + "\r\n"}}); }, openMenu},
         {"descr-lineas", "DESCR.~CE, 10 MB in lines of 100 characters, shown by the main window",
          [] { makeProject({{QStringLiteral("DESCR.~CE"), lines(kSize, 100)}}); }, openMenu},
         {"datos", "DATOS.~CE with a layer name of 10 MB, read by the main window at start",

@@ -2,10 +2,12 @@
 // label/value lines that the project listing merges with the others.
 #include "building/DatosCalc.h"
 #include "building/DatosGen.h"
+
 #include "core/ElementTable.h"
 #include "core/Messages.h"
 #include "core/Subrut.h"
 #include "core/WorkingFolder.h"
+#include "core/elementfiles/ElementOps.h"
 #include "core/rtf/MRtf.h"
 #include "platform/RunError.h"
 #include "platform/forms/Responder.h"
@@ -113,6 +115,8 @@ bool DatosGen::grabaListado()
         ListaRtf();
         return true;
     } catch (const RunError& e) {
+        if (core::EscriturasCalladas::activas())
+            return false;
         const QString cr = QStringLiteral("\r");
         MsgBox(Msg(160) + cr + Msg(161) + cr + cr + Msg(32) + plainNumber(e.number) + cr + Msg(33) + e.source + cr
                    + e.description,

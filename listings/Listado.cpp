@@ -15,6 +15,7 @@
 #include "platform/forms/Responder.h"
 #include "platform/forms/Twips.h"
 #include "platform/printing/Printers.h"
+#include "platform/rtf/RichTextEdit.h"
 #include "platform/text/TextFile.h"
 
 #include <QGridLayout>
@@ -347,7 +348,9 @@ bool Listado::MuestraListado(const QString& rutina)
 {
     const QString ruta = enObra(ArchivoListado);
     Texto->setLocked(false);
-    if (!Reintentable(rutina, 1296, [&] { Texto->loadFile(ruta); })) {
+    // The listing the window composes may be longer than any outside file
+    // the program reads: beyond that it is shown cut, never refused.
+    if (!Reintentable(rutina, 1296, [&] { Texto->edit()->loadFileStart(ruta); })) {
         // Nothing shown: "Guardar" must not write an empty box over it.
         ArchivoVisto.clear();
         Texto->setText(QString());

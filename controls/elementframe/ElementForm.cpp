@@ -376,10 +376,8 @@ void ElementForm::CmdCalcular_Click()
             else if (!core::TextosGrabables(*this))
                 refuseSave();
         },
-        [this] {
-            if (!saveRefused_ && !lastFailure_.fallida())
-                mainValues();
-        },
+        // The main values may write the element's listing (the soil's).
+        step([this] { mainValues(); }),
         step([this] { calculationEntry(); }),
         step([this] {
             lastFailure_ = core::GuardaElemento(*this);

@@ -10,8 +10,10 @@ inline constexpr int MsgTituloNoValido = 1905;
 // "No se pudo escribir": followed by the file and the reason.
 inline constexpr int MsgNoEscrito = 1913;
 // "No se puede mostrar este elemento: ..." followed by its title: a stored
-// list index (a storey) the window no longer offers.
+// storey the building data no longer have.
 inline constexpr int MsgFueraDeLista = 1917;
+// The same for any other list, followed by the list's name, then the title.
+inline constexpr int MsgFueraDeOtraLista = 1958;
 // "No se pueden guardar estos caracteres ...": followed by the characters.
 inline constexpr int MsgCaracteresNoGrabables = 1918;
 

@@ -134,9 +134,17 @@ Grabacion GuardaElemento(platform::Form& form)
     return {true, path, {}};
 }
 
+namespace {
+bool calladas = false;
+}
+
+EscriturasCalladas::EscriturasCalladas() : previas_(calladas) { calladas = true; }
+EscriturasCalladas::~EscriturasCalladas() { calladas = previas_; }
+bool EscriturasCalladas::activas() { return calladas; }
+
 void InformaGrabacion(const Grabacion& fallo)
 {
-    if (!fallo.fallida())
+    if (!fallo.fallida() || calladas)
         return;
     // The title rule's message says it all; a write error names the file.
     platform::MsgBox(fallo.porTitulo || fallo.porTexto ? fallo.motivo

@@ -78,6 +78,20 @@ bool GrabaElemento(platform::Form& form);
 Grabacion GuardaElemento(platform::Form& form);
 // The message of a failed save.
 void InformaGrabacion(const Grabacion& fallo);
+// While one lives (the converter driving a window), failed writes of
+// element and project files are not told in a message of their own: the
+// converter names every file it left in its completion message.
+class EscriturasCalladas {
+public:
+    EscriturasCalladas();
+    ~EscriturasCalladas();
+    EscriturasCalladas(const EscriturasCalladas&) = delete;
+    EscriturasCalladas& operator=(const EscriturasCalladas&) = delete;
+    static bool activas();
+
+private:
+    bool previas_;
+};
 // Runs a step that writes files (a listing, the element, a catalogue): a
 // write that fails inside it is noted in `fallo` (the file and why) instead
 // of reaching the caller's trap; any other error raises as before. Nothing

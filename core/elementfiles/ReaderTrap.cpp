@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "core/RunState.h"
 #include "core/elementfiles/ElementMessages.h"
+#include "core/units/LoadBoxes.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Responder.h"
@@ -36,21 +37,27 @@ void CompruebaIndice(const platform::Control& combo, int index)
 {
     const int count = platform::textToInteger16(combo.get(QStringLiteral("ListCount")));
     if (index < -1 || index >= count)
-        throw FueraDeLista{combo.name()};
+        throw FueraDeLista{combo.index() < 0 ? combo.name() : combo.name() + QStringLiteral("(%1)").arg(combo.index())};
 }
 
 LoadStatus TrapLectorElemento(const QString& routine, const QString& elemento, const std::function<void()>& body)
 {
     bool fueraDeLista = false;
+    QString lista;
     const bool finished = TrapLector(routine, [&] {
         try {
             body();
-        } catch (const FueraDeLista&) {
+        } catch (const FueraDeLista& e) {
             fueraDeLista = true;
+            lista = e.control;
         }
     });
     if (fueraDeLista) {
-        QString text = Msg(MsgFueraDeLista);
+        // Only the storey list comes from the building data: for any other
+        // list the message names it and does not send the user there.
+        QString text = lista.compare(QLatin1String(ListaPlantas), Qt::CaseInsensitive) == 0
+            ? Msg(MsgFueraDeLista)
+            : Msg(MsgFueraDeOtraLista) + u' ' + lista;
         if (!elemento.isEmpty())
             text += QStringLiteral("\r\n") + elemento;
         platform::MsgBox(text, platform::MsgStyle::Exclamation);

@@ -36,14 +36,23 @@ void compruebaCuentas(int plantas, int sotanos)
 
 float single(platform::RecordReader& r) { return platform::toSingle(r.number()); }
 
-// The message of a failed read or write of a project file.
-void informaFallo(const platform::RunError& e)
+// The message of a failed read or write of a project file. A project whose
+// files cannot be read is not selected (the main window drops it), and the
+// stored project is forgotten, so the next start does not open it again; a
+// failed write leaves the project selected, and the message says no more.
+void informaFallo(const platform::RunError& e, bool lectura)
 {
-    platform::writeSetting(platform::setting::Directorio, QString());
-    platform::writeSetting(platform::setting::Nombre, QString());
+    if (!lectura && EscriturasCalladas::activas())
+        return;
     const QString cr = QStringLiteral("\r");
-    platform::MsgBox(Msg(160) + cr + Msg(161) + cr + Msg(162) + Msg(163) + cr + cr + Msg(32)
-                         + platform::plainNumber(e.number) + cr + Msg(33) + e.source + cr + e.description,
+    QString texto = Msg(160) + cr + Msg(161) + cr;
+    if (lectura) {
+        platform::writeSetting(platform::setting::Directorio, QString());
+        platform::writeSetting(platform::setting::Nombre, QString());
+        texto += Msg(162) + Msg(163) + cr;
+    }
+    platform::MsgBox(texto + cr + Msg(32) + platform::plainNumber(e.number) + cr + Msg(33) + e.source + cr
+                         + e.description,
                      platform::MsgStyle::Critical, Msg(34));
 }
 
@@ -183,8 +192,15 @@ bool LeeDatos(const QByteArray& bytes, DatosObra& obra)
     return true;
 }
 
+namespace {
+bool ultimoFallo = false;
+}
+
+bool LeeGrabaObraFallo() { return ultimoFallo; }
+
 void LeeGrabaObra(QString& fichero, QString& modo, QString& texto)
 {
+    ultimoFallo = false;
     fichero = fichero.toUpper();
     modo = modo.left(1).toUpper();
     const bool descr = fichero == kDescr;
@@ -194,9 +210,9 @@ void LeeGrabaObra(QString& fichero, QString& modo, QString& texto)
         return;
     }
     const QString path = ConBarra(Obra.RutaObra) + fichero;
-    // A FIFO, socket or device of that name counts as there: reading it is
-    // refused with its reason, so the message names it.
-    const bool exists = platform::entryExists(path);
+    // A folder, FIFO, socket or device of that name counts as there: reading
+    // it is refused with its reason, so the message names it.
+    const bool exists = platform::pathExists(path);
 
     if (modo == QLatin1String("I")) {
         if (!exists)
@@ -222,6 +238,9 @@ void LeeGrabaObra(QString& fichero, QString& modo, QString& texto)
 
     try {
         const QString real = platform::resolvePath(path);
+        if (modo == QLatin1String("L") && platform::folderExists(real))
+            throw platform::RunError(75, platform::errorDescription(75) + QStringLiteral(": ") + platform::isAFolder(),
+                                     real);
         if (descr && modo == QLatin1String("L")) {
             const QByteArray bytes = platform::readFileBytes(real);
             platform::checkLineLengths(bytes, real);
@@ -238,7 +257,8 @@ void LeeGrabaObra(QString& fichero, QString& modo, QString& texto)
     } catch (const platform::RunError& e) {
         if (datos && modo == QLatin1String("L"))
             Datos.VersionDatos = 0.0f;
-        informaFallo(e);
+        informaFallo(e, modo == QLatin1String("L"));
+        ultimoFallo = true;
         texto = QStringLiteral("No");
     }
 }

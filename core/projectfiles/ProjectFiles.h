@@ -18,11 +18,17 @@ namespace core {
 //        and `texto` becomes "No".
 // DATOS.~CE fills Datos, Units.SistUnidades and the Storeys counts. A
 // refused file (another product, a major version other than 3) sets
-// Datos.VersionDatos to 0 and changes nothing else. Any error shows one
-// message, forgets the stored working folder and project, sets `texto` to
-// "No" and, for DATOS.~CE, VersionDatos to 0; the building data change only
-// after a complete read.
+// Datos.VersionDatos to 0 and changes nothing else. A folder, FIFO, socket
+// or device of the file's name counts as there for "I" and is refused when
+// read. Any error shows one message and sets `texto` to "No"; a failed read
+// also forgets the stored working folder and project (its message says the
+// project is no longer selected: the caller drops it) and, for DATOS.~CE,
+// sets VersionDatos to 0; the building data change only after a complete
+// read.
 void LeeGrabaObra(QString& fichero, QString& modo, QString& texto);
+// Whether the last call of LeeGrabaObra failed and said so (a description
+// may itself be the text "No").
+bool LeeGrabaObraFallo();
 
 // DESCR.~CE: its lines joined by CR LF (a UTF-8 byte-order mark at the
 // start skipped). It is written as the text and one CR LF.

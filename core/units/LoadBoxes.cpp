@@ -116,9 +116,10 @@ void PonCarga(platform::Form& window, int i, float value, float factor, int form
 
 void LlenaPlantas(platform::Form& window, int first)
 {
-    auto* list = dynamic_cast<platform::ComboBox*>(&window.control(QStringLiteral("CmbPlanta")));
+    const QString name = QString::fromLatin1(ListaPlantas);
+    auto* list = dynamic_cast<platform::ComboBox*>(&window.control(name));
     if (!list)
-        platform::Raise(438, QStringLiteral("CmbPlanta"));
+        platform::Raise(438, name);
     for (const QString& entry : storeyEntries(first, Storeys.NumPlantas, Storeys.NumSotanos))
         list->addItem(entry);
 }

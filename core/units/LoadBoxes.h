@@ -22,6 +22,9 @@ double LeeCarga(platform::Form& window, int i);
 // with 0, 1 or 2 decimals, or in the plain form for any other format.
 void PonCarga(platform::Form& window, int i, float value, float factor = 1.0f, int format = 100);
 
+// The storey list of an element window: the one list filled from the
+// building data.
+inline constexpr char ListaPlantas[] = "CmbPlanta";
 // Appends to CmbPlanta the names of storey indices first .. NumPlantas + NumSotanos.
 void LlenaPlantas(platform::Form& window, int first);
 

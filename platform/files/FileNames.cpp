@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <memory>
@@ -12,20 +13,90 @@
 #include <sys/stat.h>
 
 namespace platform {
+
+struct FolderIndex::Data {
+    QString folder;   // absolute and clean
+    // Case-folded name -> the names of that key that were listed or looked
+    // up, in code order: whichever of them is there now is the match.
+    QHash<QString, QStringList> byFolded;
+};
+
 namespace {
 
-QString matchInFolder(const QString& folder, const QString& name)
+qint64 listings = 0;
+FolderIndex* activeIndex = nullptr;
+FolderIndex::Data* activeData = nullptr;
+
+QString absoluteFolder(const QString& folder)
 {
+    return QDir::cleanPath(QDir(folder.isEmpty() ? QStringLiteral(".") : folder).absolutePath());
+}
+
+// The key under which names equal without regard to case meet: each code
+// point folded as QString::compare(Qt::CaseInsensitive) folds it.
+QString folded(const QString& name)
+{
+    QList<uint> points = name.toUcs4();
+    for (uint& c : points)
+        c = QChar::toCaseFolded(c);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
+}
+
+// Every entry name, in the order in which the first of several case
+// variants is the one matched.
+QStringList allEntries(const QString& folder)
+{
+    ++listings;
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
     QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     std::sort(names.begin(), names.end());
-    for (const QString& candidate : names)
+    return names;
+}
+
+QString matchInFolder(const QString& folder, const QString& name)
+{
+    if (activeData && absoluteFolder(folder) == activeData->folder) {
+        QStringList& known = activeData->byFolded[folded(name)];
+        QString match;
+        for (const QString& candidate : std::as_const(known)) {
+            struct stat st {};
+            if (::lstat(QFile::encodeName(joinPath(activeData->folder, candidate)).constData(), &st) == 0) {
+                match = candidate;
+                break;
+            }
+        }
+        // A name asked for may be created under it: it is a candidate from now on.
+        if (!known.contains(name)) {
+            known.insert(std::lower_bound(known.begin(), known.end(), name), name);
+        }
+        return match;
+    }
+    for (const QString& candidate : allEntries(folder))
         if (candidate.compare(name, Qt::CaseInsensitive) == 0)
             return candidate;
     return {};
 }
 
 } // namespace
+
+FolderIndex::FolderIndex(const QString& folder) : data_(new Data), outer_(activeIndex)
+{
+    const QString real = resolvePath(folder);
+    data_->folder = absoluteFolder(real);
+    for (const QString& name : allEntries(real))   // in code order
+        data_->byFolded[folded(name)] << name;
+    activeIndex = this;
+    activeData = data_;
+}
+
+FolderIndex::~FolderIndex()
+{
+    activeIndex = outer_;
+    activeData = outer_ ? outer_->data_ : nullptr;
+    delete data_;
+}
+
+qint64 folderListings() { return listings; }
 
 QString resolvePath(const QString& path)
 {
@@ -61,6 +132,7 @@ bool folderExists(const QString& path)
 
 QStringList listFolder(const QString& folder, QDir::Filters filters, const QString& suffix)
 {
+    ++listings;
     const QDir dir(resolvePath(folder));
     QStringList names = dir.entryList(filters | QDir::NoDotAndDotDot);
     if (!suffix.isEmpty())

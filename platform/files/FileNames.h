@@ -32,4 +32,31 @@ QStringList unreadableFileNames(const QString& folder);
 // Joins a folder and a name with exactly one "/".
 QString joinPath(const QString& folder, const QString& name);
 
+// While one lives, names in `folder` are matched against one listing of it,
+// taken when it was made, instead of listing the folder again for every
+// name that is not there with its exact capitals: a run over thousands of
+// files then takes time in proportion to their number. Every name looked
+// up is kept beside the listed ones, so a file the program creates
+// meanwhile under a name it resolved is found in any case, and a file
+// removed meanwhile is not. A file created under a name never looked up
+// (by another program) is not seen: only for runs during which nothing but
+// the program changes the folder.
+class FolderIndex {
+public:
+    explicit FolderIndex(const QString& folder);
+    ~FolderIndex();
+    FolderIndex(const FolderIndex&) = delete;
+    FolderIndex& operator=(const FolderIndex&) = delete;
+
+    struct Data;
+
+private:
+    Data* data_;
+    FolderIndex* outer_;
+};
+
+// How many times the program has listed a folder to match or list names
+// (for tests and benchmarks of the runs above).
+qint64 folderListings();
+
 } // namespace platform

@@ -98,9 +98,14 @@ QByteArray readFileStart(const QString& path, qint64 count) { return readChecked
 QString unreadableReason(const QString& path)
 {
     const QString source = resolvePath(path);
-    struct stat st {};
-    if (source.isEmpty() || ::stat(QFile::encodeName(source).constData(), &st) != 0 || S_ISDIR(st.st_mode))
+    if (source.isEmpty())
         return {};
+    const QByteArray name = QFile::encodeName(source);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0)
+        return ::lstat(name.constData(), &st) == 0 ? notARegularFile() : QString();
+    if (S_ISDIR(st.st_mode))
+        return isAFolder();
     if (!S_ISREG(st.st_mode))
         return notARegularFile();
     if (st.st_size > MaxFileBytes)
@@ -116,5 +121,7 @@ bool entryExists(const QString& path)
 }
 
 QString fileTooLarge() { return QStringLiteral("pasa de 10 MB"); }
+
+QString isAFolder() { return QStringLiteral("es una carpeta, no un archivo"); }
 
 } // namespace platform

@@ -22,15 +22,17 @@ QByteArray readFileBytes(const QString& path);
 // same errors otherwise.
 QByteArray readFileStart(const QString& path, qint64 count);
 
-// The reason a file at `path` could not be read: notARegularFile() for a
-// FIFO, socket or device, fileTooLarge() for a regular file beyond
-// MaxFileBytes, "" when it can be read or nothing (or a folder) is there.
+// The reason a file at `path` could not be read: isAFolder() for a folder,
+// notARegularFile() for a FIFO, socket, device or a link that leads nowhere,
+// fileTooLarge() for a regular file beyond MaxFileBytes, "" when it can be
+// read or nothing is there.
 QString unreadableReason(const QString& path);
 // Whether something other than a folder is there (a regular file, a FIFO, a
 // socket or a device), any case: a file the program should read or name.
 bool entryExists(const QString& path);
 
-// The reason, as it follows an error description ("...: pasa de 10 MB").
+// The reasons, as they follow an error description ("...: pasa de 10 MB").
 QString fileTooLarge();
+QString isAFolder();
 
 } // namespace platform

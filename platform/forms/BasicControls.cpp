@@ -3,11 +3,13 @@
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Twips.h"
+#include "platform/text/LongText.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -54,6 +56,35 @@ private:
     Control* control_;
 };
 
+// Lays out any text in time that grows with its length (see LongText.h):
+// a text assigned from code is shown with its over-long paragraphs cut; a
+// pasted stretch with no place to break that is wider than any box makes the
+// box break lines anywhere until it is given a text again.
+class MultiLineEdit : public QPlainTextEdit {
+public:
+    explicit MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent)
+    {
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+    // Shows `text`; true when a paragraph of it was cut.
+    bool showText(const QString& text)
+    {
+        bool cut = false;
+        setPlainText(cutLongLines(text, cut));
+        // Only once what was pasted has gone.
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return cut;
+    }
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (source && source->hasText() && hasLongUnbrokenRun(source->text()))
+            setWordWrapMode(QTextOption::WrapAnywhere);
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+};
+
 // The user's click goes 0 -> 1, 1 -> 0 and 2 -> 0.
 class CycleCheckBox : public QCheckBox {
 public:
@@ -79,11 +110,7 @@ protected:
 QWidget* TextBox::makeWidget(QWidget* parent)
 {
     if (multi_) {
-        auto* e = new QPlainTextEdit(parent);
-        // A word wider than the box is broken where the edge falls; breaking
-        // only between words makes the layout of one very long word take
-        // time that grows with the square of its length.
-        e->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        auto* e = new MultiLineEdit(parent);
         QObject::connect(e, &QPlainTextEdit::textChanged, e, [this, e] {
             if (!showing_)
                 userEdited(e->toPlainText());
@@ -115,7 +142,9 @@ void TextBox::showText()
         e->setText(text_);
         e->setCursorPosition(0); // show the beginning of a long text
     } else if (auto* m = textEdit()) {
-        m->setPlainText(toShown(text_));
+        // A text shown cut takes no edits: the box keeps and gives back all of it.
+        cut_ = static_cast<MultiLineEdit*>(m)->showText(toShown(text_));
+        m->setReadOnly(locked_ || cut_);
     }
     showing_ = false;
 }
@@ -136,7 +165,7 @@ void TextBox::setLocked(bool on)
     if (auto* e = lineEdit())
         e->setReadOnly(on);
     else if (auto* m = textEdit())
-        m->setReadOnly(on);
+        m->setReadOnly(on || cut_);
 }
 
 void TextBox::setMultiLine(bool on)

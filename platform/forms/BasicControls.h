@@ -20,6 +20,10 @@ public:
     void setText(const QString& text);
     bool locked() const { return locked_; }
     void setLocked(bool on);
+    // A multi-line box shows a paragraph longer than any description or
+    // note only up to platform::MaxShownParagraph characters, followed by
+    // platform::cutNotice(), and then takes no edits; Text is still all of it.
+    bool shownCut() const { return cut_; }
     // Multi-line box (CR LF line breaks in Text); set while building.
     void setMultiLine(bool on);
     bool multiLine() const { return multi_; }
@@ -40,6 +44,7 @@ private:
     bool locked_ = false;
     bool multi_ = false;
     bool showing_ = false;
+    bool cut_ = false;
     int maxLength_ = 0;
 };
 

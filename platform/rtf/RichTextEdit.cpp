@@ -1,11 +1,13 @@
 #include "platform/rtf/RichTextEdit.h"
 
+#include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/ReadFile.h"
 
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
 
+#include <QMimeData>
 #include <QPalette>
 #include <QPointer>
 #include <QPrinter>
@@ -43,18 +45,12 @@ bool cutLongParagraphs(QTextDocument& doc)
 
 } // namespace
 
-QString RichTextEdit::cutNotice()
-{
-    return QStringLiteral(" […] (el texto es demasiado largo para mostrarlo entero y no se puede modificar)");
-}
-
 RichTextEdit::RichTextEdit(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false); // pasted text comes in plain, as our writer can keep it
     setUndoRedoEnabled(false);
     // A word wider than the box is broken where the edge falls, as the
-    // original box did; breaking only between words makes the layout of one
-    // very long word take time that grows with the square of its length.
+    // original box did.
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (!assigning_)
@@ -62,15 +58,23 @@ RichTextEdit::RichTextEdit(QWidget* parent) : QTextEdit(parent)
     });
 }
 
+void RichTextEdit::insertFromMimeData(const QMimeData* source)
+{
+    if (source && source->hasText() && hasLongUnbrokenRun(source->text()))
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    QTextEdit::insertFromMimeData(source);
+}
+
 // A new document is filled away from the view and then swapped in, so a
 // large listing is laid out once rather than after every insertion.
-void RichTextEdit::replaceDocument(const QByteArray& data, bool isRtf)
+void RichTextEdit::replaceDocument(const QByteArray& data, bool isRtf, bool allOfIt)
 {
     auto* doc = new QTextDocument(this);
     doc->setDefaultFont(document()->defaultFont());
-    bool whole = true;
+    bool whole = allOfIt;
+    partial_ = !allOfIt;
     if (isRtf)
-        whole = rtf::readDocument(data, *doc);
+        whole = rtf::readDocument(data, *doc) && whole;
     else
         doc->setPlainText(QString::fromUtf8(data));
     const bool wasCut = cut_;
@@ -88,7 +92,16 @@ void RichTextEdit::replaceDocument(const QByteArray& data, bool isRtf)
     doc->setModified(false);
     const QPointer<QTextDocument> old = document(); // the view deletes its own first one
     assigning_ = true;
-    setDocument(doc);
+    if (wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere) {
+        // Back from breaking anywhere (after a paste): changing the mode lays
+        // out again what the box shows, so the pasted text goes first.
+        QTextDocument blank;
+        setDocument(&blank);
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        setDocument(doc);
+    } else {
+        setDocument(doc);
+    }
     assigning_ = false;
     if (old && old->parent() == this)
         delete old;
@@ -107,8 +120,21 @@ void RichTextEdit::loadFile(const QString& path)
     setTextRtf(readFileBytes(path));
 }
 
+void RichTextEdit::loadFileStart(const QString& path)
+{
+    QByteArray bytes = readFileStart(path, MaxFileBytes + 1);
+    const bool allOfIt = bytes.size() <= MaxFileBytes;
+    bytes.truncate(MaxFileBytes);
+    replaceDocument(bytes, true, allOfIt);
+    rtf_ = bytes;
+    document()->setModified(false);
+}
+
 void RichTextEdit::saveFile(const QString& path) const
 {
+    // Only the beginning of a file is held: saving it would cut the file.
+    if (partial_)
+        throw RunError(75, errorDescription(75) + QStringLiteral(": ") + fileTooLarge(), path);
     writeFileAtomically(path, textRtf());
 }
 

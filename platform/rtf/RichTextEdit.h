@@ -9,6 +9,10 @@
 // listing holds either), would take the text layout minutes; only its
 // beginning is shown, followed by cutNotice(), and the box takes no edits
 // while it shows a cut text, so that what it saves is still all it was given.
+// A pasted word longer than any box makes the box break lines anywhere
+// until it is given a text again (platform/text/LongText.h).
+#include "platform/text/LongText.h"
+
 #include <QByteArray>
 #include <QTextEdit>
 
@@ -19,8 +23,8 @@ namespace platform {
 class RichTextEdit : public QTextEdit {
     Q_OBJECT
 public:
-    static constexpr int MaxShownParagraph = 16384;
-    static QString cutNotice();
+    static constexpr int MaxShownParagraph = platform::MaxShownParagraph;
+    static QString cutNotice() { return platform::cutNotice(); }
 
     explicit RichTextEdit(QWidget* parent = nullptr);
 
@@ -28,8 +32,13 @@ public:
     // like RTF, Windows-1252 plain text otherwise. A file that cannot be read
     // raises platform::RunError and leaves the box as it was.
     void loadFile(const QString& path);
+    // The same for a file of any size the program wrote itself (the project
+    // listing): beyond MaxFileBytes only its beginning is shown, followed by
+    // the notice, and the box then takes no edits and saves nothing.
+    void loadFileStart(const QString& path);
     // Writes the box's RTF to a file, replacing it only once it is complete;
-    // raises platform::RunError on failure, the old file intact.
+    // raises platform::RunError on failure, the old file intact, and when
+    // the box holds only the beginning of a file.
     void saveFile(const QString& path) const;
 
     // The RTF the box holds: what it was given, or, after an edit or a plain
@@ -64,13 +73,18 @@ signals:
     // The user changed the text (never raised for loads and assignments).
     void userEdited();
 
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+
 private:
-    void replaceDocument(const QByteArray& data, bool isRtf);
+    // `allOfIt` false: `data` is only the beginning of a file.
+    void replaceDocument(const QByteArray& data, bool isRtf, bool allOfIt = true);
 
     QByteArray rtf_;
     bool assigning_ = false;
     bool locked_ = false;
     bool cut_ = false;
+    bool partial_ = false;   // holds only the beginning of a file
 };
 
 } // namespace platform

@@ -5,6 +5,8 @@
 // are case-sensitive here.
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 
 struct SettingKey {
@@ -35,10 +37,44 @@ inline constexpr const SettingKey* All[] = {
 };
 } // namespace setting
 
+// The settings file is read only when it is a regular file of at most this
+// size (a dozen short values): anything else where it should be (a FIFO,
+// on which reading would wait for ever, a folder, a file of hundreds of MB)
+// is renamed beside it, once, and the program goes on with the defaults.
+inline constexpr qint64 MaxSettingsBytes = 1024 * 1024;
+
 // The stored value, or the default when the key is missing or empty.
 QString readSetting(const SettingKey& key);
-void writeSetting(const SettingKey& key, const QString& value);
+// False when the value could not be stored: told once, until a write
+// succeeds again (and not at all after a file that could not be set aside,
+// whose message says so).
+bool writeSetting(const SettingKey& key, const QString& value);
 // The settings file (for tests and for programs that hand values back).
 QString settingsFilePath();
+
+// What the user is told about the settings file. The text of the message
+// belongs to the program's messages: the handler builds it.
+struct SettingsNotice {
+    enum Kind {
+        SetAside,     // the file could not be read: renamed to `aside` ("" when even that failed)
+        NotWritten,   // a value could not be stored
+    };
+    Kind kind;
+    QString path;
+    QString reason;
+    QString aside;
+
+    static QString folderReason();
+    static QString notAFileReason();
+    static QString tooLargeReason();
+    static QString writeReason();
+};
+using SettingsNoticeHandler = std::function<void(const SettingsNotice&)>;
+// Installs the handler that tells the user; notices given before it (the
+// settings are read before the messages are loaded) are handed to it at once.
+void setSettingsNoticeHandler(SettingsNoticeHandler handler);
+// For tests: forgets a file that could not be set aside and notices not
+// handed over.
+void resetSettingsState();
 
 } // namespace platform

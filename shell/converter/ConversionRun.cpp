@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -31,9 +32,14 @@ class Tally {
 public:
     void ok(const QString& key)
     {
-        std::erase_if(failed_, [&](const Entry& e) { return same(e.key, key); });
-        if (!result_.converted.contains(key, Qt::CaseInsensitive))
+        if (failedKeys_.remove(fold(key)))
+            std::erase_if(failed_, [&](const Entry& e) { return same(e.key, key); });
+        if (!convertedKeys_.contains(fold(key))) {
+            convertedKeys_.insert(fold(key));
             result_.converted << key;
+            if (!same(key, kDatos))
+                ++elements_;
+        }
     }
     // A step that failed once is named once; one that was converted at an
     // earlier pass stays converted.
@@ -41,6 +47,7 @@ public:
     {
         if (named(key))
             return;
+        failedKeys_.insert(fold(key));
         failed_.push_back({key, {file, reason}});
     }
     void step(const QString& key, const StepResult& r)
@@ -67,15 +74,10 @@ public:
     }
     bool named(const QString& key) const
     {
-        return std::any_of(failed_.begin(), failed_.end(), [&](const Entry& e) { return same(e.key, key); })
-            || result_.converted.contains(key, Qt::CaseInsensitive);
+        return failedKeys_.contains(fold(key)) || convertedKeys_.contains(fold(key));
     }
     // Elements converted so far: the building data are no element.
-    int done() const
-    {
-        return int(std::count_if(result_.converted.begin(), result_.converted.end(),
-                                 [](const QString& key) { return !same(key, kDatos); }));
-    }
+    int done() const { return elements_; }
     ConversionResult finish()
     {
         for (Entry& e : failed_)
@@ -93,6 +95,7 @@ private:
         NotConverted item;
     };
     static bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+    static QString fold(const QString& key) { return key.toCaseFolded(); }
     static QString reasonOf(const StepResult& r)
     {
         if (r.reason.isEmpty())
@@ -100,8 +103,13 @@ private:
         return r.reason;
     }
 
+    // The steps named so far, looked up by their keys in any case: a run
+    // over thousands of files asks for each.
+    QSet<QString> failedKeys_;
+    QSet<QString> convertedKeys_;
+    int elements_ = 0;
     std::vector<Entry> failed_;
-    std::vector<Entry> unwritten_;   // under the key of their step
+    std::vector<Entry> unwritten_;   // under the key of their step (only a few steps write several files)
     QStringList complete_;           // steps that once wrote all their files
     ConversionResult result_;
 };
@@ -131,15 +139,54 @@ QString dataFile(const QString& folder, const QString& name)
     return platform::resolvePath(platform::joinPath(folder, name));
 }
 
+// A coded entry of the project folder, and why no window can read it when
+// it is no regular file of a sane size ("" when it can be read).
+struct Entry {
+    QString name;
+    QString unreadable;
+    bool regular = true;   // a file, not a folder, FIFO, socket or device
+};
+
+// The folder's entries that carry a code of the table, in the order of the
+// listing: files, and also folders, FIFOs, sockets and devices under such a
+// name, so that none passes unnamed. Hidden entries are not listed.
+std::vector<Entry> codedEntries(const QString& folder)
+{
+    std::vector<Entry> entries;
+    for (const QString& name : platform::listFolder(folder, QDir::Files | QDir::Dirs | QDir::System))
+        if (FilaDeCodigo(CodigoDeFichero(name))) {
+            const QString path = platform::joinPath(folder, name);
+            entries.push_back({name, platform::unreadableReason(path), platform::fileExists(path)});
+        }
+    return entries;
+}
+
+// Why the file of this name (any case) cannot be read, or "" when it can or
+// is not there.
+QString unreadableEntry(const std::vector<Entry>& entries, const QString& name)
+{
+    for (const Entry& e : entries)
+        if (e.name.compare(name, Qt::CaseInsensitive) == 0)
+            return e.unreadable;
+    return {};
+}
+
 // After the windows: every data file of a code the run handles element by
 // element that is still in the old layout and was not named yet (no window
-// lists it without its listing fragment), and every coded name this system
-// cannot read.
-void nameTheRest(Tally& tally, const QString& folder, const QStringList& files)
+// lists it without its listing fragment), every entry no window could read,
+// and every coded name this system cannot read.
+void nameTheRest(Tally& tally, const QString& folder, const std::vector<Entry>& entries)
 {
-    for (const QString& name : files) {
+    for (const Entry& entry : entries) {
+        const QString& name = entry.name;
+        if (tally.named(name))
+            continue;
+        if (!entry.unreadable.isEmpty()) {
+            tally.step(name, NotRead(name, entry.unreadable));
+            continue;
+        }
         const QString code = CodigoDeFichero(name);
-        if (IndiceUnaVez(code) < 0 || tally.named(name))
+        if (IndiceUnaVez(code) < 0)
             continue;
         if (core::ElementoConvertido(dataFile(folder, name)))
             continue;
@@ -153,12 +200,6 @@ void nameTheRest(Tally& tally, const QString& folder, const QStringList& files)
         else if (!platform::fileExists(platform::joinPath(folder, listing)))
             tally.failed(name, name, core::Msg(MsgSinListado));
     }
-    // A FIFO, socket or device under a name the run would convert is never
-    // opened (no window lists it); it is named all the same.
-    for (const QString& name : platform::listFolder(folder, QDir::System))
-        if (IndiceUnaVez(CodigoDeFichero(name)) >= 0 && !tally.named(name))
-            if (const QString why = platform::unreadableReason(dataFile(folder, name)); !why.isEmpty())
-                tally.step(name, NotRead(name, why));
     for (const QString& name : platform::unreadableFileNames(folder))
         if (FilaDeCodigo(CodigoDeFichero(name)))
             tally.failed(name, name, core::Msg(MsgNombreIlegible));
@@ -188,26 +229,39 @@ ConversionResult RunConversion(ConversionHost& host, ConversionWindows& windows)
         platform::SyncGroup folderSync;
         const QString folder = host.folder();
         platform::removeWriteLeftovers(folder);
-        // Files only: no subfolders, no hidden files.
-        const QStringList files = platform::listFolder(folder, QDir::Files);
+        // One listing serves the whole run: the windows' look-ups of names
+        // in other capitals, or of files that are not there, use it too.
+        const platform::FolderIndex index(folder);
+        const std::vector<Entry> entries = codedEntries(folder);
+        // The building data and the actions are written over their files:
+        // when one of those is something no window can read, its window
+        // does not run at all.
+        const bool datosUnreadable = !unreadableEntry(entries, kDatos).isEmpty();
+        const bool accionesUnreadable = !unreadableEntry(entries, kAcciones).isEmpty();
         std::array<bool, CodigosUnaVez> done{};
         const StepResult noWindow{false, {}, core::Msg(MsgSinVentana), {}};
 
-        for (const QString& name : files) {
+        for (const Entry& entry : entries) {
+            const QString& name = entry.name;
             const QString code = CodigoDeFichero(name);
             const FilaConversion* row = FilaDeCodigo(code);
-            if (!row)
-                continue;
-            if (code == u"CE") {
+            if (code == u"CE" || code == u"CK") {
+                if (!entry.unreadable.isEmpty()) {
+                    tally.step(name, NotRead(name, entry.unreadable));
+                    continue;
+                }
+                if (code == u"CE" ? datosUnreadable : accionesUnreadable)
+                    continue;
                 host.setStatus(ProgressText(code, tally.done()));
-                tally.step(kDatos, windows.buildingData().value_or(noWindow));
+                if (code == u"CE")
+                    tally.step(kDatos, windows.buildingData().value_or(noWindow));
+                else
+                    tally.step(kAcciones, windows.actions().value_or(noWindow));
                 continue;
             }
-            if (code == u"CK") {
-                host.setStatus(ProgressText(code, tally.done()));
-                tally.step(kAcciones, windows.actions().value_or(noWindow));
+            // Not a file: no window lists it; it is named after the windows.
+            if (!entry.regular)
                 continue;
-            }
             const int flag = IndiceUnaVez(code);
             if (done[flag])
                 continue;
@@ -243,7 +297,7 @@ ConversionResult RunConversion(ConversionHost& host, ConversionWindows& windows)
             }
             window->close();
         }
-        nameTheRest(tally, folder, files);
+        nameTheRest(tally, folder, entries);
     }
     host.reread();
     ConversionResult result = tally.finish();
@@ -287,6 +341,8 @@ QString CompletionMessage(const ConversionResult& result)
 
 bool QuedaPorConvertir(const QString& folder)
 {
+    // A fragment without its data file is looked up in one listing.
+    const platform::FolderIndex index(folder);
     for (const QString& name : platform::listFolder(folder, QDir::Files)) {
         if (name.size() < 5 || name.at(name.size() - 3) != u'l' || name.at(name.size() - 4) != u'.')
             continue;

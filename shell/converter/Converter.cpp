@@ -4,6 +4,7 @@
 #include "building/actions/frmAccio.h"
 #include "controls/elementframe/ElementForm.h"
 #include "core/Messages.h"
+#include "core/elementfiles/ElementOps.h"
 #include "core/WorkingFolder.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/forms/ErrorTrap.h"
@@ -45,8 +46,9 @@ public:
         auto* datos = dynamic_cast<building::DatosGen*>(registered("DatosGen"));
         if (!datos)
             return std::nullopt;
-        // The window reports a failed write itself and stays open; the
-        // failures noted here say which file it was and why.
+        // A failed write is not told by the window: the failures noted here
+        // say which file it was and why, and the completion message names it.
+        const core::EscriturasCalladas calladas;
         platform::WriteFailures failures;
         QString error;
         // The routine has no trap of its own: an error in it is reported
@@ -79,6 +81,7 @@ public:
     }
     std::optional<StepResult> actions() override
     {
+        const core::EscriturasCalladas calladas;
         platform::WriteFailures failures;
         const std::optional<bool> saved = building::ConvierteAcciones();
         if (!saved)

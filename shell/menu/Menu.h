@@ -117,7 +117,10 @@ private:
     void Drive1_Change();
     void List1_KeyDown(int& keyCode, int shift);
     void descr_KeyDown();
-    void MuestraDescr();
+    // False when the description could not be read (and was reported).
+    bool MuestraDescr();
+    // A project whose files cannot be read is not selected.
+    void anulaSeleccion();
     void GuardaDat();
     void UCBconvertir_Click();
     void UCBexplorer_Click();

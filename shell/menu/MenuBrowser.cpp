@@ -165,9 +165,9 @@ void Menu::Dire_Change()
                 List3->addItem(name);
         }
         for (int i = 0; i < List3->listCount(); ++i)
-            // A FIFO or device in its place still marks a project: picking
-            // it says what is wrong.
-            if (platform::entryExists(base + List3->list(i) + QStringLiteral("/descr.~ce")))
+            // A folder, FIFO or device in its place still marks a project:
+            // picking it says what is wrong.
+            if (platform::pathExists(base + List3->list(i) + QStringLiteral("/descr.~ce")))
                 List1->addItem(List3->list(i));
         setCaption(core::Msg(136));
         tachado->setVisible(false);
@@ -231,6 +231,10 @@ void Menu::List1_Click()
         if (texto != u"No") {
             modo = QStringLiteral("L");
             core::LeeGrabaObra(fichero, modo, texto);
+            if (core::LeeGrabaObraFallo()) {   // reported: the project cannot be selected
+                anulaSeleccion();
+                return;
+            }
             const float version = core::Datos.VersionDatos;
             Lbvers->setCaption(core::FormatoPunto2(version));
             // Also offered again while a run that did not finish left elements.
@@ -240,8 +244,24 @@ void Menu::List1_Click()
             UCBconvertir->setEnabled(false);
         }
         setCaption(core::AbreviaRuta(core::Obra.RutaObra, 70) + QStringLiteral("   "));
-        MuestraDescr();
+        if (!MuestraDescr())
+            anulaSeleccion();
     });
+}
+
+// The window as after listing the folder: no project, nothing to convert,
+// the commands that need a project disabled.
+void Menu::anulaSeleccion()
+{
+    List1->setListIndex(-1);   // its click empties and disables the description
+    core::Obra.RutaObra = core::ConBarra(Dire->path());
+    Lbvers->setCaption(QString());
+    UCBconvertir->setEnabled(false);
+    setCaption(core::Msg(136));
+    tachado->setVisible(false);
+    Outlin->clear();
+    Seleccion(false);
+    DescrCambiada = 0;
 }
 
 void Menu::List1_KeyDown(int& keyCode, int)
@@ -261,13 +281,15 @@ void Menu::ponPista(bool on)
     }
 }
 
-void Menu::MuestraDescr()
+bool Menu::MuestraDescr()
 {
     descr->setEnabled(true);
     QString fichero = QStringLiteral("descr.~ce");
     QString modo = QStringLiteral("L");
     QString texto;
     core::LeeGrabaObra(fichero, modo, texto);
+    if (core::LeeGrabaObraFallo())
+        return false;
     if (texto != u"No" && !texto.isEmpty()) {
         ponPista(false);
         descr->setText(texto);
@@ -276,6 +298,7 @@ void Menu::MuestraDescr()
         descr->setText(core::Msg(140));
     }
     DescrCambiada = 0;
+    return true;
 }
 
 void Menu::descr_KeyDown()

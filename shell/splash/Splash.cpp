@@ -13,6 +13,7 @@
 #include "platform/forms/Responder.h"
 #include "platform/forms/Twips.h"
 #include "platform/settings/Settings.h"
+#include "shell/AvisosConfiguracion.h"
 #include "shell/ClicFondo.h"
 #include "shell/Escritorio.h"
 #include "shell/splash/Arranque.h"
@@ -142,6 +143,9 @@ void Splash::cargar()
         return;
     // The shared tables are fixed in size: nothing to dimension.
     pasos.CargaMensajes();
+    // The settings were read first (the language): what they had to tell
+    // can be said now.
+    InstalaAvisosConfiguracion();
     pasos.TablaElementos();   // its names are message texts
     pasos.RtfIni(core::Units.SistUnidades);   // no project is open yet: the default system
     pasos.CarpetaPersonal();

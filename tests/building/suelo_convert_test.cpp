@@ -158,7 +158,8 @@ TEST_F(SueloElements, DamagedFileIsReportedAndLeftAsItWas)
     writeFile(path("Suelo v3.lCS"), kListing);
     frmSuelo& f = window();
     // A list index the combo does not offer is told plainly, naming the element.
-    ui.expectMsg(core::Msg(core::MsgFueraDeLista) + QStringLiteral("\r\nSuelo v3"), platform::MsgStyle::Exclamation);
+    ui.expectMsg(core::Msg(core::MsgFueraDeOtraLista) + QStringLiteral(" ComboCim\r\nSuelo v3"),
+                 platform::MsgStyle::Exclamation);
     EXPECT_FALSE(f.ConvertElement(0));
     ui.verify();
     EXPECT_EQ(readFile(path("Suelo v3.~CS")), damaged);

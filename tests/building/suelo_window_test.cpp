@@ -5,6 +5,9 @@
 #include "SueloFixture.h"
 #include "support/run_Scratch.h"
 
+#include "core/elementfiles/ElementMessages.h"
+#include "platform/RunError.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFocusEvent>
@@ -142,6 +145,26 @@ TEST_F(SueloWindow, ConvertirOnTheDefaultsGivesTheAllowablePressureListingAndFil
     const QStringList expected =
         listaHundimiento("Suelo 01", false) + cierre(kn("888.63"), kn("296.21"), "No", {});
     EXPECT_EQ(lines(readFile(path("Suelo 01.lCS"))), expected);
+}
+
+// The listing is written with the main values, before the element: when
+// it cannot be written the user is told which file and why, as for any
+// element (no error report), and the element is not saved.
+TEST_F(SueloWindow, AListingThatCannotBeWrittenIsNamedAndTheElementIsNotSaved)
+{
+    writeFile(path("Suelo 01.~CS"), "old");
+    platform::setWriteFailureHook([](const QString& p) { return p.endsWith(QLatin1String(".lCS")); });
+    ui.expectMsg(M(core::MsgNoEscrito) + u' ' + path("Suelo 01.lCS") + QStringLiteral("\r\n")
+                     + platform::errorDescription(75),
+                 platform::MsgStyle::Exclamation)
+        .title(M(34));
+    frmSuelo& f = window();
+    f.CmdCalcular_Click();
+    platform::setWriteFailureHook({});
+    ui.verify();
+    EXPECT_FALSE(f.lastSaveDone());
+    EXPECT_EQ(readFile(path("Suelo 01.~CS")), "old");
+    EXPECT_FALSE(QFile::exists(path("Suelo 01.lCS")));
 }
 
 // The warnings a calculation collects come in one box, in order, and the
@@ -425,10 +448,16 @@ TEST_F(SueloWindow, ListingIsNotWrittenWhereTheElementCannotBe)
     platform::setWriteFailureHook([&](const QString& target) {
         return target.endsWith(QStringLiteral(".lCS")) && failures-- > 0;
     });
-    ui.expectError(QStringLiteral("CmdCalcular_Click")).retry();
+    // The listing that cannot be written is named, as for any element, and
+    // the element is not saved; pressed again, both are.
+    ui.expectMsgMatching([this](const QString& t) { return t.startsWith(M(core::MsgNoEscrito) + u' ' + path("Suelo 01.lCS")); });
+    f.CmdCalcular_Click();
+    ui.verify();
+    EXPECT_FALSE(f.lastSaveDone());
+    EXPECT_EQ(readFile(path("Suelo 01.lCS")), "{\\rtf1 antes}\r\n");
+    EXPECT_FALSE(QFile::exists(path("Suelo 01.~CS")));
     f.CmdCalcular_Click();
     platform::setWriteFailureHook({});
-    ui.verify();
     EXPECT_TRUE(f.lastSaveDone());
     EXPECT_TRUE(readFile(path("Suelo 01.lCS")).startsWith("{\\rtf1\\ansi"));
     EXPECT_EQ(lines(readFile(path("Suelo 01.~CS"))).size(), 45);

@@ -233,7 +233,8 @@ TEST_F(SpecialElements, DamagedCorbelFilesAreReportedAndLeftAsTheyWere)
     // A grade the list does not offer is told plainly, naming the element;
     // a file cut short goes to the error report. Either is read once.
     ui.expectError(QStringLiteral("Subrut_FormLeeFile")).retry();
-    ui.expectMsg(core::Msg(core::MsgFueraDeLista) + QStringLiteral("\r\nGrado"), platform::MsgStyle::Exclamation);
+    ui.expectMsg(core::Msg(core::MsgFueraDeOtraLista) + QStringLiteral(" CmbHorm\r\nGrado"),
+                 platform::MsgStyle::Exclamation);
     for (int i = 0; i < 2; ++i) {
         EXPECT_FALSE(f.ConvertElement(i)) << i;
         EXPECT_FALSE(core::Run.LeyendoElem);

@@ -224,12 +224,14 @@ TEST_F(ElementFileTest, ReadErrorsGoToTheReportAndRetryKeepsWhatWasSet)
         EXPECT_EQ(f.TxtQ(0)->text(), "");
         ui.verify();
     }
-    // A list index the combo does not offer (a storey the building data no
-    // longer have) is a message naming the element; the read stops there.
+    // A list index the combo does not offer is a message naming the list
+    // and the element, without sending the user to the building data (only
+    // the storey list comes from them); the read stops there.
     for (const char* index : {"7", "-2"}) {
         SCOPED_TRACE(index);
         frmVigHorm& f = freshWindow();
-        ui.expectMsg(core::Msg(core::MsgFueraDeLista) + QStringLiteral("\r\nViga 9"), platform::MsgStyle::Exclamation);
+        ui.expectMsg(core::Msg(core::MsgFueraDeOtraLista) + QStringLiteral(" CmbTipo\r\nViga 9"),
+                     platform::MsgStyle::Exclamation);
         const QByteArray file = kTag + "txtTitulo [TextBox]\t.Text\tAntes\r\nCmbTipo [ComboBox]\t.ListIndex\t" + index
             + "\r\nTxtQ(0) [TextBox]\t.Text\tDespu\xe9s\r\n";
         EXPECT_EQ(core::LeeTab(f, file, QStringLiteral("Viga 9")), LoadStatus::NotOffered);

@@ -47,10 +47,13 @@ protected:
         return text;
     }
     // The message of a failed read or write, shown once.
-    void expectFailureMessage(int errorNumber)
+    // A failed read says the project is no longer selected; a failed write
+    // leaves it selected and says nothing of it.
+    void expectFailureMessage(int errorNumber, bool read = true)
     {
-        const QString start = core::Msg(160) + "\r" + core::Msg(161) + "\r" + core::Msg(162) + core::Msg(163)
-            + "\r\r" + core::Msg(32) + platform::plainNumber(errorNumber) + "\r" + core::Msg(33);
+        const QString start = core::Msg(160) + "\r" + core::Msg(161) + "\r"
+            + (read ? core::Msg(162) + core::Msg(163) + "\r" : QString()) + "\r" + core::Msg(32)
+            + platform::plainNumber(errorNumber) + "\r" + core::Msg(33);
         ui.expectMsgMatching([start](const QString& text) { return text.startsWith(start); })
             .style(platform::MsgStyle::Critical)
             .title(core::Msg(34));
@@ -265,10 +268,13 @@ TEST_F(ProjectFileTest, MissingAndUnwritableFilesAreReported)
     put("DATOS.~CE", kSmallFile);
     smallBuilding().comparte();
     core::Storeys.NumPlantas = 2;
+    platform::writeSetting(platform::setting::Nombre, QStringLiteral("Obra"));
     platform::setWriteFailureHook([](const QString&) { return true; });
-    expectFailureMessage(75);
+    expectFailureMessage(75, false);
     EXPECT_EQ(call("datos.~ce", "G"), "No");
     EXPECT_EQ(readFileBytes(path("DATOS.~CE")), kSmallFile);
+    EXPECT_EQ(platform::readSetting(platform::setting::Nombre), QStringLiteral("Obra"));
+    platform::writeSetting(platform::setting::Nombre, QString());
 }
 
 // A FIFO with a project file's name is neither opened nor replaced: the

@@ -7,6 +7,7 @@
 
 #include "core/language/TraduceForm.h"
 #include "platform/files/FileNames.h"
+#include "platform/files/ReadFile.h"
 #include "support/hang_Guard.h"
 #include "support/language_support.h"
 #include "support/run_Scratch.h"
@@ -474,6 +475,55 @@ TEST_F(ListadoWindow, TenMegabytesInOneParagraphOrInTableRowsAreShownCutAndTheFi
         EXPECT_FALSE(w.Texto->edit()->shownCut());
     });
     EXPECT_TRUE(read(QStringLiteral("listado.rtf")) == huge);
+}
+
+// The project listing the window composes is longer than any outside file
+// the program reads (three fragments of 3.5 MB): it is shown, its beginning
+// and the notice that it is cut, never refused; the box takes no edit, and
+// the file keeps all that was merged. A listing composed afterwards is
+// shown whole and can be edited again.
+TEST_F(ListadoWindow, ItsOwnListingBeyondTheReadLimitIsShownCutAndKept)
+{
+    QByteArray body;
+    for (int i = 0; body.size() < 3'500'000; ++i)
+        body += "\\f0\\b0\\cf3\\fs20 \\tab Linea " + QByteArray::number(i) + " del listado\\par\r\n";
+    for (const char* title : {"V-1", "V-2", "V-3"})
+        put(QString::fromLatin1(title) + QStringLiteral(".lHJ"),
+            kCabecera + "\r\n\\f0\\b\\cf2\\fs24 Viga " + title + "\\par\r\n" + body + "}\r\n");
+    hang_guard::expectFinishesWithin(60, [&] {
+        Listado& w = window();
+        w.show();
+        expectMergeDone();
+        w.Listar->click();
+        ui.verify();
+        const qint64 size = QFileInfo(path(QStringLiteral("listado.rtf"))).size();
+        EXPECT_GT(size, platform::MaxFileBytes);
+        EXPECT_TRUE(w.Texto->text().startsWith(QStringLiteral("Vericasta")));
+        EXPECT_TRUE(w.Texto->text().endsWith(platform::cutNotice().trimmed()));
+        EXPECT_TRUE(w.Texto->edit()->isReadOnly());
+        EXPECT_TRUE(w.TxListado->visible());
+        EXPECT_EQ(w.ArchivoVisto, path(QStringLiteral("listado.rtf")));
+        w.window()->grab();
+        // The window opened again shows it the same way.
+        w.unload();
+        Listado& again = window();
+        again.show();
+        EXPECT_TRUE(again.Texto->text().endsWith(platform::cutNotice().trimmed()));
+        EXPECT_FALSE(again.Guardar->enabled());
+        // Merged from one fragment only, it is shown whole.
+        again.Chk->setValue(0);
+        again.Lista->setSelected(indexOf(*again.Lista, QStringLiteral("HJ: V-1")), true);
+        expectMergeDone();
+        again.Listar->click();
+        ui.verify();
+        EXPECT_FALSE(again.Texto->edit()->shownCut());
+        EXPECT_FALSE(again.Texto->edit()->isReadOnly());
+        EXPECT_TRUE(again.Texto->text().contains(QStringLiteral("Linea 0 del listado")));
+        EXPECT_GT(QFileInfo(path(QStringLiteral("listado.rtf"))).size(), 3'500'000);
+        // What this child process made goes with it.
+        QDir(path(QString())).removeRecursively();
+        QDir(qEnvironmentVariable("HOME")).removeRecursively();
+    });
 }
 
 TEST_F(ListadoWindow, LooksRightOffscreen)

@@ -68,6 +68,48 @@ TEST(FileNames, NamesAreMatchedWithoutRegardToCase)
     EXPECT_FALSE(pathExists(QString()));
 }
 
+// Inside a run that looks names up in one listing, every name resolves as
+// it does outside one, also the name of a file the run creates meanwhile,
+// and the folder is listed once whatever the number of look-ups.
+TEST(FileNames, ALookUpInOneListingMatchesAsTheFolderDoes)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    put(root + "/Viga.~HJ", "x");
+    put(root + "/viga.~hj", "y");   // two variants: the first in code order is the one matched
+    put(root + "/DATOS.~CE", "z");
+    const QStringList asked{"datos.~ce", "VIGA.~HJ", "vIGA.~HJ", "Falta.~HJ", "FALTA.~hj", "Nueva.lHJ", "nueva.lhj"};
+    const auto resolveAll = [&] {
+        QStringList out;
+        for (const QString& name : asked) {
+            out << resolvePath(root + u'/' + name);
+            // The program removes the element it found, and writes a listing
+            // under the first name it asked for.
+            if (name == u"VIGA.~HJ")
+                QFile::remove(out.last());
+            if (name == u"Nueva.lHJ")
+                put(out.last(), "new");
+        }
+        return out;
+    };
+    const QStringList outside = resolveAll();
+    QFile::remove(root + "/Nueva.lHJ");
+    put(root + "/Viga.~HJ", "x");
+    QStringList inside;
+    qint64 listings = 0;
+    {
+        const FolderIndex index(root);
+        const qint64 before = folderListings();
+        inside = resolveAll();
+        listings = folderListings() - before;
+    }
+    EXPECT_EQ(inside, outside);
+    EXPECT_EQ(outside[1], root + "/Viga.~HJ");
+    EXPECT_EQ(outside[2], root + "/viga.~hj");
+    EXPECT_EQ(outside.last(), root + "/Nueva.lHJ");
+    EXPECT_EQ(listings, 0);
+}
+
 TEST(FileNames, ListingsAreSortedWithoutRegardToCase)
 {
     QTemporaryDir dir;

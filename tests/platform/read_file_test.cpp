@@ -77,21 +77,24 @@ TEST(ReadFile, OnlyRegularFilesOfASaneSizeAreReadAndNothingWaits)
     std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
     ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
 
+    ASSERT_TRUE(QFile::link(dir.filePath("no-hay.~HJ"), dir.filePath("roto.~HJ")));
     const struct {
         const char* name;
         int error;
         QString description;   // "" when read
         qint64 size;
+        QString unreadable;    // what the converter is told, when not the description's reason
     } cases[] = {
-        {"viga.~hj", 0, {}, 5},   // any case
-        {"vacio.~HJ", 0, {}, 0},
-        {"justo.~HJ", 0, {}, MaxFileBytes},
-        {"grande.~HJ", 75, because(fileTooLarge()), 0},
-        {"fifo.~HJ", 75, because(notARegularFile()), 0},
-        {"enlace.~HJ", 75, because(notARegularFile()), 0},
-        {"socket.~HJ", 75, because(notARegularFile()), 0},
-        {"carpeta.~HJ", 53, errorDescription(53), 0},
-        {"no-hay.~HJ", 53, errorDescription(53), 0},
+        {"viga.~hj", 0, {}, 5, {}},   // any case
+        {"vacio.~HJ", 0, {}, 0, {}},
+        {"justo.~HJ", 0, {}, MaxFileBytes, {}},
+        {"grande.~HJ", 75, because(fileTooLarge()), 0, {}},
+        {"fifo.~HJ", 75, because(notARegularFile()), 0, {}},
+        {"enlace.~HJ", 75, because(notARegularFile()), 0, {}},
+        {"socket.~HJ", 75, because(notARegularFile()), 0, {}},
+        {"carpeta.~HJ", 53, errorDescription(53), 0, isAFolder()},
+        {"roto.~HJ", 53, errorDescription(53), 0, notARegularFile()},
+        {"no-hay.~HJ", 53, errorDescription(53), 0, {}},
     };
     hang_guard::expectFinishesWithin(30, [&] {
         for (const auto& c : cases) {
@@ -106,7 +109,7 @@ TEST(ReadFile, OnlyRegularFilesOfASaneSizeAreReadAndNothingWaits)
             }
             // What the converter asks before it hands a file to a window.
             EXPECT_EQ(unreadableReason(path), c.error == 75 ? c.description.mid(errorDescription(75).size() + 2)
-                                                             : QString());
+                                                             : c.unreadable);
             EXPECT_EQ(entryExists(path), c.error != 53);
         }
         // The start of a file of any size; the same refusals otherwise.

@@ -6,7 +6,14 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include "support/files_SizeLimit.h"
+#include "support/hang_Guard.h"
 #include "support/platform_printers.h"
+
+#include <functional>
+#include <vector>
+
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -63,4 +70,120 @@ TEST_F(SettingsTest, ValuesRoundTripExactly)
     // An empty stored value takes the default.
     writeSetting(setting::Lenguaje, "");
     EXPECT_EQ(readSetting(setting::Lenguaje), QStringLiteral(u"Español"));
+}
+
+namespace {
+
+// The notices the settings give, in order.
+struct Notices {
+    std::vector<SettingsNotice> got;
+    Notices()
+    {
+        resetSettingsState();
+        setSettingsNoticeHandler([this](const SettingsNotice& n) { got.push_back(n); });
+    }
+    ~Notices()
+    {
+        setSettingsNoticeHandler({});
+        resetSettingsState();
+    }
+};
+
+int kindOf(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return int(st.st_mode & S_IFMT);
+}
+
+} // namespace
+
+// Something other than a settings file where it should be: a FIFO (reading
+// it waited for ever), a folder, a link to a FIFO, a file of hundreds of
+// megabytes (read whole at every setting). Nothing waits: it is renamed
+// beside it as it is, the user is told where, the defaults hold, and the
+// next setting is stored in a new file.
+TEST_F(SettingsTest, ASettingsFileThatIsNoneIsSetAsideAndTheDefaultsHold)
+{
+    const QString path = settingsFilePath();
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        QString reason;
+        int kind;   // what is set aside
+    } cases[] = {
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0); },
+         SettingsNotice::notAFileReason(), S_IFIFO},
+        {"folder", [&] { ASSERT_TRUE(QDir().mkpath(path)); }, SettingsNotice::folderReason(), S_IFDIR},
+        {"link to a FIFO",
+         [&] {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(path + ".fifo").constData(), 0644), 0);
+             ASSERT_TRUE(QFile::link(path + ".fifo", path));
+         },
+         SettingsNotice::notAFileReason(), S_IFLNK},
+        {"huge file",
+         [&] {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("[Preferencias]\nLenguaje=English\n");
+             ASSERT_TRUE(f.resize(MaxSettingsBytes + 1));
+         },
+         SettingsNotice::tooLargeReason(), S_IFREG},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // What the case before left (its body runs in a process of its own).
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        QFile::remove(path + ".fifo");
+        c.make();
+        hang_guard::expectFinishesWithin(20, [&] {
+            Notices notices;
+            EXPECT_EQ(readSetting(setting::Lenguaje), QStringLiteral(u"Español"));
+            ASSERT_EQ(notices.got.size(), 1u);
+            const SettingsNotice& n = notices.got[0];
+            EXPECT_EQ(n.kind, SettingsNotice::SetAside);
+            EXPECT_EQ(n.path, path);
+            EXPECT_EQ(n.reason, c.reason);
+            EXPECT_TRUE(n.aside.startsWith(path + QStringLiteral(".apartado-")));
+            EXPECT_EQ(kindOf(n.aside), c.kind);
+            EXPECT_EQ(kindOf(path), 0);
+            EXPECT_TRUE(writeSetting(setting::Lenguaje, QStringLiteral("English")));
+            EXPECT_EQ(readSetting(setting::Lenguaje), QStringLiteral("English"));
+            EXPECT_EQ(kindOf(path), int(S_IFREG));
+            EXPECT_EQ(notices.got.size(), 1u);
+            // What this child process made goes with it.
+            QDir(qEnvironmentVariable("HOME")).removeRecursively();
+        });
+    }
+    QFile::remove(path);
+    QFile::remove(path + ".fifo");
+}
+
+// The disk fills up: the user is told once, not at every setting, and
+// again after a write that succeeded in between.
+TEST_F(SettingsTest, AWriteThatFailsIsToldOnce)
+{
+    Notices notices;
+    EXPECT_TRUE(writeSetting(setting::Nombre, QStringLiteral("Obra A")));
+    {
+        testsupport::FileSizeLimit full(8);
+        EXPECT_FALSE(writeSetting(setting::Directorio, QStringLiteral("/home/ana/Obras")));
+        EXPECT_FALSE(writeSetting(setting::Nombre, QStringLiteral("Obra B")));
+    }
+    ASSERT_EQ(notices.got.size(), 1u);
+    EXPECT_EQ(notices.got[0].kind, SettingsNotice::NotWritten);
+    EXPECT_EQ(notices.got[0].path, settingsFilePath());
+    EXPECT_EQ(notices.got[0].reason, SettingsNotice::writeReason());
+    // With room again every value is stored, those of the failed writes too.
+    EXPECT_TRUE(writeSetting(setting::Unidades, QStringLiteral(" 1")));
+    QSettings raw(settingsFilePath(), QSettings::IniFormat);
+    EXPECT_EQ(raw.value("Obra/Nombre").toString(), "Obra B");
+    EXPECT_EQ(raw.value("Obra/Directorio").toString(), "/home/ana/Obras");
+    {
+        testsupport::FileSizeLimit full(8);
+        EXPECT_FALSE(writeSetting(setting::Nombre, QStringLiteral("Obra C")));
+    }
+    EXPECT_EQ(notices.got.size(), 2u);
 }

@@ -18,7 +18,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cstring>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using menu_support::MenuTest;
@@ -61,11 +65,10 @@ protected:
     }
     QString folder() const { return QDir(root).filePath(kProject); }
 
-    // Scripts the prompts of a run whose writes may fail: the snow-table
-    // notes of the actions window, the actions listing, the building data
-    // and the soil listing that could not be written, then the completion
-    // message, which it gives.
-    QString convert(int failedActions, int failedDatos, bool failedSoil)
+    // Scripts the prompts of a run, whose writes may fail: the snow-table
+    // notes of the actions window, then the completion message, which it
+    // gives. A file that could not be written is told there only.
+    QString convert()
     {
         shell::Menu& m = open();
         pick(m, kProject);
@@ -73,14 +76,6 @@ protected:
         const auto snow = [](const QString& t) { return t == u'M' + QString::number(building::MsgSinTablaNieve); };
         ui.expectMsgMatching(snow);
         ui.expectMsgMatching(snow);
-        for (int i = 0; i < failedActions; ++i)
-            ui.expectMsgMatching([](const QString& t) { return t.startsWith("M1913 ") && t.contains("Acciones.lCK"); });
-        for (int i = 0; i < failedDatos; ++i)
-            ui.expectMsgMatching([](const QString& t) { return t.startsWith("M160\rM161\r") && t.contains("DATOS.~CE"); });
-        // The soil window writes its listing with its main values, under
-        // the error trap: "Retry" leaves the element and the run goes on.
-        if (failedSoil)
-            ui.expectError(QStringLiteral("CmdCalcular_Click")).retry();
         QString shown;
         ui.expectMsgMatching([&](const QString& t) {
             shown = t;
@@ -114,13 +109,15 @@ protected:
     void expectNothingWritten(const QString& shown, const QString& reasonStart)
     {
         const QMap<QString, QString> left = named(shown);
-        // The actions write their listing first: that file is the one named.
+        // The actions and the soil write their listing first: that file is
+        // the one named.
         QStringList expected = elements;
-        expected << "DATOS.~CE" << "Acciones.lCK";
+        expected.removeOne("Terreno.~CS");
+        expected << "DATOS.~CE" << "Acciones.lCK" << "Terreno.lCS";
         expected.sort(Qt::CaseInsensitive);
         QStringList got = left.keys();
         got.sort(Qt::CaseInsensitive);
-        EXPECT_EQ(got.join(u'|'), expected.join(u'|'));
+        EXPECT_EQ(got.join(u'|').toStdString(), expected.join(u'|').toStdString());
         for (auto it = left.begin(); it != left.end(); ++it)
             EXPECT_TRUE(it.value().startsWith(reasonStart)) << it.key().toStdString() << " " << it.value().toStdString();
         EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList(before.keys()));
@@ -136,12 +133,13 @@ protected:
 };
 
 // Running as root, permissions stop no write: the write hook stands for a
-// folder that refuses every write.
+// folder that refuses every write. Each file left is named once, in the
+// completion message: no window tells its own failure on top of it.
 TEST_F(ConverterHostileFolderTest, AFolderThatRefusesEveryWriteNamesEveryElementAndChangesNothing)
 {
     const QString inside = folder() + u'/';
     platform::setWriteFailureHook([inside](const QString& path) { return path.startsWith(inside); });
-    const QString shown = convert(1, 2, true);
+    const QString shown = convert();
     expectNothingWritten(shown, "(M1913: " + platform::errorDescription(75) + ")");
 }
 
@@ -153,7 +151,7 @@ TEST_F(ConverterHostileFolderTest, AReadOnlyFolderNamesEveryElementAndChangesNot
     if (::geteuid() == 0)
         return;
     ASSERT_TRUE(QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner));
-    const QString shown = convert(1, 2, true);
+    const QString shown = convert();
     expectNothingWritten(shown, "(M1913: ");
 }
 
@@ -172,7 +170,7 @@ TEST_F(ConverterHostileFolderTest, AFolderThatVanishesHalfWayNamesEveryElementLe
         }
         return false;
     });
-    const QString shown = convert(0, 0, false);
+    const QString shown = convert();
     platform::setWriteFailureHook({});
 
     ASSERT_FALSE(QFileInfo(folder()).exists()) << "the vanished folder was made again";
@@ -219,7 +217,7 @@ TEST_F(ConverterHostileFolderTest, FifosAndHugeFilesAreNamedWithTheirReasonAndNo
         ASSERT_TRUE(huge.resize(platform::MaxFileBytes + 1));
     }
     hang_guard::expectFinishesWithin(60, [&] {
-        const QMap<QString, QString> left = named(convert(0, 0, false));
+        const QMap<QString, QString> left = named(convert());
         const QString unread = QStringLiteral("(M1957: ") + platform::notARegularFile() + u')';
         const QMap<QString, QString> expected{{"V-2.~HJ", unread},
                                               {"F-1.lHU", unread},
@@ -235,6 +233,57 @@ TEST_F(ConverterHostileFolderTest, FifosAndHugeFilesAreNamedWithTheirReasonAndNo
         // The elements beside them were converted.
         EXPECT_TRUE(read(kProject + QStringLiteral("/V-1.~HJ")).startsWith(kTag));
     });
+}
+
+// The actions and the soil element as a FIFO and a folder, a beam as a
+// socket: the run names each with its reason, runs no window over them,
+// leaves them as they are and converts the rest, the building data too.
+TEST_F(ConverterHostileFolderTest, EntriesThatAreNoFilesAreNamedAndTheRestIsConverted)
+{
+    const QString actions = folder() + QStringLiteral("/Acciones.~CK");
+    const QString soil = folder() + QStringLiteral("/Terreno.~CS");
+    const QString beam = folder() + QStringLiteral("/V-2.~HJ");
+    for (const QString& path : {actions, soil, beam})
+        ASSERT_TRUE(QFile::remove(path));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(actions).constData(), 0644), 0);
+    ASSERT_TRUE(QDir().mkdir(soil));
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray where = QFile::encodeName(beam);
+    ASSERT_LT(where.size(), qsizetype(sizeof address.sun_path));
+    std::memcpy(address.sun_path, where.constData(), size_t(where.size()));
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    hang_guard::expectFinishesWithin(60, [&] {
+        shell::Menu& m = open();
+        pick(m, kProject);
+        QString shown;
+        ui.expectMsgMatching([&](const QString& t) {
+            shown = t;
+            return t.startsWith("M1307");
+        });
+        m.UCBconvertir->click();
+        ui.verify();
+        const QString other = QStringLiteral("(M1957: ") + platform::notARegularFile() + u')';
+        const QMap<QString, QString> expected{{"Acciones.~CK", other},
+                                              {"Terreno.~CS", QStringLiteral("(M1957: ") + platform::isAFolder() + u')'},
+                                              {"V-2.~HJ", other}};
+        EXPECT_EQ(named(shown), expected);
+        struct stat st {};
+        EXPECT_TRUE(::lstat(QFile::encodeName(actions).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        EXPECT_TRUE(QFileInfo(soil).isDir());
+        EXPECT_TRUE(::lstat(where.constData(), &st) == 0 && S_ISSOCK(st.st_mode));
+        for (const QString& name : elements)
+            if (!expected.contains(name)) {
+                EXPECT_TRUE(read(kProject + u'/' + name).startsWith(kTag)) << name.toStdString();
+            }
+        EXPECT_EQ(m.Lbvers->caption(), "3.50");
+        // What this child process made goes with it.
+        QDir(root).removeRecursively();
+        QDir(qEnvironmentVariable("HOME")).removeRecursively();
+    });
+    ::close(sock);
 }
 
 } // namespace

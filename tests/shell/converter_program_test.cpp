@@ -119,8 +119,6 @@ QString linkRefused()
         + QStringLiteral(": es un enlace simbólico y no se escribe a través de él)");
 }
 
-bool isDatosMessage(const QString& text) { return text.startsWith(QStringLiteral("M160\rM161\r")); }
-
 TEST_F(ConverterProgramTest, ExampleProjectConvertsBothBeamsAndTheBuildingData)
 {
     copyExample();
@@ -267,10 +265,8 @@ TEST_F(ConverterProgramTest, NothingIsWrittenThroughALinkAndEveryElementLeftIsNa
     const QByteArray outBeamBefore = converter_support::readBytes(outBeam);
     shell::Menu& m = open();
     pick(m, "Obra");
-    // The building-data window reports its listing at each of its two runs.
-    ui.expectMsgMatching(isDatosMessage);
-    ui.expectMsgMatching(isDatosMessage);
-
+    // The building-data window does not report its listing at each of its
+    // two runs: the completion message names it, once.
     const QString shown = convert(m);
 
     // DATOS.~CE was written: the building data are converted, and only
@@ -296,9 +292,7 @@ TEST_F(ConverterProgramTest, BuildingDataThatCannotBeSavedAreNotCountedAsConvert
     shell::Menu& m = open();
     pick(m, "Obra");
     ASSERT_EQ(m.Lbvers->caption(), "3.01");
-    ui.expectMsgMatching(isDatosMessage);
-    ui.expectMsgMatching(isDatosMessage);
-
+    // Named once, in the completion message.
     EXPECT_EQ(convert(m), "M1307\r\n\r\nM1909\r\nDATOS.~CE " + linkRefused());
     EXPECT_EQ(converter_support::readBytes(outDatos), kDatos301);
     EXPECT_FALSE(exists("Obra/Datos.lCE"));

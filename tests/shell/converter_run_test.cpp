@@ -6,11 +6,22 @@
 
 #include "core/ElementTable.h"
 #include "core/Messages.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/FileNames.h"
+#include "platform/files/ReadFile.h"
 #include "platform/forms/Responder.h"
 #include "shell/converter/ConversionRun.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using converter_support::HostStandIn;
 using converter_support::kNew;
@@ -114,7 +125,9 @@ TEST_F(ConversionRunTest, NamesWithoutAHandledCodeHiddenFilesAndFoldersRunNoWind
     QDir(folder).mkdir(QStringLiteral("G.~HJ"));
 
     WindowsStandIn windows(folder, {"CE", "CK", "HJ"});
-    const shell::ConversionResult r = run(windows, "M1307");
+    // A folder under an element's name runs no window, and is named.
+    const shell::ConversionResult r =
+        run(windows, "M1307\r\n\r\nM1909\r\nG.~HJ (M1957: " + platform::isAFolder() + ")");
     EXPECT_TRUE(windows.log.isEmpty()) << windows.log.join(u',').toStdString();
     EXPECT_TRUE(r.converted.isEmpty());
     EXPECT_EQ(read("E.~hj"), kOld);
@@ -207,6 +220,99 @@ TEST_F(ConversionRunTest, BuildingDataCountAsConvertedOnceAPassWroteThem)
         EXPECT_EQ(windows.log.count("CE"), 2);
         EXPECT_EQ(r.converted.contains("DATOS.~CE"), c.converted);
     }
+}
+
+// A folder, FIFO or socket under the name of a file the run expects (the
+// building data, the description, the actions, an element): named with its
+// reason, counted as not converted, left as it is, and never handed to the
+// window that would write over it; the rest of the project is converted.
+TEST_F(ConversionRunTest, EntriesThatAreNoFilesAreNamedAndNoWindowWritesOverThem)
+{
+    enum Kind { Folder, Fifo, Socket };
+    struct Case {
+        const char* name;
+        Kind kind;
+        const char* windowsRun;   // the stand-ins' log, "|" between entries
+    };
+    const Case cases[] = {
+        {"DATOS.~CE", Folder, "HJ load|HJ A|HJ B|HJ close|CK"},
+        {"DATOS.~CE", Fifo, "HJ load|HJ A|HJ B|HJ close|CK"},
+        {"DESCR.~CE", Socket, "HJ load|HJ A|HJ B|HJ close|CK|CE"},
+        {"Acciones.~CK", Fifo, "HJ load|HJ A|HJ B|HJ close|CE|CE"},
+        {"Acciones.~CK", Folder, "HJ load|HJ A|HJ B|HJ close|CE|CE"},
+        {"Terreno.~CS", Folder, "HJ load|HJ A|HJ B|HJ close|CK|CE|CE"},
+        {"B.~HJ", Folder, "HJ load|HJ A|HJ close|CK|CE|CE"},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        SCOPED_TRACE(name.toStdString() + " " + std::to_string(c.kind));
+        QTemporaryDir project;
+        folder = project.path();
+        host = HostStandIn(folder);
+        for (const char* file : {"DATOS.~CE", "DESCR.~CE", "Acciones.~CK", "A.~HJ", "A.lHJ", "B.~HJ", "B.lHJ", "Terreno.lCS"})
+            put(QString::fromLatin1(file));
+        const QString path = QDir(folder).filePath(name);
+        QFile::remove(path);
+        int sock = -1;
+        if (c.kind == Folder) {
+            ASSERT_TRUE(QDir(folder).mkdir(name));
+        } else if (c.kind == Fifo) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        } else {
+            sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const QByteArray where = QFile::encodeName(path);
+            ASSERT_LT(where.size(), qsizetype(sizeof address.sun_path));
+            std::memcpy(address.sun_path, where.constData(), size_t(where.size()));
+            ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        }
+        const QString reason = c.kind == Folder ? platform::isAFolder() : platform::notARegularFile();
+
+        WindowsStandIn windows(folder, {"CE", "CK", "HJ", "CS"});
+        const shell::ConversionResult r =
+            run(windows, "M1307\r\n\r\nM1909\r\n" + name + " (M1957: " + reason + ")");
+        EXPECT_EQ(windows.log.join(u'|').toStdString(), c.windowsRun);
+        ASSERT_EQ(r.notConverted.size(), 1u);
+        EXPECT_EQ(r.notConverted[0].file, name);
+        EXPECT_EQ(read("A.~HJ"), kNew);
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(S_ISDIR(st.st_mode), c.kind == Folder);
+        EXPECT_EQ(S_ISFIFO(st.st_mode), c.kind == Fifo);
+        EXPECT_EQ(S_ISSOCK(st.st_mode), c.kind == Socket);
+        if (sock >= 0)
+            ::close(sock);
+    }
+}
+
+// Fragments whose data file is not there are each looked up by several
+// routines of the run and by the main window after it; one listing of the
+// folder answers them all, so the folder is listed as often with 300 of them
+// as with 30.
+TEST_F(ConversionRunTest, TheFolderIsListedAsOftenWhateverTheNumberOfFragmentsWithoutData)
+{
+    QList<qint64> listings;
+    for (const int orphans : {30, 300}) {
+        QTemporaryDir project;
+        folder = project.path();
+        host = HostStandIn(folder);
+        for (const char* name : {"DATOS.~CE", "A.~HJ", "A.lHJ", "P.~HP", "P.lHP"})
+            put(QString::fromLatin1(name));
+        for (int i = 0; i < orphans; ++i)
+            put(QStringLiteral("Sin datos %1.l%2").arg(i).arg(i % 2 ? "HJ" : "HP"));
+        WindowsStandIn windows(folder, {"CE", "HJ", "HP"});
+        testsupport::ScriptedResponder ui;
+        ui.expectMsgMatching([](const QString& t) { return t.startsWith("M1307"); });
+        const qint64 before = platform::folderListings();
+        const shell::ConversionResult r = shell::RunConversion(host, windows);
+        // What the main window asks when it reads the project again.
+        EXPECT_FALSE(shell::QuedaPorConvertir(folder));
+        listings << platform::folderListings() - before;
+        EXPECT_EQ(int(r.notConverted.size()), orphans);
+    }
+    EXPECT_EQ(listings[1], listings[0]);
+    EXPECT_LT(listings[0], 20);
 }
 
 TEST_F(ConversionRunTest, AFailedSaveIsNamedWithItsReasonAndTheRunGoesOn)

@@ -148,7 +148,7 @@ TEST_F(NewProject, FailuresAreReportedAndLeaveNoHalfMadeProject)
 
     // The description cannot be written: its writer reports, the folder goes.
     platform::setWriteFailureHook([](const QString&) { return true; });
-    ui.expectMsgMatching([](const QString& text) { return text.startsWith(QStringLiteral("M160\rM161\rM162")); });
+    ui.expectMsgMatching([](const QString& text) { return text.startsWith(QStringLiteral("M160\rM161\r\rM32")); });
     d.Nuev->setText(QStringLiteral("Nueva"));
     d.si->click();
     platform::setWriteFailureHook({});

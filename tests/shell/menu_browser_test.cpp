@@ -9,6 +9,7 @@
 #include "platform/files/ReadFile.h"
 #include "platform/forms/Responder.h"
 #include "platform/system/Desktop.h"
+#include "platform/text/LongText.h"
 #include "platform/text/TextFile.h"
 
 #include <QCoreApplication>
@@ -176,20 +177,26 @@ TEST_F(MenuTest, ExistingDescriptionIsShownAsText)
 }
 
 // A description no one could have typed (a line of 10 MB, a file beyond
-// the limit), or a FIFO where a project file should be: as the window starts
-// (it selects the last project) and as projects are picked, each is reported
-// with its reason and the file left as it is; nothing freezes or waits.
-TEST_F(MenuTest, ProjectFilesThatCannotBeReadAreReportedAndLeftAsTheyAre)
+// the limit), or a folder or FIFO where a project file should be: as the
+// window starts (it selects the last project) and as projects are picked,
+// each is reported with its reason, the project is not selected (as the
+// message says) and is forgotten for the next start, and the file is left as
+// it is; nothing freezes or waits.
+TEST_F(MenuTest, ProjectFilesThatCannotBeReadAreReportedAndTheProjectIsNotSelected)
 {
+    enum Kind { File, Fifo, Folder };
     const struct {
         const char* project;
         const char* file;
+        Kind kind;
         QString reason;
     } cases[] = {
-        {"Linea", "DESCR.~CE", platform::lineTooLong()},
-        {"Grande", "DESCR.~CE", platform::fileTooLarge()},
-        {"Fifo", "DESCR.~CE", platform::notARegularFile()},
-        {"Datos fifo", "DATOS.~CE", platform::notARegularFile()},
+        {"Linea", "DESCR.~CE", File, platform::lineTooLong()},
+        {"Grande", "DESCR.~CE", File, platform::fileTooLarge()},
+        {"Fifo", "DESCR.~CE", Fifo, platform::notARegularFile()},
+        {"Carpeta", "DESCR.~CE", Folder, platform::isAFolder()},
+        {"Datos fifo", "DATOS.~CE", Fifo, platform::notARegularFile()},
+        {"Datos carpeta", "DATOS.~CE", Folder, platform::isAFolder()},
     };
     project(QStringLiteral("Linea"), {{"DESCR.~CE", QByteArray(10'000'000, 'a') + "\r\n"}});
     QByteArray lines;
@@ -197,9 +204,13 @@ TEST_F(MenuTest, ProjectFilesThatCannotBeReadAreReportedAndLeftAsTheyAre)
         lines += "Una linea corta de la descripcion\r\n";
     project(QStringLiteral("Grande"), {{"DESCR.~CE", lines}});
     project(QStringLiteral("Fifo"), {});
-    project(QStringLiteral("Datos fifo"), {{"DESCR.~CE", kDescr}});
+    project(QStringLiteral("Carpeta/DESCR.~CE"), {});
+    for (const char* name : {"Datos fifo", "Datos carpeta"})
+        project(QString::fromLatin1(name), {{"DESCR.~CE", kDescr}});
+    QDir(root).mkpath(QStringLiteral("Datos carpeta/DATOS.~CE"));
     for (const char* fifo : {"Fifo/DESCR.~CE", "Datos fifo/DATOS.~CE"})
         ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(root).filePath(QString::fromLatin1(fifo))).constData(), 0644), 0);
+    project(QStringLiteral("Buena"), {{"DESCR.~CE", kDescr}, {"DATOS.~CE", menu_support::datos("Vericasta 3", "3.01")}});
     core::Obra.NombreObra = QStringLiteral("Linea");
 
     hang_guard::expectFinishesWithin(60, [&] {
@@ -207,28 +218,72 @@ TEST_F(MenuTest, ProjectFilesThatCannotBeReadAreReportedAndLeftAsTheyAre)
             SCOPED_TRACE(c.project);
             const QString relative = QString::fromLatin1(c.project) + u'/' + QString::fromLatin1(c.file);
             const QString path = QDir(root).filePath(relative);
-            const bool fifo = c.reason == platform::notARegularFile();
-            const QByteArray before = fifo ? QByteArray() : read(relative);
+            const QByteArray before = c.kind == File ? read(relative) : QByteArray();
             ui.expectMsg(QStringLiteral("M160\rM161\rM162M163\r\rM32 75\rM33") + path + u'\r'
                              + platform::errorDescription(75) + QStringLiteral(": ") + c.reason,
                          platform::MsgStyle::Critical)
                 .title(QStringLiteral("M34"));
             shell::Menu& m = &c == &cases[0] ? open() : menu();
-            if (&c != &cases[0])
+            if (&c != &cases[0]) {
+                // From a project that is selected.
+                pick(m, QStringLiteral("Buena"));
+                ASSERT_TRUE(m.UCBconvertir->enabled());
                 pick(m, QString::fromLatin1(c.project));
+            }
             ui.verify();
-            EXPECT_EQ(m.List1->text(), QString::fromLatin1(c.project));
-            EXPECT_EQ(m.descr->text(), QString::fromLatin1(c.file) == u"DESCR.~CE" ? core::Msg(140) : "Nave industrial");
+            EXPECT_EQ(m.List1->listIndex(), -1);
+            EXPECT_FALSE(m.UCBconvertir->enabled());
+            EXPECT_EQ(m.Lbvers->caption(), QString());
+            EXPECT_EQ(m.Outlin->listCount(), 0);
+            EXPECT_FALSE(m.Eliminar->enabled());
+            EXPECT_FALSE(m.descr->enabled());
+            EXPECT_EQ(m.descr->text(), QString());
+            EXPECT_EQ(core::Obra.RutaObra, core::ConBarra(root));
+            EXPECT_EQ(platform::readSetting(platform::setting::Nombre), QString());
             m.descr->widget()->grab();
-            if (fifo) {
-                struct stat st {};
-                EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
-                EXPECT_TRUE(S_ISFIFO(st.st_mode));
-            } else {
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+            EXPECT_EQ(S_ISFIFO(st.st_mode), c.kind == Fifo);
+            EXPECT_EQ(S_ISDIR(st.st_mode), c.kind == Folder);
+            if (c.kind == File) {
                 EXPECT_TRUE(read(relative) == before);
             }
         }
+        // What this child process made goes with it.
+        QDir(root).removeRecursively();
+        QDir(qEnvironmentVariable("HOME")).removeRecursively();
     });
+}
+
+// A description of one word of 1 MB (the longest line the reader takes):
+// the window starts with that project selected about as fast as with any
+// other (it took minutes), shows the beginning of the word with the notice
+// that it is cut, keeps the whole text and, as the box takes no edits then,
+// never writes the file back.
+TEST_F(MenuTest, ADescriptionOfOneHugeWordIsShownCutAtOnceAndKeptWhole)
+{
+    const QByteArray huge(1'000'000, 'a');
+    project(QStringLiteral("Palabra"), {{"DESCR.~CE", huge + "\r\n"}});
+    project(QStringLiteral("Otra"), {{"DESCR.~CE", kDescr}});
+    core::Obra.NombreObra = QStringLiteral("Palabra");
+    hang_guard::expectFinishesWithin(15, [&] {
+        shell::Menu& m = open();
+        m.descr->widget()->grab();
+        EXPECT_EQ(m.List1->text(), QStringLiteral("Palabra"));
+        EXPECT_TRUE(m.descr->shownCut());
+        EXPECT_TRUE(m.descr->textEdit()->isReadOnly());
+        EXPECT_TRUE(m.descr->textEdit()->toPlainText().endsWith(platform::cutNotice()));
+        EXPECT_EQ(m.descr->text().toLatin1(), huge);
+        pick(m, QStringLiteral("Otra"));
+        EXPECT_FALSE(m.descr->textEdit()->isReadOnly());
+        pick(m, QStringLiteral("Palabra"));
+        m.hide();
+        platform::Forms::release(QStringLiteral("Menu"));
+        // What this child process made goes with it.
+        QDir(root).removeRecursively();
+        QDir(qEnvironmentVariable("HOME")).removeRecursively();
+    });
+    EXPECT_EQ(read(QStringLiteral("Palabra/DESCR.~CE")), huge + "\r\n");
 }
 
 TEST_F(MenuTest, SmallScreenIsReportedAndTolerated)

@@ -12,9 +12,11 @@
 #include "platform/forms/Forms.h"
 #include "platform/settings/Settings.h"
 #include "platform/system/Desktop.h"
+#include "shell/AvisosConfiguracion.h"
 #include "shell/splash/Arranque.h"
 #include "shell/splash/Splash.h"
 #include "support/forms_ScriptedResponder.h"
+#include "support/hang_Guard.h"
 #include "support/language_support.h"
 #include "support/run_Scratch.h"
 
@@ -24,6 +26,8 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using shell::Splash;
 using testsupport::ScriptedResponder;
@@ -253,6 +257,59 @@ TEST_F(Startup, FailedLoadIsReportedAndTheTimerComesBack)
     ScriptedResponder ui;
     ui.expectError(QStringLiteral("Splash_Form_Load")).exit();
     EXPECT_THROW(splash().show(), platform::ProgramEnded);
+}
+
+// A FIFO where the settings file should be (reading it waited for ever):
+// the program starts, with the defaults, and says, once its messages are
+// loaded, which file it set aside and under what name; the next start is
+// clean. A setting that cannot be stored is told likewise.
+TEST_F(Startup, ASettingsFileThatIsNoneIsSetAsideWithAMessageAndTheProgramStarts)
+{
+    const QString path = platform::settingsFilePath();
+    QFile::remove(path);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    hang_guard::expectFinishesWithin(20, [&] {
+        platform::resetSettingsState();
+        QString shown;
+        ScriptedResponder ui;
+        ui.expectMsgMatching([&](const QString& text) {
+            shown = text;
+            return true;
+        }).style(platform::MsgStyle::Exclamation);
+        splash().show();
+        ui.verify();
+        const QStringList lines = shown.split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lines.size(), 7) << shown.toStdString();
+        EXPECT_EQ(lines[0], core::Msg(shell::MsgConfiguracionNoLeida));
+        EXPECT_EQ(lines[1], path + QStringLiteral(" (") + platform::SettingsNotice::notAFileReason() + u')');
+        EXPECT_EQ(lines[3], core::Msg(shell::MsgConfiguracionApartada));
+        EXPECT_TRUE(lines[4].startsWith(path + QStringLiteral(".apartado-")));
+        EXPECT_EQ(lines[6], core::Msg(shell::MsgConfiguracionInicial));
+        struct stat st {};
+        EXPECT_TRUE(::lstat(QFile::encodeName(lines[4]).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        // A new settings file takes the working folder the start chose.
+        EXPECT_TRUE(::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode));
+        EXPECT_FALSE(core::Msg(181).isEmpty());   // the start went on
+        EXPECT_EQ(core::Obra.NombreObra, QString());
+
+        // The settings folder taken by a file: the setting is told as not stored.
+        QFile::remove(path);
+        const QString config = QFileInfo(path).absolutePath();
+        ASSERT_TRUE(QDir(config).removeRecursively());
+        QFile blocker(config);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        ui.expectMsg(core::Msg(shell::MsgConfiguracionNoGuardada) + QStringLiteral("\r\n") + path + QStringLiteral(" (")
+                         + platform::SettingsNotice::writeReason() + QStringLiteral(")\r\n\r\n")
+                         + core::Msg(shell::MsgCambiosHastaCerrar),
+                     platform::MsgStyle::Exclamation);
+        EXPECT_FALSE(platform::writeSetting(platform::setting::Nombre, QStringLiteral("Obra A")));
+        ui.verify();
+        platform::setSettingsNoticeHandler({});
+        // What this child process made goes with it.
+        QDir(qEnvironmentVariable("HOME")).removeRecursively();
+    });
+    QFile::remove(path);
 }
 
 TEST_F(Startup, RunTimeFileCheckComposesTheWarning)

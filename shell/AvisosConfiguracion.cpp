@@ -1,0 +1,28 @@
+#include "shell/AvisosConfiguracion.h"
+
+#include "core/Messages.h"
+#include "platform/forms/Responder.h"
+
+namespace shell {
+
+QString TextoAvisoConfiguracion(const platform::SettingsNotice& aviso)
+{
+    const QString salto = QStringLiteral("\r\n");
+    const QString fichero = aviso.path + QStringLiteral(" (") + aviso.reason + u')';
+    if (aviso.kind == platform::SettingsNotice::NotWritten)
+        return core::Msg(MsgConfiguracionNoGuardada) + salto + fichero + salto + salto + core::Msg(MsgCambiosHastaCerrar);
+    QString texto = core::Msg(MsgConfiguracionNoLeida) + salto + fichero + salto + salto;
+    if (aviso.aside.isEmpty())
+        return texto + core::Msg(MsgConfiguracionNoApartada);
+    return texto + core::Msg(MsgConfiguracionApartada) + salto + aviso.aside + salto + salto
+           + core::Msg(MsgConfiguracionInicial);
+}
+
+void InstalaAvisosConfiguracion()
+{
+    platform::setSettingsNoticeHandler([](const platform::SettingsNotice& aviso) {
+        platform::MsgBox(TextoAvisoConfiguracion(aviso), platform::MsgStyle::Exclamation);
+    });
+}
+
+} // namespace shell

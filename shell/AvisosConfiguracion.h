@@ -1,0 +1,26 @@
+#pragma once
+// What the user is told about the program's settings file: one that could
+// not be read and was set aside at start, and a setting that could not be
+// stored.
+#include "platform/settings/Settings.h"
+
+#include <QString>
+
+namespace shell {
+
+// The text of the message for a notice of the settings store.
+QString TextoAvisoConfiguracion(const platform::SettingsNotice& aviso);
+
+// From now on every notice of the settings store is shown in a message box;
+// those given before (the settings are read before the messages are loaded)
+// are shown at once.
+void InstalaAvisosConfiguracion();
+
+inline constexpr int MsgConfiguracionNoLeida = 1959;
+inline constexpr int MsgConfiguracionApartada = 1960;
+inline constexpr int MsgConfiguracionInicial = 1961;
+inline constexpr int MsgConfiguracionNoApartada = 1962;
+inline constexpr int MsgConfiguracionNoGuardada = 1963;
+inline constexpr int MsgCambiosHastaCerrar = 1964;
+
+} // namespace shell
