@@ -2,6 +2,7 @@
 
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/FileDescriptor.h"
 #include "platform/files/FileNames.h"
 
 #include <QFile>
@@ -20,21 +21,47 @@ namespace {
     throw RunError(75, errorDescription(75) + QStringLiteral(": ") + why, source);
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
+// Reads what `fd` holds, up to `limit` bytes: a larger file is cut, or
+// when `whole` read as nothing with fileTooLarge() as `why`. A folder, or
+// anything else that is not a regular file, is nothing with its reason.
+std::optional<QByteArray> readOpened(int fd, const QString& source, qint64 limit, bool whole, QString& why)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throw RunError(75, {}, source);
+    if (S_ISDIR(st.st_mode))
+        why = isAFolder();
+    else if (!S_ISREG(st.st_mode))
+        why = notARegularFile();
+    else if (whole && st.st_size > limit)
+        why = fileTooLarge();
+    if (!why.isEmpty())
+        return std::nullopt;
 
-private:
-    int fd_;
-};
+    // The size is only a hint: the file may change while it is read.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::min<qint64>(st.st_size, limit)) + 1);
+    char buffer[65536];
+    while (bytes.size() <= limit) {
+        const qint64 wanted = std::min<qint64>(sizeof buffer, limit + 1 - bytes.size());
+        const ssize_t n = ::read(fd, buffer, size_t(wanted));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw RunError(75, {}, source);
+        if (n == 0)
+            break;
+        bytes.append(buffer, qsizetype(n));
+    }
+    if (bytes.size() > limit) {
+        if (whole) {
+            why = fileTooLarge();
+            return std::nullopt;
+        }
+        bytes.truncate(qsizetype(limit));
+    }
+    return bytes;
+}
 
 // Opens without blocking and reads up to `limit` bytes; `whole` makes a
 // larger file an error instead of cutting it.
@@ -46,7 +73,7 @@ QByteArray readChecked(const QString& path, qint64 limit, bool whole)
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
     // writer. The check below is on what was opened, so nothing can be
     // swapped in between.
-    const Descriptor fd(::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const FileDescriptor fd(::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             throw RunError(53, {}, source);
@@ -56,37 +83,13 @@ QByteArray readChecked(const QString& path, qint64 limit, bool whole)
             refuse(source, why);
         throw RunError(75, {}, source);
     }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0)
-        throw RunError(75, {}, source);
-    if (S_ISDIR(st.st_mode))
+    QString why;
+    std::optional<QByteArray> bytes = readOpened(fd.get(), source, limit, whole, why);
+    if (!bytes && why == isAFolder())
         throw RunError(53, {}, source);
-    if (!S_ISREG(st.st_mode))
-        refuse(source, notARegularFile());
-    if (whole && st.st_size > limit)
-        refuse(source, fileTooLarge());
-
-    // The size is only a hint: the file may change while it is read.
-    QByteArray bytes;
-    bytes.reserve(qsizetype(std::min<qint64>(st.st_size, limit)) + 1);
-    char buffer[65536];
-    while (bytes.size() <= limit) {
-        const qint64 wanted = std::min<qint64>(sizeof buffer, limit + 1 - bytes.size());
-        const ssize_t n = ::read(fd.get(), buffer, size_t(wanted));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw RunError(75, {}, source);
-        if (n == 0)
-            break;
-        bytes.append(buffer, qsizetype(n));
-    }
-    if (bytes.size() > limit) {
-        if (whole)
-            refuse(source, fileTooLarge());
-        bytes.truncate(qsizetype(limit));
-    }
-    return bytes;
+    if (!bytes)
+        refuse(source, why);
+    return *std::move(bytes);
 }
 
 } // namespace
@@ -94,6 +97,11 @@ QByteArray readChecked(const QString& path, qint64 limit, bool whole)
 QByteArray readFileBytes(const QString& path) { return readChecked(path, MaxFileBytes, true); }
 
 QByteArray readFileStart(const QString& path, qint64 count) { return readChecked(path, std::max<qint64>(count, 0), false); }
+
+std::optional<QByteArray> readOpenFile(int fd, const QString& source, QString& why)
+{
+    return readOpened(fd, source, MaxFileBytes, true, why);
+}
 
 QString unreadableReason(const QString& path)
 {

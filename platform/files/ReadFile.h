@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 
 // The largest file read whole.
@@ -21,6 +23,11 @@ QByteArray readFileBytes(const QString& path);
 // At most `count` bytes from the start of the file, whatever its size; the
 // same errors otherwise.
 QByteArray readFileStart(const QString& path, qint64 count);
+// The whole file open as `fd` (opened without waiting), read as
+// readFileBytes reads a file: nothing, with `why` its reason (isAFolder(),
+// notARegularFile(), fileTooLarge()), for what is not to be read whole;
+// RunError 75 with `source` when reading fails.
+std::optional<QByteArray> readOpenFile(int fd, const QString& source, QString& why);
 
 // The reason a file at `path` could not be read: isAFolder() for a folder,
 // notARegularFile() for a FIFO, socket, device or a link that leads nowhere,

@@ -5,6 +5,7 @@
 #include "core/language/TraduceForm.h"
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/FileDescriptor.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/ReadFile.h"
 #include "platform/forms/ErrorTrap.h"
@@ -83,22 +84,6 @@ void Copiar::Form_Load()
 
 namespace {
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // The name of the file of the project folder that the link `nombre` leads
 // to, when it leads to one; "" when it leads anywhere else.
 QString DestinoEnLaObra(const QString& origen, const QString& nombre)
@@ -115,7 +100,7 @@ QString DestinoEnLaObra(const QString& origen, const QString& nombre)
 // `motivo`, when it is not to be copied.
 std::optional<QByteArray> LeeDeLaObra(int carpeta, const QString& nombre, const QString& ruta, QString& motivo)
 {
-    const Descriptor fd(
+    const FileDescriptor fd(
         ::openat(carpeta, QFile::encodeName(nombre).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
         if (errno == ELOOP) {   // made a link since the folder was listed
@@ -124,29 +109,7 @@ std::optional<QByteArray> LeeDeLaObra(int carpeta, const QString& nombre, const 
         }
         throw RunError(errno == ENOENT ? 53 : 75, {}, ruta);
     }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0)
-        throw RunError(75, {}, ruta);
-    if (!S_ISREG(st.st_mode)) {
-        motivo = notARegularFile();
-        return std::nullopt;
-    }
-    QByteArray bytes;
-    bytes.reserve(qsizetype(std::min<qint64>(st.st_size, MaxFileBytes)) + 1);
-    char buffer[65536];
-    // The size is only a hint: the file may grow while it is read.
-    while (bytes.size() <= MaxFileBytes) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw RunError(75, {}, ruta);
-        if (n == 0)
-            return bytes;
-        bytes.append(buffer, qsizetype(n));
-    }
-    motivo = fileTooLarge();
-    return std::nullopt;
+    return readOpenFile(fd.get(), ruta, motivo);
 }
 
 QString TextoOmitidos(const std::vector<Omitido>& omitidos)
@@ -165,7 +128,7 @@ QString TextoOmitidos(const std::vector<Omitido>& omitidos)
 
 std::vector<Omitido> CopiaObra(const QString& origen, const QString& destino)
 {
-    const Descriptor carpeta(::open(QFile::encodeName(origen).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor carpeta(::open(QFile::encodeName(origen).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (carpeta.get() < 0)
         throw RunError(75, {}, origen);
     if (!QDir().mkdir(destino))

@@ -20,6 +20,7 @@
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Cp1252.h"
 #include "support/forms_ScriptedResponder.h"
+#include "support/files_Bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,19 +35,8 @@ namespace acciones_test {
 
 using building::frmAccio;
 
-inline QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 inline QStringList lines(const QByteArray& bytes)
 {

@@ -5,6 +5,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/Forms.h"
 #include "support/language_support.h"
+#include "support/files_Bytes.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -15,19 +16,8 @@
 
 namespace first_start {
 
-inline QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 // A file of the source tree's data folder, as the program ships it.
 inline QByteArray shipped(const QString& name)

@@ -8,6 +8,7 @@
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Cp1252.h"
 #include "support/language_support.h"
+#include "support/files_Bytes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,18 +25,8 @@ const FichaVigueta kDesign{"V1",   "1075502", "3.75",  "19.61", "8701",  "5373",
 const QString kDesignLine = QStringLiteral(
     "    V1        1075502   3.75   19.61   8701   5373    8.59    9.33   11.79   18.68   13.19   26.39   137.26");
 
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 QString lineOf(const char* name, const char* first)
 {

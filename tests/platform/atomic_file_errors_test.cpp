@@ -3,6 +3,7 @@
 // the file is protected: its mode, or another owner for an ordinary user.
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
+#include "support/files_Bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,18 +26,8 @@ namespace {
 
 const QByteArray kOld("\"txtTitulo\",\"Viga 1\"\r\n");
 
-void put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+const auto put = testsupport::writeBytes;
+const auto bytesOf = testsupport::readBytes;
 
 // The error a write raises, or none (number 0).
 RunError errorOf(const QString& path, const QByteArray& bytes)

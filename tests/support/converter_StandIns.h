@@ -5,6 +5,7 @@
 #include "platform/files/FileNames.h"
 #include "platform/forms/DoEvents.h"
 #include "shell/converter/ConversionRun.h"
+#include "support/files_Bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,18 +18,8 @@
 
 namespace converter_support {
 
-inline QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
-}
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 // Marks a file as written by the stand-in windows (the tab layout's tag).
 inline const QByteArray kNew = "Vericasta 3\t3.50\r\n";
