@@ -12,6 +12,7 @@
 #include "platform/text/LongText.h"
 
 #include "support/hang_Guard.h"
+#include "support/files_Bytes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -45,18 +46,8 @@ protected:
 
 QString word(qsizetype n) { return QString(n, u'a'); }
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+const auto readAll = testsupport::readBytes;
+const auto writeAll = testsupport::writeBytes;
 
 // Pastes `text` where the caret is, as the user does.
 void paste(QWidget* edit, const QString& text)

@@ -3,6 +3,7 @@
 #include "platform/rtf/RichTextEdit.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
+#include "support/files_Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -28,18 +29,8 @@ const QByteArray kListing =
     "\\pard\\intbl \\ql \\b A\\cell \\qc \\b0 B\\cell \\row\\pard \\par\r\n"
     "{\\*\\unknown keep me}\\madeup5 }\r\n";
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+const auto readAll = testsupport::readBytes;
+const auto writeAll = testsupport::writeBytes;
 
 } // namespace
 

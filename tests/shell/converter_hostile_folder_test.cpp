@@ -14,6 +14,7 @@
 #include "platform/files/ReadFile.h"
 #include "platform/forms/ErrorTrap.h"
 #include "shell/converter/ConversionTable.h"
+#include "support/files_Bytes.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -32,11 +33,7 @@ namespace {
 const QByteArray kTag = "Vericasta 3\t3.50\r\n";
 const QString kProject = QStringLiteral("Obra-ejemplo");
 
-QByteArray readPath(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+const auto readPath = testsupport::readBytes;
 
 class ConverterHostileFolderTest : public MenuTest {
 protected:
@@ -44,12 +41,7 @@ protected:
     {
         MenuTest::SetUp();
         converter_support::registerProgramWindows();
-        const QString from = language_support::sourceRoot() + QStringLiteral("/examples/") + kProject;
-        QDir(root).mkpath(kProject);
-        for (const QString& name : QDir(from).entryList(QDir::Files)) {
-            ASSERT_TRUE(QFile::copy(from + u'/' + name, folder() + u'/' + name));
-            before[name] = read(kProject + u'/' + name);
-        }
+        ASSERT_NO_FATAL_FAILURE(copyExample(before));
         // The converter's elements: every data file of a code it converts
         // one by one.
         for (const QString& name : before.keys())

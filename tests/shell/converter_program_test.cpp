@@ -41,16 +41,7 @@ protected:
         converter_support::registerProgramWindows();
     }
 
-    // A fresh copy of the example project in the working folder.
-    void copyExample()
-    {
-        const QString from = language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo");
-        QDir(root).mkpath(QStringLiteral("Obra-ejemplo"));
-        for (const QString& name : QDir(from).entryList(QDir::Files)) {
-            ASSERT_TRUE(QFile::copy(from + u'/' + name, root + QStringLiteral("/Obra-ejemplo/") + name));
-            before[name] = read(QStringLiteral("Obra-ejemplo/") + name);
-        }
-    }
+    void copyExample() { MenuTest::copyExample(before); }
 
     // A beam in the record layout of version 3, written by the beam window.
     QByteArray oldBeam(const QString& title, const QString& load)

@@ -28,12 +28,7 @@ protected:
     {
         MenuTest::SetUp();
         converter_support::registerProgramWindows();
-        const QString from = language_support::sourceRoot() + QStringLiteral("/examples/") + kProject;
-        QDir(root).mkpath(kProject);
-        for (const QString& name : QDir(from).entryList(QDir::Files)) {
-            ASSERT_TRUE(QFile::copy(from + u'/' + name, folder() + u'/' + name));
-            before[name] = read(kProject + u'/' + name);
-        }
+        ASSERT_NO_FATAL_FAILURE(copyExample(before));
     }
     QString folder() const { return QDir(root).filePath(kProject); }
 

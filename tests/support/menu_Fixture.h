@@ -16,9 +16,11 @@
 #include "platform/settings/Settings.h"
 #include "shell/menu/Menu.h"
 #include "support/forms_ScriptedResponder.h"
+#include "support/language_support.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -126,6 +128,17 @@ protected:
     {
         QFile f(QDir(root).filePath(relative));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // A fresh copy of the example project ("Obra-ejemplo") in the working
+    // folder; `before` is given what each of its files holds, by name.
+    void copyExample(QMap<QString, QByteArray>& before)
+    {
+        const QString from = language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo");
+        QDir(root).mkpath(QStringLiteral("Obra-ejemplo"));
+        for (const QString& name : QDir(from).entryList(QDir::Files)) {
+            ASSERT_TRUE(QFile::copy(from + u'/' + name, root + QStringLiteral("/Obra-ejemplo/") + name));
+            before[name] = read(QStringLiteral("Obra-ejemplo/") + name);
+        }
     }
     // Hidden items report themselves disabled; show them to see their enabling.
     static void showItems(std::initializer_list<platform::Menu*> items)
