@@ -30,6 +30,7 @@ const Limit kLimits[] = {
     {"MenuDispatch.EveryWindowOpensWhenTheBuildingListsNoStorey", 35},
     {"WindowFit.EveryWindowShowsItsCaptionsWholeItsBoxesUncoveredAndFitsTheScreen", 30},
     {"ListadoWindow.TenMegabytesInOneParagraphOrInTableRowsAreShownCutAndTheFileKept", 30},
+    {"ListadoWindow.ItsOwnListingBeyondTheReadLimitIsShownCutAndKept", 20},
     {"ConverterProgramTest.KilledRunsRunAgainEndAsOneRunWould", 25},
     {"StoreyGone.EveryWindowWithAStoreyTellsItShowsNothingHalfAndSavesNothing", 20},
     {"ConverterHostileFolderTest.ADiskThatFillsUpLeavesEveryFileOldOrNewAndNamesWhatWasNotWritten", 20},
