@@ -93,6 +93,18 @@ QString AbreviaRuta(const QString& path, std::int16_t greatest)
     return shortened;
 }
 
+QString LineasAcotadas(const QStringList& lineas, int maximas, const QString& otros, const QString& salto)
+{
+    const int total = int(lineas.size());
+    const int mostradas = total > maximas ? maximas - 1 : total;
+    QString texto;
+    for (int i = 0; i < mostradas; ++i)
+        texto += salto + lineas[i];
+    if (mostradas < total)
+        texto += salto + otros + u' ' + QString::number(total - mostradas);
+    return texto;
+}
+
 QString DirWindows() { return {}; }
 QString DirSistema() { return {}; }
 

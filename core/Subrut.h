@@ -5,6 +5,7 @@
 #include "platform/numbers/NumberText.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <utility>
 
@@ -67,6 +68,10 @@ QString NombreFinal(const QString& path);   // after the last "/" (likewise)
 // The path when it has at most `greatest` characters; otherwise its first
 // three characters, "..." and its tail from a "/".
 QString AbreviaRuta(const QString& path, std::int16_t greatest);
+// Each line after `salto`: all of them when there are at most `maximas`;
+// otherwise the first maximas - 1, then `otros`, a blank and how many were
+// left out (a long list in a message box).
+QString LineasAcotadas(const QStringList& lineas, int maximas, const QString& otros, const QString& salto);
 
 // There is no Windows or system directory on this platform: both give "".
 QString DirWindows();

@@ -5,9 +5,7 @@
 #include "core/RunState.h"
 #include "core/WindowHelpers.h"
 #include "core/WorkingFolder.h"
-#include "core/Messages.h"
 #include "core/elementfiles/ElementFiles.h"
-#include "core/elementfiles/ElementMessages.h"
 #include "core/units/LoadBoxes.h"
 #include "core/units/Units.h"
 #include "core/warnings/CalcEntries.h"
@@ -370,9 +368,8 @@ void ElementForm::CmdCalcular_Click()
         // A title that names no file, and text the files cannot hold, are
         // told before anything runs or is written (the listing included).
         [this] {
-            const QString title = txtTitulo->text();
-            if (!core::TituloGrabable(title))
-                lastFailure_ = core::Grabacion{false, title, core::Msg(core::MsgTituloNoValido), true};
+            if (std::optional<core::Grabacion> rechazo = core::TituloRechazado(txtTitulo->text()))
+                lastFailure_ = *rechazo;
             else if (!core::TextosGrabables(*this))
                 refuseSave();
         },

@@ -110,14 +110,21 @@ bool TextosGrabables(platform::Form& form)
     return false;
 }
 
+std::optional<Grabacion> TituloRechazado(const QString& title)
+{
+    if (TituloGrabable(title))
+        return std::nullopt;
+    return Grabacion{false, title, Msg(MsgTituloNoValido), true};
+}
+
 QString RutaDatos(platform::Form& form, const QString& title) { return ruta(form, title, QStringLiteral(".~")); }
 QString RutaListado(platform::Form& form, const QString& title) { return ruta(form, title, QStringLiteral(".l")); }
 
 Grabacion GuardaElemento(platform::Form& form)
 {
     const QString title = form.control(QStringLiteral("txtTitulo")).get(QStringLiteral("Text"));
-    if (!TituloGrabable(title))
-        return {false, title, Msg(MsgTituloNoValido), true};
+    if (std::optional<Grabacion> rechazo = TituloRechazado(title))
+        return *rechazo;
     if (const QString malos = CaracteresNoGrabables(form); !malos.isEmpty())
         return {false, title, AvisoCaracteres(malos), false, true};
     const QString path = RutaDatos(form, title);

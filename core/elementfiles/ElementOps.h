@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 class Form;
@@ -49,6 +50,9 @@ struct Grabacion {
     // Whether a save failed for a reason that can be told.
     bool fallida() const { return !hecha && (porTitulo || porTexto || !fichero.isEmpty()); }
 };
+// The refusal of a title that names no file (the title rule's message);
+// nothing when it names one.
+std::optional<Grabacion> TituloRechazado(const QString& title);
 
 // The characters of the window's stored texts (the title aside: it has its
 // own rule) that its Windows-1252 files cannot hold, each once ("" when

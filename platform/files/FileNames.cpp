@@ -24,8 +24,7 @@ struct FolderIndex::Data {
 namespace {
 
 qint64 listings = 0;
-FolderIndex* activeIndex = nullptr;
-FolderIndex::Data* activeData = nullptr;
+FolderIndex::Data* activeData = nullptr;   // of the innermost index alive
 
 QString absoluteFolder(const QString& folder)
 {
@@ -79,20 +78,18 @@ QString matchInFolder(const QString& folder, const QString& name)
 
 } // namespace
 
-FolderIndex::FolderIndex(const QString& folder) : data_(new Data), outer_(activeIndex)
+FolderIndex::FolderIndex(const QString& folder) : data_(new Data), outer_(activeData)
 {
     const QString real = resolvePath(folder);
     data_->folder = absoluteFolder(real);
     for (const QString& name : allEntries(real))   // in code order
         data_->byFolded[folded(name)] << name;
-    activeIndex = this;
     activeData = data_;
 }
 
 FolderIndex::~FolderIndex()
 {
-    activeIndex = outer_;
-    activeData = outer_ ? outer_->data_ : nullptr;
+    activeData = outer_;
     delete data_;
 }
 

@@ -52,7 +52,7 @@ public:
 
 private:
     Data* data_;
-    FolderIndex* outer_;
+    Data* outer_;   // of the index this one was made inside
 };
 
 // How many times the program has listed a folder to match or list names

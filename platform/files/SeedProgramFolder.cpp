@@ -48,7 +48,7 @@ void copyMissing(const QString& from, const QString& to)
 void bringTablesUpToDate(const QString& data, const QString& folder)
 {
     for (const ShippedFileInfo& f : shippedFiles()) {
-        if (!f.table)
+        if (!f.table())
             continue;
         const std::optional<QByteArray> installed = contents(joinPath(data, f.path));
         const QString target = resolvePath(joinPath(folder, f.path));
@@ -68,7 +68,7 @@ void removeStaleCopies(const QString& folder)
     if (!folderExists(old))
         return;
     for (const ShippedFileInfo& f : shippedFiles()) {
-        if (!f.table)
+        if (!f.table())
             continue;
         const QString copy = resolvePath(joinPath(old, f.path));
         if (!fileExists(copy))

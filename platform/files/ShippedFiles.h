@@ -36,7 +36,11 @@ QString languagePacksFolder();
 struct ShippedFileInfo {
     ShippedFile file;
     QString path;   // relative: in the installed "data" folder and in the program folder
-    bool table;     // replaced by the current version when it holds an earlier one
+    // The SHA-256 of every version shipped, for the program's own files
+    // (the tables); none for the catalogues, which are the user's.
+    std::vector<const char*> versions;
+    // Replaced by the current version when it holds an earlier one.
+    bool table() const { return !versions.empty(); }
 };
 const std::vector<ShippedFileInfo>& shippedFiles();
 

@@ -29,15 +29,15 @@ bool cutLongParagraphs(QTextDocument& doc)
     bool cut = false;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const int length = b.length() - 1;   // less the paragraph end
-        if (length <= RichTextEdit::MaxShownParagraph)
+        if (length <= MaxShownParagraph)
             continue;
         QTextCursor c(b);
-        c.setPosition(b.position() + RichTextEdit::MaxShownParagraph);
+        c.setPosition(b.position() + MaxShownParagraph);
         c.setPosition(b.position() + length, QTextCursor::KeepAnchor);
         c.removeSelectedText();
         QTextCharFormat notice = c.charFormat();
         notice.setFontItalic(true);
-        c.insertText(RichTextEdit::cutNotice(), notice);
+        c.insertText(cutNotice(), notice);
         cut = true;
     }
     return cut;

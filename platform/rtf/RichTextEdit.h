@@ -23,9 +23,6 @@ namespace platform {
 class RichTextEdit : public QTextEdit {
     Q_OBJECT
 public:
-    static constexpr int MaxShownParagraph = platform::MaxShownParagraph;
-    static QString cutNotice() { return platform::cutNotice(); }
-
     explicit RichTextEdit(QWidget* parent = nullptr);
 
     // Loads a file (name matched without regard to case): RTF when it looks

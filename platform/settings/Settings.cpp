@@ -1,5 +1,8 @@
 #include "platform/settings/Settings.h"
 
+#include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -73,7 +76,7 @@ bool usable()
         return true;   // no file yet: the defaults
     QString reason;
     if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        reason = S_ISDIR(st.st_mode) ? SettingsNotice::folderReason() : SettingsNotice::notAFileReason();
+        reason = S_ISDIR(st.st_mode) ? isAFolder() : notARegularFile();
     else if (st.st_size > MaxSettingsBytes)
         reason = SettingsNotice::tooLargeReason();
     else
@@ -90,8 +93,6 @@ bool usable()
 
 } // namespace
 
-QString SettingsNotice::folderReason() { return QStringLiteral("es una carpeta, no un archivo"); }
-QString SettingsNotice::notAFileReason() { return QStringLiteral("no es un archivo normal"); }
 QString SettingsNotice::tooLargeReason() { return QStringLiteral("pasa de 1 MB"); }
 
 QString readSetting(const SettingKey& key)

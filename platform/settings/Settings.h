@@ -64,8 +64,8 @@ struct SettingsNotice {
     QString reason;
     QString aside;
 
-    static QString folderReason();
-    static QString notAFileReason();
+    // A folder or something else that is not a regular file takes the
+    // reasons of the file readers (isAFolder(), notARegularFile()).
     static QString tooLargeReason();
     static QString writeReason();
 };

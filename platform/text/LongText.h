@@ -25,7 +25,6 @@ QString cutNotice();
 // (as the text layout finds them) is longer than MaxUnbrokenRun.
 bool hasLongUnbrokenRun(QStringView text);
 
-
 // Plain text (lines separated by "\n") with every line longer than
 // MaxShownParagraph cut there and ended by cutNotice(); `cut` tells whether
 // one was.

@@ -2,6 +2,7 @@
 
 #include "core/ElementTable.h"
 #include "core/Messages.h"
+#include "core/Subrut.h"
 #include "core/elementfiles/ElementMessages.h"
 #include "core/elementfiles/ElementOps.h"
 #include "platform/RunError.h"
@@ -324,15 +325,11 @@ QString CompletionMessage(const ConversionResult& result)
     const auto list = [&text](int header, const std::vector<NotConverted>& files) {
         if (files.empty())
             return;
-        text += QStringLiteral("\r\n\r\n") + core::Msg(header);
-        const int total = int(files.size());
-        const int shown = total > LineasMaximas ? LineasMaximas - 1 : total;
-        for (int i = 0; i < shown; ++i) {
-            const NotConverted& n = files[size_t(i)];
-            text += QStringLiteral("\r\n") + n.file + u' ' + n.reason;
-        }
-        if (shown < total)
-            text += QStringLiteral("\r\n") + core::Msg(MsgYOtros) + u' ' + QString::number(total - shown);
+        QStringList lines;
+        for (const NotConverted& n : files)
+            lines << n.file + u' ' + n.reason;
+        text += QStringLiteral("\r\n\r\n") + core::Msg(header)
+                + core::LineasAcotadas(lines, LineasMaximas, core::Msg(MsgYOtros), QStringLiteral("\r\n"));
     };
     list(MsgNoConvertidos, result.notConverted);
     list(MsgNoEscritos, result.notWritten);

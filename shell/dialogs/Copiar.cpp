@@ -2,6 +2,7 @@
 #include "shell/dialogs/DialogButtons.h"
 
 #include "core/Messages.h"
+#include "core/Subrut.h"
 #include "core/language/TraduceForm.h"
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
@@ -23,13 +24,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
-#include <algorithm>
 #include <cerrno>
 #include <optional>
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace shell {
 
@@ -114,14 +112,11 @@ std::optional<QByteArray> LeeDeLaObra(int carpeta, const QString& nombre, const 
 
 QString TextoOmitidos(const std::vector<Omitido>& omitidos)
 {
-    QString texto = core::Msg(MsgCopiaSinArchivos);
-    const int total = int(omitidos.size());
-    const int nombrados = total > OmitidosMostrados ? OmitidosMostrados - 1 : total;
-    for (int i = 0; i < nombrados; ++i)
-        texto += u'\r' + omitidos[size_t(i)].nombre + QStringLiteral(" (") + omitidos[size_t(i)].motivo + u')';
-    if (nombrados < total)
-        texto += u'\r' + core::Msg(MsgOtrosSinCopiar) + u' ' + QString::number(total - nombrados);
-    return texto;
+    QStringList lineas;
+    for (const Omitido& o : omitidos)
+        lineas << o.nombre + QStringLiteral(" (") + o.motivo + u')';
+    return core::Msg(MsgCopiaSinArchivos)
+           + core::LineasAcotadas(lineas, OmitidosMostrados, core::Msg(MsgOtrosSinCopiar), QStringLiteral("\r"));
 }
 
 } // namespace

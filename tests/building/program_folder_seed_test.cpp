@@ -69,7 +69,7 @@ TEST(ShippedFiles, EveryShippedTableIsAListedVersion)
     for (const platform::ShippedFileInfo& f : platform::shippedFiles()) {
         const QByteArray bytes = shipped(f.path);
         ASSERT_FALSE(bytes.isEmpty()) << f.path.toStdString();
-        if (f.table) {
+        if (f.table()) {
             EXPECT_TRUE(platform::isShippedVersion(f.file, bytes)) << f.path.toStdString();
         }
     }

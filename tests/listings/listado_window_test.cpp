@@ -445,8 +445,8 @@ TEST_F(ListadoWindow, TenMegabytesInOneParagraphOrInTableRowsAreShownCutAndTheFi
             SCOPED_TRACE(what);
             const QString text = w.Texto->text();
             EXPECT_TRUE(text.startsWith(QStringLiteral("Principio aaaa")));
-            EXPECT_TRUE(text.endsWith(platform::RichTextEdit::cutNotice()));
-            EXPECT_LT(text.size(), 2 * platform::RichTextEdit::MaxShownParagraph);
+            EXPECT_TRUE(text.endsWith(platform::cutNotice()));
+            EXPECT_LT(text.size(), 2 * platform::MaxShownParagraph);
             EXPECT_TRUE(w.Texto->edit()->isReadOnly());
             EXPECT_TRUE(w.Texto->textRtf() == huge);
             w.window()->grab();
@@ -465,7 +465,7 @@ TEST_F(ListadoWindow, TenMegabytesInOneParagraphOrInTableRowsAreShownCutAndTheFi
         w.Lista->setListIndex(indexOf(*w.Lista, QStringLiteral("ZA: Z-1")));
         EXPECT_TRUE(w.Texto->edit()->shownCut());
         EXPECT_TRUE(w.Texto->edit()->isReadOnly());
-        EXPECT_TRUE(w.Texto->text().endsWith(platform::RichTextEdit::cutNotice().trimmed()));
+        EXPECT_TRUE(w.Texto->text().endsWith(platform::cutNotice().trimmed()));
         EXPECT_FALSE(w.Texto->text().contains(QStringLiteral("Fin")));
         EXPECT_TRUE(w.Texto->textRtf() == rows);
         w.window()->grab();

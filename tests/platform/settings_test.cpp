@@ -1,3 +1,5 @@
+#include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 #include "platform/settings/Settings.h"
 
 #include <QDir>
@@ -114,14 +116,14 @@ TEST_F(SettingsTest, ASettingsFileThatIsNoneIsSetAsideAndTheDefaultsHold)
         int kind;   // what is set aside
     } cases[] = {
         {"FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0); },
-         SettingsNotice::notAFileReason(), S_IFIFO},
-        {"folder", [&] { ASSERT_TRUE(QDir().mkpath(path)); }, SettingsNotice::folderReason(), S_IFDIR},
+         platform::notARegularFile(), S_IFIFO},
+        {"folder", [&] { ASSERT_TRUE(QDir().mkpath(path)); }, platform::isAFolder(), S_IFDIR},
         {"link to a FIFO",
          [&] {
              ASSERT_EQ(::mkfifo(QFile::encodeName(path + ".fifo").constData(), 0644), 0);
              ASSERT_TRUE(QFile::link(path + ".fifo", path));
          },
-         SettingsNotice::notAFileReason(), S_IFLNK},
+         platform::notARegularFile(), S_IFLNK},
         {"huge file",
          [&] {
              QFile f(path);

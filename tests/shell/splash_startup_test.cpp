@@ -9,6 +9,7 @@
 #include "core/rtf/MRtf.h"
 #include "core/units/Units.h"
 #include "platform/RunError.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/forms/Forms.h"
 #include "platform/settings/Settings.h"
 #include "platform/system/Desktop.h"
@@ -281,7 +282,7 @@ TEST_F(Startup, ASettingsFileThatIsNoneIsSetAsideWithAMessageAndTheProgramStarts
         const QStringList lines = shown.split(QStringLiteral("\r\n"));
         ASSERT_EQ(lines.size(), 7) << shown.toStdString();
         EXPECT_EQ(lines[0], core::Msg(shell::MsgConfiguracionNoLeida));
-        EXPECT_EQ(lines[1], path + QStringLiteral(" (") + platform::SettingsNotice::notAFileReason() + u')');
+        EXPECT_EQ(lines[1], path + QStringLiteral(" (") + platform::notARegularFile() + u')');
         EXPECT_EQ(lines[3], core::Msg(shell::MsgConfiguracionApartada));
         EXPECT_TRUE(lines[4].startsWith(path + QStringLiteral(".apartado-")));
         EXPECT_EQ(lines[6], core::Msg(shell::MsgConfiguracionInicial));
