@@ -10,6 +10,7 @@
 #include "building/actions/frmNCSE02.h"
 #include "platform/rtf/RichTextEdit.h"
 #include "support/forms_ScriptedResponder.h"
+#include "support/run_Scratch.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
@@ -93,6 +94,7 @@ TEST_F(Pickers, MunicipalityListIsWholeAndAClickOnALineGivesItsValues)
     clickLine(*p.RichTextBox1, QStringLiteral("Escúzar \t"));
     EXPECT_EQ(p.Lbabg->caption(), "0,25");
     EXPECT_EQ(p.RichTextBox1->edit()->textCursor().selectedText(), "Escúzar \t0,25\t1,0");
+    p.window()->grab().save(testsupport::lookFile(QStringLiteral("frmNCSE02-primer-arranque.png")));
     p.Acepta_Click();
     EXPECT_FLOAT_EQ(building::Acciones.AbG, 0.25f);
     EXPECT_FLOAT_EQ(building::Acciones.CoefContribK, 1.0f);
@@ -110,6 +112,7 @@ TEST_F(Pickers, SnowWindowTakesTheClickedCapitalsAltitudeAndTheZoneUnderTheMouse
     QTest::mousePress(p.MapaNieve->widget(), Qt::LeftButton, {}, six);
     EXPECT_EQ(p.LbZonaNieve->caption(), " 6");
     EXPECT_EQ(p.cmbZonNie->listIndex(), 5);
+    p.window()->grab().save(testsupport::lookFile(QStringLiteral("frmECGn-primer-arranque.png")));
     QTest::mousePress(p.MapaNieve->widget(), Qt::RightButton, {}, QPoint(0, 0));   // the sea
     EXPECT_EQ(p.LbZonaNieve->caption(), "");
 }
@@ -123,6 +126,7 @@ TEST_F(Pickers, WindMapGivesTheZoneUnderTheMouse)
         QTest::mousePress(p.MapaViento->widget(), Qt::LeftButton, {}, at);
         EXPECT_EQ(p.cmbZonEol->listIndex(), zone);
     }
+    p.window()->grab().save(testsupport::lookFile(QStringLiteral("frmECV-primer-arranque.png")));
 }
 
 } // namespace
