@@ -45,6 +45,9 @@ targets=(
 
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
+# Qt makes a runtime folder in the temporary folder when none is set; the
+# targets get one here, so that the stage leaves nothing behind.
+mkdir -m 700 "$logs/runtime"
 
 run() {
     local target="$1" time="$2" work n=0 extra=()
@@ -59,7 +62,7 @@ run() {
         done < <(find "$seed" -type f -print0)
     done
     [ -f "fuzz/${target%_fuzzer}.dict" ] && extra=(-dict="fuzz/${target%_fuzzer}.dict")
-    FUZZ_SEED_DIR="$work" QT_QPA_PLATFORM=offscreen "$build/fuzz/$target" -max_total_time="$time" \
+    FUZZ_SEED_DIR="$work" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$logs/runtime" "$build/fuzz/$target" -max_total_time="$time" \
         -rss_limit_mb=2048 -timeout=10 -detect_leaks=1 -artifact_prefix="$build/fuzz/$target-" \
         "${extra[@]}" "$work" >"$logs/$target.log" 2>&1
 }
