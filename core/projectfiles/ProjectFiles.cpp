@@ -239,8 +239,7 @@ void LeeGrabaObra(QString& fichero, QString& modo, QString& texto)
     try {
         const QString real = platform::resolvePath(path);
         if (modo == QLatin1String("L") && platform::folderExists(real))
-            throw platform::RunError(75, platform::errorDescription(75) + QStringLiteral(": ") + platform::isAFolder(),
-                                     real);
+            platform::refuseFile(real, platform::isAFolder());
         if (descr && modo == QLatin1String("L")) {
             const QByteArray bytes = platform::readFileBytes(real);
             platform::checkLineLengths(bytes, real);

@@ -14,12 +14,13 @@
 #include <unistd.h>
 
 namespace platform {
-namespace {
 
-[[noreturn]] void refuse(const QString& source, const QString& why)
+void refuseFile(const QString& source, const QString& why)
 {
     throw RunError(75, errorDescription(75) + QStringLiteral(": ") + why, source);
 }
+
+namespace {
 
 // Reads what `fd` holds, up to `limit` bytes: a larger file is cut, or
 // when `whole` read as nothing with fileTooLarge() as `why`. A folder, or
@@ -80,7 +81,7 @@ QByteArray readChecked(const QString& path, qint64 limit, bool whole)
         // A socket cannot be opened at all; say what it is.
         const QString why = unreadableReason(source);
         if (!why.isEmpty())
-            refuse(source, why);
+            refuseFile(source, why);
         throw RunError(75, {}, source);
     }
     QString why;
@@ -88,7 +89,7 @@ QByteArray readChecked(const QString& path, qint64 limit, bool whole)
     if (!bytes && why == isAFolder())
         throw RunError(53, {}, source);
     if (!bytes)
-        refuse(source, why);
+        refuseFile(source, why);
     return *std::move(bytes);
 }
 

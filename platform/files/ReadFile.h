@@ -38,7 +38,10 @@ QString unreadableReason(const QString& path);
 // socket or a device), any case: a file the program should read or name.
 bool entryExists(const QString& path);
 
-// The reasons, as they follow an error description ("...: pasa de 10 MB").
+// Refuses the file `source` for the reason `why`: RunError 75 whose
+// description is followed by the reason ("...: pasa de 10 MB").
+[[noreturn]] void refuseFile(const QString& source, const QString& why);
+// The reasons, as they follow an error description.
 QString fileTooLarge();
 QString isAFolder();
 

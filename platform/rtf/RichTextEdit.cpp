@@ -1,6 +1,5 @@
 #include "platform/rtf/RichTextEdit.h"
 
-#include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/ReadFile.h"
 
@@ -134,7 +133,7 @@ void RichTextEdit::saveFile(const QString& path) const
 {
     // Only the beginning of a file is held: saving it would cut the file.
     if (partial_)
-        throw RunError(75, errorDescription(75) + QStringLiteral(": ") + fileTooLarge(), path);
+        refuseFile(path, fileTooLarge());
     writeFileAtomically(path, textRtf());
 }
 

@@ -1,6 +1,5 @@
 #include "platform/text/TextFile.h"
 
-#include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/ReadFile.h"
@@ -45,7 +44,7 @@ void checkLineLengths(QByteArrayView bytes, const QString& source)
         if (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r')
             continue;
         if (i - start > MaxLineChars)
-            throw RunError(75, errorDescription(75) + QStringLiteral(": ") + lineTooLong(), source);
+            refuseFile(source, lineTooLong());
         start = i + 1;
     }
 }
