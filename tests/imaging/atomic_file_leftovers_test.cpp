@@ -60,6 +60,13 @@ int linkThenStop(int a, const char* from, int b, const char* to, int flags)
 int renameThenStop(const char* from, const char* to) { return stopAfter(Call::Rename, ::rename(from, to)); }
 int lockThenStop(int fd, int operation) { return stopAfter(Call::Lock, ::flock(fd, operation)); }
 
+// Said of a file, short: a failure shows no 40,000 letters.
+std::string whatIsIn(const std::string& path)
+{
+    const std::string bytes = readAll(path);
+    return bytes == kOld ? "the old file" : bytes == kNew ? "the new file" : std::to_string(bytes.size()) + " other bytes";
+}
+
 enum class Kind { Replace, New, OnlyNew };   // commit over kOld, commit, commitNew
 
 // Writes kNew in pieces, killing itself where told; ends normally only when
@@ -140,7 +147,7 @@ TEST(SafeWriteLeftovers, AWriterKilledAtAnyMomentLeavesOldOrNewFilesAndTheCleanU
         EXPECT_EQ(imaging::io::removeLeftovers(folder), c.temporaries);
         EXPECT_EQ(entries(dir.path()), c.left == Absent ? QStringList{} : QStringList{"Viga.~HJ"});
         if (c.left != Absent) {
-            EXPECT_EQ(readAll(path), c.left == Old ? kOld : kNew);
+            EXPECT_EQ(whatIsIn(path), c.left == Old ? "the old file" : "the new file");
         }
     }
 }
