@@ -115,31 +115,47 @@ AtomicFile::Failure folderFailure(int error)
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// Removes `name` from the folder when it is a temporary file this user's
-// writes left: a regular file (never followed through a link) of this
-// user (the superuser's take the owner of the file they replace) that no
-// write holds locked.
+// Whose leftovers the clean-up takes: an ordinary user only their own. The
+// superuser, whom the permissions do not stop, takes only those owned by
+// the owner of the file they would have replaced (with none there, by the
+// folder's owner): what a write of someone else left is theirs.
+bool mayTake(int folder, const char* name, const struct stat& seen)
+{
+    const uid_t me = ::geteuid();
+    if (me != 0)
+        return seen.st_uid == me;
+    const std::string_view leftover = name;
+    const std::string target(leftover.substr(0, leftover.size() - kSuffixSize));
+    struct stat beside {};
+    if (::fstatat(folder, target.c_str(), &beside, AT_SYMLINK_NOFOLLOW) != 0
+        && (errno != ENOENT || ::fstat(folder, &beside) != 0))
+        return false;
+    return seen.st_uid == beside.st_uid;
+}
+
+// Removes `name` from the folder when it is a temporary file left by a
+// write whose program ended: a regular file (never followed through a
+// link) this user may take whose lock the clean-up got. Whatever keeps the
+// lock from being taken keeps the file: a write under way holds it, and
+// where locks cannot be had (some network file systems lock only files open
+// for writing) nothing tells a live write from a dead one.
 bool removeIfLeftover(int folder, const char* name)
 {
     struct stat seen {};
-    if (::fstatat(folder, name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode))
-        return false;
-    const uid_t me = ::geteuid();
-    if (seen.st_uid != me && me != 0)
+    if (::fstatat(folder, name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode) || !mayTake(folder, name, seen))
         return false;
     const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = ::openat(folder, name, O_RDONLY | flags);
-    if (fd < 0 && errno == EACCES)
-        fd = ::openat(folder, name, O_WRONLY | flags);
+    int fd = ::openat(folder, name, O_WRONLY | flags);
+    if (fd < 0 && (errno == EACCES || errno == EPERM))
+        fd = ::openat(folder, name, O_RDONLY | flags);
     if (fd < 0)
         return false;
     struct stat opened {};
-    bool ours = ::fstat(fd, &opened) == 0 && sameFile(seen, opened);
-    if (ours && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        ours = false;   // a write under way
+    bool take = ::fstat(fd, &opened) == 0 && sameFile(seen, opened)
+                && systemCalls().flock(fd, LOCK_EX | LOCK_NB) == 0;
     struct stat now {};
-    ours = ours && ::fstatat(folder, name, &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(seen, now);
-    const bool removed = ours && ::unlinkat(folder, name, 0) == 0;
+    take = take && ::fstatat(folder, name, &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(seen, now);
+    const bool removed = take && ::unlinkat(folder, name, 0) == 0;
     ::close(fd);
     return removed;
 }
@@ -209,7 +225,7 @@ int removeLeftovers(const std::string& folder)
     return removed;
 }
 
-SystemCalls realSystemCalls() { return {openFile, ::write, ::fdatasync, ::close, ::linkat, ::rename}; }
+SystemCalls realSystemCalls() { return {openFile, ::write, ::fdatasync, ::close, ::linkat, ::rename, ::flock}; }
 
 SystemCalls& systemCalls()
 {
@@ -278,15 +294,37 @@ bool AtomicFile::checkTarget(const char* step, bool replacing)
     return true;
 }
 
+// Keeps `fd` as the file written to, and a second descriptor of it that
+// holds its lock until the end: the lock tells the clean-up of another
+// program that the file is in use. Whether the lock was had: where no locks
+// can be had the write goes on (the clean-up there takes nothing), but one
+// someone else holds is not.
+bool AtomicFile::hold(int fd, bool& locked)
+{
+    fd_ = fd;
+    holder_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (holder_ < 0)
+        return fail(Failure::System, "create", errno);
+    locked = systemCalls().flock(holder_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    return true;
+}
+
+// Whether `name` still stands for the file held.
+bool AtomicFile::isNamed(const std::string& name) const
+{
+    struct stat held {}, there {};
+    return ::fstat(holder_, &held) == 0 && held.st_nlink > 0 && ::lstat(name.c_str(), &there) == 0 && sameFile(held, there);
+}
+
 bool AtomicFile::openTemporary()
 {
     const SystemCalls& sys = systemCalls();
+    bool locked = false;
     if (canLinkUnnamed()) {
+        // Locked before it has any name.
         const int fd = sys.open(folderOf(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            fd_ = fd;
-            return true;
-        }
+        if (fd >= 0)
+            return hold(fd, locked);
         // A file system without unnamed files takes a named one.
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return fail(folderFailure(errno), "create", errno);
@@ -294,13 +332,24 @@ bool AtomicFile::openTemporary()
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = temporaryNameFor(target_);
         const int fd = sys.open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            fd_ = fd;
-            temp_ = candidate;
-            return true;
+        if (fd < 0) {
+            if (errno != EEXIST)
+                return fail(folderFailure(errno), "create", errno);
+            continue;
         }
-        if (errno != EEXIST)
-            return fail(folderFailure(errno), "create", errno);
+        temp_ = candidate;
+        if (!hold(fd, locked))
+            return false;
+        // The name came before the lock, and a clean-up that ran in between
+        // may have taken the file (or holds it now, about to). Once locked
+        // and still under its name, it is this write's to the end; else it
+        // is let go and another one made.
+        const bool stillNamed = isNamed(candidate);
+        if (locked && stillNamed)
+            return true;
+        if (!stillNamed)
+            temp_.clear();   // no longer this write's to remove
+        discard();
     }
     return fail(Failure::System, "create", EEXIST);
 }
@@ -331,12 +380,6 @@ bool AtomicFile::create()
     if (!checkTarget("create", false) || !openTemporary())
         return false;
     finished_ = false;
-    holder_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
-    if (holder_ < 0)
-        return fail(Failure::System, "create", errno);
-    // Tells the clean-up of another program that this file is in use; a
-    // file system without locks only loses that.
-    ::flock(holder_, LOCK_EX | LOCK_NB);
     if (keep_ && !adopt(fd_))
         return fail(Failure::System, "create", errno);
     return true;

@@ -12,7 +12,11 @@
 // given a name only for the moment between being linked in and the rename;
 // names of that kind, and of the whole write where unnamed files are not
 // available, are the routine's own (isTemporaryName), and removeLeftovers()
-// takes away those a killed program left.
+// takes away those a killed program left. A write locks its temporary file
+// before it writes a byte, and the clean-up takes only a file whose lock it
+// gets: an unnamed file is locked before it has a name; a named one has its
+// name a moment before its lock, so once locked it is looked for under its
+// name again, and made anew when a clean-up took it meanwhile.
 //
 // Only a regular file the user may write is ever replaced: a symbolic link,
 // a folder, or a FIFO, socket or device in the target's place is refused
@@ -61,14 +65,18 @@ bool isTemporaryName(const std::string& fileName);
 std::string temporaryNameFor(const std::string& target);
 
 // Removes from `folder` the temporary files of writes whose program ended
-// before finishing them: regular files with a temporary name, owned by this
-// user, that no write under way holds (each write locks its temporary file).
-// Anything else is left alone. Returns how many were removed.
+// before finishing them: regular files with a temporary name whose lock the
+// clean-up takes (each write locks its temporary file before using it, so
+// one under way is never taken), owned by this user or, for the superuser,
+// by the owner of the file they would have replaced (with none there, of
+// the folder). A file whose lock cannot be taken, for whatever reason, is
+// kept; anything else is left alone. Returns how many were removed.
 int removeLeftovers(const std::string& folder);
 
-// The system calls the routine makes, in one table so that a test can make
-// one of them fail as only a sick disk would (a failing sync or close, a full
-// disk, a spent quota). The program never changes it.
+// The system calls the routine and its clean-up make, in one table so that
+// a test can make one of them fail as only a sick disk would (a failing sync
+// or close, a full disk, a spent quota, a file system without locks), or
+// stop a writer at one of its steps. The program never changes it.
 struct SystemCalls {
     int (*open)(const char* path, int flags, mode_t mode);
     ssize_t (*write)(int fd, const void* data, std::size_t size);
@@ -76,6 +84,7 @@ struct SystemCalls {
     int (*close)(int fd);
     int (*linkat)(int fromFolder, const char* from, int toFolder, const char* to, int flags);
     int (*rename)(const char* from, const char* to);
+    int (*flock)(int fd, int operation);
 };
 SystemCalls& systemCalls();
 // The table as the program uses it.
@@ -148,6 +157,8 @@ private:
     bool fail(Failure failure, const char* step, int error = 0);
     bool checkTarget(const char* step, bool replacing);
     bool openTemporary();
+    bool hold(int fd, bool& locked);
+    bool isNamed(const std::string& name) const;
     bool adopt(int fd);
     bool nameUnnamed();
     void syncFolder() const;

@@ -2,6 +2,7 @@
 
 #include "platform/RunError.h"
 #include "platform/files/FileNames.h"
+#include "platform/files/ReadFile.h"
 
 #include "imaging/io/AtomicFile.h"
 
@@ -61,19 +62,19 @@ RunError writeError(const imaging::io::AtomicFile& file, const QString& target)
     using Failure = imaging::io::AtomicFile::Failure;
     switch (file.failure()) {
     case Failure::SymbolicLink:
-        return writeError(75, target, QStringLiteral("es un enlace simbólico y no se escribe a través de él"));
+        return refusal(target, QStringLiteral("es un enlace simbólico y no se escribe a través de él"));
     case Failure::Directory:
-        return writeError(75, target, QStringLiteral("en su lugar hay una carpeta"));
+        return refusal(target, QStringLiteral("en su lugar hay una carpeta"));
     case Failure::NotRegular:
-        return writeError(75, target, notARegularFile());
+        return refusal(target, notARegularFile());
     case Failure::NoFolder:
         return writeError(76, target);
     case Failure::Exists:
         return writeError(58, target);
     case Failure::ReadOnly:
-        return writeError(75, target, QStringLiteral("el archivo es de solo lectura"));
+        return refusal(target, QStringLiteral("el archivo es de solo lectura"));
     case Failure::NotPermitted:
-        return writeError(75, target, QStringLiteral("no tiene permiso para escribir en el archivo"));
+        return refusal(target, QStringLiteral("no tiene permiso para escribir en el archivo"));
     case Failure::None:
     case Failure::System:
         break;
@@ -84,12 +85,12 @@ RunError writeError(const imaging::io::AtomicFile& file, const QString& target)
     case EDQUOT:
         return writeError(61, target, QStringLiteral("se ha agotado la cuota de disco"));
     case EFBIG:
-        return writeError(75, target, QStringLiteral("el archivo supera el tamaño máximo permitido"));
+        return refusal(target, QStringLiteral("el archivo supera el tamaño máximo permitido"));
     case EACCES:
     case EPERM:
         return writeError(70, target);
     case EROFS:
-        return writeError(75, target, QStringLiteral("el disco es de solo lectura"));
+        return refusal(target, QStringLiteral("el disco es de solo lectura"));
     case EIO:
         return writeError(57, target);
     case ENAMETOOLONG:
@@ -98,7 +99,7 @@ RunError writeError(const imaging::io::AtomicFile& file, const QString& target)
     case ENOTDIR:
         return writeError(76, target);
     default:
-        return writeError(75, target, QString::fromLocal8Bit(std::strerror(file.errorNumber())));
+        return refusal(target, QString::fromLocal8Bit(std::strerror(file.errorNumber())));
     }
 }
 
@@ -138,7 +139,7 @@ void copyFileAtomically(const QString& from, const QString& to)
     if (!QFileInfo::exists(source) && !QFileInfo(source).isSymLink())
         throw RunError(53, {}, source);
     if (!isRegularFileOrAbsent(source) || !QFileInfo(source).isFile())
-        throw writeError(75, source, notARegularFile());
+        refuseFile(source, notARegularFile());
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly))
         throw RunError(75, {}, source);

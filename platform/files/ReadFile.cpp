@@ -15,10 +15,12 @@
 
 namespace platform {
 
-void refuseFile(const QString& source, const QString& why)
+RunError refusal(const QString& source, const QString& why)
 {
-    throw RunError(75, errorDescription(75) + QStringLiteral(": ") + why, source);
+    return RunError(75, errorDescription(75) + QStringLiteral(": ") + why, source);
 }
+
+void refuseFile(const QString& source, const QString& why) { throw refusal(source, why); }
 
 namespace {
 

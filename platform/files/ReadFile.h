@@ -5,6 +5,8 @@
 // file, and read only up to a size no real project reaches; anything else
 // raises platform::RunError whose source is the file and whose description
 // says why. Names are matched without regard to case.
+#include "platform/RunError.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -38,8 +40,10 @@ QString unreadableReason(const QString& path);
 // socket or a device), any case: a file the program should read or name.
 bool entryExists(const QString& path);
 
-// Refuses the file `source` for the reason `why`: RunError 75 whose
-// description is followed by the reason ("...: pasa de 10 MB").
+// The error refusing the file `source` for the reason `why`, read or
+// written: RunError 75 whose description is followed by the reason
+// ("...: pasa de 10 MB"). refuseFile throws it.
+RunError refusal(const QString& source, const QString& why);
 [[noreturn]] void refuseFile(const QString& source, const QString& why);
 // The reasons, as they follow an error description.
 QString fileTooLarge();

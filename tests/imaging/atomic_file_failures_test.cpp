@@ -181,3 +181,109 @@ TEST(SafeWriteFailures, TheTargetIsLookedAtAgainBeforeTheRename)
         EXPECT_EQ(entries(dir.path()), QStringList{"Viga.~HJ"});
     }
 }
+
+namespace {
+
+int linkError = 0;
+int failingLinkWith(int, const char*, int, const char*, int) { return errno = linkError, -1; }
+
+} // namespace
+
+// When the link that puts the file in place fails, the write fails with the
+// link's own error (a full disk is no file that exists), and where there are
+// no hard links the new-only write falls back on a rename whose failure is
+// its own; nothing is left beside the target.
+TEST(SafeWriteFailures, AFailingLinkOrItsFallbackIsReportedAsItIs)
+{
+    struct Case {
+        const char* name;
+        bool named;
+        bool onlyNew;
+        int linkError;
+        bool renameFails;
+        int error;   // the write's errno, 0 when it succeeds
+    };
+    const Case cases[] = {
+        {"disk full at the link", false, false, ENOSPC, false, ENOSPC},
+        {"quota spent at the link", false, false, EDQUOT, false, EDQUOT},
+        {"disk full at the link, only new", false, true, ENOSPC, false, ENOSPC},
+        {"quota spent at the link, only new", false, true, EDQUOT, false, EDQUOT},
+        {"named, disk full at the link, only new", true, true, ENOSPC, false, ENOSPC},
+        {"named, quota spent at the link, only new", true, true, EDQUOT, false, EDQUOT},
+        {"named, no hard links, only new", true, true, EPERM, false, 0},
+        {"named, no hard links, failing rename, only new", true, true, EPERM, true, EIO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("Viga.~HJ").toStdString();
+        if (!c.onlyNew)
+            putPlain(path, kOld);
+        SystemCalls calls = c.named ? namedTemporaryCalls() : imaging::io::realSystemCalls();
+        calls.linkat = failingLinkWith;
+        linkError = c.linkError;
+        if (c.renameFails)
+            calls.rename = failingRename;
+        {
+            const SwappedCalls swapped(calls);
+            AtomicFile file(path);
+            ASSERT_TRUE(file.create() && file.write(kNew.data(), kNew.size()));
+            EXPECT_EQ(c.onlyNew ? file.commitNew() : file.commit(), c.error == 0);
+            if (c.error != 0) {
+                EXPECT_EQ(file.failure(), AtomicFile::Failure::System);
+                EXPECT_EQ(file.step(), "rename");
+                EXPECT_EQ(file.errorNumber(), c.error);
+            }
+        }
+        const bool written = c.error == 0;
+        EXPECT_EQ(entries(dir.path()), written || !c.onlyNew ? QStringList{"Viga.~HJ"} : QStringList{});
+        if (written || !c.onlyNew) {
+            EXPECT_EQ(readAll(path), written ? kNew : kOld);
+        }
+    }
+}
+
+// A change of the target's permissions, owner or group while the new file
+// is written, or a target that came meanwhile, is what the new file takes.
+TEST(SafeWriteFailures, AChangeOfTheTargetDuringTheWriteIsCarriedToTheNewFile)
+{
+    struct Case {
+        const char* name;
+        bool there;   // at create()
+        unsigned mode;
+        uid_t owner;
+        gid_t group;
+        bool superuser;   // only the superuser can make the change
+    };
+    const uid_t me = ::geteuid();
+    const gid_t mine = ::getegid();
+    const Case cases[] = {
+        {"permissions", true, 0604, me, mine, false},
+        {"owner", true, 0640, kNobody, mine, true},
+        {"group", true, 0640, me, kNobody, true},
+        {"came meanwhile", false, 0604, kNobody, kNobody, true},
+    };
+    for (const Case& c : cases) {
+        if (c.superuser && me != 0)
+            continue;
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("Viga.~HJ").toStdString();
+        if (c.there) {
+            putPlain(path, kOld);
+            ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+        }
+        AtomicFile file(path);
+        ASSERT_TRUE(file.create() && file.write(kNew.data(), kNew.size()));
+        if (!c.there)
+            putPlain(path, kOld);
+        ASSERT_EQ(::chown(path.c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        ASSERT_TRUE(file.commit()) << file.error();
+        const struct stat st = statOf(path);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        EXPECT_EQ(st.st_uid, c.owner);
+        EXPECT_EQ(st.st_gid, c.group);
+        EXPECT_EQ(readAll(path), kNew);
+    }
+}

@@ -6,11 +6,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <random>
 
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -24,99 +24,131 @@ namespace {
 
 const std::string kOld(40000, 'o');
 const std::string kNew(64000, 'n');
+constexpr std::size_t kPiece = 4000;
 
-bool writeFile(const std::string& path, bool onlyNew)
+// The calls of the safe write at whose return a writer is killed.
+enum class Call { Open, Lock, Write, Sync, Close, Link, Rename };
+
+// In the writer (a child): the call and how many of its successful returns
+// to let by before the writer kills itself.
+Call stopAt = Call::Open;
+int returnsLeft = 0;
+
+int stopAfter(Call call, int result)
 {
-    AtomicFile file(path);
-    if (!file.create())
-        return false;
-    for (std::size_t at = 0; at < kNew.size(); at += 4000)
-        if (!file.write(kNew.data() + at, 4000))
-            return false;
-    return onlyNew ? file.commitNew() : file.commit();
+    if (result >= 0 && call == stopAt && --returnsLeft == 0)
+        ::raise(SIGKILL);
+    return result;
+}
+int openThenStop(const char* path, int flags, mode_t mode) { return stopAfter(Call::Open, ::open(path, flags, mode)); }
+int openNamedThenStop(const char* path, int flags, mode_t mode)
+{
+    return stopAfter(Call::Open, openWithoutUnnamedFiles(path, flags, mode));
+}
+ssize_t writeThenStop(int fd, const void* data, std::size_t size)
+{
+    const ssize_t n = ::write(fd, data, size);
+    stopAfter(Call::Write, n < 0 ? -1 : 0);
+    return n;
+}
+int syncThenStop(int fd) { return stopAfter(Call::Sync, ::fdatasync(fd)); }
+int closeThenStop(int fd) { return stopAfter(Call::Close, ::close(fd)); }
+int linkThenStop(int a, const char* from, int b, const char* to, int flags)
+{
+    return stopAfter(Call::Link, ::linkat(a, from, b, to, flags));
+}
+int renameThenStop(const char* from, const char* to) { return stopAfter(Call::Rename, ::rename(from, to)); }
+int lockThenStop(int fd, int operation) { return stopAfter(Call::Lock, ::flock(fd, operation)); }
+
+// Said of a file, short: a failure shows no 40,000 letters.
+std::string whatIsIn(const std::string& path)
+{
+    const std::string bytes = readAll(path);
+    return bytes == kOld ? "the old file" : bytes == kNew ? "the new file" : std::to_string(bytes.size()) + " other bytes";
 }
 
-// In the writer, every step waits a random moment first, so that kills land
-// in each of them: above all between linking the file in and the rename,
-// the one moment an unnamed temporary file has a name. Nothing is synced:
-// a kill loses nothing the kernel holds.
-unsigned seed = 1;
-void wait(unsigned upTo) { ::usleep(::rand_r(&seed) % upTo); }
-ssize_t slowWrite(int fd, const void* data, std::size_t size)
-{
-    wait(100);
-    return ::write(fd, data, size);
-}
-int noSync(int) { return wait(200), 0; }
-int slowLink(int a, const char* from, int b, const char* to, int flags)
-{
-    wait(200);
-    return ::linkat(a, from, b, to, flags);
-}
-int slowRename(const char* from, const char* to)
-{
-    wait(3000);
-    return ::rename(from, to);
-}
+enum class Kind { Replace, New, OnlyNew };   // commit over kOld, commit, commitNew
 
-// Replaces "Viga.~HJ", makes "Nueva.~HJ" and "Unica.~HJ" (only while
-// absent), over and over, until killed.
-[[noreturn]] void writeUntilKilled(const std::string& folder, bool named, unsigned childSeed)
+// Writes kNew in pieces, killing itself where told; ends normally only when
+// it never got there.
+[[noreturn]] void writeAndStop(const std::string& path, bool named, Kind kind, Call call, int nth)
 {
-    SystemCalls calls = named ? namedTemporaryCalls() : imaging::io::realSystemCalls();
-    calls.write = slowWrite;
-    calls.fdatasync = noSync;
-    calls.linkat = slowLink;
-    calls.rename = slowRename;
+    SystemCalls calls{named ? openNamedThenStop : openThenStop, writeThenStop, syncThenStop, closeThenStop,
+                      linkThenStop, renameThenStop, lockThenStop};
     imaging::io::systemCalls() = calls;
-    seed = childSeed;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < end) {
-        writeFile(folder + "/Viga.~HJ", false);
-        writeFile(folder + "/Nueva.~HJ", false);
-        writeFile(folder + "/Unica.~HJ", true);
-    }
-    std::_Exit(0);
+    stopAt = call;
+    returnsLeft = nth;
+    AtomicFile file(path);
+    bool ok = file.create();
+    for (std::size_t at = 0; ok && at < kNew.size(); at += kPiece)
+        ok = file.write(kNew.data() + at, kPiece);
+    ok = ok && (kind == Kind::OnlyNew ? file.commitNew() : file.commit());
+    std::_Exit(ok ? 0 : 1);
 }
 
 } // namespace
 
+// A writer killed at each step of the safe write leaves the file old (or
+// absent) or whole and new, never anything between; the temporary file it
+// leaves where it has one is taken by the clean-up, which leaves the file.
 TEST(SafeWriteLeftovers, AWriterKilledAtAnyMomentLeavesOldOrNewFilesAndTheCleanUpTheRest)
 {
-    std::mt19937 random(12345);
-    for (const bool named : {false, true}) {
-        SCOPED_TRACE(named ? "named temporary files" : "unnamed temporary files");
-        int leftBehind = 0;
-        for (int kill = 0; kill < 60; ++kill) {
-            QTemporaryDir dir;
-            const std::string folder = dir.path().toStdString();
-            putPlain(folder + "/Viga.~HJ", kOld);
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0)
-                writeUntilKilled(folder, named, random());
-            ::usleep(std::uniform_int_distribution<unsigned>(0, 12000)(random));
-            ::kill(child, SIGKILL);
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended before it was killed";
+    enum Left { Old, Absent, New };
+    struct Case {
+        const char* name;
+        bool named;   // a file system without unnamed temporary files
+        Kind kind;
+        Call call;
+        int nth;
+        Left left;
+        int temporaries;   // left beside it, for the clean-up
+    };
+    const Case cases[] = {
+        {"unnamed: created", false, Kind::Replace, Call::Open, 1, Old, 0},
+        {"unnamed: locked", false, Kind::Replace, Call::Lock, 1, Old, 0},
+        {"unnamed: mid-write", false, Kind::Replace, Call::Write, 3, Old, 0},
+        {"unnamed: synced", false, Kind::Replace, Call::Sync, 1, Old, 0},
+        {"unnamed: closed", false, Kind::Replace, Call::Close, 1, Old, 0},
+        {"unnamed: linked in", false, Kind::Replace, Call::Link, 1, Old, 1},
+        {"unnamed: renamed", false, Kind::Replace, Call::Rename, 1, New, 0},
+        {"unnamed, new file: linked in", false, Kind::New, Call::Link, 1, Absent, 1},
+        {"unnamed, new file: renamed", false, Kind::New, Call::Rename, 1, New, 0},
+        {"unnamed, only new: mid-write", false, Kind::OnlyNew, Call::Write, 8, Absent, 0},
+        {"unnamed, only new: linked as the file", false, Kind::OnlyNew, Call::Link, 1, New, 0},
+        {"named: created, not yet locked", true, Kind::Replace, Call::Open, 1, Old, 1},
+        {"named: locked", true, Kind::Replace, Call::Lock, 1, Old, 1},
+        {"named: mid-write", true, Kind::Replace, Call::Write, 3, Old, 1},
+        {"named: synced", true, Kind::Replace, Call::Sync, 1, Old, 1},
+        {"named: closed", true, Kind::Replace, Call::Close, 1, Old, 1},
+        {"named: renamed", true, Kind::Replace, Call::Rename, 1, New, 0},
+        {"named, new file: closed", true, Kind::New, Call::Close, 1, Absent, 1},
+        {"named, only new: linked as the file", true, Kind::OnlyNew, Call::Link, 1, New, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString();
+        const std::string path = folder + "/Viga.~HJ";
+        if (c.kind == Kind::Replace)
+            putPlain(path, kOld);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            writeAndStop(path, c.named, c.kind, c.call, c.nth);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer never reached the step";
 
-            for (const QString& name : entries(dir.path()))
-                leftBehind += imaging::io::isTemporaryName(name.toStdString()) ? 1 : 0;
-            imaging::io::removeLeftovers(folder);
-            const QStringList left = entries(dir.path());
-            for (const QString& name : left)
-                EXPECT_TRUE(name == "Viga.~HJ" || name == "Nueva.~HJ" || name == "Unica.~HJ")
-                    << name.toStdString() << " left after kill " << kill;
-            const std::string viga = readAll(folder + "/Viga.~HJ");
-            EXPECT_TRUE(viga == kOld || viga == kNew) << "kill " << kill << ": " << viga.size() << " bytes";
-            for (const char* made : {"/Nueva.~HJ", "/Unica.~HJ"})
-                if (::access((folder + made).c_str(), F_OK) == 0) {
-                    EXPECT_EQ(readAll(folder + made), kNew) << made << ", kill " << kill;
-                }
+        const QStringList before = entries(dir.path());
+        const auto temporaries = std::count_if(before.begin(), before.end(), [](const QString& name) {
+            return imaging::io::isTemporaryName(name.toStdString());
+        });
+        EXPECT_EQ(temporaries, c.temporaries) << before.join(u' ').toStdString();
+        EXPECT_EQ(imaging::io::removeLeftovers(folder), c.temporaries);
+        EXPECT_EQ(entries(dir.path()), c.left == Absent ? QStringList{} : QStringList{"Viga.~HJ"});
+        if (c.left != Absent) {
+            EXPECT_EQ(whatIsIn(path), c.left == Old ? "the old file" : "the new file");
         }
-        // Else the clean-up was never put to work.
-        EXPECT_GT(leftBehind, 0);
     }
 }
 
@@ -167,4 +199,198 @@ TEST(SafeWriteLeftovers, TheCleanUpTakesOnlyWhatTheRoutineLeft)
     EXPECT_EQ(readAll(folder.toStdString() + "/Otra.~HJ"), "viva");
     EXPECT_FALSE(imaging::io::isTemporaryName("Viga.~HJ"));
     EXPECT_EQ(imaging::io::removeLeftovers(outside.filePath("no-hay").toStdString()), 0);
+}
+
+namespace {
+
+// The folder a clean-up is run in from inside the writer's own calls, once,
+// at the moment the temporary file gets a name.
+std::string cleanUpIn;
+int cleanUpTook = -1;
+
+void cleanUpNow()
+{
+    if (cleanUpIn.empty())
+        return;
+    cleanUpTook = imaging::io::removeLeftovers(cleanUpIn);
+    cleanUpIn.clear();
+}
+int openNamedThenCleanUp(const char* path, int flags, mode_t mode)
+{
+    const int fd = openWithoutUnnamedFiles(path, flags, mode);
+    if (fd >= 0)
+        cleanUpNow();
+    return fd;
+}
+int linkThenCleanUp(int a, const char* from, int b, const char* to, int flags)
+{
+    const int result = ::linkat(a, from, b, to, flags);
+    cleanUpNow();
+    return result;
+}
+
+} // namespace
+
+// A clean-up that runs the moment a write's temporary file has its name
+// does not make the write fail: a named file it finds before its lock and
+// takes is made again, one already locked is kept.
+TEST(SafeWriteLeftovers, ACleanUpAsTheTemporaryFileIsNamedLeavesTheWriteWhole)
+{
+    struct Case {
+        const char* name;
+        SystemCalls calls;
+        bool onlyNew;
+        int took;   // by the clean-up: the file not yet locked
+    };
+    SystemCalls named = namedTemporaryCalls();
+    named.open = openNamedThenCleanUp;
+    SystemCalls unnamed = imaging::io::realSystemCalls();
+    unnamed.linkat = linkThenCleanUp;
+    const Case cases[] = {
+        {"named, created", named, false, 1},
+        {"named, created, only new", named, true, 1},
+        {"unnamed, linked in", unnamed, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("Viga.~HJ").toStdString();
+        if (!c.onlyNew)
+            putPlain(path, kOld);
+        cleanUpIn = dir.path().toStdString();
+        cleanUpTook = -1;
+        {
+            const SwappedCalls swapped(c.calls);
+            AtomicFile file(path);
+            ASSERT_TRUE(file.create()) << file.error();
+            ASSERT_TRUE(file.write(kNew.data(), kNew.size())) << file.error();
+            EXPECT_TRUE(c.onlyNew ? file.commitNew() : file.commit()) << file.error();
+        }
+        EXPECT_EQ(cleanUpTook, c.took);
+        EXPECT_EQ(readAll(path), kNew);
+        EXPECT_EQ(entries(dir.path()), QStringList{"Viga.~HJ"});
+    }
+}
+
+namespace {
+
+int lockError = 0;
+int failingLock(int, int) { return errno = lockError, -1; }
+// As some network file systems: a lock only on a file open for writing.
+int lockOnlyForWriting(int fd, int operation)
+{
+    if ((::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY)
+        return errno = EBADF, -1;
+    return ::flock(fd, operation);
+}
+
+} // namespace
+
+// A temporary file is taken only when the clean-up got its lock: a lock
+// that fails for whatever reason keeps it, as nothing then tells a write
+// under way from a dead one.
+TEST(SafeWriteLeftovers, TheCleanUpKeepsWhatItCannotLock)
+{
+    struct Case {
+        const char* name;
+        int (*lock)(int, int);
+        int error;
+        int took;
+    };
+    const Case cases[] = {
+        {"no locks here", failingLock, ENOLCK, 0},
+        {"not open for writing", failingLock, EBADF, 0},
+        {"not supported", failingLock, EOPNOTSUPP, 0},
+        {"interrupted", failingLock, EINTR, 0},
+        {"locks only for writing", lockOnlyForWriting, 0, 1},
+        {"locks", ::flock, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const std::string target = dir.filePath("Viga.~HJ").toStdString();
+        putPlain(target, kOld);
+        putPlain(imaging::io::temporaryNameFor(target), "a medias");
+        // And a write under way, on a named temporary file.
+        const SwappedCalls named(namedTemporaryCalls());
+        AtomicFile live(dir.filePath("Otra.~HJ").toStdString());
+        ASSERT_TRUE(live.create());
+        SystemCalls calls = namedTemporaryCalls();
+        calls.flock = c.lock;
+        lockError = c.error;
+        {
+            const SwappedCalls swapped(calls);
+            EXPECT_EQ(imaging::io::removeLeftovers(dir.path().toStdString()), c.took);
+        }
+        EXPECT_EQ(entries(dir.path()).size(), 3 - c.took);
+        ASSERT_TRUE(live.write("viva", 4));
+        EXPECT_TRUE(live.commit()) << live.error();
+        EXPECT_EQ(readAll(dir.filePath("Otra.~HJ").toStdString()), "viva");
+        EXPECT_EQ(readAll(target), kOld);
+    }
+}
+
+// The superuser, whom no permission stops, takes only the leftovers owned
+// by the owner of the file they would have replaced, or with none there by
+// the folder's owner.
+TEST(SafeWriteLeftovers, TheSuperuserTakesOnlyLeftoversOfTheOwnerOfTheFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser";
+    struct Case {
+        const char* name;
+        uid_t leftover;
+        int target;   // its owner, or -1 for none there
+        uid_t folder;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"another's, beside the superuser's file", kNobody, 0, 0, false},
+        {"the owner's, beside their file", kNobody, int(kNobody), 0, true},
+        {"the superuser's, beside another's file", 0, int(kNobody), 0, false},
+        {"the superuser's, beside their file", 0, 0, kNobody, true},
+        {"another's, nothing beside, the superuser's folder", kNobody, -1, 0, false},
+        {"the owner's, nothing beside, their folder", kNobody, -1, kNobody, true},
+        {"the superuser's, nothing beside, another's folder", 0, -1, kNobody, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const std::string folder = dir.filePath("carpeta").toStdString();
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+        ASSERT_EQ(::chown(folder.c_str(), c.folder, c.folder), 0);
+        const std::string target = folder + "/Viga.~HJ";
+        if (c.target >= 0) {
+            putPlain(target, kOld);
+            ASSERT_EQ(::chown(target.c_str(), uid_t(c.target), uid_t(c.target)), 0);
+        }
+        const std::string leftover = imaging::io::temporaryNameFor(target);
+        putPlain(leftover, "a medias");
+        ASSERT_EQ(::chown(leftover.c_str(), c.leftover, c.leftover), 0);
+        EXPECT_EQ(imaging::io::removeLeftovers(folder), c.taken ? 1 : 0);
+        EXPECT_EQ(::access(leftover.c_str(), F_OK) == 0, !c.taken);
+    }
+}
+
+// An ordinary user, in a folder anyone may write, takes their own leftovers
+// and not another user's, which the folder would let them remove.
+TEST(SafeWriteLeftovers, AnOrdinaryUserTakesOnlyTheirOwnLeftovers)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to make files of two owners and to become an ordinary user";
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(dir.path().toUtf8().constData(), 0777), 0);
+    const std::string folder = dir.path().toStdString();
+    const std::string mine = imaging::io::temporaryNameFor(folder + "/Propia.~HJ");
+    const std::string theirs = imaging::io::temporaryNameFor(folder + "/Ajena.~HJ");
+    for (const auto& [path, owner] : {std::pair{mine, kNobody}, std::pair{theirs, uid_t(0)}}) {
+        putPlain(path, "a medias");
+        ASSERT_EQ(::chown(path.c_str(), owner, owner), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    }
+    const std::optional<std::string> took = saidAsNobody([&] { return std::to_string(imaging::io::removeLeftovers(folder)); });
+    ASSERT_TRUE(took) << "the child could not become an ordinary user";
+    EXPECT_EQ(*took, "1");
+    EXPECT_NE(::access(mine.c_str(), F_OK), 0);
+    EXPECT_EQ(readAll(theirs), "a medias");
 }
