@@ -663,8 +663,10 @@ void frmAccio::CmdCalcular_Click()
             if (rechazado)
                 return;
             // A listing that cannot be written is told like a failed save,
-            // and the data are not saved after it.
-            core::EscribeAnotando(fallo, [this] { ListaAcciones(); });
+            // and the data are not saved after it. Data the user protected
+            // keep their listing too: the save that follows says why.
+            if (core::DatosReemplazables(core::RutaDatos(*this, title)))
+                core::EscribeAnotando(fallo, [this] { ListaAcciones(); });
         },
         [&] {
             if (valid && !rechazado && !fallo.fallida()) {

@@ -830,14 +830,15 @@ TextoCaja frmSuelo::caja()
 }
 
 // The fragment goes beside the element's data file; a title that cannot
-// name a file writes nothing (the save that follows says why).
+// name a file, or a data file the save that follows cannot replace (one the
+// user protected), writes nothing: that save says why.
 void frmSuelo::writeListing(const QStringList& lines)
 {
     const QString title = txtTitulo->text();
     if (!core::TituloGrabable(title))
         return;
     const QString path = core::RutaListado(*this, title);
-    if (path.isEmpty())
+    if (path.isEmpty() || !core::DatosReemplazables(core::RutaDatos(*this, title)))
         return;
     platform::writeTextLines(path, lines);
 }

@@ -362,8 +362,10 @@ void ElementForm::CmdCalcular_Click()
                 core::EscribeAnotando(lastFailure_, body);
         };
     };
-    // Inside a conversion "Retry" leaves the element as it was and the run
-    // goes on; a failed save is the converter's to name.
+    // Inside a conversion (failed writes are silenced then) "Retry" leaves
+    // the element as it was and the run goes on; a failed save is the
+    // converter's to name.
+    const bool converting = core::EscriturasCalladas::activas();
     trapped(QStringLiteral("CmdCalcular_Click"), {
         // A title that names no file, and text the files cannot hold, are
         // told before anything runs or is written (the listing included).
@@ -382,9 +384,8 @@ void ElementForm::CmdCalcular_Click()
         }),
         step([this] { if (lastSave_) afterSave(); }),
         step([this] { if (pickForm() != PickForm::Template) showVersion(); }),
-    }, converting_);
-    if (!converting_)
-        core::InformaGrabacion(lastFailure_);
+    }, converting);
+    core::InformaGrabacion(lastFailure_);
     if (!lastSave_ && !lastFailure_.fallida() && !lastError_.isEmpty())
         lastFailure_ = {false, core::RutaDatos(*this, txtTitulo->text()), lastError_};
 }
@@ -402,11 +403,7 @@ bool ElementForm::ConvertElement(int listIndex)
     platform::DoEvents();
     if (!lastLoadComplete_)
         return false;
-    struct Converting {
-        bool& flag;
-        explicit Converting(bool& f) : flag(f) { flag = true; }
-        ~Converting() { flag = false; }
-    } converting(converting_);
+    const core::EscriturasCalladas converting;
     CmdCalcular_Click();
     return lastSave_;
 }

@@ -178,7 +178,6 @@ private:
     bool lastSave_ = false;
     core::Grabacion lastFailure_;
     QString lastError_;
-    bool converting_ = false;
     bool saveRefused_ = false;
 };
 

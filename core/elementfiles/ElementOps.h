@@ -70,6 +70,13 @@ bool TextosGrabables(platform::Form& form);
 QString RutaDatos(platform::Form& form, const QString& title);
 QString RutaListado(platform::Form& form, const QString& title);
 
+// Whether the element's data file at `path` may be written over: nothing
+// stands there yet, or a regular file this user may replace (not marked
+// read-only). A window that writes the element's listing before the element
+// asks first, so that an element the user protected keeps its listing too;
+// the save that follows says which file and why.
+bool DatosReemplazables(const QString& path);
+
 // Saves the element under the title in txtTitulo in the tab layout, lets
 // pending events run once and, when "CapturaPantallas" is exactly "Si",
 // captures the window. A title the rule above refuses, or a stored text
@@ -84,7 +91,9 @@ Grabacion GuardaElemento(platform::Form& form);
 void InformaGrabacion(const Grabacion& fallo);
 // While one lives (the converter driving a window), failed writes of
 // element and project files are not told in a message of their own: the
-// converter names every file it left in its completion message.
+// converter names every file it left in its completion message. It is the
+// one switch for a conversion under way: an element window's main button
+// also leaves the element as it was on "Retry" of its error report then.
 class EscriturasCalladas {
 public:
     EscriturasCalladas();

@@ -36,17 +36,17 @@ void compruebaCuentas(int plantas, int sotanos)
 
 float single(platform::RecordReader& r) { return platform::toSingle(r.number()); }
 
-// The message of a failed read or write of a project file. A project whose
-// files cannot be read is not selected (the main window drops it), and the
-// stored project is forgotten, so the next start does not open it again; a
-// failed write leaves the project selected, and the message says no more.
-void informaFallo(const platform::RunError& e, bool lectura)
+// The message of a failed read or write of a project file: the file and
+// why. Only building data that cannot be read drop the project (the main
+// window cannot show what it has been built for), and the message says so;
+// the stored project is forgotten then, so the next start does not open it
+// again. A description that cannot be read, or a failed write, leaves the
+// project selected, and the message says no more.
+void informaFallo(const platform::RunError& e, bool anulaSeleccion)
 {
-    if (!lectura && EscriturasCalladas::activas())
-        return;
     const QString cr = QStringLiteral("\r");
     QString texto = Msg(160) + cr + Msg(161) + cr;
-    if (lectura) {
+    if (anulaSeleccion) {
         platform::writeSetting(platform::setting::Directorio, QString());
         platform::writeSetting(platform::setting::Nombre, QString());
         texto += Msg(162) + Msg(163) + cr;
@@ -256,7 +256,9 @@ void LeeGrabaObra(QString& fichero, QString& modo, QString& texto)
     } catch (const platform::RunError& e) {
         if (datos && modo == QLatin1String("L"))
             Datos.VersionDatos = 0.0f;
-        informaFallo(e, modo == QLatin1String("L"));
+        const bool lectura = modo == QLatin1String("L");
+        if (lectura || !EscriturasCalladas::activas())
+            informaFallo(e, lectura && datos);
         ultimoFallo = true;
         texto = QStringLiteral("No");
     }

@@ -20,11 +20,12 @@ namespace core {
 // refused file (another product, a major version other than 3) sets
 // Datos.VersionDatos to 0 and changes nothing else. A folder, FIFO, socket
 // or device of the file's name counts as there for "I" and is refused when
-// read. Any error shows one message and sets `texto` to "No"; a failed read
-// also forgets the stored working folder and project (its message says the
-// project is no longer selected: the caller drops it) and, for DATOS.~CE,
-// sets VersionDatos to 0; the building data change only after a complete
-// read.
+// read. Any error shows one message naming the file and why, and sets
+// `texto` to "No". A failed read of DATOS.~CE also sets VersionDatos to 0
+// and forgets the stored working folder and project (its message says the
+// project is no longer selected: the caller drops it); the building data
+// change only after a complete read. A description that cannot be read
+// leaves the project selected.
 void LeeGrabaObra(QString& fichero, QString& modo, QString& texto);
 // Whether the last call of LeeGrabaObra failed and said so (a description
 // may itself be the text "No").

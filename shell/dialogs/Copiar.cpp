@@ -135,8 +135,14 @@ std::vector<Omitido> CopiaObra(const QString& origen, const QString& destino)
         if (ArchivoDeSistema(nombre) || imaging::io::isTemporaryName(QFile::encodeName(nombre).toStdString()))
             continue;
         const QFileInfo entrada(desde.filePath(nombre));
-        if (!entrada.isSymLink() && !entrada.isFile())
-            continue;   // a FIFO, socket or device is no file of the project
+        if (!entrada.isSymLink() && entrada.isDir())
+            continue;
+        if (!entrada.isSymLink() && !entrada.isFile()) {
+            // A FIFO, socket or device is no file of the project: never
+            // opened, and named with the rest left out.
+            omitidos.push_back({nombre, notARegularFile()});
+            continue;
+        }
         try {
             QString leido = nombre;
             if (entrada.isSymLink()) {

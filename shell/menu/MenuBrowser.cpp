@@ -244,13 +244,13 @@ void Menu::List1_Click()
             UCBconvertir->setEnabled(false);
         }
         setCaption(core::AbreviaRuta(core::Obra.RutaObra, 70) + QStringLiteral("   "));
-        if (!MuestraDescr())
-            anulaSeleccion();
+        MuestraDescr();
     });
 }
 
 // The window as after listing the folder: no project, nothing to convert,
-// the commands that need a project disabled.
+// the commands that need a project disabled (building data that cannot be
+// read).
 void Menu::anulaSeleccion()
 {
     List1->setListIndex(-1);   // its click empties and disables the description
@@ -288,8 +288,15 @@ bool Menu::MuestraDescr()
     QString modo = QStringLiteral("L");
     QString texto;
     core::LeeGrabaObra(fichero, modo, texto);
-    if (core::LeeGrabaObraFallo())
+    if (core::LeeGrabaObraFallo()) {
+        // Reported with its reason. The project stays selected, but a box
+        // that does not show the file never writes over it.
+        ponPista(false);
+        descr->setText(QString());
+        descr->setEnabled(false);
+        DescrCambiada = 0;
         return false;
+    }
     if (texto != u"No" && !texto.isEmpty()) {
         ponPista(false);
         descr->setText(texto);

@@ -46,13 +46,14 @@ protected:
         core::LeeGrabaObra(file, mode, text);
         return text;
     }
-    // The message of a failed read or write, shown once.
-    // A failed read says the project is no longer selected; a failed write
-    // leaves it selected and says nothing of it.
-    void expectFailureMessage(int errorNumber, bool read = true)
+    // The message of a failed read or write, shown once. A failed read of
+    // the building data says the project is no longer selected; a failed
+    // write, or a description that cannot be read, leaves it selected and
+    // says nothing of it.
+    void expectFailureMessage(int errorNumber, bool drops = true)
     {
         const QString start = core::Msg(160) + "\r" + core::Msg(161) + "\r"
-            + (read ? core::Msg(162) + core::Msg(163) + "\r" : QString()) + "\r" + core::Msg(32)
+            + (drops ? core::Msg(162) + core::Msg(163) + "\r" : QString()) + "\r" + core::Msg(32)
             + platform::plainNumber(errorNumber) + "\r" + core::Msg(33);
         ui.expectMsgMatching([start](const QString& text) { return text.startsWith(start); })
             .style(platform::MsgStyle::Critical)
@@ -274,6 +275,22 @@ TEST_F(ProjectFileTest, MissingAndUnwritableFilesAreReported)
     EXPECT_EQ(call("datos.~ce", "G"), "No");
     EXPECT_EQ(readFileBytes(path("DATOS.~CE")), kSmallFile);
     EXPECT_EQ(platform::readSetting(platform::setting::Nombre), QStringLiteral("Obra"));
+    platform::writeSetting(platform::setting::Nombre, QString());
+}
+
+// A description that cannot be read is named with its reason; the project
+// stays selected and stored, and the file as it was.
+TEST_F(ProjectFileTest, ADescriptionThatCannotBeReadLeavesTheProjectSelected)
+{
+    const QByteArray longLine = "Nave\r\n" + QByteArray(2'000'000, 'a') + "\r\n";
+    put("DESCR.~CE", longLine);
+    platform::writeSetting(platform::setting::Nombre, QStringLiteral("Obra"));
+    expectFailureMessage(75, false);
+    EXPECT_EQ(call("descr.~ce", "L", "antes"), "No");
+    EXPECT_TRUE(core::LeeGrabaObraFallo());
+    ui.verify();
+    EXPECT_EQ(platform::readSetting(platform::setting::Nombre), QStringLiteral("Obra"));
+    EXPECT_EQ(readFileBytes(path("DESCR.~CE")), longLine);
     platform::writeSetting(platform::setting::Nombre, QString());
 }
 

@@ -1,6 +1,7 @@
 // The converter run from the main window: the window is disabled with the
 // hourglass while it lasts, shows the progress, re-reads the project
 // afterwards and starts each run afresh.
+#include "support/converter_ProgramWindows.h"
 #include "support/converter_StandIns.h"
 #include "support/menu_Fixture.h"
 
@@ -9,6 +10,8 @@
 #include "core/language/CargaMensajes.h"
 #include "shell/converter/ConversionRun.h"
 #include "shell/converter/Converter.h"
+#include "platform/RunError.h"
+#include "platform/text/TextFile.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -139,6 +142,39 @@ TEST_F(ConverterMenuTest, TheProgressLineMovesNothing)
         QFontMetrics(line->font()).boundingRect(line->contentsRect(), Qt::TextWordWrap | Qt::AlignLeft, longest);
     EXPECT_LE(used.height(), line->contentsRect().height()) << longest.toStdString();
     EXPECT_LE(used.width(), line->contentsRect().width()) << longest.toStdString();
+}
+
+// A project whose description cannot be read (a line of 2 MB) stays
+// selected: CONVERTIR converts its building data and its elements, and the
+// description file stays as it was.
+TEST_F(ConverterMenuTest, AProjectWhoseDescriptionCannotBeReadIsConverted)
+{
+    converter_support::registerProgramWindows();
+    const QByteArray descr = "Nave\r\n" + QByteArray(2'000'000, 'a') + "\r\n";
+    project("Nave", {{"DESCR.~CE", descr}, {"DATOS.~CE", datos("Vericasta 3", "3.01")}});
+    const QString example = language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo/");
+    for (const char* name : {"V-1.~HJ", "V-1.lHJ"}) {
+        QFile f(example + QString::fromLatin1(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        put(QStringLiteral("Nave/") + QString::fromLatin1(name), f.readAll());
+    }
+    const QString refused = QStringLiteral("M160\rM161\r\rM32 75\rM33") + folderOf("Nave") + QStringLiteral("/DESCR.~CE\r")
+                            + platform::errorDescription(75) + QStringLiteral(": ") + platform::lineTooLong();
+    shell::Menu& m = open();
+    ui.expectMsg(refused, platform::MsgStyle::Critical);
+    pick(m, "Nave");
+    ui.verify();
+    EXPECT_EQ(m.List1->text(), "Nave");
+    ASSERT_TRUE(m.UCBconvertir->enabled());
+
+    ui.expectMsg(refused, platform::MsgStyle::Critical);   // the project read again after the run
+    ui.expectMsg("M1307", platform::MsgStyle::Information);
+    m.UCBconvertir->click();
+    ui.verify();
+    EXPECT_TRUE(read("Nave/V-1.~HJ").startsWith("Vericasta 3\t3.50\r\n"));
+    EXPECT_TRUE(read("Nave/DATOS.~CE").startsWith("\"Vericasta 3\",3.5"));
+    EXPECT_EQ(m.Lbvers->caption(), "3.50");
+    EXPECT_EQ(read("Nave/DESCR.~CE"), descr);
 }
 
 } // namespace

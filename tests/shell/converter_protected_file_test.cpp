@@ -2,6 +2,8 @@
 // write: the conversion names it with the reason of a file that cannot be
 // opened for writing, leaves it byte for byte as it was and converts the
 // rest; the element window's own save says the same and changes nothing.
+// A protected soil or actions element keeps its listing too.
+#include "building/OrdinaryUser.h"
 #include "support/converter_ProgramWindows.h"
 #include "support/language_support.h"
 #include "support/menu_Fixture.h"
@@ -71,6 +73,38 @@ TEST_F(ConverterProtectedFileTest, AnElementMarkedReadOnlyIsNamedLeftAsItWasAndT
     ui.verify();
     EXPECT_EQ(read(kProject + u'/' + kProtected), before[kProtected]);
     EXPECT_EQ(QFileInfo(path).permissions() & QFile::WriteOwner, 0);
+}
+
+// The soil and the actions write their listings before their data: a
+// protected data file keeps its listing as it was too, as an element's
+// does, so that the completion message tells the truth. Seen as an ordinary
+// user, who cannot write over what the user protected.
+TEST_F(ConverterProtectedFileTest, ProtectedSoilActionsAndElementKeepTheirListingsAndAreNamed)
+{
+    ordinary_user::run({}, [this] {
+        const QStringList kept{QStringLiteral("Acciones.~CK"), QStringLiteral("Terreno.~CS"), kProtected};
+        for (const QString& name : kept)
+            ASSERT_EQ(::chmod(QFile::encodeName(folder() + u'/' + name).constData(), 0444), 0);
+        const QString why = platform::errorDescription(75) + QStringLiteral(": el archivo es de solo lectura");
+
+        shell::Menu& m = open();
+        pick(m, kProject);
+        const auto snow = [](const QString& t) { return t == u'M' + QString::number(building::MsgSinTablaNieve); };
+        ui.expectMsgMatching(snow);
+        ui.expectMsgMatching(snow);
+        QString said = QStringLiteral("M1307\r\n\r\nM1909");
+        for (const QString& name : kept)
+            said += QStringLiteral("\r\n") + name + QStringLiteral(" (M1913: ") + why + u')';
+        ui.expectMsg(said, platform::MsgStyle::Information);
+        m.UCBconvertir->click();
+        ui.verify();
+        for (const QString& name : kept) {
+            const QString listing = name.left(name.size() - 3) + u'l' + name.right(2);
+            EXPECT_EQ(read(kProject + u'/' + name), before[name]) << name.toStdString();
+            EXPECT_EQ(read(kProject + u'/' + listing), before[listing]) << listing.toStdString();
+        }
+        EXPECT_TRUE(read(kProject + QStringLiteral("/V-2.~HJ")).startsWith(kTag)) << "the rest converted";
+    });
 }
 
 } // namespace

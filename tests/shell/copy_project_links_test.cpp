@@ -1,7 +1,7 @@
-// Copying a project that holds symbolic links, files too large to read and
-// temporary files of writes that never finished: nothing is read through a
-// link that leads out of the project, nothing beyond the read limit is
-// copied, and the user is told what was left out.
+// Copying a project that holds symbolic links, files too large to read,
+// FIFOs, sockets and temporary files of writes that never finished: nothing
+// is read through a link that leads out of the project, nothing beyond the
+// read limit is copied, and the user is told what was left out.
 #include "support/dialogs_Fixture.h"
 #include "support/hang_Guard.h"
 
@@ -10,7 +10,12 @@
 #include "platform/files/ReadFile.h"
 #include "shell/dialogs/Copiar.h"
 
+#include <cstring>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using dialogs_support::DialogTest;
 using platform::Forms;
@@ -43,10 +48,24 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("privado");
     }
+    // A Unix socket bound at `relative`, left there when its descriptor closes.
+    void socketAt(const QString& relative)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path(relative));
+        ASSERT_LT(std::size_t(name.size()), sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        const int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        ::close(fd);
+        ASSERT_EQ(bound, 0);
+    }
     QTemporaryDir outside;
 };
 
-TEST_F(CopyProjectLinks, LinksOutOfTheProjectAndFilesBeyondTheReadLimitAreLeftOutAndNamed)
+TEST_F(CopyProjectLinks, LinksOutOfTheProjectSpecialFilesAndFilesBeyondTheReadLimitAreLeftOutAndNamed)
 {
     project(QStringLiteral("Obra"));
     put(QStringLiteral("Obra/Viga 1.~HJ"), "viga");
@@ -59,6 +78,7 @@ TEST_F(CopyProjectLinks, LinksOutOfTheProjectAndFilesBeyondTheReadLimitAreLeftOu
     link(path(QStringLiteral("Obra/sub/nota.txt")), QStringLiteral("Obra/Enlace a sub.txt"));
     link(outside.filePath("nada"), QStringLiteral("Obra/Enlace roto.~HJ"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("Obra/Tubo"))).constData(), 0644), 0);
+    socketAt(QStringLiteral("Obra/Enchufe"));
     link(QStringLiteral("Tubo"), QStringLiteral("Obra/Enlace al tubo"));
     sized(QStringLiteral("Obra/Grande.~HJ"), platform::MaxFileBytes + 1);
     sized(QStringLiteral("Obra/Justo.~HJ"), platform::MaxFileBytes);
@@ -76,9 +96,10 @@ TEST_F(CopyProjectLinks, LinksOutOfTheProjectAndFilesBeyondTheReadLimitAreLeftOu
             work.remove();
             outside.remove();
         }};
-        ui.expectMsg(QStringLiteral("M1972\rEnlace a sub.txt (M1973)\rEnlace al tubo (") + platform::notARegularFile()
-                         + QStringLiteral(")\rEnlace fuera.~HJ (M1973)\rEnlace roto.~HJ (M1973)\rGrande.~HJ (")
-                         + platform::fileTooLarge() + u')',
+        const QString special = QStringLiteral(" (") + platform::notARegularFile() + u')';
+        ui.expectMsg(QStringLiteral("M1972\rEnchufe") + special + QStringLiteral("\rEnlace a sub.txt (M1973)\rEnlace al tubo")
+                         + special + QStringLiteral("\rEnlace fuera.~HJ (M1973)\rEnlace roto.~HJ (M1973)\rGrande.~HJ (")
+                         + platform::fileTooLarge() + QStringLiteral(")\rTubo") + special,
                      Exclamation)
             .title(QStringLiteral("M165"));
         copyAs(QStringLiteral("Copia"));

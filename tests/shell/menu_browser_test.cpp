@@ -179,10 +179,13 @@ TEST_F(MenuTest, ExistingDescriptionIsShownAsText)
 // A description no one could have typed (a line of 10 MB, a file beyond
 // the limit), or a folder or FIFO where a project file should be: as the
 // window starts (it selects the last project) and as projects are picked,
-// each is reported with its reason, the project is not selected (as the
-// message says) and is forgotten for the next start, and the file is left as
-// it is; nothing freezes or waits.
-TEST_F(MenuTest, ProjectFilesThatCannotBeReadAreReportedAndTheProjectIsNotSelected)
+// each is reported with its reason and the file is left as it is; nothing
+// freezes or waits. A project whose description cannot be read stays
+// selected, and convertible when its building data say so; its description
+// box is empty and takes no edits. Building data that cannot be read drop
+// the project, as their message says, and it is forgotten for the next
+// start.
+TEST_F(MenuTest, ProjectFilesThatCannotBeReadAreReportedAndOnlyBadBuildingDataUndoTheSelection)
 {
     enum Kind { File, Fifo, Folder };
     const struct {
@@ -190,37 +193,46 @@ TEST_F(MenuTest, ProjectFilesThatCannotBeReadAreReportedAndTheProjectIsNotSelect
         const char* file;
         Kind kind;
         QString reason;
+        bool convertible;   // else not, or not selected when the file is DATOS.~CE
     } cases[] = {
-        {"Linea", "DESCR.~CE", File, platform::lineTooLong()},
-        {"Grande", "DESCR.~CE", File, platform::fileTooLarge()},
-        {"Fifo", "DESCR.~CE", Fifo, platform::notARegularFile()},
-        {"Carpeta", "DESCR.~CE", Folder, platform::isAFolder()},
-        {"Datos fifo", "DATOS.~CE", Fifo, platform::notARegularFile()},
-        {"Datos carpeta", "DATOS.~CE", Folder, platform::isAFolder()},
+        {"Linea", "DESCR.~CE", File, platform::lineTooLong(), false},
+        {"Linea con datos", "DESCR.~CE", File, platform::lineTooLong(), true},
+        {"Grande", "DESCR.~CE", File, platform::fileTooLarge(), false},
+        {"Fifo", "DESCR.~CE", Fifo, platform::notARegularFile(), false},
+        {"Carpeta", "DESCR.~CE", Folder, platform::isAFolder(), true},
+        {"Datos fifo", "DATOS.~CE", Fifo, platform::notARegularFile(), false},
+        {"Datos carpeta", "DATOS.~CE", Folder, platform::isAFolder(), false},
     };
+    const QByteArray datos301 = menu_support::datos("Vericasta 3", "3.01");
     project(QStringLiteral("Linea"), {{"DESCR.~CE", QByteArray(10'000'000, 'a') + "\r\n"}});
+    project(QStringLiteral("Linea con datos"),
+            {{"DESCR.~CE", "Nave\r\n" + QByteArray(2'000'000, 'a') + "\r\n"}, {"DATOS.~CE", datos301}});
     QByteArray lines;
     while (lines.size() <= platform::MaxFileBytes)
         lines += "Una linea corta de la descripcion\r\n";
     project(QStringLiteral("Grande"), {{"DESCR.~CE", lines}});
     project(QStringLiteral("Fifo"), {});
-    project(QStringLiteral("Carpeta/DESCR.~CE"), {});
+    project(QStringLiteral("Carpeta"), {{"DATOS.~CE", datos301}});
+    QDir(root).mkpath(QStringLiteral("Carpeta/DESCR.~CE"));
     for (const char* name : {"Datos fifo", "Datos carpeta"})
         project(QString::fromLatin1(name), {{"DESCR.~CE", kDescr}});
     QDir(root).mkpath(QStringLiteral("Datos carpeta/DATOS.~CE"));
     for (const char* fifo : {"Fifo/DESCR.~CE", "Datos fifo/DATOS.~CE"})
         ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(root).filePath(QString::fromLatin1(fifo))).constData(), 0644), 0);
-    project(QStringLiteral("Buena"), {{"DESCR.~CE", kDescr}, {"DATOS.~CE", menu_support::datos("Vericasta 3", "3.01")}});
+    project(QStringLiteral("Buena"), {{"DESCR.~CE", kDescr}, {"DATOS.~CE", datos301}});
     core::Obra.NombreObra = QStringLiteral("Linea");
 
     hang_guard::expectFinishesWithin(60, [&] {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.project);
-            const QString relative = QString::fromLatin1(c.project) + u'/' + QString::fromLatin1(c.file);
+            const QString name = QString::fromLatin1(c.project);
+            const QString relative = name + u'/' + QString::fromLatin1(c.file);
             const QString path = QDir(root).filePath(relative);
+            const bool dropped = QByteArray(c.file) == "DATOS.~CE";
             const QByteArray before = c.kind == File ? read(relative) : QByteArray();
-            ui.expectMsg(QStringLiteral("M160\rM161\rM162M163\r\rM32 75\rM33") + path + u'\r'
-                             + platform::errorDescription(75) + QStringLiteral(": ") + c.reason,
+            ui.expectMsg(QStringLiteral("M160\rM161\r") + (dropped ? QStringLiteral("M162M163\r") : QString())
+                             + QStringLiteral("\rM32 75\rM33") + path + u'\r' + platform::errorDescription(75)
+                             + QStringLiteral(": ") + c.reason,
                          platform::MsgStyle::Critical)
                 .title(QStringLiteral("M34"));
             shell::Menu& m = &c == &cases[0] ? open() : menu();
@@ -228,18 +240,26 @@ TEST_F(MenuTest, ProjectFilesThatCannotBeReadAreReportedAndTheProjectIsNotSelect
                 // From a project that is selected.
                 pick(m, QStringLiteral("Buena"));
                 ASSERT_TRUE(m.UCBconvertir->enabled());
-                pick(m, QString::fromLatin1(c.project));
+                pick(m, name);
             }
             ui.verify();
-            EXPECT_EQ(m.List1->listIndex(), -1);
-            EXPECT_FALSE(m.UCBconvertir->enabled());
-            EXPECT_EQ(m.Lbvers->caption(), QString());
-            EXPECT_EQ(m.Outlin->listCount(), 0);
-            EXPECT_FALSE(m.Eliminar->enabled());
+            EXPECT_EQ(m.UCBconvertir->enabled(), c.convertible);
             EXPECT_FALSE(m.descr->enabled());
             EXPECT_EQ(m.descr->text(), QString());
-            EXPECT_EQ(core::Obra.RutaObra, core::ConBarra(root));
-            EXPECT_EQ(platform::readSetting(platform::setting::Nombre), QString());
+            if (dropped) {
+                EXPECT_EQ(m.List1->listIndex(), -1);
+                EXPECT_EQ(m.Lbvers->caption(), QString());
+                EXPECT_EQ(m.Outlin->listCount(), 0);
+                EXPECT_FALSE(m.Eliminar->enabled());
+                EXPECT_EQ(core::Obra.RutaObra, core::ConBarra(root));
+                EXPECT_EQ(platform::readSetting(platform::setting::Nombre), QString());
+            } else {
+                EXPECT_EQ(m.List1->text(), name);
+                if (c.convertible)
+                    EXPECT_EQ(m.Lbvers->caption(), QStringLiteral("3.01"));
+                EXPECT_TRUE(m.Eliminar->enabled());
+                EXPECT_EQ(core::Obra.RutaObra, QDir(root).filePath(name));
+            }
             m.descr->widget()->grab();
             struct stat st {};
             ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
