@@ -20,15 +20,6 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Cp1252.h"
 
-#include <QFile>
-
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-
 namespace core {
 
 namespace {
@@ -128,17 +119,7 @@ std::optional<Grabacion> TituloRechazado(const QString& title)
 QString RutaDatos(platform::Form& form, const QString& title) { return ruta(form, title, QStringLiteral(".~")); }
 QString RutaListado(platform::Form& form, const QString& title) { return ruta(form, title, QStringLiteral(".l")); }
 
-bool DatosReemplazables(const QString& path)
-{
-    const QByteArray target = QFile::encodeName(platform::resolvePath(path));
-    struct stat st {};
-    if (::lstat(target.constData(), &st) != 0)
-        return errno == ENOENT;
-    // As the safe write: a file marked read-only is protected from the
-    // superuser too.
-    return S_ISREG(st.st_mode) && (st.st_mode & 0222) != 0
-        && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) == 0;
-}
+bool DatosReemplazables(const QString& path) { return platform::mayReplace(platform::resolvePath(path)); }
 
 Grabacion GuardaElemento(platform::Form& form)
 {

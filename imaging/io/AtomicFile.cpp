@@ -176,6 +176,29 @@ PathKind linkKind(const std::string& path)
     return kindOf(r, st);
 }
 
+namespace {
+
+// A file marked read-only is protected from the superuser too, who may
+// write anything; the permissions stop anyone else (errno says which).
+AtomicFile::Failure writeProtection(const std::string& path, unsigned mode)
+{
+    if ((mode & 0222) == 0)
+        return AtomicFile::Failure::ReadOnly;
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
+        return AtomicFile::Failure::NotPermitted;
+    return AtomicFile::Failure::None;
+}
+
+} // namespace
+
+bool mayReplace(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return errno == ENOENT;
+    return S_ISREG(st.st_mode) && writeProtection(path, st.st_mode) == AtomicFile::Failure::None;
+}
+
 bool isRegularFileOrAbsent(const std::string& path)
 {
     const PathKind kind = pathKind(path);
@@ -281,12 +304,10 @@ bool AtomicFile::checkTarget(const char* step, bool replacing)
         return fail(Failure::Directory, step);
     if (!S_ISREG(st.st_mode))
         return fail(Failure::NotRegular, step);
-    // A file marked read-only is protected from the superuser too, who may
-    // write anything; the permissions stop anyone else.
-    if (replacing && (st.st_mode & 0222) == 0)
-        return fail(Failure::ReadOnly, step, EACCES);
-    if (replacing && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
-        return fail(Failure::NotPermitted, step, errno);
+    if (replacing) {
+        if (const Failure protection = writeProtection(target_, st.st_mode); protection != Failure::None)
+            return fail(protection, step, protection == Failure::ReadOnly ? EACCES : errno);
+    }
     keep_ = true;
     mode_ = st.st_mode & 07777;
     owner_ = st.st_uid;

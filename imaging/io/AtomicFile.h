@@ -57,6 +57,10 @@ PathKind linkKind(const std::string& path);
 // blocks until someone writes to it.
 bool isRegularFileOrAbsent(const std::string& path);
 
+// Whether the safe write would replace `path` (or create it, when nothing is
+// there): a regular file, not marked read-only, that this user may write.
+bool mayReplace(const std::string& path);
+
 // Whether a file name (no folder) is one the routine gives its temporary
 // files: the target's name, ".~" and twelve letters or digits of which the
 // last four check the rest. A user's file practically never has one.

@@ -109,6 +109,8 @@ bool isRegularFileOrAbsent(const QString& path)
     return imaging::io::isRegularFileOrAbsent(QFile::encodeName(path).toStdString());
 }
 
+bool mayReplace(const QString& path) { return imaging::io::mayReplace(QFile::encodeName(path).toStdString()); }
+
 QString notARegularFile() { return QStringLiteral("no es un archivo normal"); }
 
 void setWriteFailureHook(WriteFailureHook hook) { failureHook() = std::move(hook); }

@@ -34,6 +34,11 @@ void copyFileAtomically(const QString& from, const QString& to);
 bool isRegularFileOrAbsent(const QString& path);
 QString notARegularFile(); // "no es un archivo normal"
 
+// Whether a save would replace `path` (or create it, when nothing is there):
+// what is there is a regular file, not marked read-only, that this user may
+// write.
+bool mayReplace(const QString& path);
+
 // The longest name a file system holds, in bytes, and the ending kept free
 // for the temporary sibling of a name while it is written (".~" and twelve
 // letters or digits, with room to spare, so that the names accepted do not
