@@ -22,6 +22,8 @@
 
 #include <cerrno>
 
+#include <sys/stat.h>
+
 namespace listado_test {
 namespace {
 
@@ -198,6 +200,37 @@ TEST_F(ListadoWindow, AFailingWriteKeepsTheOldListingAndOffersRetryAndCancel)
     EXPECT_TRUE(read(QStringLiteral("listado.rtf")).endsWith(closing()));
     EXPECT_EQ(QDir(project.path()).entryList({QStringLiteral("*listado*")}, QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("listado.rtf")});
+}
+
+// A FIFO where a fragment was is refused with its name and reason, never
+// opened to wait for a writer; Cancel gives the merge up, the old listing
+// kept.
+TEST_F(ListadoWindow, AFifoInPlaceOfAFragmentIsRefusedWithoutWaiting)
+{
+    put(QStringLiteral("V-1.lHJ"), kViga1);
+    put(QStringLiteral("V-2.lHJ"), kViga2);
+    const QByteArray old = crlf({"{\\rtf1\\ansi Listado anterior\\par", "}"});
+    put(QStringLiteral("listado.rtf"), old);
+    hang_guard::expectFinishesWithin(20, [&] {
+        Listado& w = window();
+        ASSERT_TRUE(QFile::remove(path(QStringLiteral("V-2.lHJ"))));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("V-2.lHJ"))).constData(), 0644), 0);
+        auto refused = [&](const QString& t) {
+            return t.startsWith(M(1297) + QStringLiteral("\r\n\r\n") + path(QStringLiteral("V-2.lHJ")) + QStringLiteral("\r\n"))
+                   && t.endsWith(platform::notARegularFile());
+        };
+        ui.expectMsgMatching(refused).answer(Answer::Retry);
+        ui.expectMsgMatching(refused).answer(Answer::Cancel);
+        w.Listar->click();
+        ui.verify();
+        EXPECT_EQ(read(QStringLiteral("listado.rtf")), old);
+        EXPECT_TRUE(w.Texto->text().contains(QStringLiteral("Listado anterior")));
+        EXPECT_TRUE(w.Salir->enabled());
+        EXPECT_EQ(QDir(project.path()).entryList({QStringLiteral("*listado*")}, QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("listado.rtf")});
+        QDir(path(QString())).removeRecursively();
+        QDir(qEnvironmentVariable("HOME")).removeRecursively();
+    });
 }
 
 TEST_F(ListadoWindow, AFolderInPlaceOfTheListingIsAnAccessFailure)
@@ -514,8 +547,9 @@ TEST_F(ListadoWindow, TenMegabytesInOneParagraphOrInTableRowsAreShownCutAndTheFi
 }
 
 // The project listing the window composes is longer than any outside file
-// the program reads (twelve fragments of 1 MB): it is written whole, every
-// fragment in order byte for byte, and shown, its beginning and the notice
+// the program reads (eleven fragments of 1 MB and one beyond the read
+// limit itself): it is written whole, every fragment in order byte for
+// byte, and shown, its beginning and the notice
 // that it is cut, never refused; the box takes no edit, and the file keeps
 // all that was merged. A listing composed afterwards is shown whole and can
 // be edited again.
@@ -525,7 +559,8 @@ TEST_F(ListadoWindow, ItsOwnListingBeyondTheReadLimitIsShownCutAndKept)
     for (int f = 1; f <= 12; ++f) {
         const QByteArray title = "Viga V-" + QByteArray::number(f);
         QByteArray body;
-        for (int i = 0; body.size() < 1'000'000; ++i)
+        const qsizetype size = f == 12 ? platform::MaxFileBytes + 1 : 1'000'000;
+        for (int i = 0; body.size() < size; ++i)
             body += "\\f0\\b0\\cf3\\fs20 \\tab " + title + ", linea " + QByteArray::number(i) + " del listado\\par\r\n";
         put(QStringLiteral("V-%1.lHJ").arg(f, 2, 10, QChar(u'0')),
             kCabecera + "\r\n\\f0\\b\\cf2\\fs24 Vigas de hormig\\'f3n\\par\r\n" + body + "}\r\n");
