@@ -103,7 +103,8 @@ int main(int argc, char* argv[])
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     const qint64 peak = statusKb("VmHWM:");
     const qint64 written = QFileInfo(folder + QStringLiteral("/listado.rtf")).size();
-    std::printf("%d fragments of %lld MB in lines of %d: %.2f s, peak %lld MB, base %lld MB, listado.rtf %lld bytes%s\n", count,
+    std::printf("%d fragments of %lld MB in lines of %d: %.2f s, peak %lld MB, base %lld MB, listado.rtf %lld bytes%s\n",
+                count,
                 static_cast<long long>(size / 1'000'000), width, seconds, peak / 1024, before / 1024,
                 static_cast<long long>(written),
                 window.Texto->edit()->shownCut() ? ", shown cut" : "");

@@ -31,7 +31,8 @@ ComposicionListado::ComposicionListado(const QString& fecha, EscrituraListado es
 {
     for (const QString& l :
          {linea("Cabe"),
-          linea("Tit1", QStringLiteral("Vericasta 3.50   ") + QChar(0x00A9) + QStringLiteral(" Todos los derechos reservados")),
+          linea("Tit1", QStringLiteral("Vericasta 3.50   ") + QChar(0x00A9)
+                            + QStringLiteral(" Todos los derechos reservados")),
           linea("Tit3", core::Msg(239)), linea("Tit2", core::Msg(240)), linea("Tit3", core::Msg(241)),
           linea("Tit3", core::Msg(242)), linea("Tit3", core::Msg(243) + u' ' + fecha_), kTresParrafos})
         lineaFija(l);
@@ -77,8 +78,8 @@ bool ComposicionListado::anade(const QString& codigo, const LecturaFragmento& le
 
 void ComposicionListado::termina()
 {
-    for (const QString& l : {linea("Tex1", core::Msg(244) + u' ' + fecha_), kTresParrafos, linea("Tex1", core::Msg(245)),
-                             kTresParrafos + QStringLiteral("}")})
+    for (const QString& l : {linea("Tex1", core::Msg(244) + u' ' + fecha_), kTresParrafos,
+                             linea("Tex1", core::Msg(245)), kTresParrafos + QStringLiteral("}")})
         lineaFija(l);
     vacia();
 }

@@ -167,13 +167,17 @@ TEST_F(ListadoWindow, AFailingWriteKeepsTheOldListingAndOffersRetryAndCancel)
     put(QStringLiteral("listado.rtf"), old);
     Listado& w = window();
     auto accessDenied = [&](const QString& text) {
-        return text.startsWith(M(1297) + QStringLiteral("\r\n\r\n") + path(QStringLiteral("listado.rtf")) + QStringLiteral("\r\n"));
+        return text.startsWith(M(1297) + QStringLiteral("\r\n\r\n") + path(QStringLiteral("listado.rtf"))
+                               + QStringLiteral("\r\n"));
     };
     {
         RefusedRenames refused(2);
         // Each attempt composes the listing again; what is left out is named once.
         ui.expectMsg(M(1987) + QStringLiteral("\r\nnotas.lHJ"), MsgStyle::Exclamation);
-        ui.expectMsgMatching(accessDenied).style(MsgStyle::RetryCancel + MsgStyle::Exclamation).title(QStringLiteral("Vericasta 3")).answer(Answer::Retry);
+        ui.expectMsgMatching(accessDenied)
+            .style(MsgStyle::RetryCancel + MsgStyle::Exclamation)
+            .title(QStringLiteral("Vericasta 3"))
+            .answer(Answer::Retry);
         ui.expectMsgMatching(accessDenied).answer(Answer::Cancel);
         w.Listar->click();
         ui.verify();
