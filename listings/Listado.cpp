@@ -5,6 +5,8 @@
 #include "core/Subrut.h"
 #include "core/WorkingFolder.h"
 #include "core/language/TraduceForm.h"
+#include "listings/ArchivosListado.h"
+#include "listings/ComposicionListado.h"
 #include "listings/ListadoObra.h"
 #include "listings/frmSelPrinter.h"
 #include "platform/files/AtomicFile.h"
@@ -16,7 +18,6 @@
 #include "platform/forms/Twips.h"
 #include "platform/printing/Printers.h"
 #include "platform/rtf/RichTextEdit.h"
-#include "platform/text/TextFile.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,6 +27,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace listings {
 
@@ -67,10 +70,32 @@ QImage dibujoTachado()
 // another program, a folder that refuses access).
 bool esAcceso(const RunError& e) { return e.number == 70 || e.number == 75; }
 
-// Runs one step of a trapped routine. When the file cannot be reached the
-// user is asked with `mensaje` whether to try again; on Cancel the step is
-// given up and false comes back. Any other failure goes to the error
-// report, whose "Retry" runs the step again; another answer ends the program.
+// How a failure to reach a file is told: the message, then the file and
+// what stopped it.
+QString textoDeFallo(int mensaje, const RunError& error)
+{
+    QString texto = core::Msg(mensaje) + kCrLf + kCrLf;
+    if (!error.source.isEmpty())
+        texto += error.source + kCrLf;
+    return texto + error.description;
+}
+
+// Whether to try a failed step again. When the file cannot be reached the
+// user is asked with `mensaje` (Retry or Cancel); any other failure goes to
+// the error report, whose "Retry" tries again and whose other answer ends
+// the program.
+bool otraVez(const QString& rutina, int mensaje, const RunError& error)
+{
+    if (esAcceso(error))
+        return MsgBox(textoDeFallo(mensaje, error), MsgStyle::RetryCancel + MsgStyle::Exclamation, kTitulo)
+               == Answer::Retry;
+    if (!platform::ReportError(rutina, error))
+        platform::EndProgram();
+    return true;
+}
+
+// Runs one step of a trapped routine until it succeeds or the user gives
+// it up (false).
 bool Reintentable(const QString& rutina, int mensaje, const std::function<void()>& paso)
 {
     for (;;) {
@@ -85,14 +110,8 @@ bool Reintentable(const QString& rutina, int mensaje, const std::function<void()
         } catch (const std::exception& e) {
             error = RunError(51, {}, QString::fromLocal8Bit(e.what()));
         }
-        if (esAcceso(error)) {
-            if (MsgBox(core::Msg(mensaje) + kCrLf + kCrLf + error.description,
-                       MsgStyle::RetryCancel + MsgStyle::Exclamation, kTitulo)
-                != Answer::Retry)
-                return false;
-        } else if (!platform::ReportError(rutina, error)) {
-            platform::EndProgram();
-        }
+        if (!otraVez(rutina, mensaje, error))
+            return false;
     }
 }
 
@@ -427,34 +446,48 @@ void Listado::Listar_Click()
 
 bool Listado::ComponeListado(const QString& rutina)
 {
-    ComposicionListado listado(FechaListado());
+    const QString fecha = FechaListado();
+    // A listing that could not be finished is started again from the top
+    // (the old one is still in place); what was left out is named once.
+    QStringList nombrados;
+    bool hecho = false;
+    if (!Reintentable(rutina, 1297, [&] { hecho = ComponeEnArchivo(rutina, fecha, nombrados); }))
+        return false;
+    return hecho;
+}
+
+bool Listado::ComponeEnArchivo(const QString& rutina, const QString& fecha, QStringList& nombrados)
+{
+    ListadoNuevo salida(enObra(ArchivoListado));
+    ComposicionListado listado(fecha, [&](QByteArrayView bytes) { salida.escribe(bytes); });
     const int cuantos = Lista->listCount();
     for (int i = 0; i < cuantos; ++i) {
         if (!Lista->selected(i))
             continue;
         const QString nombre = lista2disk(Lista->list(i));
-        QStringList lineas;
-        bool existe = true;
+        std::optional<FragmentoAbierto> fragmento;
         const bool seguir = Reintentable(rutina, 1297, [&] {
             try {
-                lineas = platform::readTextLines(enObra(nombre));
+                fragmento.emplace(enObra(nombre));
             } catch (const RunError& e) {
                 if (e.number != 53)
                     throw;
-                existe = false;
             }
         });
         if (!seguir)
             return false;
-        if (!existe || !FragmentoValido(lineas)) {
+        const bool anadido = fragmento && listado.anade(CodigoFragmento(nombre), [&](char* into, qsizetype max) {
+                                 return fragmento->lee(into, max);
+                             });
+        if (!anadido && !nombrados.contains(nombre)) {
+            nombrados << nombre;
             MsgBox(core::Msg(MsgFragmentoOmitido) + kCrLf + nombre, MsgStyle::Exclamation);
-            continue;
         }
-        listado.anade({CodigoFragmento(nombre), lineas});
     }
     Lista->setListIndex(-1);
-    const QStringList lineas = listado.termina();
-    return Reintentable(rutina, 1297, [&] { platform::writeTextLines(enObra(ArchivoListado), lineas); });
+    listado.termina();
+    salida.guarda();
+    return true;
 }
 
 void Listado::RestauraListado()

@@ -69,9 +69,12 @@ private:
     void AbreExterno(const QString& fileName, int missingMessage);
     void Command1_Click();
 
-    // Reads the ticked fragments and writes listado.rtf; false when the user
-    // gave up on a file that could not be reached.
+    // Merges the ticked fragments into listado.rtf, a piece at a time; false
+    // when the user gave up on a file that could not be reached, the old
+    // listing then untouched.
     bool ComponeListado(const QString& rutina);
+    // One attempt: raises when the listing could not be written whole.
+    bool ComponeEnArchivo(const QString& rutina, const QString& fecha, QStringList& nombrados);
     // Texto shows the merged listing (editable) when it can be read; false
     // when the user gave up.
     bool MuestraListado(const QString& rutina);

@@ -2,7 +2,6 @@
 
 #include "core/ElementTable.h"
 #include "core/Messages.h"
-#include "core/rtf/MRtf.h"
 #include "platform/files/FileNames.h"
 
 #include <QDir>
@@ -14,7 +13,6 @@ namespace {
 
 const QString kDescripcion = QStringLiteral("Descripcion");
 const QString kDatos = QStringLiteral("Datos");
-const QString kTresParrafos = QStringLiteral("\\par\\par\\par");
 
 bool esLetra(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
@@ -22,11 +20,6 @@ Reloj& reloj()
 {
     static Reloj r;
     return r;
-}
-
-QString linea(const char* codigo, const QString& texto = {})
-{
-    return core::LineaRtf(QString::fromLatin1(codigo), texto, {});
 }
 
 } // namespace
@@ -107,38 +100,5 @@ QString FechaListado()
 }
 
 void SetReloj(Reloj r) { reloj() = std::move(r); }
-
-bool FragmentoValido(const QStringList& lineas)
-{
-    return !lineas.isEmpty() && lineas.front().startsWith(QStringLiteral("{\\rtf"));
-}
-
-ComposicionListado::ComposicionListado(const QString& fecha) : fecha_(fecha)
-{
-    lineas_ << linea("Cabe")
-            << linea("Tit1", QStringLiteral("Vericasta 3.50   ") + QChar(0x00A9)
-                                 + QStringLiteral(" Todos los derechos reservados"))
-            << linea("Tit3", core::Msg(239)) << linea("Tit2", core::Msg(240)) << linea("Tit3", core::Msg(241))
-            << linea("Tit3", core::Msg(242)) << linea("Tit3", core::Msg(243) + u' ' + fecha_) << kTresParrafos;
-}
-
-void ComposicionListado::anade(const Fragmento& fragmento)
-{
-    // The type title goes once over a run of fragments of one type.
-    const qsizetype desde = fragmento.codigo == codigoPrevio_ ? 2 : 1;
-    codigoPrevio_ = fragmento.codigo;
-    for (qsizetype i = desde; i < fragmento.lineas.size(); ++i)
-        if (fragmento.lineas[i] != u"}")
-            lineas_ << fragmento.lineas[i];
-    lineas_ << kTresParrafos;
-}
-
-QStringList ComposicionListado::termina() const
-{
-    QStringList out = lineas_;
-    out << linea("Tex1", core::Msg(244) + u' ' + fecha_) << kTresParrafos << linea("Tex1", core::Msg(245))
-        << kTresParrafos + QStringLiteral("}");
-    return out;
-}
 
 } // namespace listings

@@ -1,8 +1,7 @@
 #pragma once
 // The project listing without its window: which files of a project folder
-// are listing fragments, how a fragment's file name and its list text map
-// onto each other, and how the ticked fragments are merged into
-// listado.rtf. Lines are Windows-1252 text without their CR LF.
+// are listing fragments and how a fragment's file name and its list text
+// map onto each other (listings/ComposicionListado.h merges them).
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -48,33 +47,5 @@ bool EsArchivoDeObra(const QString& fileName);
 QString FechaListado();
 using Reloj = std::function<QDate()>;
 void SetReloj(Reloj reloj);   // an empty function: the system's clock
-
-// A fragment file as the merge takes it. Line 1 is its RTF header and
-// line 2 the title of its element type.
-struct Fragmento {
-    QString codigo;       // CodigoFragmento of its file name
-    QStringList lineas;
-};
-
-// Whether the lines read from a fragment can go into the listing: an RTF
-// header on the first line.
-bool FragmentoValido(const QStringList& lineas);
-
-// Builds listado.rtf line by line: the opening lines with the date, each
-// fragment from its line 2 (from line 3 when its code is the code of the
-// fragment before it), leaving out the lines that are exactly "}" and
-// followed by three paragraph marks, then the closing lines.
-class ComposicionListado {
-public:
-    explicit ComposicionListado(const QString& fecha);
-    void anade(const Fragmento& fragmento);
-    // The whole listing, closed.
-    QStringList termina() const;
-
-private:
-    QString fecha_;
-    QString codigoPrevio_;
-    QStringList lineas_;
-};
 
 } // namespace listings

@@ -14,9 +14,15 @@
 #include "platform/forms/Twips.h"
 #include "platform/rtf/RichTextEdit.h"
 
+#include "imaging/io/AtomicFile.h"
+
 #include <QImage>
 #include <QTest>
 #include <QUrl>
+
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace listado_test {
 namespace {
@@ -128,40 +134,107 @@ TEST_F(ListadoWindow, AFragmentThatCannotBeReadIsLeftOutWithAMessage)
                   + closing());
 }
 
+// Putting the new listing in place is refused (as by a folder this user
+// may not write) as many times as asked.
+int renamesToRefuse = 0;
+int renamesRefused = 0;
+int refusingRename(const char* from, const char* to)
+{
+    if (renamesToRefuse > 0 && QByteArray(to).endsWith("/listado.rtf")) {
+        --renamesToRefuse;
+        ++renamesRefused;
+        errno = EACCES;
+        return -1;
+    }
+    return imaging::io::realSystemCalls().rename(from, to);
+}
+
+struct RefusedRenames {
+    explicit RefusedRenames(int times)
+    {
+        renamesToRefuse = times;
+        renamesRefused = 0;
+        imaging::io::systemCalls().rename = refusingRename;
+    }
+    ~RefusedRenames() { imaging::io::systemCalls() = imaging::io::realSystemCalls(); }
+};
+
 TEST_F(ListadoWindow, AFailingWriteKeepsTheOldListingAndOffersRetryAndCancel)
 {
     fixtureProject();
+    put(QStringLiteral("notas.lHJ"), "Notas sueltas, no es un listado\r\n");
     const QByteArray old = crlf({"{\\rtf1\\ansi Listado anterior\\par", "}"});
     put(QStringLiteral("listado.rtf"), old);
     Listado& w = window();
-    int failures = 0;
-    platform::setWriteFailureHook([&](const QString& target) {
-        if (!target.endsWith(QStringLiteral("listado.rtf")))
-            return false;
-        ++failures;
-        return true;
-    });
-    auto accessDenied = [](const QString& text) { return text.startsWith(M(1297) + QStringLiteral("\r\n")); };
-    ui.expectMsgMatching(accessDenied).style(MsgStyle::RetryCancel + MsgStyle::Exclamation).title(QStringLiteral("Vericasta 3")).answer(Answer::Retry);
-    ui.expectMsgMatching(accessDenied).answer(Answer::Cancel);
-    w.Listar->click();
-    EXPECT_EQ(failures, 2);
+    auto accessDenied = [&](const QString& text) {
+        return text.startsWith(M(1297) + QStringLiteral("\r\n\r\n") + path(QStringLiteral("listado.rtf"))
+                               + QStringLiteral("\r\n"));
+    };
+    {
+        RefusedRenames refused(2);
+        // Each attempt composes the listing again; what is left out is named once.
+        ui.expectMsg(M(1987) + QStringLiteral("\r\nnotas.lHJ"), MsgStyle::Exclamation);
+        ui.expectMsgMatching(accessDenied)
+            .style(MsgStyle::RetryCancel + MsgStyle::Exclamation)
+            .title(QStringLiteral("Vericasta 3"))
+            .answer(Answer::Retry);
+        ui.expectMsgMatching(accessDenied).answer(Answer::Cancel);
+        w.Listar->click();
+        ui.verify();
+        EXPECT_EQ(renamesRefused, 2);
+    }
     EXPECT_EQ(read(QStringLiteral("listado.rtf")), old);
     // The old listing is shown again and the window can be used and closed.
     EXPECT_TRUE(w.Texto->text().contains(QStringLiteral("Listado anterior")));
     EXPECT_EQ(w.ArchivoVisto, path(QStringLiteral("listado.rtf")));
     EXPECT_TRUE(w.Listar->enabled());
     EXPECT_TRUE(w.Salir->enabled());
-    EXPECT_EQ(QDir(project.path()).entryList({QStringLiteral("*listado*")}, QDir::Files),
+    EXPECT_EQ(QDir(project.path()).entryList({QStringLiteral("*listado*")}, QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("listado.rtf")});
 
     // Retry after the cause is gone writes the listing.
-    failures = 0;
-    platform::setWriteFailureHook([&](const QString&) { return failures++ == 0; });
+    RefusedRenames refused(1);
+    ui.expectMsg(M(1987) + QStringLiteral("\r\nnotas.lHJ"), MsgStyle::Exclamation);
     ui.expectMsgMatching(accessDenied).answer(Answer::Retry);
     expectMergeDone();
     w.Listar->click();
+    ui.verify();
+    EXPECT_EQ(renamesRefused, 1);
     EXPECT_TRUE(read(QStringLiteral("listado.rtf")).startsWith(opening()));
+    EXPECT_TRUE(read(QStringLiteral("listado.rtf")).endsWith(closing()));
+    EXPECT_EQ(QDir(project.path()).entryList({QStringLiteral("*listado*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("listado.rtf")});
+}
+
+// A FIFO where a fragment was is refused with its name and reason, never
+// opened to wait for a writer; Cancel gives the merge up, the old listing
+// kept.
+TEST_F(ListadoWindow, AFifoInPlaceOfAFragmentIsRefusedWithoutWaiting)
+{
+    put(QStringLiteral("V-1.lHJ"), kViga1);
+    put(QStringLiteral("V-2.lHJ"), kViga2);
+    const QByteArray old = crlf({"{\\rtf1\\ansi Listado anterior\\par", "}"});
+    put(QStringLiteral("listado.rtf"), old);
+    hang_guard::expectFinishesWithin(20, [&] {
+        Listado& w = window();
+        ASSERT_TRUE(QFile::remove(path(QStringLiteral("V-2.lHJ"))));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("V-2.lHJ"))).constData(), 0644), 0);
+        auto refused = [&](const QString& t) {
+            return t.startsWith(M(1297) + QStringLiteral("\r\n\r\n") + path(QStringLiteral("V-2.lHJ")) + QStringLiteral("\r\n"))
+                   && t.endsWith(platform::notARegularFile());
+        };
+        ui.expectMsgMatching(refused).answer(Answer::Retry);
+        ui.expectMsgMatching(refused).answer(Answer::Cancel);
+        w.Listar->click();
+        ui.verify();
+        EXPECT_EQ(read(QStringLiteral("listado.rtf")), old);
+        EXPECT_TRUE(w.Texto->text().contains(QStringLiteral("Listado anterior")));
+        EXPECT_TRUE(w.Salir->enabled());
+        EXPECT_EQ(QDir(project.path()).entryList({QStringLiteral("*listado*")}, QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("listado.rtf")});
+        QDir(path(QString())).removeRecursively();
+        QDir(qEnvironmentVariable("HOME")).removeRecursively();
+    });
 }
 
 TEST_F(ListadoWindow, AFolderInPlaceOfTheListingIsAnAccessFailure)
@@ -478,32 +551,40 @@ TEST_F(ListadoWindow, TenMegabytesInOneParagraphOrInTableRowsAreShownCutAndTheFi
 }
 
 // The project listing the window composes is longer than any outside file
-// the program reads (three fragments of 3.5 MB): it is shown, its beginning
-// and the notice that it is cut, never refused; the box takes no edit, and
-// the file keeps all that was merged. A listing composed afterwards is
-// shown whole and can be edited again.
+// the program reads (eleven fragments of 1 MB and one beyond the read
+// limit itself): it is written whole, every fragment in order byte for
+// byte, and shown, its beginning and the notice
+// that it is cut, never refused; the box takes no edit, and the file keeps
+// all that was merged. A listing composed afterwards is shown whole and can
+// be edited again.
 TEST_F(ListadoWindow, ItsOwnListingBeyondTheReadLimitIsShownCutAndKept)
 {
-    QByteArray body;
-    for (int i = 0; body.size() < 3'500'000; ++i)
-        body += "\\f0\\b0\\cf3\\fs20 \\tab Linea " + QByteArray::number(i) + " del listado\\par\r\n";
-    for (const char* title : {"V-1", "V-2", "V-3"})
-        put(QString::fromLatin1(title) + QStringLiteral(".lHJ"),
-            kCabecera + "\r\n\\f0\\b\\cf2\\fs24 Viga " + title + "\\par\r\n" + body + "}\r\n");
+    QByteArray expected = opening() + "\\f0\\b\\cf2\\fs24 Vigas de hormig\\'f3n\\par\r\n";
+    for (int f = 1; f <= 12; ++f) {
+        const QByteArray title = "Viga V-" + QByteArray::number(f);
+        QByteArray body;
+        const qsizetype size = f == 12 ? platform::MaxFileBytes + 1 : 1'000'000;
+        for (int i = 0; body.size() < size; ++i)
+            body += "\\f0\\b0\\cf3\\fs20 \\tab " + title + ", linea " + QByteArray::number(i) + " del listado\\par\r\n";
+        put(QStringLiteral("V-%1.lHJ").arg(f, 2, 10, QChar(u'0')),
+            kCabecera + "\r\n\\f0\\b\\cf2\\fs24 Vigas de hormig\\'f3n\\par\r\n" + body + "}\r\n");
+        expected += body + P3 + "\r\n";
+    }
+    expected += closing();
     hang_guard::expectFinishesWithin(60, [&] {
         Listado& w = window();
         w.show();
         expectMergeDone();
         w.Listar->click();
         ui.verify();
-        const qint64 size = QFileInfo(path(QStringLiteral("listado.rtf"))).size();
-        EXPECT_GT(size, platform::MaxFileBytes);
+        EXPECT_GT(expected.size(), platform::MaxFileBytes);
+        EXPECT_TRUE(read(QStringLiteral("listado.rtf")) == expected);
         EXPECT_TRUE(w.Texto->text().startsWith(QStringLiteral("Vericasta")));
         EXPECT_TRUE(w.Texto->text().endsWith(platform::cutNotice().trimmed()));
         EXPECT_TRUE(w.Texto->edit()->isReadOnly());
         EXPECT_TRUE(w.TxListado->visible());
         EXPECT_EQ(w.ArchivoVisto, path(QStringLiteral("listado.rtf")));
-        w.window()->grab();
+        w.window()->grab().toImage().save(testsupport::lookFile(QStringLiteral("listado_cortado.png")));
         // The window opened again shows it the same way.
         w.unload();
         Listado& again = window();
@@ -512,14 +593,14 @@ TEST_F(ListadoWindow, ItsOwnListingBeyondTheReadLimitIsShownCutAndKept)
         EXPECT_FALSE(again.Guardar->enabled());
         // Merged from one fragment only, it is shown whole.
         again.Chk->setValue(0);
-        again.Lista->setSelected(indexOf(*again.Lista, QStringLiteral("HJ: V-1")), true);
+        again.Lista->setSelected(indexOf(*again.Lista, QStringLiteral("HJ: V-01")), true);
         expectMergeDone();
         again.Listar->click();
         ui.verify();
         EXPECT_FALSE(again.Texto->edit()->shownCut());
         EXPECT_FALSE(again.Texto->edit()->isReadOnly());
-        EXPECT_TRUE(again.Texto->text().contains(QStringLiteral("Linea 0 del listado")));
-        EXPECT_GT(QFileInfo(path(QStringLiteral("listado.rtf"))).size(), 3'500'000);
+        EXPECT_TRUE(again.Texto->text().contains(QStringLiteral("Viga V-1, linea 0 del listado")));
+        EXPECT_GT(QFileInfo(path(QStringLiteral("listado.rtf"))).size(), 1'000'000);
         // What this child process made goes with it.
         QDir(path(QString())).removeRecursively();
         QDir(qEnvironmentVariable("HOME")).removeRecursively();
