@@ -11,6 +11,9 @@ QString TextoAvisoConfiguracion(const platform::SettingsNotice& aviso)
     const QString fichero = aviso.path + QStringLiteral(" (") + aviso.reason + u')';
     if (aviso.kind == platform::SettingsNotice::NotWritten)
         return core::Msg(MsgConfiguracionNoGuardada) + salto + fichero + salto + salto + core::Msg(MsgCambiosHastaCerrar);
+    if (aviso.kind == platform::SettingsNotice::LockSetAside)
+        return core::Msg(MsgBloqueoConfiguracionApartado) + salto + fichero + salto + salto
+               + core::Msg(MsgConfiguracionApartada) + salto + aviso.aside;
     QString texto = core::Msg(MsgConfiguracionNoLeida) + salto + fichero + salto + salto;
     if (aviso.aside.isEmpty())
         return texto + core::Msg(MsgConfiguracionNoApartada);

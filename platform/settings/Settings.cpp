@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -29,6 +30,10 @@ struct SettingsState {
     bool unusable = false;
     // A failed write is told once until a write succeeds again.
     bool failureTold = false;
+    // Values that could not be stored because the lock could not be set
+    // aside: they hold for the run and go to the file with the next write
+    // that can be made.
+    QHash<QString, QString> unstored;
     std::vector<SettingsNotice> pending;
     SettingsNoticeHandler handler;
 };
@@ -91,6 +96,33 @@ bool usable()
     return false;
 }
 
+QString lockFilePath()
+{
+    return settingsFilePath() + QStringLiteral(".lock");
+}
+
+// QSettings locks the file for every write through a QLockFile beside it,
+// which waits for ever when something other than a regular file sits under
+// that name (it opens a FIFO to read the owner and cannot remove a folder).
+// Anything but a regular file there is renamed out of the way and said; a
+// regular one, even left by a crash, is the lock's own business (it takes
+// over a stale one). Returns the reason when an odd lock is still there,
+// empty when a write may go ahead.
+QString lockInTheWay()
+{
+    const QString path = lockFilePath();
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return QString();
+    const QString reason = ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) ? isAFolder() : notARegularFile();
+    const QString aside = asideName(path);
+    if (std::rename(name.constData(), QFile::encodeName(aside).constData()) != 0)
+        return reason;
+    tell({SettingsNotice::LockSetAside, path, reason, aside});
+    return QString();
+}
+
 } // namespace
 
 QString SettingsNotice::tooLargeReason() { return QStringLiteral("pasa de 1 MB"); }
@@ -99,8 +131,15 @@ QString readSetting(const SettingKey& key)
 {
     QString value;
     if (usable()) {
-        QSettings settings(settingsFilePath(), QSettings::IniFormat);
-        value = settings.value(fullKey(key)).toString();
+        // Said at the start, before the first setting is stored.
+        lockInTheWay();
+        const auto unstored = state().unstored.constFind(fullKey(key));
+        if (unstored != state().unstored.cend()) {
+            value = *unstored;
+        } else {
+            QSettings settings(settingsFilePath(), QSettings::IniFormat);
+            value = settings.value(fullKey(key)).toString();
+        }
     }
     return value.isEmpty() ? QString::fromUtf16(key.defaultValue) : value;
 }
@@ -112,11 +151,23 @@ bool writeSetting(const SettingKey& key, const QString& value)
     if (!usable())
         return false;
     const QString path = settingsFilePath();
+    const QString lockReason = lockInTheWay();
+    if (!lockReason.isEmpty()) {
+        s.unstored.insert(fullKey(key), value);
+        if (!s.failureTold) {
+            s.failureTold = true;
+            tell({SettingsNotice::NotWritten, lockFilePath(), lockReason, QString()});
+        }
+        return false;
+    }
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSettings settings(path, QSettings::IniFormat);
+    for (auto v = s.unstored.cbegin(); v != s.unstored.cend(); ++v)
+        settings.setValue(v.key(), v.value());
     settings.setValue(fullKey(key), value);
     settings.sync();
     if (settings.status() == QSettings::NoError) {
+        s.unstored.clear();
         s.failureTold = false;
         return true;
     }
@@ -157,6 +208,7 @@ void resetSettingsState()
     SettingsState& s = state();
     s.unusable = false;
     s.failureTold = false;
+    s.unstored.clear();
     s.pending.clear();
 }
 

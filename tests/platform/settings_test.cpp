@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -188,4 +189,125 @@ TEST_F(SettingsTest, AWriteThatFailsIsToldOnce)
         EXPECT_FALSE(writeSetting(setting::Nombre, QStringLiteral("Obra C")));
     }
     EXPECT_EQ(notices.got.size(), 2u);
+}
+
+// Something other than a regular file where a write locks the settings
+// file ("<file>.lock"): a FIFO, a folder (of the user's, with files in it),
+// a link to a FIFO; the settings file there or not yet. A write waited on
+// it for ever. Now the first read or write sets it aside, as it is, and
+// says where; the setting is stored and the values already stored are kept.
+TEST_F(SettingsTest, AnOddLockIsSetAsideAndNothingWaits)
+{
+    const QString path = settingsFilePath();
+    const QString lock = path + QStringLiteral(".lock");
+    const QByteArray lockName = QFile::encodeName(lock);
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        QString reason;
+        int kind;   // what is set aside
+    } cases[] = {
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(lockName.constData(), 0644), 0); }, platform::notARegularFile(), S_IFIFO},
+        {"folder",
+         [&] {
+             ASSERT_TRUE(QDir().mkpath(lock));
+             QFile f(lock + QStringLiteral("/notas.txt"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         },
+         platform::isAFolder(), S_IFDIR},
+        {"link to a FIFO",
+         [&] {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(path + ".fifo").constData(), 0644), 0);
+             ASSERT_TRUE(QFile::link(path + ".fifo", lock));
+         },
+         platform::notARegularFile(), S_IFLNK},
+    };
+    for (const auto& c : cases)
+        for (const bool withFile : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (withFile ? ", settings file there" : ", no settings file yet"));
+            // What the case before left (its body runs in a process of its own).
+            QDir(QFileInfo(path).absolutePath()).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+            if (withFile) {
+                QSettings raw(path, QSettings::IniFormat);
+                raw.setValue("Preferencias/Lenguaje", "English");
+            }
+            c.make();
+            hang_guard::expectFinishesWithin(10, [&] {
+                Notices notices;
+                // With a settings file the start only reads; on a first run
+                // it stores the working folder at once.
+                if (withFile) {
+                    EXPECT_EQ(readSetting(setting::Lenguaje), QStringLiteral("English"));
+                }
+                EXPECT_TRUE(writeSetting(setting::Nombre, QStringLiteral("Obra A")));
+                EXPECT_EQ(readSetting(setting::Nombre), QStringLiteral("Obra A"));
+                EXPECT_EQ(readSetting(setting::Lenguaje), withFile ? QStringLiteral("English") : QStringLiteral(u"Español"));
+                ASSERT_EQ(notices.got.size(), 1u);
+                const SettingsNotice& n = notices.got[0];
+                EXPECT_EQ(n.kind, SettingsNotice::LockSetAside);
+                EXPECT_EQ(n.path, lock);
+                EXPECT_EQ(n.reason, c.reason);
+                EXPECT_TRUE(n.aside.startsWith(lock + QStringLiteral(".apartado-")));
+                EXPECT_EQ(kindOf(n.aside), c.kind);
+                if (c.kind == S_IFDIR) {
+                    EXPECT_TRUE(QFile::exists(n.aside + QStringLiteral("/notas.txt")));
+                }
+                EXPECT_EQ(kindOf(lock), 0);
+                QSettings raw(path, QSettings::IniFormat);
+                EXPECT_EQ(raw.value("Obra/Nombre").toString(), "Obra A");
+                QDir(qEnvironmentVariable("HOME")).removeRecursively();
+            });
+        }
+    QDir(QFileInfo(path).absolutePath()).removeRecursively();
+}
+
+// An ordinary user whose settings folder is not theirs to rename in, with a
+// FIFO as the lock: nothing waits, the value is told as not stored, naming
+// the lock, and holds for the run; the next write that can be made stores it.
+TEST_F(SettingsTest, ALockThatCannotBeSetAsideKeepsTheValueForTheRunAndTellsIt)
+{
+    hang_guard::expectFinishesWithin(10, [&] {
+        constexpr uid_t kNobody = 65534;
+        // The child's own temporary folder, which an ordinary user can reach.
+        const QString config = qEnvironmentVariable("TMPDIR") + QStringLiteral("/config");
+        ASSERT_TRUE(QDir().mkpath(config));
+        ASSERT_TRUE(QFile::setPermissions(config, QFileDevice::Permissions(0x7755)));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        const QString path = settingsFilePath();
+        ASSERT_EQ(path, config + QStringLiteral("/Vericasta 3.ini"));
+        const QString lock = path + QStringLiteral(".lock");
+        {
+            QSettings raw(path, QSettings::IniFormat);
+            raw.setValue("Preferencias/Lenguaje", "English");
+        }
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
+
+        Notices notices;
+        ASSERT_EQ(::setegid(kNobody), 0);
+        ASSERT_EQ(::seteuid(kNobody), 0);
+        EXPECT_EQ(readSetting(setting::Lenguaje), QStringLiteral("English"));
+        EXPECT_FALSE(writeSetting(setting::Nombre, QStringLiteral("Obra A")));
+        EXPECT_FALSE(writeSetting(setting::Unidades, QStringLiteral(" 1")));
+        EXPECT_EQ(readSetting(setting::Nombre), QStringLiteral("Obra A"));
+        EXPECT_EQ(readSetting(setting::Unidades), QStringLiteral(" 1"));
+        ASSERT_EQ(notices.got.size(), 1u);
+        EXPECT_EQ(notices.got[0].kind, SettingsNotice::NotWritten);
+        EXPECT_EQ(notices.got[0].path, lock);
+        EXPECT_EQ(notices.got[0].reason, platform::notARegularFile());
+        EXPECT_EQ(kindOf(lock), int(S_IFIFO));
+        ASSERT_EQ(::seteuid(0), 0);
+        ASSERT_EQ(::setegid(0), 0);
+
+        // The lock gone, the next write stores the values kept out too.
+        ASSERT_TRUE(QFile::remove(lock));
+        EXPECT_TRUE(writeSetting(setting::Aviso, QStringLiteral("No")));
+        QSettings raw(path, QSettings::IniFormat);
+        EXPECT_EQ(raw.value("Obra/Nombre").toString(), "Obra A");
+        EXPECT_EQ(raw.value("Preferencias/Unidades").toString(), " 1");
+        EXPECT_EQ(raw.value("Preferencias/Aviso").toString(), "No");
+        EXPECT_EQ(raw.value("Preferencias/Lenguaje").toString(), "English");
+        EXPECT_EQ(notices.got.size(), 1u);
+    });
 }

@@ -10,6 +10,7 @@
 #include "core/units/Units.h"
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
 #include "platform/forms/Forms.h"
 #include "platform/settings/Settings.h"
 #include "platform/system/Desktop.h"
@@ -311,6 +312,44 @@ TEST_F(Startup, ASettingsFileThatIsNoneIsSetAsideWithAMessageAndTheProgramStarts
         QDir(qEnvironmentVariable("HOME")).removeRecursively();
     });
     QFile::remove(path);
+}
+
+// A FIFO or a folder where a write locks the settings file: storing the
+// working folder at the start waited on it for ever. The program starts and
+// says which lock it set aside and under what name.
+TEST_F(Startup, AnOddLockOfTheSettingsFileIsSetAsideWithAMessageAndTheProgramStarts)
+{
+    const QString lock = platform::settingsFilePath() + QStringLiteral(".lock");
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "folder" : "FIFO");
+        ASSERT_TRUE(folder ? QDir().mkpath(lock) : ::mkfifo(QFile::encodeName(lock).constData(), 0644) == 0);
+        hang_guard::expectFinishesWithin(10, [&] {
+            platform::resetSettingsState();
+            QString shown;
+            ScriptedResponder ui;
+            ui.expectMsgMatching([&](const QString& text) {
+                shown = text;
+                return true;
+            }).style(platform::MsgStyle::Exclamation);
+            splash().show();
+            ui.verify();
+            const QStringList lines = shown.split(QStringLiteral("\r\n"));
+            ASSERT_EQ(lines.size(), 5) << shown.toStdString();
+            EXPECT_EQ(lines[0], core::Msg(shell::MsgBloqueoConfiguracionApartado));
+            EXPECT_EQ(lines[1], lock + QStringLiteral(" (")
+                                    + (folder ? platform::isAFolder() : platform::notARegularFile()) + u')');
+            EXPECT_EQ(lines[3], core::Msg(shell::MsgConfiguracionApartada));
+            EXPECT_TRUE(lines[4].startsWith(lock + QStringLiteral(".apartado-")));
+            EXPECT_FALSE(core::Msg(181).isEmpty());   // the start went on
+            // The start stored the working folder it chose.
+            EXPECT_FALSE(core::Obra.CarpetaTrabajo.isEmpty());
+            EXPECT_EQ(platform::readSetting(platform::setting::Directorio), core::Obra.CarpetaTrabajo);
+            platform::setSettingsNoticeHandler({});
+            QDir(qEnvironmentVariable("HOME")).removeRecursively();
+        });
+        QDir(lock).removeRecursively();
+        QFile::remove(lock);
+    }
 }
 
 TEST_F(Startup, RunTimeFileCheckComposesTheWarning)

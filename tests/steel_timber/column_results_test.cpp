@@ -6,7 +6,12 @@
 #include "steel_timber/frmPilMet.h"
 
 #include <QLineEdit>
+#include <QRect>
 #include <QTest>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 using namespace floors_test;
 
@@ -44,4 +49,85 @@ TEST_F(TimberColumnResults, ResultBoxesTakeNoTyping)
 {
     auto& f = window();
     expectNoTyping({f.TxtRes1.get(), f.TxtRes2.get(), f.TxtRes3.get()});
+}
+
+namespace {
+
+QRect placeIn(const platform::Control& c, QWidget* frame)
+{
+    return QRect(c.widget()->mapTo(frame, QPoint(0, 0)), c.widget()->size());
+}
+
+bool onRowOf(const QRect& r, const QRect& box)
+{
+    return r.center().y() >= box.top() && r.center().y() <= box.bottom();
+}
+
+// The captions read on a box's row of the buckling frame, left to right,
+// from the control before them up to the box.
+QStringList captionsBefore(platform::Form& f, platform::Control& frame, platform::Control& box)
+{
+    QWidget* in = frame.widget();
+    const QRect at = placeIn(box, in);
+    std::vector<std::pair<int, platform::Control*>> before;
+    for (platform::Control* c : f.controls())
+        if (c->container() == &frame && c != &box && c->widget() && c->widget()->isVisible()) {
+            const QRect r = placeIn(*c, in);
+            if (onRowOf(r, at) && r.right() < at.left())
+                before.emplace_back(r.left(), c);
+        }
+    std::sort(before.begin(), before.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList captions;
+    for (const auto& [x, c] : before) {
+        auto* label = dynamic_cast<platform::Label*>(c);
+        if (!label)
+            break;
+        captions.prepend(label->caption());
+    }
+    return captions;
+}
+
+template <class W>
+struct BucklingPanel : FloorsWindow<W> {
+    // Each factor with its axis, its bracing tick beside it on its row.
+    void expectFactorsCaptioned()
+    {
+        W& f = this->window();
+        f.show();
+        const struct {
+            platform::TextBox* box;
+            const char* axis;
+            platform::CheckBox* braced;
+            const char* bracedCaption;
+        } rows[] = {
+            {f.TxtBetaX.get(), "x", f.ChkArriostradaX.get(), "Arriostrada en X"},
+            {f.TxtBetaY.get(), "y", f.ChkArriostradaY.get(), "Arriostrada en Y"},
+        };
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.box->name().toStdString());
+            EXPECT_EQ(captionsBefore(f, *f.FrPandeo, *r.box), QStringList({QStringLiteral("β  ="), r.axis}));
+            EXPECT_EQ(r.braced->caption(), r.bracedCaption);
+            const QRect box = placeIn(*r.box, f.FrPandeo->widget());
+            const QRect tick = placeIn(*r.braced, f.FrPandeo->widget());
+            EXPECT_TRUE(onRowOf(tick, box) && tick.left() > box.right()) << "the bracing tick beside its factor";
+        }
+    }
+};
+
+using SteelBucklingPanel = BucklingPanel<steel_timber::frmPilMet>;
+using TimberBucklingPanel = BucklingPanel<steel_timber::frmPilMade>;
+
+} // namespace
+
+TEST_F(SteelBucklingPanel, EachFactorAndCurveStandsAfterItsAxis)
+{
+    expectFactorsCaptioned();
+    auto& f = window();
+    EXPECT_EQ(captionsBefore(f, *f.FrPandeo, *f.txtCurvaX), QStringList({"Curva pandeo:", "x"}));
+    EXPECT_EQ(captionsBefore(f, *f.FrPandeo, *f.txtCurvaY), QStringList({"y"}));
+}
+
+TEST_F(TimberBucklingPanel, EachFactorStandsAfterItsAxis)
+{
+    expectFactorsCaptioned();
 }
