@@ -1,10 +1,8 @@
 #pragma once
-// The files of a merge, each a piece at a time: a listing fragment read,
-// and listado.rtf written through the program's safe write, so that the old
-// listing stays as it was until the new one is complete and in its place.
-// Names are matched without regard to case. Failures raise
-// platform::RunError whose source is the file.
-#include "imaging/io/AtomicFile.h"
+// A listing fragment read a piece at a time, whatever its size. Names are
+// matched without regard to case. Failures raise platform::RunError whose
+// source is the file.
+#include "platform/files/FileDescriptor.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -19,7 +17,6 @@ namespace listings {
 class FragmentoAbierto {
 public:
     explicit FragmentoAbierto(const QString& path);
-    ~FragmentoAbierto();
     FragmentoAbierto(const FragmentoAbierto&) = delete;
     FragmentoAbierto& operator=(const FragmentoAbierto&) = delete;
 
@@ -28,25 +25,7 @@ public:
 
 private:
     QString ruta_;
-    int fd_ = -1;
-};
-
-// A listing being written. Nothing has the listing's name until guarda();
-// going without it leaves the old listing untouched. Errors as
-// platform/files/AtomicFile.h gives them.
-class ListadoNuevo {
-public:
-    explicit ListadoNuevo(const QString& path);
-    ListadoNuevo(const ListadoNuevo&) = delete;
-    ListadoNuevo& operator=(const ListadoNuevo&) = delete;
-
-    void escribe(QByteArrayView bytes);
-    // Puts the complete listing in place of the old one.
-    void guarda();
-
-private:
-    QString destino_;
-    imaging::io::AtomicFile archivo_;
+    platform::FileDescriptor fd_;
 };
 
 } // namespace listings

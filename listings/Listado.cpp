@@ -458,8 +458,8 @@ bool Listado::ComponeListado(const QString& rutina)
 
 bool Listado::ComponeEnArchivo(const QString& rutina, const QString& fecha, QStringList& nombrados)
 {
-    ListadoNuevo salida(enObra(ArchivoListado));
-    ComposicionListado listado(fecha, [&](QByteArrayView bytes) { salida.escribe(bytes); });
+    platform::AtomicWriter salida(enObra(ArchivoListado));
+    ComposicionListado listado(fecha, [&](QByteArrayView bytes) { salida.write(bytes); });
     const int cuantos = Lista->listCount();
     for (int i = 0; i < cuantos; ++i) {
         if (!Lista->selected(i))
@@ -486,7 +486,7 @@ bool Listado::ComponeEnArchivo(const QString& rutina, const QString& fecha, QStr
     }
     Lista->setListIndex(-1);
     listado.termina();
-    salida.guarda();
+    salida.commit();
     return true;
 }
 

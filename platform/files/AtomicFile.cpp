@@ -27,26 +27,6 @@ WriteFailures*& innermost()
     return current;
 }
 
-[[noreturn]] void fail(int number, const QString& target, const QString& why = {})
-{
-    throw writeError(number, target, why);
-}
-
-void write(const QString& target, const QByteArray& bytes)
-{
-    if (!QFileInfo(target).isSymLink() && !nameFits(QFileInfo(target).fileName()))
-        fail(52, target, QStringLiteral("el nombre es demasiado largo para el sistema de archivos"));
-    imaging::io::AtomicFile file(QFile::encodeName(target).toStdString());
-    if (!file.create() || !file.write(bytes.constData(), std::size_t(bytes.size())) || !file.finish())
-        throw writeError(file, target);
-    if (failureHook() && failureHook()(target)) {
-        file.discard();
-        fail(75, target);
-    }
-    if (!file.commit())
-        throw writeError(file, target);
-}
-
 } // namespace
 
 RunError writeError(int number, const QString& target, const QString& why)
@@ -125,14 +105,50 @@ WriteFailures::~WriteFailures() { innermost() = outer_; }
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
+    AtomicWriter file(path);
+    file.write(bytes);
+    file.commit();
+}
+
+AtomicWriter::AtomicWriter(const QString& path)
+    : target_(checkedTarget(path)), file_(QFile::encodeName(target_).toStdString())
+{
+    if (!file_.create())
+        fail(writeError(file_, target_));
+}
+
+QString AtomicWriter::checkedTarget(const QString& path)
+{
     const QString target = resolvePath(path);
-    try {
-        write(target, bytes);
-    } catch (const RunError& e) {
-        for (WriteFailures* noted = innermost(); noted; noted = noted->outer_)
-            noted->failures_.push_back({target, e.description});
-        throw;
+    if (!QFileInfo(target).isSymLink() && !nameFits(QFileInfo(target).fileName()))
+        fail(writeError(52, target, QStringLiteral("el nombre es demasiado largo para el sistema de archivos")));
+    return target;
+}
+
+void AtomicWriter::write(QByteArrayView bytes)
+{
+    if (!file_.write(bytes.data(), std::size_t(bytes.size())))
+        fail(writeError(file_, target_));
+}
+
+void AtomicWriter::commit()
+{
+    if (!file_.finish())
+        fail(writeError(file_, target_));
+    if (failureHook() && failureHook()(target_)) {
+        file_.discard();
+        fail(writeError(75, target_));
     }
+    if (!file_.commit())
+        fail(writeError(file_, target_));
+}
+
+// Every failure is noted for whoever asked, then raised.
+void AtomicWriter::fail(const RunError& error)
+{
+    for (WriteFailures* noted = innermost(); noted; noted = noted->outer_)
+        noted->failures_.push_back({error.source, error.description});
+    throw error;
 }
 
 void copyFileAtomically(const QString& from, const QString& to)

@@ -15,6 +15,7 @@
 #include "platform/RunError.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -23,6 +24,26 @@
 namespace platform {
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// A file written as above a piece at a time: nothing has its name until
+// commit(), and one given up without it leaves the old file as it was.
+class AtomicWriter {
+public:
+    explicit AtomicWriter(const QString& path);
+    AtomicWriter(const AtomicWriter&) = delete;
+    AtomicWriter& operator=(const AtomicWriter&) = delete;
+
+    void write(QByteArrayView bytes);
+    // Puts the complete file in place of the old one.
+    void commit();
+
+private:
+    static QString checkedTarget(const QString& path);
+    [[noreturn]] static void fail(const RunError& error);
+
+    QString target_;
+    imaging::io::AtomicFile file_;
+};
 
 // A copy of the regular file `from` written as above; error 53 when it does
 // not exist, 75 when it is not a regular file or cannot be read.
@@ -83,7 +104,7 @@ public:
     void clear() { failures_.clear(); }
 
 private:
-    friend void writeFileAtomically(const QString&, const QByteArray&);
+    friend class AtomicWriter;
     std::vector<Failure> failures_;
     WriteFailures* outer_ = nullptr;
 };

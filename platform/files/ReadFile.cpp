@@ -66,17 +66,14 @@ std::optional<QByteArray> readOpened(int fd, const QString& source, qint64 limit
     return bytes;
 }
 
-// Opens without blocking and reads up to `limit` bytes; `whole` makes a
-// larger file an error instead of cutting it.
-QByteArray readChecked(const QString& path, qint64 limit, bool whole)
+// `source` opened without blocking: a FIFO would otherwise wait for a
+// writer. What was opened is checked afterwards, so nothing can be swapped
+// in between.
+FileDescriptor openWithoutWaiting(const QString& source)
 {
-    const QString source = resolvePath(path);
     if (source.isEmpty())
         throw RunError(53, {}, source);
-    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
-    // writer. The check below is on what was opened, so nothing can be
-    // swapped in between.
-    const FileDescriptor fd(::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    FileDescriptor fd(::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             throw RunError(53, {}, source);
@@ -86,12 +83,26 @@ QByteArray readChecked(const QString& path, qint64 limit, bool whole)
             refuseFile(source, why);
         throw RunError(75, {}, source);
     }
+    return fd;
+}
+
+[[noreturn]] void refuseOpened(const QString& source, const QString& why)
+{
+    if (why == isAFolder())
+        throw RunError(53, {}, source);
+    refuseFile(source, why);
+}
+
+// Opens without blocking and reads up to `limit` bytes; `whole` makes a
+// larger file an error instead of cutting it.
+QByteArray readChecked(const QString& path, qint64 limit, bool whole)
+{
+    const QString source = resolvePath(path);
+    const FileDescriptor fd = openWithoutWaiting(source);
     QString why;
     std::optional<QByteArray> bytes = readOpened(fd.get(), source, limit, whole, why);
-    if (!bytes && why == isAFolder())
-        throw RunError(53, {}, source);
     if (!bytes)
-        refuseFile(source, why);
+        refuseOpened(source, why);
     return *std::move(bytes);
 }
 
@@ -100,6 +111,20 @@ QByteArray readChecked(const QString& path, qint64 limit, bool whole)
 QByteArray readFileBytes(const QString& path) { return readChecked(path, MaxFileBytes, true); }
 
 QByteArray readFileStart(const QString& path, qint64 count) { return readChecked(path, std::max<qint64>(count, 0), false); }
+
+FileDescriptor openRegularFile(const QString& path)
+{
+    const QString source = resolvePath(path);
+    FileDescriptor fd = openWithoutWaiting(source);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        throw RunError(75, {}, source);
+    if (S_ISDIR(st.st_mode))
+        refuseOpened(source, isAFolder());
+    if (!S_ISREG(st.st_mode))
+        refuseOpened(source, notARegularFile());
+    return fd;
+}
 
 std::optional<QByteArray> readOpenFile(int fd, const QString& source, QString& why)
 {

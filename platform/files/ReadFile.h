@@ -6,6 +6,7 @@
 // raises platform::RunError whose source is the file and whose description
 // says why. Names are matched without regard to case.
 #include "platform/RunError.h"
+#include "platform/files/FileDescriptor.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,6 +26,9 @@ QByteArray readFileBytes(const QString& path);
 // At most `count` bytes from the start of the file, whatever its size; the
 // same errors otherwise.
 QByteArray readFileStart(const QString& path, qint64 count);
+// The regular file at `path` open for reading, whatever its size, to be read
+// a piece at a time. Errors as readFileBytes gives them.
+FileDescriptor openRegularFile(const QString& path);
 // The whole file open as `fd` (opened without waiting), read as
 // readFileBytes reads a file: nothing, with `why` its reason (isAFolder(),
 // notARegularFile(), fileTooLarge()), for what is not to be read whole;
