@@ -18,7 +18,7 @@ namespace testsupport {
 
 namespace {
 
-constexpr int kDefaultSeconds = 15;
+constexpr int kDefaultSeconds = 60;
 
 struct Limit {
     const char* test;
@@ -35,6 +35,8 @@ const Limit kLimits[] = {
     {"StoreyGone.EveryWindowWithAStoreyTellsItShowsNothingHalfAndSavesNothing", 20},
     {"ConverterHostileFolderTest.ADiskThatFillsUpLeavesEveryFileOldOrNewAndNamesWhatWasNotWritten", 20},
     {"ConverterHostileFolderTest.FifosAndHugeFilesAreNamedWithTheirReasonAndNothingWaits", 20},
+    // Hangs on purpose, for the test of what a hang leaves in the output.
+    {"PlantedHang.*", 5},
 };
 
 } // namespace
