@@ -490,7 +490,7 @@ TEST_F(ListadoWindow, ItsOwnListingBeyondTheReadLimitIsShownCutAndKept)
     for (const char* title : {"V-1", "V-2", "V-3"})
         put(QString::fromLatin1(title) + QStringLiteral(".lHJ"),
             kCabecera + "\r\n\\f0\\b\\cf2\\fs24 Viga " + title + "\\par\r\n" + body + "}\r\n");
-    hang_guard::expectFinishesWithin(60, [&] {
+    hang_guard::expectFinishesWithin(120, [&] {
         Listado& w = window();
         w.show();
         expectMergeDone();

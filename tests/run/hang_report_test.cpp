@@ -20,8 +20,8 @@ TEST(HangReport, EveryHangNamesItsTestAndAGuardedBodyRunsItsOwnLimit)
         const char* said;   // after "<test>: "
     };
     const Case cases[] = {
-        {"PlantedHang.InADeathTestChildWhileTheParentWaits", 124, "still running after its time limit of 5 s"},
-        {"PlantedHang.InsideAHangGuard", 1, "hung: its hang-guarded part did not finish within 1 s"},
+        {"PlantedHang.InADeathTestChildWhileTheParentWaits", 124, "still running after its time limit of"},
+        {"PlantedHang.InsideAHangGuard", 1, "hung: its hang-guarded part did not finish within"},
         {"PlantedHang.NoneInAGuardedBodyLongerThanItsTestsOwnLimit", 0, nullptr},
     };
     QTemporaryDir scratch;

@@ -7,8 +7,9 @@
 // failed, and it names each failed one on its standard error, which the
 // parent shows.
 //
-// `seconds` is the body's own limit, in place of the test's: the watchdog
-// of the child follows it, and the parent's waits for the child.
+// `seconds` is the body's own limit, in place of the test's (times the
+// factor of a slower build, as every limit): the watchdog of the child
+// follows it, and the parent's waits for the child.
 #include "support/run_Watchdog.h"
 
 #include <gtest/gtest-spi.h>
@@ -56,6 +57,7 @@ inline void setAlarm(const std::string& test, unsigned seconds)
 
 [[noreturn]] inline void runAndExit(unsigned seconds, const std::function<void()>& body)
 {
+    seconds *= unsigned(testsupport::timeLimitFactor());
     const std::string test = testsupport::currentTestName();
     if (testsupport::Watchdog* watchdog = testsupport::Watchdog::current())
         watchdog->arm(test + " (its hang-guarded part)", int(seconds + kWatchdogAfterAlarmSeconds));
@@ -87,10 +89,11 @@ inline void expectFinishesWithin(unsigned seconds, const std::function<void()>& 
     if (testsupport::Watchdog* watchdog = testsupport::Watchdog::current())
         watchdog->allowAtLeast(testsupport::timeLimitSeconds({})
                                + testsupport::timeLimitSeconds(testsupport::currentTestName())
-                               + int(seconds + kWatchdogAfterAlarmSeconds));
+                               + int(seconds) * testsupport::timeLimitFactor() + int(kWatchdogAfterAlarmSeconds));
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(runAndExit(seconds, body), ::testing::ExitedWithCode(0), "")
-        << "did not finish within " << seconds << " s, or an expectation inside it failed";
+        << "did not finish within " << seconds * unsigned(testsupport::timeLimitFactor())
+        << " s, or an expectation inside it failed";
 }
 
 } // namespace hang_guard

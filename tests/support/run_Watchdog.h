@@ -20,6 +20,8 @@ namespace testsupport {
 
 // Seconds the test named "Suite.Name" may run.
 int timeLimitSeconds(const std::string& test);
+// What every limit is multiplied by (1 but for a slower build).
+int timeLimitFactor();
 
 class Watchdog : public ::testing::EmptyTestEventListener {
 public:
