@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/run_Waits.h"
+
 using namespace controls;
 
 namespace {
@@ -299,7 +301,7 @@ TEST(ButtonControl, EnterEscapeAndAltKeyPressTheirButtons)
     other->setGeometry(0, 60, 50, 20);
     window.show();
     QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testsupport::kWaitCeilingMs));
     Recorder rOk(*ok), rCancel(*cancel), rOther(*other);
     window.setFocus();
     QTest::keyClick(&window, Qt::Key_Return);

@@ -1,6 +1,6 @@
-// Loading a large merged listing into the box stays quick. The figure is
-// printed so that it can be followed; the bound only catches a reader or
-// layout that has turned quadratic.
+// A large merged listing is read into the box in one change of its
+// document, as a reader that told the document of every table as it went
+// took time that grew with the square of the listing.
 #include "core/rtf/MRtf.h"
 #include "platform/rtf/RichTextEdit.h"
 #include "platform/rtf/RtfReader.h"
@@ -8,10 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 
-#include <cstdio>
 
 using namespace core;
 
@@ -46,36 +45,37 @@ QByteArray mergedListing(qsizetype bytes)
     return lines.join(QStringLiteral("\r\n")).toLatin1();
 }
 
+// How often the document hears of a change while `listing` is read into it.
+int changesWhileReading(const QByteArray& listing, QTextDocument& doc)
+{
+    doc.documentLayout();
+    int changes = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&doc, &QTextDocument::contentsChange, [&] { ++changes; });
+    platform::rtf::readRtf(listing, doc);
+    QObject::disconnect(counting);
+    return changes;
+}
+
 } // namespace
 
-TEST(RtfListingLoad, AMegabyteListingLoadsQuickly)
+TEST(RtfListingLoad, AMegabyteListingIsReadInOneChangeOfTheDocument)
 {
     const QByteArray listing = mergedListing(1 << 20);
     ASSERT_GE(listing.size(), 1 << 20);
+    // A document told of every table as it is read rebuilds its frames each
+    // time: 8 s for this listing, against 0.2 s in one change (the time is
+    // followed by bench/reader_bench, "listado-obra").
+    QTextDocument small;
+    QTextDocument doc;
+    EXPECT_EQ(changesWhileReading(listing, doc), changesWhileReading(mergedListing(2000), small));
+    EXPECT_GT(small.blockCount(), 20);
+    EXPECT_GT(doc.blockCount(), 10000);
 
-    {
-        QElapsedTimer t;
-        t.start();
-        QTextDocument doc;
-        platform::rtf::readRtf(listing, doc);
-        std::printf("[ figure   ] reader alone: %lld ms\n", static_cast<long long>(t.elapsed()));
-    }
     platform::RichTextEdit box;
     box.resize(800, 600);
     box.show();
-    QElapsedTimer timer;
-    timer.start();
     box.setTextRtf(listing);
-    const qint64 loaded = timer.elapsed();
     QApplication::processEvents(); // lays out and paints what is visible
-    const qint64 shown = timer.elapsed();
-
-    std::printf("[ figure   ] %lld bytes: read into the box in %lld ms, shown after %lld ms\n",
-                static_cast<long long>(listing.size()), static_cast<long long>(loaded),
-                static_cast<long long>(shown));
-    EXPECT_GT(box.document()->blockCount(), 10000);
-    // About 200 ms on a quiet machine; the bound only guards against the 8 s
-    // it took before the reader filled the document in one edit block, and
-    // leaves room for a machine busy with the rest of the suite.
-    EXPECT_LT(loaded, 3000);
+    EXPECT_EQ(box.document()->blockCount(), doc.blockCount());
 }

@@ -80,16 +80,21 @@ TEST_F(ShellTest, TheProgramRunsWhileEventsFlow)
     const QString script = tmp.filePath("buscar");
     QFile f(script);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\nsleep 0.3\necho \"$1\" > \"$2\"\n");
+    // It answers only once a timer of ours has run while we wait for it.
+    f.write("#!/bin/sh\nfor i in $(seq 600); do\n"
+            "  [ -e \"$2.tick\" ] && { echo \"$1\" > \"$2\"; exit 0; }\n  sleep 0.05\ndone\n");
     f.close();
     f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     int ticks = 0;
     QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (++ticks == 1)
+            QFile(tmp.filePath("salida.tick")).open(QIODevice::WriteOnly);
+    });
     timer.start(20);
     // A blank in an argument stays inside it: no shell sees the text.
     EXPECT_TRUE(EjecutaPrograma(tmp.filePath("BUSCAR"), {"Casa; rm -rf x", tmp.filePath("salida")}));
-    EXPECT_GE(ticks, 3);
+    EXPECT_GE(ticks, 1);
     QFile out(tmp.filePath("salida"));
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     EXPECT_EQ(out.readAll(), "Casa; rm -rf x\n");

@@ -571,7 +571,7 @@ TEST_F(ListadoWindow, ItsOwnListingBeyondTheReadLimitIsShownCutAndKept)
         expected += body + P3 + "\r\n";
     }
     expected += closing();
-    hang_guard::expectFinishesWithin(60, [&] {
+    hang_guard::expectFinishesWithin(120, [&] {
         Listado& w = window();
         w.show();
         expectMergeDone();

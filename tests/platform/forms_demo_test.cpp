@@ -1,6 +1,7 @@
 // A small element-like window laid out as the windows of the program are,
-// grabbed offscreen to look at (forms_demo.png in the test folder), and the
-// time to create, load and unload a window of 300 controls.
+// grabbed offscreen to look at (forms_demo.png in the test folder). The
+// time to create, load and unload a window of 300 controls is in
+// bench/forms_bench.cpp.
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
@@ -8,16 +9,12 @@
 #include "support/run_Scratch.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdio>
 
 using namespace platform;
 
@@ -132,40 +129,6 @@ protected:
     }
 };
 
-class frmGrande : public Form {
-public:
-    frmGrande() : Form(QStringLiteral("frmGrande")) {}
-
-protected:
-    void build() override
-    {
-        // 300 controls as a large element window holds them.
-        Frame* frame = create<Frame>(QStringLiteral("Frm1"));
-        for (int i = 0; i < 120; ++i) {
-            create<TextBox>(QStringLiteral("TxtQ"), i, frame)->move(120, 100 + i * 300, 900, 285);
-        }
-        for (int i = 0; i < 80; ++i)
-            create<Label>(QStringLiteral("lbST"), i, frame)->setCaption(QStringLiteral("t/m"));
-        for (int i = 0; i < 40; ++i) {
-            auto* c = create<ComboBox>(QStringLiteral("CmbQ"), i, frame);
-            for (int k = 0; k < 8; ++k)
-                c->addItem(QStringLiteral("HA-%1").arg(20 + 5 * k));
-        }
-        for (int i = 0; i < 25; ++i)
-            create<CheckBox>(QStringLiteral("Chk"), i, frame);
-        for (int i = 0; i < 24; ++i)
-            create<OptionButton>(QStringLiteral("Op"), i, frame);
-        for (int i = 0; i < 10; ++i)
-            create<CommandButton>(QStringLiteral("Cmd"), i);
-    }
-    void Form_Load() override
-    {
-        for (Control* c : controls())
-            if (auto* combo = dynamic_cast<ComboBox*>(c))
-                combo->setListIndex(0);
-    }
-};
-
 } // namespace
 
 TEST(Demo, ElementWindowLooksLikeATidyForm)
@@ -181,25 +144,4 @@ TEST(Demo, ElementWindowLooksLikeATidyForm)
     EXPECT_GT(shot.width(), 400);
     EXPECT_EQ(f.controls().size(), 21u);
     Forms::reset();
-}
-
-TEST(Performance, CreateLoadAndUnloadAWindowOf300Controls)
-{
-    frmGrande f;
-    f.load();
-    ASSERT_EQ(f.controls().size(), 300u);
-    f.unload();
-    double best = 1e9;
-    for (int round = 0; round < 5; ++round) {
-        QElapsedTimer clock;
-        clock.start();
-        {
-            frmGrande g;
-            g.load();
-            g.unload();
-        }
-        best = std::min(best, clock.nsecsElapsed() / 1e6);
-    }
-    std::printf("create, load and unload of 300 controls: %.1f ms (best of 5)\n", best);
-    EXPECT_LT(best, 50.0);
 }

@@ -104,7 +104,7 @@ TEST_F(LongText, MultiLineTextBoxesLayOutAnyTextInTimeThatGrowsWithItsLength)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        hang_guard::expectFinishesWithin(10, [&] {
+        hang_guard::expectFinishesWithin(30, [&] {
             auto& f = Forms::get<frmTextos>();
             f.show();
             c.check(f);
@@ -133,7 +133,7 @@ TEST_F(LongText, TheRichTextBoxTakesALongPastedWordInTimeThatGrowsWithItsLength)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        hang_guard::expectFinishesWithin(10, [&] {
+        hang_guard::expectFinishesWithin(30, [&] {
             RichTextEdit box;
             box.resize(400, 200);
             box.show();

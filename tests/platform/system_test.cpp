@@ -1,7 +1,8 @@
 #include "platform/system/Desktop.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -29,17 +30,23 @@ TEST(Desktop, UrlsGoToTheInstalledOpener)
 
 TEST(Desktop, WaitingForAProgramKeepsEventsFlowing)
 {
+    // The program ends (code 3) only once a timer of ours has run while we
+    // wait for it; had events stood still, it gives up (code 9).
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString flag = folder.filePath(QStringLiteral("tick"));
     int ticks = 0;
     QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (++ticks == 1)
+            QFile(flag).open(QIODevice::WriteOnly);
+    });
     timer.start(20);
-    QElapsedTimer clock;
-    clock.start();
-    const RunResult run = runAndWait("sh", {"-c", "sleep 0.4; exit 3"});
+    const RunResult run = runAndWait(
+        "sh", {"-c", "for i in $(seq 600); do [ -e \"$1\" ] && exit 3; sleep 0.05; done; exit 9", "sh", flag});
     EXPECT_TRUE(run.started);
-    EXPECT_EQ(run.exitCode, 3);
-    EXPECT_GE(clock.elapsed(), 350) << "returned before the program ended";
-    EXPECT_GE(ticks, 5) << "events stood still while waiting";
+    EXPECT_EQ(run.exitCode, 3) << "events stood still while waiting, or it returned before the program ended";
+    EXPECT_GE(ticks, 1);
 }
 
 TEST(Desktop, AProgramThatCannotStartIsReported)

@@ -6,6 +6,7 @@
 #include "support/language_support.h"
 #include "support/menu_Fixture.h"
 #include "support/converter_ProgramWindows.h"
+#include "support/run_Waits.h"
 
 #include "concrete_members/frmVigHorm.h"
 #include "core/elementfiles/FormStateRecords.h"
@@ -340,15 +341,15 @@ TEST_F(ConverterProgramTest, KilledRunsRunAgainEndAsOneRunWould)
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=ConverterProgramTest.ConvertsTheProjectOfAnotherTestUntilKilled")});
-        ASSERT_TRUE(child.waitForStarted());
+        ASSERT_TRUE(child.waitForStarted(testsupport::kWaitCeilingMs));
         QByteArray said;
         const auto begun = [&] { return said.contains("converting\n") || said.contains("nothing left\n"); };
-        while (!begun() && child.waitForReadyRead(20000))
+        while (!begun() && child.waitForReadyRead(testsupport::kWaitCeilingMs))
             said += child.readAllStandardOutput();
         ASSERT_TRUE(begun()) << said.toStdString();
         QThread::msleep(std::uniform_int_distribution<int>(0, span)(random));
         child.kill();
-        child.waitForFinished();
+        child.waitForFinished(testsupport::kWaitCeilingMs);
     }
 
     pick(m, "Obra");

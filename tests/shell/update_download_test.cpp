@@ -6,6 +6,7 @@
 #include "shell/update/UCdownload.h"
 #include "shell/update/UpdateAddress.h"
 #include "support/forms_ScriptedResponder.h"
+#include "support/run_Waits.h"
 #include "support/update_HttpStub.h"
 
 using shell::AsyncProperty;
@@ -60,7 +61,7 @@ protected:
     frmPruebaDescarga& f() { return platform::Forms::get<frmPruebaDescarga>(); }
     bool waitComplete(int count = 1)
     {
-        return QTest::qWaitFor([&] { return int(f().complete.size()) >= count; }, 5000);
+        return QTest::qWaitFor([&] { return int(f().complete.size()) >= count; }, testsupport::kWaitCeilingMs);
     }
     // The events of a cancelled read would have arrived by now.
     void settle() { QTest::qWait(150); }
@@ -79,7 +80,7 @@ TEST_F(Downloader, ReportsProgressWithAndWithoutALength)
         f().UCdownload1->Download(url);
         EXPECT_EQ(f().UCdownload1->CurrentDownloads(), QStringList{url});
 
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !f().progress.empty() && f().progress.back().read.BytesRead == 1000; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f().progress.empty() && f().progress.back().read.BytesRead == 1000; }, testsupport::kWaitCeilingMs));
         const auto& half = f().progress.back();
         EXPECT_EQ(half.read.PropertyName, url);
         EXPECT_EQ(half.read.BytesMax, withLength ? 4000 : 0);
@@ -184,7 +185,7 @@ TEST_F(Downloader, CancelledReadsReportNothing)
     f().UCdownload1->Download(a);
     f().UCdownload1->Download(b);
     EXPECT_EQ(f().UCdownload1->CurrentDownloads(), QStringList({a, b}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.stalled() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.stalled() == 2; }, testsupport::kWaitCeilingMs));
 
     f().UCdownload1->CancelDownload(a);
     f().UCdownload1->CancelDownload(QStringLiteral("not listed"));

@@ -14,6 +14,7 @@
 #include "shell/update/UpdateAddress.h"
 #include "shell/update/frmActualizaViaWeb.h"
 #include "support/forms_ScriptedResponder.h"
+#include "support/run_Waits.h"
 #include "support/update_HttpStub.h"
 
 using shell::frmActualizaViaWeb;
@@ -69,7 +70,7 @@ protected:
     frmActualizaViaWeb& check()
     {
         w().show();
-        EXPECT_TRUE(QTest::qWaitFor([] { return !w().LbResultado->caption().isEmpty(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !w().LbResultado->caption().isEmpty(); }, testsupport::kWaitCeilingMs));
         return w();
     }
 
@@ -176,12 +177,12 @@ TEST_F(UpdateWindow, HiddenWindowClosesItselfAfterTheCheck)
     serveInfo(infover("50", QString()));
     frmActualizaViaWeb& f = platform::Forms::get<frmActualizaViaWeb>();
     EXPECT_TRUE(f.isLoaded());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isLoaded(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isLoaded(); }, testsupport::kWaitCeilingMs));
 
     // A newer version shows the window instead.
     serveInfo(infover("51", QString()));
     platform::Forms::get<frmActualizaViaWeb>();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.isVisible(); }, testsupport::kWaitCeilingMs));
     EXPECT_EQ(f.LbResultado->caption(), M(1288));
 }
 
@@ -202,7 +203,7 @@ TEST_F(UpdateWindow, StoresTheInstallerForInstallingByHand)
     EXPECT_EQ(f.LbResultado->caption(), QString());
     f.UCBdescargar->click();   // disabled: no second read
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.LbInfo2->caption() == QStringLiteral("1500 / 6000"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.LbInfo2->caption() == QStringLiteral("1500 / 6000"); }, testsupport::kWaitCeilingMs));
     EXPECT_EQ(f.LbInfo1->caption(), M(1283) + QStringLiteral("25.00%"));
     EXPECT_EQ(f.PicInfo3->image().pixel(f.PicInfo3->image().width() / 8, f.PicInfo3->image().height() / 2),
               qRgb(0, 120, 215));
@@ -210,7 +211,7 @@ TEST_F(UpdateWindow, StoresTheInstallerForInstallingByHand)
     EXPECT_EQ(platform::readFileBytes(installerPath()), QByteArray("old installer"));
 
     server.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.LbResultado->caption().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.LbResultado->caption().isEmpty(); }, testsupport::kWaitCeilingMs));
     EXPECT_EQ(f.LbResultado->caption(), M(1904));
     EXPECT_EQ(f.LbInfo1->caption(), QStringLiteral("6000") + M(1284));
     EXPECT_EQ(f.LbInfo2->caption(), M(1285));
@@ -226,7 +227,7 @@ TEST_F(UpdateWindow, FailedInstallerReadStoresNothing)
     serveInfo(infover("51", server.url(QStringLiteral("/missing.exe"))));
     frmActualizaViaWeb& f = check();
     f.UCBdescargar->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.LbResultado->caption().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.LbResultado->caption().isEmpty(); }, testsupport::kWaitCeilingMs));
     EXPECT_EQ(f.LbResultado->caption(), M(1290));
     EXPECT_EQ(f.LbInfo2->caption(), M(1286));
     EXPECT_FALSE(f.UCBdescargar->enabled());
@@ -239,7 +240,7 @@ TEST_F(UpdateWindow, ClosingDuringTheDownloadCancelsIt)
     server.serve(QStringLiteral("/UltimaVersion.exe"), StubReply{200, installer(), true, 1500, {}});
     frmActualizaViaWeb& f = check();
     f.UCBdescargar->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.LbInfo2->caption() == QStringLiteral("1500 / 6000"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.LbInfo2->caption() == QStringLiteral("1500 / 6000"); }, testsupport::kWaitCeilingMs));
 
     f.CmdSalir->click();
     EXPECT_FALSE(f.isLoaded());
@@ -258,7 +259,7 @@ TEST_F(UpdateWindow, FailedWriteGoesToTheErrorReport)
     ui.expectError(QStringLiteral("frmActualizaViaWeb_InstalaNuevaVersion")).retry();
     frmActualizaViaWeb& f = check();
     f.UCBdescargar->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.remaining() == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.remaining() == 0; }, testsupport::kWaitCeilingMs));
     EXPECT_NE(f.LbResultado->caption(), M(1904));
     EXPECT_TRUE(QFileInfo(installerPath()).isDir());
     QDir(installerPath()).removeRecursively();

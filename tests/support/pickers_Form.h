@@ -9,6 +9,7 @@
 #include "platform/numbers/NumberText.h"
 
 #include "support/platform_printers.h"
+#include "support/run_Waits.h"
 
 #include <QListWidget>
 #include <QStringList>
@@ -60,7 +61,7 @@ inline void ShowActive(platform::Form& form)
 {
     form.show();
     form.window()->activateWindow();
-    (void)QTest::qWaitForWindowActive(form.window());
+    (void)QTest::qWaitForWindowActive(form.window(), testsupport::kWaitCeilingMs);
 }
 
 // Fixes the decimal separator for the life of the guard.

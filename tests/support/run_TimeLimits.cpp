@@ -1,8 +1,10 @@
-// How long each test may run before the watchdog ends it. The times below
-// are about three times the longest a test took on a loaded machine (ctest
-// -j2 on two cores, and -j6 on eight cores busy with other builds), rounded
-// up to 5 s; a test not named has the default, a few times the longest of
-// the others. A new test that needs longer than the default is added here.
+// How long each test may run before the watchdog ends it: about three
+// times the longest a test took on a machine three times oversubscribed
+// (two cores running six tests at once, or eight cores at load 24), so
+// that a limit ends hangs only. The default holds every test that took up
+// to 20 s so; a test that takes longer is named here. A hang-guarded body
+// (support/hang_Guard.h) runs under the guard's own limit instead, which
+// follows the same rule.
 // Names are "Suite.Name" patterns (* and ?). A slower build (debug,
 // sanitizers) multiplies every limit by the environment's
 // VERICASTA_TEST_TIME_FACTOR.
@@ -18,7 +20,7 @@ namespace testsupport {
 
 namespace {
 
-constexpr int kDefaultSeconds = 15;
+constexpr int kDefaultSeconds = 60;
 
 struct Limit {
     const char* test;
@@ -26,22 +28,23 @@ struct Limit {
 };
 
 const Limit kLimits[] = {
-    {"ElementRoundTrip.RandomStoredValuesSurviveSaveLoadSaveInBothLayouts", 35},
-    {"MenuDispatch.EveryWindowOpensWhenTheBuildingListsNoStorey", 35},
-    {"WindowFit.EveryWindowShowsItsCaptionsWholeItsBoxesUncoveredAndFitsTheScreen", 30},
-    {"ListadoWindow.TenMegabytesInOneParagraphOrInTableRowsAreShownCutAndTheFileKept", 30},
-    {"ListadoWindow.ItsOwnListingBeyondTheReadLimitIsShownCutAndKept", 20},
-    {"ConverterProgramTest.KilledRunsRunAgainEndAsOneRunWould", 25},
-    {"StoreyGone.EveryWindowWithAStoreyTellsItShowsNothingHalfAndSavesNothing", 20},
-    {"ConverterHostileFolderTest.ADiskThatFillsUpLeavesEveryFileOldOrNewAndNamesWhatWasNotWritten", 20},
-    {"ConverterHostileFolderTest.FifosAndHugeFilesAreNamedWithTheirReasonAndNothingWaits", 20},
+    // 16 s on two cores running six tests.
+    {"WindowFit.EveryWindowShowsItsCaptionsWholeItsBoxesUncoveredAndFitsTheScreen", 90},
+    // Hangs on purpose, for the test of what a hang leaves in the output.
+    {"PlantedHang.*", 5},
 };
 
 } // namespace
 
-int timeLimitSeconds(const std::string& test)
+int timeLimitFactor()
 {
     static const int factor = std::max(1, qEnvironmentVariableIntValue("VERICASTA_TEST_TIME_FACTOR"));
+    return factor;
+}
+
+int timeLimitSeconds(const std::string& test)
+{
+    const int factor = timeLimitFactor();
     for (const Limit& l : kLimits)
         if (::fnmatch(l.test, test.c_str(), 0) == 0)
             return factor * l.seconds;

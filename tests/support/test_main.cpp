@@ -13,6 +13,11 @@
 
 #include <cstdio>
 
+#ifdef __linux__
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
 namespace {
 
 // Windows a test registers, its own or stand-ins, are forgotten after it:
@@ -44,6 +49,15 @@ int main(int argc, char** argv)
     // caret blinks, which under a loaded machine it otherwise would.
     QApplication::setCursorFlashTime(0);
     ::testing::InitGoogleTest(&argc, argv);
+    // A death-test child hears no test events: it runs its one test from the start.
+    if (const std::string test = testsupport::deathTestChildsTest(); !test.empty()) {
+        watchdog.arm(test, testsupport::timeLimitSeconds(test));
+#ifdef __linux__
+        // Nor does it outlive its parent (ended by its watchdog, or by the
+        // test command), which no longer waits for it.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+#endif
+    }
     ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
     listeners.Append(new RegisteredWindowsPerTest);
     // Appended after the result printer, so heard before it at a test's end:
