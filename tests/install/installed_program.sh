@@ -49,10 +49,15 @@ shared=$tree/share/vericasta
 [ -x "$tree/bin/vericasta" ] || fail "no bin/vericasta installed"
 [ -z "$(find "$shared" -name '*.py')" ] || fail "a tool of the source tree was installed"
 
-# What an earlier program copied: a "data" folder above the executable.
+# What the program folder of a new user must hold: the shipped files, the
+# data at its top and the packs in "lng".
+expected=$( (cd "$shared/data" && find . -type f) ; (cd "$shared" && find lng -type f | sed 's|^|./|') )
+# What is not the program's: a file put among the shipped ones, and "data"
+# folders above the executable, as an earlier program copied them.
 mkdir -p "$tree/data" "$work/moved/data"
+printf 'ajeno' >"$shared/data/.oculto"
 printf 'ajeno' >"$tree/data/foto.jpg"
-printf 'ajeno' >"$work/moved/data/.oculto"
+printf 'ajeno' >"$work/moved/data/foto.jpg"
 
 # Runs the moved program once, as nobody, with the home $1 and the source
 # and build folders out of sight: in a private mount namespace where an
@@ -89,7 +94,6 @@ start() {
 home=$work/home-new
 start "$home" 2>"$work/stderr" || { cat "$work/stderr"; fail "the installed program did not start"; }
 folder="$home/.local/share/Vericasta 3"
-expected=$( (cd "$shared/data" && find . -type f) ; (cd "$shared" && find lng -type f | sed 's|^|./|') )
 held=$(cd "$folder" && find . -type f)
 [ "$(sort <<<"$expected")" = "$(sort <<<"$held")" ] ||
     fail "the program folder holds other files than those shipped: $(diff <(sort <<<"$expected") <(sort <<<"$held") || true)"
