@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/files/FileNames.h"
+#include "platform/files/InstalledFolders.h"
 #include "platform/files/ShippedFiles.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/TextFile.h"
@@ -44,6 +45,15 @@ QString CarpetaIdioma()
 QString ArchivoIdioma(const QString& name)
 {
     const QString path = platform::resolvePath(CarpetaIdioma() + name);
+    return platform::fileExists(path) ? path : QString();
+}
+
+QString ArchivoIdiomaDistribuido(const QString& name)
+{
+    const QString lng = platform::installedFolder(QStringLiteral("lng"));
+    if (lng.isEmpty() || IdiomaActual().isEmpty())
+        return {};
+    const QString path = platform::resolvePath(platform::joinPath(lng, IdiomaActual() + QLatin1Char('/') + name));
     return platform::fileExists(path) ? path : QString();
 }
 

@@ -20,6 +20,10 @@ QString CarpetaIdioma();
 // empty when the pack has none.
 QString ArchivoIdioma(const QString& name);
 
+// The same file of the current language's pack as the program ships it,
+// in the installed files; empty when the program ships no such pack.
+QString ArchivoIdiomaDistribuido(const QString& name);
+
 // The lines of a pack file; nothing when the file cannot be read.
 std::optional<QStringList> LeeLineas(const QString& path);
 

@@ -6,23 +6,15 @@
 
 namespace platform {
 
+QString installedFilesFolder()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/vericasta"));
+}
+
 QString installedFolder(const QString& name)
 {
-    QDir dir(QCoreApplication::applicationDirPath());
-    for (int level = 0; level < 4; ++level) {
-        if (dir.exists(name))
-            return dir.filePath(name);
-        if (dir.exists(QStringLiteral("share/vericasta/") + name))
-            return dir.filePath(QStringLiteral("share/vericasta/") + name);
-        if (!dir.cdUp())
-            break;
-    }
-#ifdef VERICASTA_SOURCE_DIR
-    const QString source = QDir(QStringLiteral(VERICASTA_SOURCE_DIR)).filePath(name);
-    if (QFileInfo(source).isDir())
-        return source;
-#endif
-    return {};
+    const QString folder = installedFilesFolder() + QLatin1Char('/') + name;
+    return QFileInfo(folder).isDir() ? folder : QString();
 }
 
 } // namespace platform

@@ -1,15 +1,19 @@
 #pragma once
-// Where this build or installation keeps what it ships: the language packs
-// ("lng") and the data files ("data"). They are looked for beside the
-// executable and up to three folders above it, as they stand in a build
-// inside the source tree or in <prefix>/share/vericasta, and then in the
-// source folder the build was configured from, so that a build folder
-// anywhere else finds them too.
+// Where the program finds the files it ships: the data files ("data") and
+// the language packs ("lng") in the folder "share/vericasta" beside the
+// folder of its executable, as "cmake --install" lays them out under its
+// prefix (<prefix>/bin, <prefix>/share/vericasta) and as a build folder
+// holds them (a copy made at build time). Only the executable's own place
+// counts, so an installed tree still works when moved and nothing of the
+// machine it was built on is looked at.
 #include <QString>
 
 namespace platform {
 
-// The folder `name` ("lng" or "data"), or "" when there is none.
+// <folder of the executable>/../share/vericasta, cleaned, whether it exists or not.
+QString installedFilesFolder();
+
+// The folder `name` ("lng" or "data") in it, or "" when there is none.
 QString installedFolder(const QString& name);
 
 } // namespace platform

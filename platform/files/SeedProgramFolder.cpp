@@ -8,7 +8,6 @@
 #include "platform/files/ShippedFiles.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,39 +25,25 @@ std::optional<QByteArray> contents(const QString& path)
     }
 }
 
-// Copies every file of `from` into `to`, keeping its relative path, unless a
-// file of that name (any case) is there already.
-void copyMissing(const QString& from, const QString& to)
+// Copies the installed file when the program folder lacks it, or replaces
+// the program folder's copy when it holds an earlier shipped version.
+void bringUpToDate(const ShippedFileInfo& f, const QString& installed, const QString& folder)
 {
-    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    const QDir source(from);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = QDir(to).filePath(source.relativeFilePath(file));
-        if (fileExists(target))
-            continue;
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        try {
-            copyFileAtomically(file, target);
-        } catch (const RunError&) {
-        }
+    const std::optional<QByteArray> current = contents(joinPath(installed, f.installedPath()));
+    if (!current)
+        return;
+    const QString target = resolvePath(joinPath(folder, f.programFolderPath()));
+    if (entryExists(target) || QFileInfo(target).isDir()) {
+        if (!f.upgraded())
+            return;
+        const std::optional<QByteArray> held = contents(target);
+        if (!held || *held == *current || !f.isShippedVersion(*held))
+            return;
     }
-}
-
-void bringTablesUpToDate(const QString& data, const QString& folder)
-{
-    for (const ShippedFileInfo& f : shippedFiles()) {
-        if (!f.table())
-            continue;
-        const std::optional<QByteArray> installed = contents(joinPath(data, f.path));
-        const QString target = resolvePath(joinPath(folder, f.path));
-        const std::optional<QByteArray> held = fileExists(target) ? contents(target) : std::nullopt;
-        if (!installed || !held || *held == *installed || !isShippedVersion(f.file, *held))
-            continue;
-        try {
-            writeFileAtomically(target, *installed);
-        } catch (const RunError&) {
-        }
+    try {
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        writeFileAtomically(target, *current);
+    } catch (const RunError&) {
     }
 }
 
@@ -68,13 +53,13 @@ void removeStaleCopies(const QString& folder)
     if (!folderExists(old))
         return;
     for (const ShippedFileInfo& f : shippedFiles()) {
-        if (!f.table())
+        if (f.pack() || !f.upgraded())
             continue;
         const QString copy = resolvePath(joinPath(old, f.path));
         if (!fileExists(copy))
             continue;
         const std::optional<QByteArray> held = contents(copy);
-        if (held && isShippedVersion(f.file, *held))
+        if (held && f.isShippedVersion(*held))
             QFile::remove(copy);
     }
     // Only when nothing else is left in them.
@@ -87,17 +72,9 @@ void removeStaleCopies(const QString& folder)
 void seedProgramFolder(const QString& folder)
 {
     QDir().mkpath(folder);
-    const QString packs = joinPath(folder, QStringLiteral("lng"));
-    if (!QFileInfo::exists(packs)) {
-        const QString installed = installedFolder(QStringLiteral("lng"));
-        if (!installed.isEmpty())
-            copyMissing(installed, packs);
-    }
-    const QString data = installedFolder(QStringLiteral("data"));
-    if (!data.isEmpty()) {
-        copyMissing(data, folder);
-        bringTablesUpToDate(data, folder);
-    }
+    const QString installed = installedFilesFolder();
+    for (const ShippedFileInfo& f : shippedFiles())
+        bringUpToDate(f, installed, folder);
     removeStaleCopies(folder);
 }
 

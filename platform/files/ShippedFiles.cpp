@@ -9,9 +9,10 @@ namespace platform {
 
 const std::vector<ShippedFileInfo>& shippedFiles()
 {
-    // SHA-256 of every version of a table shipped, oldest first. A new
-    // version is added here when the file changes, so that the copies of the
-    // versions before it are still recognised and replaced.
+    // SHA-256 of every version of a table, a note or a pack file shipped,
+    // oldest first. A new version is added here when the file changes, so
+    // that the copies of the versions before it are still recognised and
+    // replaced (a test names the file whose version is missing).
     static const std::vector<ShippedFileInfo> files = {
         {ShippedFile::SnowTable,
          QStringLiteral("Nieve"),
@@ -46,34 +47,123 @@ const std::vector<ShippedFileInfo>& shippedFiles()
           "a4adaee45651ce2340bfd2dc82a66c69a219547a207281a40a1144ff5120900e",
           "d5dc5e35ad99e161546e6dbc7f26057b4ef91008d7a82fa8d2049313823c0561",
           "398d21c4c49fe103eb05445e99151d3781e97b7885dd4317be38338979525ac9",
-          "cc30782b52052f38c3dbce10dd834f55c4c3fd4213a083d2930b83f152d94454"}},
+          "cc30782b52052f38c3dbce10dd834f55c4c3fd4213a083d2930b83f152d94454",
+          "b8d17bcb00f8967249f84f100fb86aa1ea4458c581473ce55e8618aefb35d95f"}},
         {ShippedFile::JoistCatalogue, QStringLiteral("Viguetas"), {}},
+        {ShippedFile::JoistCatalogueNotes,
+         QStringLiteral("Viguetas-LEEME.txt"),
+         {"0dce668a889419db7d8aeb7d2307a9b532e5d58792d21cd92d222e578d983260"}},
+        // The language packs.
+        {ShippedFile::LanguagePack,
+         QStringLiteral("Español/MsgVericasta.txt"),
+         {"f783d9ee399470a4df9d3da0b60137903c9871a92b347b09c0fe279926944c05",
+          "5fb5a1f4b06533a64efbc7dbebf1bb153571c908d4e8016da0f80c40f5f797e3",
+          "90257e31c2b02ba803d7fe2c2453aad03fced6d0275822e6afb78ca7ce16b596",
+          "28845ff76decbdd3876ff3f54609779e2eb7235264372bb000085ef481a16969",
+          "6731bb5e88696c644950de0184c5a465c2f421818bc906d1d66d9d9d09ab3e0f",
+          "89250ad1f737b90a229de802e0fa12aea07c58e46d480924c177d7f0f5846b75",
+          "15524385315f1e6b9a9b994339b2ffb657ae2290dc7d06d82f3d231bad61adce",
+          "c289c42463e796935c08480615459a61f2785c779abf697602a1452609f0876b",
+          "df4deaa19dc3a5d723ceb0755b1240b85b7d9b84593fea0fe11433a562fa4d2d",
+          "53824dadeb18d722fbcd228be30a423045eba86512b4397dddd1008b5ea01ed2",
+          "e8a574341fd0233e392b724b977c54b3a049656bfbcc40acea32ea4081375e12",
+          "42ddb30f5d97b6fa838cfb77aa44c348b62b5ba3337f86e32390b2fc8f812f0a",
+          "fa73644a350fdd6fb2f18d8cd7ae4da801251365f9441885fc18875a02d862ef",
+          "7a414e123b776ca7deb7aa320a527a19d465c0c4f3014db9d89f543e04070d91",
+          "da7ad6ccb7d29625d8ac1b0f070fe25f8174234fcfbbe16bd68a9d8678ac0f71",
+          "a52a3e60efca72f117b369bbf57328d82ded54fffe4da05ac58ae98d2960c840",
+          "da0aac5d165d812ab2110c5f43e06cde0e4d09c6efc0bea89dcd581d7d32bfa7",
+          "43ed8eb5a03e96c8ce43b8350fd0e82b1d834d13f5ba03274dcf32cf086cc93d",
+          "804b9faaf3e9415910b8d2778770676ad66bc4bfd27ef43f2fb5ab153b9e78a7",
+          "7d48998c0fab8853bbf046584afebf5993523bd25ff8e266d71e42e20d615e9c",
+          "74d62d6f45af8db238733cb4516071a5f65c39da31290f60948f6d4d361469c2",
+          "ab0e9f86f81ffd69f0a384905264307d14f6670652e0123a0a8ff409b72907b3",
+          "4fa9c832f66bb093aecb9259570c72a9a3fd53b391393438312b2598b44c2af7",
+          "d9c85d4a75af7a7703220f1f29b78be247f1ef8537134b41aa1740e26b1b453f",
+          "f297f517cb7a7cefcb4d3dcddd77684b2693f660d7b1c331908ed727c2ff5bdf",
+          "38669c02dc3f55acab3d72236c48762d14fcf9400144672739c4c3b36abf9aa7",
+          "c9076466261a8e9e31d59f0b7f49bb01cb6be702c2bb055165a3fb7453f5bd87",
+          "7995a8d79337ff3b556d5fc144358d1c0c730eed86aa154a428a5cd0fa147c3f",
+          "da39c370c7f39ffbc9148b7c005f8b1d766b425639771cc0efd0fa8262d54678",
+          "f77563492adf3fbf05eb6e1c4fbe34a1abf000a73ed8c3b71d067391be201d2a",
+          "b3fdb622bba85c09f922451dec5315627d355b0d1b8e408889f02b3eda9a4c24",
+          "6bd87a4a56f6000875e5d96c95617185963ba1a04545810d4260b9179ad5e01e",
+          "a19590f774852cd42d68e03e1daef0e7e3d9bc55887c58a59a45b33638fe384d",
+          "8a02ba9cffa009fb3708865a50c668bc50a57a6b534b1a28a1ae18cdb588f794",
+          "49cecff751de8c33edca7bb387198d9fb1473b0d506bc18a0e49253eeac58c3d",
+          "a8d9ca0588167d1cb1ae1da46b1b3e7af390fc0be3a440b51889e275ef02699e",
+          "ea8be3281e71241ca53adb2aa9256e1a335e11c6e9faeb78935b8862a3436707",
+          "b7647591849f310e1731c94b0d2abeb3431edc217f9db13866ea089e3c019b8a"}},
+        {ShippedFile::LanguagePack,
+         QStringLiteral("Español/LngForms.txt"),
+         {"2f0ed13d766b0a9b96298cf71393867cb03a69fa80cc7c81c69d49dd2d741d6c",
+          "c5894783b55a80878eac7a15d5a4388e7a286b673cca06adf1b703040f0484c2",
+          "dfc806144462971cdd091029e936c16bb5cd3790f6caff930c9dfba32b895e77",
+          "f62aea0450d3762e6a8ccd49cfd6e332f208f05d29b740fe98e23051f0912da8"}},
+        {ShippedFile::LanguagePack,
+         QStringLiteral("Español/Acci.rtf"),
+         {"1af405cf297d6b8acdd8e09cac7b352fcd89eb6c93ca7deef778964c27a0af72"}},
+        {ShippedFile::LanguagePack,
+         QStringLiteral("Español/Acer.rtf"),
+         {"a271385571b3d5d20e11dd6d1c66791503d2d79f9f26a181d9bb48698cb4e41b"}},
+        {ShippedFile::LanguagePack,
+         QStringLiteral("Español/Cime.rtf"),
+         {"d00686ad893b23ba84bea00b54ad00cf5672bf7cdd4b674a4340748e0e834910"}},
+        {ShippedFile::LanguagePack,
+         QStringLiteral("Español/Fabr.rtf"),
+         {"23a9e4d5bb6f1915644074144ba3e92d000c7b4417a6ed0b5692787e27f07b33"}},
+        {ShippedFile::LanguagePack,
+         QStringLiteral("Español/faq.rtf"),
+         {"dab350bb5f11b4e33cd87cc8d9803673529cce2ad67661876d39d73bba4d175b"}},
+        {ShippedFile::LanguagePack,
+         QStringLiteral("Español/Gral.rtf"),
+         {"401e3998c8170db497bb67fc0f71e3412a001921b6921ba767a0b36e848aa364"}},
+        {ShippedFile::LanguagePack,
+         QStringLiteral("Español/Horm.rtf"),
+         {"1ec910781d16a85d411352642bdace13476426eb8d01b74c1c173509040d395d"}},
+        {ShippedFile::LanguagePack,
+         QStringLiteral("Español/Made.rtf"),
+         {"bd998d49d2d80c619ac16a603c260d179f871039e57ab0a6e8a4c04f60e4b828"}},
+        {ShippedFile::LanguagePack,
+         QStringLiteral("Español/Noved.rtf"),
+         {"e8fbe1971e867f1672b39efb520d1a95caddb40cd90bae33c279ff19e589f557"}},
+        {ShippedFile::LanguagePack,
+         QStringLiteral("Español/prog.rtf"),
+         {"29c1c116f50fceababea1ebdfca0ce1c5e4246374c93906a280ebcd45aacf954"}},
     };
     return files;
+}
+
+QString ShippedFileInfo::installedPath() const
+{
+    return joinPath(pack() ? QStringLiteral("lng") : QStringLiteral("data"), path);
+}
+
+QString ShippedFileInfo::programFolderPath() const
+{
+    return pack() ? joinPath(QStringLiteral("lng"), path) : path;
+}
+
+bool ShippedFileInfo::isShippedVersion(const QByteArray& bytes) const
+{
+    const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    for (const char* shipped : versions)
+        if (hash == shipped)
+            return true;
+    return false;
 }
 
 QString shippedFilePath(ShippedFile file)
 {
     for (const ShippedFileInfo& f : shippedFiles())
         if (f.file == file)
-            return resolvePath(joinPath(programFolder(), f.path));
+            return resolvePath(joinPath(programFolder(), f.programFolderPath()));
     return {};
 }
 
 QString languagePacksFolder()
 {
     return joinPath(programFolder(), QStringLiteral("lng")) + QLatin1Char('/');
-}
-
-bool isShippedVersion(ShippedFile file, const QByteArray& bytes)
-{
-    const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-    for (const ShippedFileInfo& f : shippedFiles())
-        if (f.file == file)
-            for (const char* shipped : f.versions)
-                if (hash == shipped)
-                    return true;
-    return false;
 }
 
 } // namespace platform

@@ -1,13 +1,17 @@
 #pragma once
-// The files the program ships in its "data" folder, and where the program
-// folder holds them: each at the same place as in "data" ("Nieve",
-// "NCSE02.txt", "mapas/MapaNieve.png" ...). Every reader of a shipped file
-// asks here for its path.
+// The files the program ships, the one list of them: its data files
+// (installed in "data") and its language packs (installed in "lng"), and
+// where the program folder holds them: a data file at the same place as in
+// "data" ("Nieve", "NCSE02.txt", "mapas/MapaNieve.png" ...), a pack file at
+// the same place under "lng" ("lng/Español/MsgVericasta.txt"). Every reader
+// of a shipped data file asks here for its path. Nothing else is ever copied
+// into the program folder.
 //
 // The building codes' tables (the snow table, the municipality list and the
-// zone maps) are the program's: a program folder holding a version shipped
-// earlier is given the current one at start. Catalogues (the joist
-// catalogue ...) are the user's once seeded, and are never replaced.
+// zone maps), the notes on them and the language packs are the program's: a
+// program folder holding a version shipped earlier is given the current one
+// at start. Catalogues (the joist catalogue ...) are the user's once seeded,
+// and are never replaced.
 #include <QByteArray>
 #include <QString>
 
@@ -25,6 +29,8 @@ enum class ShippedFile {
     HazardMap,
     DataNotes,   // the notes on these files
     JoistCatalogue,
+    JoistCatalogueNotes,
+    LanguagePack,   // a file of a language pack, told apart by its path
 };
 
 // Its path in the program folder, matched without regard to case.
@@ -35,17 +41,24 @@ QString languagePacksFolder();
 
 struct ShippedFileInfo {
     ShippedFile file;
-    QString path;   // relative: in the installed "data" folder and in the program folder
-    // The SHA-256 of every version shipped, for the program's own files
-    // (the tables); none for the catalogues, which are the user's.
+    QString path;   // relative: in the installed folder and in the program folder
+    // The SHA-256 of every version shipped, oldest first, for the program's
+    // own files; none for the catalogues, which are the user's.
     std::vector<const char*> versions;
+
+    bool pack() const { return file == ShippedFile::LanguagePack; }
     // Replaced by the current version when it holds an earlier one.
-    bool table() const { return !versions.empty(); }
+    bool upgraded() const { return !versions.empty(); }
+    // Where it lies under the installed files' folder: "data/<path>" for a
+    // data file, "lng/<path>" for a pack file.
+    QString installedPath() const;
+    // Its path under the program folder: "<path>" for a data file,
+    // "lng/<path>" for a pack file.
+    QString programFolderPath() const;
+    // Whether `bytes` are a version the program shipped, the current one or
+    // an earlier one: a copy the user never changed.
+    bool isShippedVersion(const QByteArray& bytes) const;
 };
 const std::vector<ShippedFileInfo>& shippedFiles();
-
-// Whether `bytes` are a version of the table `file` that the program shipped,
-// the current one or an earlier one: a copy the user never changed.
-bool isShippedVersion(ShippedFile file, const QByteArray& bytes);
 
 } // namespace platform

@@ -1,12 +1,19 @@
-// The per-user program folder at a start: a code's table held in a version
-// the program shipped earlier is replaced by the current one, wherever an
-// earlier build kept it; a table the user changed and the catalogues the
-// user keeps are never replaced.
+// The per-user program folder at a start: a code's table or a language-pack
+// file held in a version the program shipped earlier is replaced by the
+// current one, wherever an earlier build kept it; a table or pack the user
+// changed and the catalogues the user keeps are never replaced, and a kept
+// pack still shows every message of this version. Only the listed files ship.
 #include "FirstStartFixture.h"
 
 #include "building/actions/CalculosAcciones.h"
 #include "building/actions/frmNCSE02.h"
+#include "core/Messages.h"
+#include "core/language/CargaMensajes.h"
+#include "platform/files/InstalledFolders.h"
 #include "platform/files/ShippedFiles.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
 
 namespace first_start {
 namespace {
@@ -61,18 +68,99 @@ TEST_F(FirstStart, TablesTheUserChangedAreKeptWhereverTheyAre)
     EXPECT_EQ(readBytes(folder() + "/data/Nieve"), snow);
 }
 
-// Every table the program ships is among the versions a later start will
-// recognise: a table changed without listing its new version would never
-// reach the program folders holding this one.
-TEST(ShippedFiles, EveryShippedTableIsAListedVersion)
+QByteArray shippedPack() { return readBytes(language_support::sourceRoot() + QStringLiteral("/lng/Español/MsgVericasta.txt")); }
+
+// The message file the previous build shipped: messages 1958 to 1964 and
+// 1972 to 1974 empty, 1917 with its old text.
+QByteArray previousPack()
+{
+    return readBytes(language_support::sourceRoot()
+                     + QStringLiteral("/tests/fixtures/lng/Español anterior/MsgVericasta.txt"));
+}
+
+class ShippedPacks : public FirstStart {
+protected:
+    void SetUp() override
+    {
+        FirstStart::SetUp();
+        language_support::forgetLanguageSetting();
+        core::Msg.reset();
+    }
+    void TearDown() override
+    {
+        core::Msg.reset();
+        FirstStart::TearDown();
+    }
+    QString messageFile() const { return folder() + QStringLiteral("/lng/Español/MsgVericasta.txt"); }
+    // Text n of the shipped pack.
+    static QString shippedText(int n) { return language_support::packLines(shippedPack()).value(n - 1); }
+};
+
+TEST_F(ShippedPacks, APackAsThePreviousBuildShippedItIsReplaced)
+{
+    ASSERT_NE(previousPack(), shippedPack());
+    writeBytes(messageFile(), previousPack());
+
+    ASSERT_TRUE(core::CargaMensajes());
+
+    EXPECT_EQ(readBytes(messageFile()), shippedPack());
+    for (int n : {1917, 1958, 1963, 1974}) {
+        EXPECT_FALSE(core::Msg(n).isEmpty()) << n;
+        EXPECT_EQ(core::Msg(n), shippedText(n)) << n;
+    }
+}
+
+TEST_F(ShippedPacks, APackTheUserChangedIsKeptAndTheMessagesItLacksComeFromTheShippedOne)
+{
+    QByteArray mine = previousPack();
+    mine.replace(0, mine.indexOf("\r\n"), "Mi propio texto");
+    writeBytes(messageFile(), mine);
+
+    ASSERT_TRUE(core::CargaMensajes());
+
+    EXPECT_EQ(readBytes(messageFile()), mine);
+    EXPECT_EQ(core::Msg(1), QStringLiteral("Mi propio texto"));
+    EXPECT_EQ(core::Msg(1917), language_support::packLines(previousPack()).value(1916)) << "the user's file says it";
+    for (int n : {1958, 1959, 1960, 1963, 1972, 1973, 1974}) {
+        EXPECT_FALSE(core::Msg(n).isEmpty()) << n;
+        EXPECT_EQ(core::Msg(n), shippedText(n)) << n;
+    }
+}
+
+// Every file the program ships is among the versions a later start will
+// recognise: a table or pack file changed without listing its new version
+// would never reach the program folders holding this one.
+TEST(ShippedFiles, EveryShippedFileIsAListedVersion)
 {
     for (const platform::ShippedFileInfo& f : platform::shippedFiles()) {
-        const QByteArray bytes = shipped(f.path);
-        ASSERT_FALSE(bytes.isEmpty()) << f.path.toStdString();
-        if (f.table()) {
-            EXPECT_TRUE(platform::isShippedVersion(f.file, bytes)) << f.path.toStdString();
+        const QByteArray bytes = readBytes(language_support::sourceRoot() + u'/' + f.installedPath());
+        ASSERT_FALSE(bytes.isEmpty()) << f.installedPath().toStdString();
+        if (f.upgraded()) {
+            EXPECT_TRUE(f.isShippedVersion(bytes))
+                << f.installedPath().toStdString() << ": list its SHA-256 "
+                << QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
         }
     }
+}
+
+// What the build lays out beside the programs, and an install under its
+// prefix, is the program's list of shipped files: no file of it missing, no
+// other file (a tool of the source tree, a file not listed).
+TEST(ShippedFiles, TheInstalledFilesAreExactlyTheListedOnes)
+{
+    const QString installed = platform::installedFilesFolder();
+    QStringList found;
+    QDirIterator it(installed, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(installed).relativeFilePath(it.next());
+    QStringList listed;
+    for (const platform::ShippedFileInfo& f : platform::shippedFiles())
+        listed << f.installedPath();
+    found.sort();
+    listed.sort();
+    EXPECT_EQ(found, listed) << installed.toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("lng/Español/MsgVericasta.txt")));
+    EXPECT_TRUE(listed.contains(QStringLiteral("data/Nieve")));
 }
 
 } // namespace

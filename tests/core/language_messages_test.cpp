@@ -85,6 +85,20 @@ TEST(MessageLines, LinesBeyondTheTableAreIgnored)
     EXPECT_EQ(table(2001), QString());
 }
 
+// A kept pack's texts stay; what it leaves empty or does not reach comes
+// from the shipped pack, unless that is empty too.
+TEST(MessageLines, TextsAKeptPackLacksComeFromTheShippedOne)
+{
+    core::MessageTable table;
+    table.set(5, QStringLiteral("antes"));
+    const QStringList kept = {"propio", "", "", "propio 4"};
+    core::CargaLineasMensajes(kept, table);
+    core::CompletaMensajes(kept, {"uno", "dos", "", "cuatro", "cinco", ""}, table);
+    const QStringList expected = {"propio", "dos", "", "propio 4", "cinco", ""};
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(table(n), expected[n - 1]) << n;
+}
+
 } // namespace
 
 namespace {

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The installed program on its own. "cmake --install" puts it under a
+# prefix; the tree is moved elsewhere and started, once, as an ordinary user
+# with an empty home, while the source and build folders cannot be seen:
+# its program folder then holds exactly the files the program ships, and
+# nothing of a "data" folder lying above the executable. Without the shipped
+# files beside it the program says where it looked for them and ends.
+#
+#   installed_program.sh <cmake> <build folder> <source folder>
+#
+# Needs the superuser, to become another user and to hide folders from it
+# (exit 77: skipped otherwise).
+set -euo pipefail
+cmake=$1
+build=$(realpath "$2")
+source=$(realpath "$3")
+nobody=65534
+
+if [ "$(id -u)" != 0 ]; then
+    echo "skipped: needs the superuser"
+    exit 77
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/vericasta-installed.XXXXXX")
+hidden_modes=()
+cleanup() {
+    # Folders hidden by their permissions get them back.
+    for entry in "${hidden_modes[@]}"; do
+        chmod "${entry%%:*}" "${entry#*:}"
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+case "$work/" in
+    "$source"/* | "$build"/*) echo "the scratch folder $work lies in the folders to hide"; exit 1 ;;
+esac
+chmod 755 "$work"
+
+fail() {
+    echo "FAILED: $*"
+    exit 1
+}
+
+"$cmake" --install "$build" --prefix "$work/prefix" >/dev/null
+mkdir "$work/moved"
+mv "$work/prefix" "$work/moved/vericasta"
+tree=$work/moved/vericasta
+shared=$tree/share/vericasta
+[ -x "$tree/bin/vericasta" ] || fail "no bin/vericasta installed"
+[ -z "$(find "$shared" -name '*.py')" ] || fail "a tool of the source tree was installed"
+
+# What the program folder of a new user must hold: the shipped files, the
+# data at its top and the packs in "lng".
+expected=$( (cd "$shared/data" && find . -type f) ; (cd "$shared" && find lng -type f | sed 's|^|./|') )
+# What is not the program's: a file put among the shipped ones, and "data"
+# folders above the executable, as an earlier program copied them.
+mkdir -p "$tree/data" "$work/moved/data"
+printf 'ajeno' >"$shared/data/.oculto"
+printf 'ajeno' >"$tree/data/foto.jpg"
+printf 'ajeno' >"$work/moved/data/foto.jpg"
+
+# Runs the moved program once, as nobody, with the home $1 and the source
+# and build folders out of sight: in a private mount namespace where an
+# empty folder covers them, or, where none can be made, with their
+# permissions closed for the run.
+start() {
+    local home=$1
+    mkdir -p "$home"
+    chown "$nobody:$nobody" "$home"
+    local run=(setpriv --reuid=$nobody --regid=$nobody --clear-groups
+        env -i HOME="$home" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen VERICASTA_START_ONLY=1
+        "$tree/bin/vericasta")
+    if unshare --mount --propagation private true 2>/dev/null; then
+        # The build folder first: it may lie inside the source folder.
+        unshare --mount --propagation private bash -c \
+            'mount -t tmpfs none "$1" && mount -t tmpfs none "$2" && shift 2 && exec "$@"' \
+            hide "$build" "$source" "${run[@]}"
+    else
+        for folder in "$build" "$source"; do
+            hidden_modes+=("$(stat -c %a "$folder"):$folder")
+            chmod 700 "$folder"
+        done
+        local status=0
+        "${run[@]}" || status=$?
+        for entry in "${hidden_modes[@]}"; do
+            chmod "${entry%%:*}" "${entry#*:}"
+        done
+        hidden_modes=()
+        return $status
+    fi
+}
+
+# A new user: the program folder holds exactly the shipped files.
+home=$work/home-new
+start "$home" 2>"$work/stderr" || { cat "$work/stderr"; fail "the installed program did not start"; }
+folder="$home/.local/share/Vericasta 3"
+held=$(cd "$folder" && find . -type f)
+[ "$(sort <<<"$expected")" = "$(sort <<<"$held")" ] ||
+    fail "the program folder holds other files than those shipped: $(diff <(sort <<<"$expected") <(sort <<<"$held") || true)"
+cmp "$shared/data/Nieve" "$folder/Nieve" || fail "the snow table differs from the shipped one"
+cmp "$shared/lng/Español/MsgVericasta.txt" "$folder/lng/Español/MsgVericasta.txt" ||
+    fail "the message file differs from the shipped one"
+
+# Without the shipped files: the user is told where they were looked for.
+mv "$shared" "$work/share-away"
+home=$work/home-nothing
+status=0
+start "$home" 2>"$work/stderr" || status=$?
+[ "$status" = 1 ] || { cat "$work/stderr"; fail "a start without the shipped files ended with $status"; }
+grep -q "No se encuentran los archivos que acompañan al programa" "$work/stderr" ||
+    { cat "$work/stderr"; fail "the user was not told"; }
+grep -qF "$shared/data" "$work/stderr" || { cat "$work/stderr"; fail "the notice does not name $shared/data"; }
+[ ! -e "$home/.local/share/Vericasta 3/Nieve" ] || fail "a start without the shipped files seeded something"
+echo "passed"
