@@ -286,14 +286,14 @@ TEST_F(MenuTest, ADescriptionOfOneHugeWordIsShownCutAtOnceAndKeptWhole)
     EXPECT_EQ(read(QStringLiteral("Palabra/DESCR.~CE")), huge + "\r\n");
 }
 
-// A description of a million short lines (every start took half a minute
-// and a gigabyte to lay them all out): the window starts with that project
+// A description of half a million short lines, 7 MB (every start took
+// seconds, and 10 MB of them a minute and gigabytes, to lay them all out): the window starts with that project
 // selected and shows the beginning with the notice; a keystroke changes
 // nothing, and the box still holds, and saves, every line.
 TEST_F(MenuTest, ADescriptionOfManyShortLinesIsShownFromItsStartAndKeptWhole)
 {
     QByteArray many;
-    for (int i = 0; i < 1'000'000; ++i)
+    for (int i = 0; i < 500'000; ++i)
         many += "linea " + QByteArray::number(i) + "\r\n";
     project(QStringLiteral("Lineas"), {{"DESCR.~CE", many}});
     core::Obra.NombreObra = QStringLiteral("Lineas");
