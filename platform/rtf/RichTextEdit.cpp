@@ -29,15 +29,15 @@ void insertNotice(QTextCursor& c, const QString& notice)
 }
 
 // Cuts every paragraph (table cells included) longer than the limit and
-// ends it with the notice; beyond MaxRichParagraphs paragraphs or
-// MaxRichChars characters keeps only the beginning, followed by the notice.
-// True when something was cut.
+// ends it with the notice; beyond MaxRichParagraphs paragraphs (a plain text
+// assigned: the reader stops there itself) keeps only the beginning,
+// followed by the notice. True when something was cut.
 bool cutLongParagraphs(QTextDocument& doc)
 {
     bool cut = false;
     int paragraphs = 0;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        if (++paragraphs > MaxRichParagraphs || b.position() > MaxRichChars) {
+        if (++paragraphs > MaxRichParagraphs) {
             // The rest goes, from the end of the paragraph before.
             QTextCursor c(&doc);
             c.setPosition(b.position() - 1);

@@ -645,7 +645,8 @@ private:
         if (pending_.isEmpty())
             return;
         openParagraph();
-        cur_.insertText(pending_, charFormat(pendingProps_));
+        if (complete_)   // not stopped at the paragraph limit
+            cur_.insertText(pending_, charFormat(pendingProps_));
         pending_.clear();
     }
 

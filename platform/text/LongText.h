@@ -31,9 +31,12 @@ inline constexpr int MaxShownParagraph = 16384;
 // (about 0.1 s each).
 inline constexpr int MaxShownLines = 10000;
 inline constexpr qsizetype MaxShownChars = 131072;
-// The rich-text box shows listings, which may be long.
+// The rich-text box shows listings: a project of a thousand elements lists
+// some tens of thousands of paragraphs (table cells count as paragraphs).
+// Beyond MaxRichParagraphs it shows only the beginning: every paragraph
+// costs the reader and the layout about the same however short it is
+// (two million one-letter paragraphs took 15 s and 400 MB).
 inline constexpr int MaxRichParagraphs = 100000;
-inline constexpr int MaxRichChars = 10000000;
 
 QString cutNotice();
 
