@@ -31,12 +31,13 @@ inline constexpr int MaxShownParagraph = 16384;
 // (about 0.1 s each).
 inline constexpr int MaxShownLines = 10000;
 inline constexpr qsizetype MaxShownChars = 131072;
-// The rich-text box shows listings: a project of a thousand elements lists
-// some tens of thousands of paragraphs (table cells count as paragraphs).
-// Beyond MaxRichParagraphs it shows only the beginning: every paragraph
-// costs the reader and the layout about the same however short it is
-// (two million one-letter paragraphs took 15 s and 400 MB).
-inline constexpr int MaxRichParagraphs = 100000;
+// The rich-text box shows listings: an element lists some tens of
+// paragraphs (table cells count as paragraphs), so a project of a few
+// thousand elements stays within MaxRichParagraphs. Beyond it the box shows
+// only the beginning: every paragraph costs the reader and the layout about
+// the same however short it is (two million one-letter paragraphs took 15 s
+// and 400 MB).
+inline constexpr int MaxRichParagraphs = 250000;
 
 QString cutNotice();
 

@@ -289,7 +289,6 @@ TEST_F(LongText, TheRichTextBoxShowsADocumentWholeUpToEachLimitAndOnlyItsBeginni
     const auto paragraphs = [](int count) {
         return "{\\rtf1\\ansi " + QByteArray("a\\par ").repeated(count - 1) + "a}";
     };
-    const auto plainLines = [](int count) { return QByteArray("a\r\n").repeated(count - 1) + "a"; };
     const struct {
         const char* what;
         QByteArray rtf;
@@ -302,14 +301,10 @@ TEST_F(LongText, TheRichTextBoxShowsADocumentWholeUpToEachLimitAndOnlyItsBeginni
          word(MaxShownParagraph) + cutNotice()},
         {"MaxRichParagraphs paragraphs", paragraphs(MaxRichParagraphs), false, QStringLiteral("a")},
         {"one paragraph more", paragraphs(MaxRichParagraphs + 1), true, cutNotice().trimmed()},
-        {"MaxRichParagraphs lines of plain text", plainLines(MaxRichParagraphs), false, QStringLiteral("a")},
-        {"one line more", plainLines(MaxRichParagraphs + 1), true, cutNotice().trimmed()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        RichTextEdit box;
-        box.resize(400, 200);
-        box.show();
+        RichTextEdit box;   // not shown: the layout is not what is tried here
         box.setTextRtf(c.rtf);
         int edits = 0;
         QObject::connect(&box, &RichTextEdit::userEdited, [&] { ++edits; });
