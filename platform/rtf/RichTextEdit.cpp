@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextTable>
 
 #include <algorithm>
 
@@ -37,13 +38,13 @@ bool cutLongParagraphs(QTextDocument& doc)
     bool cut = false;
     int paragraphs = 0;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        if (++paragraphs > MaxRichParagraphs) {
-            // The rest goes, from the end of the paragraph before.
+        // The rest goes from this paragraph on, which then holds the
+        // notice; a table is kept whole (the reader bounds its rows).
+        if (++paragraphs > MaxRichParagraphs && !QTextCursor(b).currentTable()) {
             QTextCursor c(&doc);
-            c.setPosition(b.position() - 1);
+            c.setPosition(b.position());
             c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
             c.removeSelectedText();
-            c.insertBlock();
             insertNotice(c, cutNotice().trimmed());
             return true;
         }

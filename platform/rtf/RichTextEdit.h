@@ -6,8 +6,8 @@
 //
 // A paragraph longer than MaxShownParagraph characters, a document of more
 // than MaxRichParagraphs paragraphs, or one of more table rows than the RTF
-// reader takes (a damaged or hostile file: no
-// listing holds any of them), would take the text layout minutes; only its
+// reader takes (a damaged or hostile file: no listing holds any of them),
+// would take the text layout minutes; only its
 // beginning is shown, followed by cutNotice(), and the box takes no edits
 // while it shows a cut text, so that what it saves is still all it was given.
 // A pasted word longer than any box makes the box break lines anywhere

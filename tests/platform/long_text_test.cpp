@@ -322,4 +322,11 @@ TEST_F(LongText, TheRichTextBoxShowsADocumentWholeUpToEachLimitAndOnlyItsBeginni
         EXPECT_EQ(edits, c.cut ? 0 : 1);
         EXPECT_EQ(box.textRtf() == c.rtf, c.cut);
     }
+    // A plain text assigned is cut at the same paragraph.
+    RichTextEdit box;
+    box.setText(linesOf(MaxRichParagraphs + 1, 1));
+    EXPECT_TRUE(box.shownCut());
+    EXPECT_TRUE(box.isReadOnly());
+    EXPECT_EQ(box.document()->blockCount(), MaxRichParagraphs + 1);
+    EXPECT_EQ(box.document()->lastBlock().text(), cutNotice().trimmed());
 }
