@@ -81,6 +81,12 @@ using bench::writeFile;
 // Letters without a blank: the longest word a text layout can meet.
 QByteArray letters(qsizetype n) { return QByteArray(n, 'a'); }
 
+// Words of `width` letters, one a line, up to about n bytes.
+QByteArray words(qsizetype n, int width, const QByteArray& end = "\r\n")
+{
+    return (letters(width) + end).repeated(int(n / (width + end.size())) + 1);
+}
+
 // Lines of `width` characters (words of seven letters) up to about n bytes.
 QByteArray lines(qsizetype n, int width, const QByteArray& prefix = {}, const QByteArray& end = "\r\n")
 {
@@ -134,6 +140,8 @@ void openMenu()
     auto& menu = platform::Forms::instance<shell::Menu>();
     menu.show();
     menu.descr->widget()->grab();
+    if (menu.descr->shownCut())
+        notes << QStringLiteral("shown cut, with its notice");
 }
 
 void loadBeam(const QString& title)
@@ -218,6 +226,10 @@ std::vector<Reader> readers()
          [] { makeProject({{QStringLiteral("DESCR.~CE"), letters(kWord) + "\r\n"}}); }, openMenu},
         {"descr-lineas", "DESCR.~CE, 10 MB in lines of 100 characters, shown by the main window",
          [] { makeProject({{QStringLiteral("DESCR.~CE"), lines(kSize, 100)}}); }, openMenu},
+        {"descr-cortas", "DESCR.~CE, 10 MB in lines of one letter, shown by the main window",
+         [] { makeProject({{QStringLiteral("DESCR.~CE"), lines(kSize, 1)}}); }, openMenu},
+        {"descr-palabras", "DESCR.~CE, 10 MB in lines of one word of 20,000 letters, shown by the main window",
+         [] { makeProject({{QStringLiteral("DESCR.~CE"), words(kSize, 20000)}}); }, openMenu},
         {"datos", "DATOS.~CE with a layer name of 10 MB, read by the main window at start",
          [] {
              QByteArray datos = readFile(kExample + QStringLiteral("/DATOS.~CE"));
@@ -259,6 +271,12 @@ std::vector<Reader> readers()
          showListing},
         {"listado-parrafos", "listing fragment, 10 MB in paragraphs of 100 characters, shown",
          [] { makeProject({{QStringLiteral("V-1.lHJ"), "{\\rtf1\\ansi " + lines(kSize, 100, {}, "\\par\n") + "}"}}); },
+         showListing},
+        {"listado-cortos", "listing fragment, 10 MB in paragraphs of one letter, shown",
+         [] { makeProject({{QStringLiteral("V-1.lHJ"), "{\\rtf1\\ansi " + lines(kSize, 1, {}, "\\par\n") + "}"}}); },
+         showListing},
+        {"listado-palabras", "listing fragment, 10 MB in paragraphs of one word of 20,000 letters, shown",
+         [] { makeProject({{QStringLiteral("V-1.lHJ"), "{\\rtf1\\ansi " + words(kSize, 20000, "\\par\n") + "}"}}); },
          showListing},
         {"listado-obra", "a merged listing of 10 MB (titles, lines, a table of 7 rows per element), shown",
          [] { makeProject({{QStringLiteral("V-1.lHJ"), mergedListing(kSize)}}); }, showListing},

@@ -70,7 +70,7 @@ public:
     bool showText(const QString& text)
     {
         bool cut = false;
-        setPlainText(cutLongLines(text, cut));
+        setPlainText(shownPart(text, cut));
         // Only once what was pasted has gone.
         setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         return cut;

@@ -20,8 +20,8 @@ public:
     void setText(const QString& text);
     bool locked() const { return locked_; }
     void setLocked(bool on);
-    // A multi-line box shows a paragraph longer than any description or
-    // note only up to platform::MaxShownParagraph characters, followed by
+    // A multi-line box shows a text longer than any description or note
+    // (see platform::shownPart) only from its beginning, with
     // platform::cutNotice(), and then takes no edits; Text is still all of it.
     bool shownCut() const { return cut_; }
     // Multi-line box (CR LF line breaks in Text); set while building.

@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextTable>
 
 #include <algorithm>
 
@@ -21,12 +22,32 @@ namespace platform {
 
 namespace {
 
+void insertNotice(QTextCursor& c, const QString& notice)
+{
+    QTextCharFormat format = c.charFormat();
+    format.setFontItalic(true);
+    c.insertText(notice, format);
+}
+
 // Cuts every paragraph (table cells included) longer than the limit and
-// ends it with the notice; true when one was cut.
+// ends it with the notice; beyond MaxRichParagraphs paragraphs (a plain text
+// assigned: the reader stops there itself) keeps only the beginning,
+// followed by the notice. True when something was cut.
 bool cutLongParagraphs(QTextDocument& doc)
 {
     bool cut = false;
+    int paragraphs = 0;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        // The rest goes from this paragraph on, which then holds the
+        // notice; a table is kept whole (the reader bounds its rows).
+        if (++paragraphs > MaxRichParagraphs && !QTextCursor(b).currentTable()) {
+            QTextCursor c(&doc);
+            c.setPosition(b.position());
+            c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+            insertNotice(c, cutNotice().trimmed());
+            return true;
+        }
         const int length = b.length() - 1;   // less the paragraph end
         if (length <= MaxShownParagraph)
             continue;
@@ -34,9 +55,7 @@ bool cutLongParagraphs(QTextDocument& doc)
         c.setPosition(b.position() + MaxShownParagraph);
         c.setPosition(b.position() + length, QTextCursor::KeepAnchor);
         c.removeSelectedText();
-        QTextCharFormat notice = c.charFormat();
-        notice.setFontItalic(true);
-        c.insertText(cutNotice(), notice);
+        insertNotice(c, cutNotice());
         cut = true;
     }
     return cut;
@@ -77,7 +96,6 @@ void RichTextEdit::replaceDocument(const QByteArray& data, bool isRtf, bool allO
     else
         doc->setPlainText(QString::fromUtf8(data));
     const bool wasCut = cut_;
-    cut_ = cutLongParagraphs(*doc);
     if (!whole) {
         // The reader stopped at its limit: the notice ends what is shown.
         QTextCursor end(doc);
@@ -86,8 +104,8 @@ void RichTextEdit::replaceDocument(const QByteArray& data, bool isRtf, bool allO
         notice.setFontItalic(true);
         end.insertBlock();
         end.insertText(cutNotice().trimmed(), notice);
-        cut_ = true;
     }
+    cut_ = cutLongParagraphs(*doc) || !whole;
     doc->setModified(false);
     const QPointer<QTextDocument> old = document(); // the view deletes its own first one
     assigning_ = true;

@@ -4,9 +4,10 @@
 // unchanged, places the caret by character index and prints all of its text
 // or the selection.
 //
-// A paragraph longer than MaxShownParagraph characters, or a document of
-// more table rows than the RTF reader takes (a damaged or hostile file: no
-// listing holds either), would take the text layout minutes; only its
+// A paragraph longer than MaxShownParagraph characters, a document of more
+// than MaxRichParagraphs paragraphs, or one of more table rows than the RTF
+// reader takes (a damaged or hostile file: no listing holds any of them),
+// would take the text layout minutes; only its
 // beginning is shown, followed by cutNotice(), and the box takes no edits
 // while it shows a cut text, so that what it saves is still all it was given.
 // A pasted word longer than any box makes the box break lines anywhere

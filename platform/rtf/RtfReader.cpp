@@ -1,6 +1,7 @@
 #include "platform/rtf/RtfReader.h"
 
 #include "platform/rtf/RtfCharsets.h"
+#include "platform/text/LongText.h"
 
 #include <QColor>
 #include <QHash>
@@ -644,7 +645,8 @@ private:
         if (pending_.isEmpty())
             return;
         openParagraph();
-        cur_.insertText(pending_, charFormat(pendingProps_));
+        if (complete_)   // not stopped at the paragraph limit
+            cur_.insertText(pending_, charFormat(pendingProps_));
         pending_.clear();
     }
 
@@ -670,6 +672,10 @@ private:
         if (!paragraphDue_)
             return;
         paragraphDue_ = false;
+        // A text view lays out every paragraph: reading stops where the
+        // rich-text box would stop showing (platform/text/LongText.h).
+        if (cur_.document()->blockCount() >= MaxRichParagraphs)
+            return stopAtLimit();
         cur_.insertBlock(QTextBlockFormat(), dueFormat_);
     }
 
@@ -950,15 +956,21 @@ bool readRtf(QByteArrayView data, QTextDocument& doc)
     return reader.complete();
 }
 
-void readPlainText(QByteArrayView data, QTextDocument& doc)
+bool readPlainText(QByteArrayView data, QTextDocument& doc)
 {
     QString text;
     text.reserve(data.size());
+    int paragraphs = 1;
+    bool whole = true;
     for (qsizetype i = 0; i < data.size(); ++i) {
         const auto b = static_cast<unsigned char>(data[i]);
-        if (b == '\r') {
-            if (i + 1 < data.size() && data[i + 1] == '\n')
+        if (b == '\r' || b == '\n') {
+            if (b == '\r' && i + 1 < data.size() && data[i + 1] == '\n')
                 ++i;
+            if (++paragraphs > MaxRichParagraphs) {
+                whole = false;
+                break;
+            }
             text.append(u'\n');
         } else {
             text.append(fromWindows1252(b));
@@ -969,14 +981,14 @@ void readPlainText(QByteArrayView data, QTextDocument& doc)
     doc.setPlainText(text);
     doc.setUndoRedoEnabled(undo);
     doc.setModified(false);
+    return whole;
 }
 
 bool readDocument(QByteArrayView data, QTextDocument& doc)
 {
     if (looksLikeRtf(data))
         return readRtf(data, doc);
-    readPlainText(data, doc);
-    return true;
+    return readPlainText(data, doc);
 }
 
 } // namespace platform::rtf

@@ -16,13 +16,15 @@ bool looksLikeRtf(QByteArrayView data);
 // Replaces the contents of doc with the RTF document in data. False when
 // reading stopped at the limit of 1,000 rows in one table (no real document
 // has such a table; a text view lays out a table as one piece, about a
-// thousand rows a second): doc then holds what came before the row that
-// would pass it.
+// thousand rows a second) or of MaxRichParagraphs paragraphs, table cells
+// included (platform/text/LongText.h): doc then holds what came before the
+// row or paragraph that would pass it.
 bool readRtf(QByteArrayView data, QTextDocument& doc);
 
 // Replaces the contents of doc with Windows-1252 plain text; CR LF, CR and
-// LF each end a paragraph.
-void readPlainText(QByteArrayView data, QTextDocument& doc);
+// LF each end a paragraph. Stops after MaxRichParagraphs paragraphs
+// (platform/text/LongText.h) and then returns false.
+bool readPlainText(QByteArrayView data, QTextDocument& doc);
 
 // Reads RTF when the bytes look like RTF and plain text otherwise, as the
 // rich-text box does with the files it is given.

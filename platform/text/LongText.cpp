@@ -2,6 +2,8 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace platform {
 
 QString cutNotice()
@@ -41,38 +43,68 @@ bool hasLongUnbrokenRun(QStringView text)
     return false;
 }
 
-QString cutLongLines(const QString& text, bool& cut)
+namespace {
+
+// Where the shown part of `text` ends: after MaxShownLines lines or
+// MaxShownChars characters, whichever comes first; text.size() when it is
+// all shown. `ownLine` tells whether the cut falls at a line's end.
+qsizetype shownEnd(QStringView text, bool& ownLine)
 {
-    cut = false;
+    ownLine = false;
+    qsizetype end = std::min(text.size(), MaxShownChars);
+    qsizetype lineEnd = -1;
+    for (int line = 0; line < MaxShownLines; ++line) {
+        lineEnd = text.indexOf(u'\n', lineEnd + 1);
+        if (lineEnd < 0 || lineEnd >= end)
+            return end;
+    }
+    ownLine = true;
+    return lineEnd;
+}
+
+} // namespace
+
+QString shownPart(const QString& text, bool& cut)
+{
+    bool ownLine = false;
+    const qsizetype end = shownEnd(text, ownLine);
+    cut = end < text.size();
     qsizetype start = 0;
     bool anyLong = false;
-    while (!anyLong && start < text.size()) {
-        qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0)
-            end = text.size();
-        anyLong = end - start > MaxShownParagraph;
-        start = end + 1;
+    while (!anyLong && start < end) {
+        qsizetype lineEnd = text.indexOf(u'\n', start);
+        if (lineEnd < 0 || lineEnd > end)
+            lineEnd = end;
+        anyLong = lineEnd - start > MaxShownParagraph;
+        start = lineEnd + 1;
     }
-    if (!anyLong)
-        return text;
     QString shown;
-    shown.reserve(text.size());
-    start = 0;
-    while (start <= text.size()) {
-        qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0)
-            end = text.size();
-        if (end - start > MaxShownParagraph) {
-            shown += QStringView(text).mid(start, MaxShownParagraph);
-            shown += cutNotice();
-            cut = true;
-        } else {
-            shown += QStringView(text).mid(start, end - start);
+    if (!anyLong) {
+        if (!cut)
+            return text;
+        shown = text.left(end);
+    } else {
+        shown.reserve(end + 100);
+        for (start = 0; start <= end;) {
+            qsizetype lineEnd = text.indexOf(u'\n', start);
+            if (lineEnd < 0 || lineEnd > end)
+                lineEnd = end;
+            if (lineEnd - start > MaxShownParagraph) {
+                shown += QStringView(text).mid(start, MaxShownParagraph);
+                shown += cutNotice();
+                cut = true;
+            } else {
+                shown += QStringView(text).mid(start, lineEnd - start);
+            }
+            if (lineEnd < end)
+                shown += u'\n';
+            start = lineEnd + 1;
         }
-        if (end < text.size())
-            shown += u'\n';
-        start = end + 1;
+        if (end < text.size() && !ownLine && shown.endsWith(cutNotice()))
+            return shown;   // the last line shown was cut already
     }
+    if (end < text.size())
+        shown += ownLine ? u'\n' + cutNotice().trimmed() : cutNotice();
     return shown;
 }
 

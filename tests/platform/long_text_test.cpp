@@ -13,6 +13,7 @@
 
 #include "support/hang_Guard.h"
 #include "support/files_Bytes.h"
+#include "support/run_Scratch.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +21,8 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -45,6 +48,22 @@ protected:
 };
 
 QString word(qsizetype n) { return QString(n, u'a'); }
+
+// `count` lines of `width` letters, separated by `end`.
+QString linesOf(qsizetype count, qsizetype width, const QString& end = QStringLiteral("\r\n"))
+{
+    QString text = (word(width) + end).repeated(count);
+    text.chop(end.size());
+    return text;
+}
+
+// Types a letter at the end of the text, as the user does.
+void typeAtEnd(QWidget* edit)
+{
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_X);
+}
 
 const auto readAll = testsupport::readBytes;
 const auto writeAll = testsupport::writeBytes;
@@ -178,4 +197,136 @@ TEST_F(LongText, TheRichTextBoxShowsTheBeginningOfAnyFileAndNeverSavesItBack)
     EXPECT_FALSE(box.isReadOnly());
     box.saveFile(dir.filePath(QStringLiteral("copia.rtf")));
     EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("copia.rtf"))) == small);
+}
+
+// At each limit a multi-line box shows the text whole and takes edits; one
+// character or line beyond it, it shows the beginning with the notice, takes
+// no edits (not even once it has been locked and unlocked) and gives back
+// all it was given.
+TEST_F(LongText, AMultiLineBoxShowsTextWholeUpToEachLimitAndOnlyItsBeginningBeyond)
+{
+    const QString longest = linesOf(MaxShownChars / 128, 127, QStringLiteral("\n")) + u'a';   // MaxShownChars in all
+    ASSERT_EQ(longest.size(), MaxShownChars);
+    const struct {
+        const char* what;
+        QString text;
+        QString shown;   // empty: the text itself, "\n" between its lines
+    } cases[] = {
+        {"one paragraph of MaxShownParagraph letters", word(MaxShownParagraph), {}},
+        {"one paragraph of one letter more", word(MaxShownParagraph + 1), word(MaxShownParagraph) + cutNotice()},
+        {"a paragraph of one letter more between two short ones",
+         QStringLiteral("Nave\r\n") + word(MaxShownParagraph + 1) + QStringLiteral("\r\nfin"),
+         QStringLiteral("Nave\n") + word(MaxShownParagraph) + cutNotice() + QStringLiteral("\nfin")},
+        {"MaxShownLines lines", linesOf(MaxShownLines, 1), {}},
+        {"one line more", linesOf(MaxShownLines + 1, 1),
+         linesOf(MaxShownLines, 1, QStringLiteral("\n")) + u'\n' + cutNotice().trimmed()},
+        {"MaxShownChars characters", QString(longest).replace(u'\n', QStringLiteral("\r\n")), {}},
+        {"one character more", QString(longest + u'b').replace(u'\n', QStringLiteral("\r\n")),
+         longest + cutNotice()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool cut = !c.shown.isEmpty();
+        auto& f = Forms::get<frmTextos>();
+        f.show();
+        f.Nota->setText(c.text);
+        f.changes = 0;
+        QPlainTextEdit* edit = f.Nota->textEdit();
+        EXPECT_EQ(f.Nota->shownCut(), cut);
+        EXPECT_TRUE(edit->toPlainText() == (cut ? c.shown : QString(c.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+        EXPECT_EQ(edit->isReadOnly(), cut);
+        f.Nota->setLocked(true);
+        EXPECT_TRUE(edit->isReadOnly());
+        f.Nota->setLocked(false);
+        EXPECT_EQ(edit->isReadOnly(), cut);
+        typeAtEnd(edit);
+        if (cut) {
+            EXPECT_TRUE(f.Nota->text() == c.text);
+            EXPECT_EQ(f.changes, 0);
+        } else {
+            EXPECT_TRUE(f.Nota->text() == c.text + u'x');
+            EXPECT_GE(f.changes, 1);
+        }
+        Forms::reset();
+    }
+}
+
+// A million short lines (it took half a minute and a gigabyte to lay them
+// all out) are shown at once: their beginning and the notice; a keystroke
+// changes nothing and the box gives back every line.
+TEST_F(LongText, AMultiLineBoxShowsTheBeginningOfAMillionShortLinesAtOnceAndKeepsThemAll)
+{
+    QString many;
+    for (int i = 0; i < 1'000'000; ++i)
+        many += QStringLiteral("Línea %1\r\n").arg(i);
+    hang_guard::expectFinishesWithin(15, [&] {
+        auto& f = Forms::get<frmTextos>();
+        f.show();
+        f.Nota->setText(many);
+        f.changes = 0;
+        QPlainTextEdit* edit = f.Nota->textEdit();
+        EXPECT_TRUE(f.Nota->shownCut());
+        EXPECT_TRUE(edit->isReadOnly());
+        EXPECT_EQ(edit->document()->blockCount(), MaxShownLines + 1);
+        EXPECT_EQ(edit->document()->firstBlock().text(), QStringLiteral("Línea 0"));
+        EXPECT_EQ(edit->document()->lastBlock().text(), cutNotice().trimmed());
+        typeAtEnd(edit);
+        paste(edit, QStringLiteral("pegado"));
+        EXPECT_TRUE(f.Nota->text() == many);
+        EXPECT_EQ(f.changes, 0);
+        EXPECT_TRUE(edit->grab().save(testsupport::lookFile(QStringLiteral("long_text_lines_start.png"))));
+        edit->moveCursor(QTextCursor::End);
+        EXPECT_TRUE(edit->grab().save(testsupport::lookFile(QStringLiteral("long_text_lines_end.png"))));
+        QDir(qEnvironmentVariable("HOME")).removeRecursively();
+    });
+}
+
+// The same for the rich-text box: at each limit the document is shown whole
+// and takes edits; beyond it, its beginning with the notice, no edits, and
+// the RTF it was given is what it gives back.
+TEST_F(LongText, TheRichTextBoxShowsADocumentWholeUpToEachLimitAndOnlyItsBeginningBeyond)
+{
+    const auto paragraphs = [](int count) {
+        return "{\\rtf1\\ansi " + QByteArray("a\\par ").repeated(count - 1) + "a}";
+    };
+    const struct {
+        const char* what;
+        QByteArray rtf;
+        bool cut;
+        QString last;   // the last paragraph shown
+    } cases[] = {
+        {"one paragraph of MaxShownParagraph letters", "{\\rtf1\\ansi " + word(MaxShownParagraph).toLatin1() + "}",
+         false, word(MaxShownParagraph)},
+        {"one paragraph of one letter more", "{\\rtf1\\ansi " + word(MaxShownParagraph + 1).toLatin1() + "}", true,
+         word(MaxShownParagraph) + cutNotice()},
+        {"MaxRichParagraphs paragraphs", paragraphs(MaxRichParagraphs), false, QStringLiteral("a")},
+        {"one paragraph more", paragraphs(MaxRichParagraphs + 1), true, cutNotice().trimmed()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RichTextEdit box;   // not shown: the layout is not what is tried here
+        box.setTextRtf(c.rtf);
+        int edits = 0;
+        QObject::connect(&box, &RichTextEdit::userEdited, [&] { ++edits; });
+        EXPECT_EQ(box.shownCut(), c.cut);
+        EXPECT_EQ(box.document()->lastBlock().text(), c.last);
+        EXPECT_EQ(box.document()->blockCount(), c.last == cutNotice().trimmed() ? MaxRichParagraphs + 1
+                                                : c.last == u"a"                 ? MaxRichParagraphs
+                                                                                 : 1);
+        EXPECT_EQ(box.isReadOnly(), c.cut);
+        box.setLocked(true);
+        EXPECT_TRUE(box.isReadOnly());
+        box.setLocked(false);
+        EXPECT_EQ(box.isReadOnly(), c.cut);
+        typeAtEnd(&box);
+        EXPECT_EQ(edits, c.cut ? 0 : 1);
+        EXPECT_EQ(box.textRtf() == c.rtf, c.cut);
+    }
+    // A plain text assigned is cut at the same paragraph.
+    RichTextEdit box;
+    box.setText(linesOf(MaxRichParagraphs + 1, 1));
+    EXPECT_TRUE(box.shownCut());
+    EXPECT_TRUE(box.isReadOnly());
+    EXPECT_EQ(box.document()->blockCount(), MaxRichParagraphs + 1);
+    EXPECT_EQ(box.document()->lastBlock().text(), cutNotice().trimmed());
 }

@@ -1,4 +1,5 @@
 #include "platform/rtf/RtfReader.h"
+#include "platform/text/LongText.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,34 @@ TEST(RtfReader, LongTablesReadExactlyUpToTheRowLimit)
         const int n = last->rows() - 1 + (found.size() == 1 ? 0 : 700);
         EXPECT_EQ(cellText(last, last->rows() - 1, 1), QStringLiteral("b%1").arg(n));
         EXPECT_EQ(doc.toPlainText().contains(QStringLiteral("despues")), c.after);
+    }
+}
+
+// Paragraphs, RTF or plain, are read up to the limit the rich-text box
+// shows; one more stops the reading there.
+TEST(RtfReader, ManyParagraphsReadExactlyUpToTheParagraphLimit)
+{
+    const int n = platform::MaxRichParagraphs;
+    const auto rtf = [](int count) { return "{\\rtf1 " + QByteArray("p\\par\n").repeated(count - 1) + "fin}"; };
+    const auto plain = [](int count, const QByteArray& end) { return QByteArray("p" + end).repeated(count - 1) + "fin"; };
+    const struct {
+        const char* what;
+        QByteArray data;
+        bool complete;
+    } cases[] = {
+        {"RTF, at the limit", rtf(n), true},
+        {"RTF, one more", rtf(n + 1), false},
+        {"plain text in CR LF lines, at the limit", plain(n, "\r\n"), true},
+        {"one more", plain(n + 1, "\r\n"), false},
+        {"plain text in LF lines, one more", plain(n + 1, "\n"), false},
+        {"plain text in CR lines, at the limit", plain(n, "\r"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTextDocument doc;
+        EXPECT_EQ(readDocument(c.data, doc), c.complete);
+        EXPECT_EQ(doc.blockCount(), n);
+        EXPECT_EQ(doc.lastBlock().text(), c.complete ? QStringLiteral("fin") : QStringLiteral("p"));
     }
 }
 

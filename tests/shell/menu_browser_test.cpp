@@ -306,6 +306,44 @@ TEST_F(MenuTest, ADescriptionOfOneHugeWordIsShownCutAtOnceAndKeptWhole)
     EXPECT_EQ(read(QStringLiteral("Palabra/DESCR.~CE")), huge + "\r\n");
 }
 
+// A description of half a million short lines, 7 MB (every start took
+// seconds, and 10 MB of them a minute and gigabytes, to lay them all out): the window starts with that project
+// selected and shows the beginning with the notice; a keystroke changes
+// nothing, and the box still holds, and saves, every line.
+TEST_F(MenuTest, ADescriptionOfManyShortLinesIsShownFromItsStartAndKeptWhole)
+{
+    QByteArray many;
+    for (int i = 0; i < 500'000; ++i)
+        many += "linea " + QByteArray::number(i) + "\r\n";
+    project(QStringLiteral("Lineas"), {{"DESCR.~CE", many}});
+    core::Obra.NombreObra = QStringLiteral("Lineas");
+    hang_guard::expectFinishesWithin(30, [&] {
+        shell::Menu& m = open();
+        m.descr->widget()->grab();
+        EXPECT_EQ(m.List1->text(), QStringLiteral("Lineas"));
+        EXPECT_TRUE(m.descr->shownCut());
+        QPlainTextEdit* edit = m.descr->textEdit();
+        EXPECT_TRUE(edit->isReadOnly());
+        EXPECT_TRUE(edit->toPlainText().startsWith(QStringLiteral("linea 0\nlinea 1\n")));
+        EXPECT_TRUE(edit->toPlainText().endsWith(u'\n' + platform::cutNotice().trimmed()));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_X);
+        loseFocus(*m.descr);
+        EXPECT_EQ(m.DescrCambiada, 0);
+        EXPECT_TRUE(m.descr->text().toLatin1() + "\r\n" == many);
+        // Saved as it is, it is written back byte for byte.
+        m.DescrCambiada = 1;
+        m.GuardaDescr();
+        m.hide();
+        platform::Forms::release(QStringLiteral("Menu"));
+        EXPECT_TRUE(read(QStringLiteral("Lineas/DESCR.~CE")) == many);
+        // What this child process made goes with it.
+        QDir(root).removeRecursively();
+        QDir(qEnvironmentVariable("HOME")).removeRecursively();
+    });
+    EXPECT_TRUE(read(QStringLiteral("Lineas/DESCR.~CE")) == many);
+}
+
 TEST_F(MenuTest, SmallScreenIsReportedAndTolerated)
 {
     struct Case {
