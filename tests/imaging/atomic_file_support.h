@@ -2,6 +2,7 @@
 // Small helpers of the safe-write tests: files read and written plainly,
 // folder contents, and the routine's system calls swapped for a while.
 #include "imaging/io/AtomicFile.h"
+#include "support/user_Nobody.h"
 
 #include <QDir>
 #include <QStringList>
@@ -15,11 +16,12 @@
 #include <string>
 
 #include <fcntl.h>
-#include <grp.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace atomic_test {
+
+using testsupport::kNobody;
+using testsupport::saidAsNobody;
 
 inline std::string readAll(const std::string& path)
 {
@@ -71,40 +73,6 @@ inline imaging::io::SystemCalls namedTemporaryCalls()
     imaging::io::SystemCalls calls = imaging::io::realSystemCalls();
     calls.open = openWithoutUnnamedFiles;
     return calls;
-}
-
-// The user nobody, as which the tests of what an ordinary user may do run
-// (the superuser is stopped by no permission).
-constexpr uid_t kNobody = 65534;
-
-// What `work` says when run in a child that has become nobody; nothing
-// when the child could not become nobody or ended otherwise.
-inline std::optional<std::string> saidAsNobody(const std::function<std::string()>& work)
-{
-    int report[2];
-    if (::pipe(report) != 0)
-        return std::nullopt;
-    const pid_t child = ::fork();
-    if (child < 0)
-        return std::nullopt;
-    if (child == 0) {
-        ::close(report[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-            std::_Exit(3);
-        const std::string said = work();
-        const bool sent = ::write(report[1], said.data(), said.size()) == ssize_t(said.size());
-        std::_Exit(sent ? 0 : 4);
-    }
-    ::close(report[1]);
-    std::string heard;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
-        heard.append(buffer, std::size_t(n));
-    ::close(report[0]);
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return heard;
 }
 
 } // namespace atomic_test

@@ -4,6 +4,7 @@
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
 #include "support/files_Bytes.h"
+#include "support/user_Nobody.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,9 +15,7 @@
 #include <cstdlib>
 #include <string>
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -124,7 +123,7 @@ TEST(SafeWriteErrors, AnOrdinaryUserDoesNotReplaceAnotherOwnersFile)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs the superuser, to make files of two owners and to become an ordinary user";
-    constexpr uid_t kNobody = 65534;
+    using testsupport::kNobody;
     QTemporaryDir dir;
     const QString folder = dir.path();
     ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::Permissions(0x7777)));   // anyone may write in it
@@ -150,14 +149,7 @@ TEST(SafeWriteErrors, AnOrdinaryUserDoesNotReplaceAnotherOwnersFile)
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
     }
 
-    int report[2];
-    ASSERT_EQ(::pipe(report), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(report[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-            std::_Exit(3);
+    const std::optional<std::string> heard = testsupport::saidAsNobody([&] {
         std::string said;
         for (const Case& c : cases) {
             const RunError e = errorOf(folder + u'/' + QString::fromLatin1(c.name), "nuevo");
@@ -165,23 +157,14 @@ TEST(SafeWriteErrors, AnOrdinaryUserDoesNotReplaceAnotherOwnersFile)
                                   : std::to_string(e.number) + e.description.mid(errorDescription(e.number).size()).toStdString();
             said += '\n';
         }
-        const bool sent = ::write(report[1], said.data(), said.size()) == ssize_t(said.size());
-        std::_Exit(sent ? 0 : 4);
-    }
-    ::close(report[1]);
-    std::string heard;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
-        heard.append(buffer, std::size_t(n));
-    ::close(report[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not become an ordinary user";
+        return said;
+    });
+    ASSERT_TRUE(heard) << "the child could not become an ordinary user";
 
     std::string expected;
     for (const Case& c : cases)
         expected += std::string(c.outcome) + '\n';
-    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(*heard, expected);
     for (const Case& c : cases) {
         const QString path = folder + u'/' + QString::fromLatin1(c.name);
         EXPECT_EQ(bytesOf(path), std::string(c.outcome) == "written" ? QByteArray("nuevo") : kOld) << c.name;

@@ -110,6 +110,21 @@ protected:
 
     static Splash& splash() { return platform::Forms::instance<Splash>(); }
 
+    // The settings read again, a start, and the lines of the one warning it
+    // shows about them.
+    static QStringList startWithFreshSettings(ScriptedResponder& ui)
+    {
+        platform::resetSettingsState();
+        QString shown;
+        ui.expectMsgMatching([&](const QString& text) {
+            shown = text;
+            return true;
+        }).style(platform::MsgStyle::Exclamation);
+        splash().show();
+        ui.verify();
+        return shown.split(QStringLiteral("\r\n"));
+    }
+
     QStringList trace_;
 };
 
@@ -271,17 +286,9 @@ TEST_F(Startup, ASettingsFileThatIsNoneIsSetAsideWithAMessageAndTheProgramStarts
     QFile::remove(path);
     ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
     hang_guard::expectFinishesWithin(20, [&] {
-        platform::resetSettingsState();
-        QString shown;
         ScriptedResponder ui;
-        ui.expectMsgMatching([&](const QString& text) {
-            shown = text;
-            return true;
-        }).style(platform::MsgStyle::Exclamation);
-        splash().show();
-        ui.verify();
-        const QStringList lines = shown.split(QStringLiteral("\r\n"));
-        ASSERT_EQ(lines.size(), 7) << shown.toStdString();
+        const QStringList lines = startWithFreshSettings(ui);
+        ASSERT_EQ(lines.size(), 7) << lines.join(u'|').toStdString();
         EXPECT_EQ(lines[0], core::Msg(shell::MsgConfiguracionNoLeida));
         EXPECT_EQ(lines[1], path + QStringLiteral(" (") + platform::notARegularFile() + u')');
         EXPECT_EQ(lines[3], core::Msg(shell::MsgConfiguracionApartada));
@@ -324,17 +331,9 @@ TEST_F(Startup, AnOddLockOfTheSettingsFileIsSetAsideWithAMessageAndTheProgramSta
         SCOPED_TRACE(folder ? "folder" : "FIFO");
         ASSERT_TRUE(folder ? QDir().mkpath(lock) : ::mkfifo(QFile::encodeName(lock).constData(), 0644) == 0);
         hang_guard::expectFinishesWithin(10, [&] {
-            platform::resetSettingsState();
-            QString shown;
             ScriptedResponder ui;
-            ui.expectMsgMatching([&](const QString& text) {
-                shown = text;
-                return true;
-            }).style(platform::MsgStyle::Exclamation);
-            splash().show();
-            ui.verify();
-            const QStringList lines = shown.split(QStringLiteral("\r\n"));
-            ASSERT_EQ(lines.size(), 5) << shown.toStdString();
+            const QStringList lines = startWithFreshSettings(ui);
+            ASSERT_EQ(lines.size(), 5) << lines.join(u'|').toStdString();
             EXPECT_EQ(lines[0], core::Msg(shell::MsgBloqueoConfiguracionApartado));
             EXPECT_EQ(lines[1], lock + QStringLiteral(" (")
                                     + (folder ? platform::isAFolder() : platform::notARegularFile()) + u')');
