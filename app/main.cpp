@@ -7,6 +7,7 @@
 #include "platform/forms/Responder.h"
 #include "shell/RegisterWindows.h"
 #include "shell/splash/Arranque.h"
+#include "shell/splash/FicherosDistribuidos.h"
 #include "shell/splash/Splash.h"
 
 #include <QApplication>
@@ -65,6 +66,11 @@ int main(int argc, char* argv[])
         platform::SetEndProgram([] { std::exit(1); });
     }
 
+    // Without the shipped packs every text would be blank: the user is told
+    // and the program ends, before any window of its own can open under the
+    // notice (the start-up window's timer would open the main window).
+    if (!shell::CompruebaFicherosDistribuidos())
+        return 1;
     // The program starts by loading and showing its start-up window.
     platform::Forms::instance<shell::Splash>().show();
     if (onlyStart) {

@@ -1,7 +1,6 @@
 #include "shell/splash/FicherosDistribuidos.h"
 
 #include "platform/files/InstalledFolders.h"
-#include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Responder.h"
 
 #include <QDir>
@@ -31,15 +30,15 @@ QString AvisoSinFicherosDistribuidos(const QStringList& faltan)
                          "programa.");
 }
 
-void CompruebaFicherosDistribuidos(const QString& carpeta)
+bool CompruebaFicherosDistribuidos(const QString& carpeta)
 {
     const QStringList faltan = CarpetasDistribuidasQueFaltan(carpeta);
     if (faltan.isEmpty())
-        return;
+        return true;
     platform::MsgBox(AvisoSinFicherosDistribuidos(faltan), platform::MsgStyle::Critical);
-    platform::EndProgram();
+    return false;
 }
 
-void CompruebaFicherosDistribuidos() { CompruebaFicherosDistribuidos(platform::installedFilesFolder()); }
+bool CompruebaFicherosDistribuidos() { return CompruebaFicherosDistribuidos(platform::installedFilesFolder()); }
 
 } // namespace shell

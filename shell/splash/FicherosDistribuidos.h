@@ -15,9 +15,10 @@ QStringList CarpetasDistribuidasQueFaltan(const QString& carpeta);
 // The notice naming the folders that were not found.
 QString AvisoSinFicherosDistribuidos(const QStringList& faltan);
 
-// When a folder is missing from `carpeta` (by default the installed files'
-// folder): the notice in a message box, then the program ends.
-void CompruebaFicherosDistribuidos(const QString& carpeta);
-void CompruebaFicherosDistribuidos();
+// Whether both folders are in `carpeta` (by default the installed files'
+// folder); when one is missing the notice is shown in a message box first,
+// and the program is to end.
+bool CompruebaFicherosDistribuidos(const QString& carpeta);
+bool CompruebaFicherosDistribuidos();
 
 } // namespace shell

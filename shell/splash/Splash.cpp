@@ -17,7 +17,6 @@
 #include "shell/ClicFondo.h"
 #include "shell/Escritorio.h"
 #include "shell/splash/Arranque.h"
-#include "shell/splash/FicherosDistribuidos.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -142,9 +141,6 @@ void Splash::cargar()
     platform::Form* menu = VentanaPrincipal();
     if (menu && core::FormCargada(*menu))
         return;
-    // Without the shipped packs every text would be blank: the user is told
-    // and the program ends.
-    CompruebaFicherosDistribuidos();
     // The shared tables are fixed in size: nothing to dimension.
     pasos.CargaMensajes();
     // The settings were read first (the language): what they had to tell

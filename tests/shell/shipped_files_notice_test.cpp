@@ -3,7 +3,6 @@
 // them and ends.
 #include "core/Messages.h"
 #include "platform/files/InstalledFolders.h"
-#include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Responder.h"
 #include "shell/splash/FicherosDistribuidos.h"
 #include "support/forms_ScriptedResponder.h"
@@ -16,7 +15,7 @@ namespace {
 
 using testsupport::ScriptedResponder;
 
-TEST(ShippedFilesNotice, EachMissingFolderIsNamedAndTheProgramEnds)
+TEST(ShippedFilesNotice, EachMissingFolderIsNamed)
 {
     core::Msg.reset();   // no pack loaded: the notice needs none
     struct Case {
@@ -44,7 +43,7 @@ TEST(ShippedFilesNotice, EachMissingFolderIsNamedAndTheProgramEnds)
 
         ScriptedResponder ui;
         ui.expectMsg(notice, platform::MsgStyle::Critical);
-        EXPECT_THROW(shell::CompruebaFicherosDistribuidos(root.path()), platform::ProgramEnded);
+        EXPECT_FALSE(shell::CompruebaFicherosDistribuidos(root.path()));
         ui.verify();
     }
 }
@@ -53,7 +52,7 @@ TEST(ShippedFilesNotice, FoundBesideTheProgramNothingIsSaid)
 {
     ScriptedResponder ui;   // fails on any prompt
     ASSERT_TRUE(shell::CarpetasDistribuidasQueFaltan(platform::installedFilesFolder()).isEmpty());
-    shell::CompruebaFicherosDistribuidos();
+    EXPECT_TRUE(shell::CompruebaFicherosDistribuidos());
     EXPECT_TRUE(ui.prompts().empty());
 }
 
