@@ -4,11 +4,14 @@
 // whose tests has a limit of a few seconds.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -28,13 +31,33 @@ TEST(HangReport, EveryHangNamesItsTestAndAGuardedBodyRunsItsOwnLimit)
     ASSERT_TRUE(scratch.isValid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), scratch.path());
+    // GoogleTest keeps a death test's captured output in /tmp whatever the
+    // temporary folder: where a private /tmp can be given to each run (as the
+    // superuser), nothing ended by a hang may be left in it.
+    const bool privateTmp = ::geteuid() == 0 && QProcess::execute(QStringLiteral("unshare"),
+                                                                   {QStringLiteral("--mount"), QStringLiteral("true")}) == 0;
     // All at once: each mostly waits.
     std::vector<std::unique_ptr<QProcess>> runs;
-    for (const Case& c : cases) {
+    for (size_t i = 0; i < std::size(cases); ++i) {
         auto& run = runs.emplace_back(std::make_unique<QProcess>());
         run->setProcessEnvironment(env);
         run->setProcessChannelMode(QProcess::MergedChannels);
-        run->start(QStringLiteral(PLANTED_HANGS), {QStringLiteral("--gtest_filter=") + QLatin1String(c.test)});
+        const QStringList planted{QStringLiteral(PLANTED_HANGS),
+                                  QStringLiteral("--gtest_filter=") + QLatin1String(cases[i].test)};
+        if (!privateTmp) {
+            run->start(planted[0], planted.mid(1));
+            continue;
+        }
+        const QString tmp = scratch.filePath(QStringLiteral("tmp%1").arg(i));
+        ASSERT_TRUE(QDir().mkpath(tmp));
+        QProcessEnvironment inside = env;   // the scratch folder is out of sight there
+        inside.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
+        run->setProcessEnvironment(inside);
+        run->start(QStringLiteral("unshare"), QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                                                          QStringLiteral("private"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                                          QStringLiteral("mount --bind \"$1\" /tmp && cd / && shift && exec \"$@\""),
+                                                          QStringLiteral("planted"), tmp}
+                                                  + planted);
     }
     for (size_t i = 0; i < runs.size(); ++i) {
         const Case& c = cases[i];
@@ -46,6 +69,11 @@ TEST(HangReport, EveryHangNamesItsTestAndAGuardedBodyRunsItsOwnLimit)
         EXPECT_EQ(run.exitCode(), c.exitCode) << output.toStdString();
         if (c.said) {
             EXPECT_TRUE(output.contains(QByteArray(c.test) + ": " + c.said)) << output.toStdString();
+        }
+        if (privateTmp) {
+            EXPECT_EQ(QDir(scratch.filePath(QStringLiteral("tmp%1").arg(i))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList())
+                << "left in /tmp";
         }
     }
 }

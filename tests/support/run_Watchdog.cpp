@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,6 +18,20 @@ std::atomic<Watchdog*> running{nullptr};
 std::string fullName(const ::testing::TestInfo& test)
 {
     return std::string(test.test_suite_name()) + '.' + test.name();
+}
+
+// While a death test runs, GoogleTest holds this program's error output in a
+// file of its own in /tmp, removed once it has read it back; a program ended
+// meanwhile removes it itself.
+void removeCapturedErrorOutput()
+{
+    char target[4096];
+    const ssize_t length = ::readlink("/proc/self/fd/2", target, sizeof target - 1);
+    if (length <= 0)
+        return;
+    target[length] = '\0';
+    if (std::strncmp(target, "/tmp/gtest_captured_stream.", std::strlen("/tmp/gtest_captured_stream.")) == 0)
+        ::unlink(target);
 }
 
 } // namespace
@@ -94,6 +109,7 @@ void Watchdog::watch()
             (void)!::write(errorOutput_, message, std::min<size_t>(size_t(length), sizeof message - 1));
         if (beforeEnding_)
             beforeEnding_();
+        removeCapturedErrorOutput();
         std::_Exit(124);
     }
 }
