@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -33,9 +34,11 @@ TEST(HangReport, EveryHangNamesItsTestAndAGuardedBodyRunsItsOwnLimit)
     env.insert(QStringLiteral("TMPDIR"), scratch.path());
     // GoogleTest keeps a death test's captured output in /tmp whatever the
     // temporary folder: where a private /tmp can be given to each run (as the
-    // superuser), nothing ended by a hang may be left in it.
-    const bool privateTmp = ::geteuid() == 0 && QProcess::execute(QStringLiteral("unshare"),
-                                                                   {QStringLiteral("--mount"), QStringLiteral("true")}) == 0;
+    // superuser, with the planted program outside /tmp), nothing ended by a
+    // hang may be left in it.
+    const bool privateTmp = ::geteuid() == 0
+                            && !QFileInfo(QStringLiteral(PLANTED_HANGS)).canonicalFilePath().startsWith(QStringLiteral("/tmp/"))
+                            && QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("true")}) == 0;
     // All at once: each mostly waits.
     std::vector<std::unique_ptr<QProcess>> runs;
     for (size_t i = 0; i < std::size(cases); ++i) {
