@@ -100,10 +100,9 @@ void RichTextEdit::replaceDocument(const QByteArray& data, bool isRtf, bool allO
         // The reader stopped at its limit: the notice ends what is shown.
         QTextCursor end(doc);
         end.movePosition(QTextCursor::End);
-        QTextCharFormat notice;
-        notice.setFontItalic(true);
         end.insertBlock();
-        end.insertText(cutNotice().trimmed(), notice);
+        end.setCharFormat(QTextCharFormat());   // in the box's own font, not the listing's last
+        insertNotice(end, cutNotice().trimmed());
     }
     cut_ = cutLongParagraphs(*doc) || !whole;
     doc->setModified(false);

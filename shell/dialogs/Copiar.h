@@ -41,8 +41,8 @@ struct Omitido {
 // of writes that never finished stay behind). Nothing is read through a
 // symbolic link unless it leads to a file of the project itself, and no file
 // larger than the read limit is copied, nor a FIFO, socket or device: those
-// are left out and returned with their reason. On a failure nothing of the copy is left and the error is
-// raised.
+// are left out and returned with their reason. On a failure nothing of the
+// copy is left and the error is raised.
 std::vector<Omitido> CopiaObra(const QString& origen, const QString& destino);
 
 // Messages of the copy.

@@ -117,9 +117,9 @@ private:
     void Drive1_Change();
     void List1_KeyDown(int& keyCode, int shift);
     void descr_KeyDown();
-    // False when the description could not be read (and was reported): the
-    // box is then empty and disabled.
-    bool MuestraDescr();
+    // A description that cannot be read is reported, and the box is then
+    // empty and disabled.
+    void MuestraDescr();
     // A project whose building data cannot be read is not selected.
     void anulaSeleccion();
     void GuardaDat();

@@ -281,7 +281,7 @@ void Menu::ponPista(bool on)
     }
 }
 
-bool Menu::MuestraDescr()
+void Menu::MuestraDescr()
 {
     descr->setEnabled(true);
     QString fichero = QStringLiteral("descr.~ce");
@@ -295,7 +295,7 @@ bool Menu::MuestraDescr()
         descr->setText(QString());
         descr->setEnabled(false);
         DescrCambiada = 0;
-        return false;
+        return;
     }
     if (texto != u"No" && !texto.isEmpty()) {
         ponPista(false);
@@ -305,7 +305,6 @@ bool Menu::MuestraDescr()
         descr->setText(core::Msg(140));
     }
     DescrCambiada = 0;
-    return true;
 }
 
 void Menu::descr_KeyDown()

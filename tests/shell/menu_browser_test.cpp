@@ -255,8 +255,9 @@ TEST_F(MenuTest, ProjectFilesThatCannotBeReadAreReportedAndOnlyBadBuildingDataUn
                 EXPECT_EQ(platform::readSetting(platform::setting::Nombre), QString());
             } else {
                 EXPECT_EQ(m.List1->text(), name);
-                if (c.convertible)
+                if (c.convertible) {
                     EXPECT_EQ(m.Lbvers->caption(), QStringLiteral("3.01"));
+                }
                 EXPECT_TRUE(m.Eliminar->enabled());
                 EXPECT_EQ(core::Obra.RutaObra, QDir(root).filePath(name));
             }

@@ -5,8 +5,9 @@
 // program have the default limit.
 //
 // Its message goes to the error output the program started with: GoogleTest
-// points descriptor 2 at a file of its own while a death test runs, and
-// drops that file when the program ends before the death test does.
+// points descriptor 2 at a file of its own in /tmp while a death test runs,
+// and would leave that file there when the program ends before the death
+// test does, so the watchdog removes it as it ends the program.
 #include <gtest/gtest.h>
 
 #include <chrono>
