@@ -448,23 +448,50 @@ bool Listado::ComponeListado(const QString& rutina)
 {
     const QString fecha = FechaListado();
     // A listing that could not be finished is started again from the top
-    // (the old one is still in place); what was left out is named once.
-    QStringList nombrados;
-    bool hecho = false;
-    if (!Reintentable(rutina, 1297, [&] { hecho = ComponeEnArchivo(rutina, fecha, nombrados); }))
-        return false;
-    return hecho;
+    // (the old one is still in place). What was left out is named once and
+    // stays out of this merge, so each new start leaves out one more
+    // fragment at least: the starts come to an end.
+    QStringList fuera;
+    for (;;) {
+        Composicion hecho = Composicion::Abandonada;
+        std::optional<RunError> sinSitio;
+        const bool seguir = Reintentable(rutina, 1297, [&] {
+            try {
+                hecho = ComponeEnArchivo(rutina, fecha, fuera);
+            } catch (const RunError& e) {
+                // A full disk is told as any other save that fails; the old
+                // listing is still there.
+                if (e.number != 61)
+                    throw;
+                sinSitio = e;
+            }
+        });
+        if (!seguir)
+            return false;
+        if (sinSitio) {
+            avisaFallo(sinSitio->source.isEmpty() ? enObra(ArchivoListado) : sinSitio->source, *sinSitio);
+            return false;
+        }
+        if (hecho != Composicion::OtraVez)
+            return hecho == Composicion::Hecha;
+    }
 }
 
-bool Listado::ComponeEnArchivo(const QString& rutina, const QString& fecha, QStringList& nombrados)
+Listado::Composicion Listado::ComponeEnArchivo(const QString& rutina, const QString& fecha, QStringList& fuera)
 {
     platform::AtomicWriter salida(enObra(ArchivoListado));
     ComposicionListado listado(fecha, [&](QByteArrayView bytes) { salida.write(bytes); });
+    const auto dejaFuera = [&](const QString& nombre) {
+        fuera << nombre;
+        MsgBox(core::Msg(MsgFragmentoOmitido) + kCrLf + nombre, MsgStyle::Exclamation);
+    };
     const int cuantos = Lista->listCount();
     for (int i = 0; i < cuantos; ++i) {
         if (!Lista->selected(i))
             continue;
         const QString nombre = lista2disk(Lista->list(i));
+        if (fuera.contains(nombre))
+            continue;
         std::optional<FragmentoAbierto> fragmento;
         const bool seguir = Reintentable(rutina, 1297, [&] {
             try {
@@ -475,19 +502,27 @@ bool Listado::ComponeEnArchivo(const QString& rutina, const QString& fecha, QStr
             }
         });
         if (!seguir)
-            return false;
-        const bool anadido = fragmento && listado.anade(CodigoFragmento(nombre), [&](char* into, qsizetype max) {
-                                 return fragmento->lee(into, max);
-                             });
-        if (!anadido && !nombrados.contains(nombre)) {
-            nombrados << nombre;
-            MsgBox(core::Msg(MsgFragmentoOmitido) + kCrLf + nombre, MsgStyle::Exclamation);
+            return Composicion::Abandonada;
+        if (!fragmento || fragmento->excede()) {
+            dejaFuera(nombre);
+            continue;
         }
+        const bool anadido = listado.anade(CodigoFragmento(nombre), [&](char* into, qsizetype max) {
+            return fragmento->lee(into, max);
+        });
+        if (fragmento->excede()) {
+            // It grew past the limit while it was read: part of it is in
+            // the listing already, which is given up and started again.
+            dejaFuera(nombre);
+            return Composicion::OtraVez;
+        }
+        if (!anadido)
+            dejaFuera(nombre);
     }
     Lista->setListIndex(-1);
     listado.termina();
     salida.commit();
-    return true;
+    return Composicion::Hecha;
 }
 
 void Listado::RestauraListado()

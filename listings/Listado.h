@@ -70,11 +70,15 @@ private:
     void Command1_Click();
 
     // Merges the ticked fragments into listado.rtf, a piece at a time; false
-    // when the user gave up on a file that could not be reached, the old
-    // listing then untouched.
+    // when the user gave up on a file that could not be reached, or the
+    // disk was full (told), the old listing then untouched.
     bool ComponeListado(const QString& rutina);
-    // One attempt: raises when the listing could not be written whole.
-    bool ComponeEnArchivo(const QString& rutina, const QString& fecha, QStringList& nombrados);
+    enum class Composicion { Hecha, Abandonada, OtraVez };
+    // One attempt, leaving out the fragments in `fuera` and adding to it
+    // those it leaves out: raises when the listing could not be written
+    // whole; OtraVez when a fragment was found too large only once part of
+    // it was written.
+    Composicion ComponeEnArchivo(const QString& rutina, const QString& fecha, QStringList& fuera);
     // Texto shows the merged listing (editable) when it can be read; false
     // when the user gave up.
     bool MuestraListado(const QString& rutina);

@@ -1,8 +1,9 @@
 // The listing window driven headless on a fixture project: the list of
 // fragments, the merge into listado.rtf (exact lines, titles dropped,
-// nothing ticked, fragments that cannot be read, a write that fails), the
-// preview and listing states, saving, the older text listing, deletion to
-// the recycle bin, opening with the desktop and the code explanation.
+// nothing ticked, fragments that cannot be read or are too large, a write
+// that fails, a full disk), the preview and listing states, saving, the
+// older text listing, deletion to the recycle bin, opening with the desktop
+// and the code explanation.
 #include "ListadoFixture.h"
 
 #include "core/language/TraduceForm.h"
@@ -15,12 +16,17 @@
 #include "platform/rtf/RichTextEdit.h"
 
 #include "imaging/io/AtomicFile.h"
+#include "listings/ArchivosListado.h"
+#include "platform/RunError.h"
 
 #include <QImage>
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -204,6 +210,192 @@ TEST_F(ListadoWindow, AFailingWriteKeepsTheOldListingAndOffersRetryAndCancel)
     EXPECT_TRUE(read(QStringLiteral("listado.rtf")).endsWith(closing()));
     EXPECT_EQ(QDir(project.path()).entryList({QStringLiteral("*listado*")}, QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("listado.rtf")});
+}
+
+// The listing's writes go through `write` while one lives.
+struct WritesThrough {
+    explicit WritesThrough(ssize_t (*write)(int, const void*, std::size_t))
+    {
+        imaging::io::systemCalls().write = write;
+    }
+    ~WritesThrough() { imaging::io::systemCalls() = imaging::io::realSystemCalls(); }
+};
+
+qint64 bytesWritten = 0;
+ssize_t countingWrite(int fd, const void* data, std::size_t size)
+{
+    const ssize_t n = imaging::io::realSystemCalls().write(fd, data, size);
+    if (n > 0)
+        bytesWritten += n;
+    return n;
+}
+
+// A beam fragment of exactly `size` bytes: its header, the type title,
+// lines up to the size and the closing brace; `lines` gets what the
+// listing takes of it after another beam (neither header, title nor brace).
+QByteArray beamsOfSize(qint64 size, QByteArray& lines)
+{
+    const QByteArray start = kCabecera + "\r\n\\f0\\b\\cf1\\fs28 Vigas de hormig\\'f3n\\par\\par\r\n";
+    const QByteArray end = "}\r\n";
+    lines.clear();
+    for (int i = 0; size - start.size() - lines.size() - end.size() > 200; ++i)
+        lines += "\\f0\\b0\\cf3\\fs20 \\tab Viga V-3, linea " + QByteArray::number(i) + "\\par\r\n";
+    lines += QByteArray(size - start.size() - lines.size() - end.size() - 2, 'x') + "\r\n";
+    return start + lines + end;
+}
+
+// Fragments beyond the size the listing takes of one, by a byte and by a
+// gigabyte (sparse files, a few kilobytes on the disk), are left out and
+// named once each without being read through; the rest, one of exactly
+// that size among them, is merged byte for byte and written once. A type
+// left out gives the next fragment of its type its title.
+TEST_F(ListadoWindow, AFragmentBeyondTheLimitIsLeftOutUnreadAndOneOfExactlyTheLimitIsMerged)
+{
+    const qint64 limit = listings::MaxFragmentoBytes;
+    put(QStringLiteral("V-1.lHJ"), kViga1);
+    put(QStringLiteral("V-2.lHJ"), kViga2);
+    ASSERT_TRUE(QFile::resize(path(QStringLiteral("V-2.lHJ")), limit + 1));
+    QByteArray lines;
+    put(QStringLiteral("V-3.lHJ"), beamsOfSize(limit, lines));
+    ASSERT_EQ(QFileInfo(path(QStringLiteral("V-3.lHJ"))).size(), limit);
+    put(QStringLiteral("Z-1.lZA"), kZapata);
+    ASSERT_TRUE(QFile::resize(path(QStringLiteral("Z-1.lZA")), qint64(1) << 30));
+    put(QStringLiteral("Z-2.lZA"), kZapata);
+    Listado& w = window();
+    ui.expectMsg(M(1987) + QStringLiteral("\r\nV-2.lHJ"), MsgStyle::Exclamation);
+    ui.expectMsg(M(1987) + QStringLiteral("\r\nZ-1.lZA"), MsgStyle::Exclamation);
+    expectMergeDone();
+    {
+        bytesWritten = 0;
+        WritesThrough counted(countingWrite);
+        w.Listar->click();
+    }
+    ui.verify();
+    const QByteArray expected =
+        opening()
+        + crlf({"\\f0\\b\\cf1\\fs28 Vigas de hormig\\'f3n\\par\\par", "\\f0\\b\\cf2\\fs24 Viga V-1\\par",
+                "{\\i Armado inferior} ", P3})
+        + lines + crlf({P3, "\\f0\\b\\cf1\\fs28 Zapatas aisladas\\par\\par",
+                        "\\f0\\b\\cf2\\fs24 Zapata Z-1 ESQUINA \xD1\\par", P3})
+        + closing();
+    const QByteArray listing = read(QStringLiteral("listado.rtf"));
+    EXPECT_EQ(listing.size(), expected.size());
+    EXPECT_TRUE(listing == expected);
+    EXPECT_EQ(bytesWritten, expected.size()) << "nothing written and given up";
+}
+
+// A fragment that grows past the limit while it is merged (within it when
+// opened), by far: it is read no further than the limit, what was taken of
+// it is given up, the listing composed again without it, and it is named
+// once.
+std::function<void()> beforeFirstWrite;
+ssize_t writeAfterHook(int fd, const void* data, std::size_t size)
+{
+    if (auto hook = std::exchange(beforeFirstWrite, {}))
+        hook();
+    return countingWrite(fd, data, size);
+}
+
+TEST_F(ListadoWindow, AFragmentThatGrowsPastTheLimitWhileMergedIsLeftOutOnce)
+{
+    put(QStringLiteral("V-1.lHJ"), kViga1);
+    QByteArray lines;
+    put(QStringLiteral("V-2.lHJ"), beamsOfSize(listings::MaxFragmentoBytes, lines));
+    put(QStringLiteral("Z-1.lZA"), kZapata);
+    Listado& w = window();
+    // The opening lines and V-1 fit the composer's first piece: its first
+    // write comes while V-2 is being read.
+    beforeFirstWrite = [&] {
+        ASSERT_TRUE(QFile::resize(path(QStringLiteral("V-2.lHJ")), listings::MaxFragmentoBytes + (qint64(64) << 20)));
+    };
+    ui.expectMsg(M(1987) + QStringLiteral("\r\nV-2.lHJ"), MsgStyle::Exclamation);
+    expectMergeDone();
+    {
+        bytesWritten = 0;
+        WritesThrough hooked(writeAfterHook);
+        w.Listar->click();
+    }
+    ui.verify();
+    EXPECT_FALSE(beforeFirstWrite);
+    EXPECT_LT(bytesWritten, listings::MaxFragmentoBytes + 100'000) << "read no further than the limit";
+    EXPECT_EQ(read(QStringLiteral("listado.rtf")),
+              opening()
+                  + crlf({"\\f0\\b\\cf1\\fs28 Vigas de hormig\\'f3n\\par\\par", "\\f0\\b\\cf2\\fs24 Viga V-1\\par",
+                          "{\\i Armado inferior} ", P3, "\\f0\\b\\cf1\\fs28 Zapatas aisladas\\par\\par",
+                          "\\f0\\b\\cf2\\fs24 Zapata Z-1 ESQUINA \xD1\\par", P3})
+                  + closing());
+    EXPECT_EQ(QDir(project.path()).entryList({QStringLiteral("*listado*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("listado.rtf")});
+}
+
+// A disk with `diskRoom` bytes left: writes land up to it, then fail as on
+// a full disk.
+qint64 diskRoom = 0;
+ssize_t writeOnSmallDisk(int fd, const void* data, std::size_t size)
+{
+    if (diskRoom <= 0)
+        return errno = ENOSPC, -1;
+    const std::size_t fits = std::min<std::size_t>(size, std::size_t(diskRoom));
+    const ssize_t n = imaging::io::realSystemCalls().write(fd, data, fits);
+    if (n > 0)
+        diskRoom -= n;
+    return n;
+}
+
+// The disk fills while the listing is composed: the old listing (or none)
+// stays as it was, one message names listado.rtf and says the disk is full,
+// no error report; the window goes on, merges once there is room, and
+// closes.
+TEST_F(ListadoWindow, AFullDiskKeepsTheOldListingNamesItAndTheWindowGoesOn)
+{
+    const QByteArray old = crlf({"{\\rtf1\\ansi Listado anterior\\par", "}"});
+    for (const bool hadListing : {true, false}) {
+        SCOPED_TRACE(hadListing ? "with a listing" : "without a listing");
+        fixtureProject();
+        QByteArray lines;
+        put(QStringLiteral("V-3.lHJ"), beamsOfSize(300'000, lines));
+        if (hadListing)
+            put(QStringLiteral("listado.rtf"), old);
+        else
+            QFile::remove(path(QStringLiteral("listado.rtf")));
+        Listado& w = window();
+        const size_t promptsBefore = ui.prompts().size();
+        ui.expectMsg(M(1988) + QStringLiteral("\r\n") + path(QStringLiteral("listado.rtf")) + QStringLiteral("\r\n")
+                         + platform::errorDescription(61),
+                     MsgStyle::Exclamation);
+        {
+            diskRoom = 100'000;
+            WritesThrough small(writeOnSmallDisk);
+            w.Listar->click();
+            EXPECT_EQ(diskRoom, 0) << "the disk filled";
+        }
+        EXPECT_EQ(ui.prompts().size(), promptsBefore + 1);
+        ui.verify();
+        EXPECT_TRUE(w.isLoaded());
+        if (hadListing) {
+            EXPECT_EQ(read(QStringLiteral("listado.rtf")), old);
+            EXPECT_TRUE(w.Texto->text().contains(QStringLiteral("Listado anterior")));
+            EXPECT_EQ(w.ArchivoVisto, path(QStringLiteral("listado.rtf")));
+            EXPECT_TRUE(w.TxListado->visible());
+        } else {
+            EXPECT_FALSE(exists(QStringLiteral("listado.rtf")));
+            EXPECT_EQ(w.Texto->text(), M(237));
+        }
+        EXPECT_TRUE(w.Listar->enabled());
+        EXPECT_TRUE(w.Salir->enabled());
+        EXPECT_TRUE(QDir(project.path()).entryList({QStringLiteral("*listado*")}, QDir::Files | QDir::Hidden).size()
+                    == (hadListing ? 1 : 0));
+
+        // With room again the same window merges, and closes.
+        expectMergeDone();
+        w.Listar->click();
+        ui.verify();
+        EXPECT_TRUE(read(QStringLiteral("listado.rtf")).startsWith(opening()));
+        EXPECT_TRUE(read(QStringLiteral("listado.rtf")).contains(lines + crlf({P3})));
+        EXPECT_TRUE(read(QStringLiteral("listado.rtf")).endsWith(closing()));
+        w.Salir->click();
+        EXPECT_FALSE(w.isLoaded());
+    }
 }
 
 // A FIFO where a fragment was is refused with its name and reason, never
@@ -551,7 +743,7 @@ TEST_F(ListadoWindow, TenMegabytesInOneParagraphOrInTableRowsAreShownCutAndTheFi
 }
 
 // The project listing the window composes is longer than any outside file
-// the program reads (eleven fragments of 1 MB and one beyond the read
+// the program reads (eleven fragments of 1 MB and one of nearly the read
 // limit itself): it is written whole, every fragment in order byte for
 // byte, and shown, its beginning and the notice
 // that it is cut, never refused; the box takes no edit, and the file keeps
@@ -563,7 +755,7 @@ TEST_F(ListadoWindow, ItsOwnListingBeyondTheReadLimitIsShownCutAndKept)
     for (int f = 1; f <= 12; ++f) {
         const QByteArray title = "Viga V-" + QByteArray::number(f);
         QByteArray body;
-        const qsizetype size = f == 12 ? platform::MaxFileBytes + 1 : 1'000'000;
+        const qsizetype size = f == 12 ? platform::MaxFileBytes - 1000 : 1'000'000;
         for (int i = 0; body.size() < size; ++i)
             body += "\\f0\\b0\\cf3\\fs20 \\tab " + title + ", linea " + QByteArray::number(i) + " del listado\\par\r\n";
         put(QStringLiteral("V-%1.lHJ").arg(f, 2, 10, QChar(u'0')),
