@@ -1,6 +1,7 @@
-// Copies of the shipped files a start cannot replace, in a program folder
-// the user may not write: wherever an earlier shipped table stays, its
-// readers read the current one.
+// Copies of the shipped files a start cannot or may not replace: in a
+// program folder the user may not write, and behind symbolic links in it.
+// A link and what lies through it are never written or removed; wherever
+// an earlier shipped table stays, its readers read the current one.
 #include "FirstStartFixture.h"
 #include "OrdinaryUser.h"
 
@@ -19,7 +20,12 @@
 #include "platform/rtf/RichTextEdit.h"
 #include "support/forms_ScriptedResponder.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QTextBlock>
+
+#include <map>
+#include <string>
 
 #include <sys/stat.h>
 
@@ -119,6 +125,57 @@ TEST_F(KeptCopies, ACopyChangedDuringTheRunIsJudgedAgain)
         writeBytes(copy, bytes);
         EXPECT_EQ(building::acciones::RutaTablaNieve(), read);
     }
+}
+
+// Every file under `folder` with the SHA-256 of its bytes, and every folder.
+std::map<std::string, std::string> contentsOf(const QString& folder)
+{
+    std::map<std::string, std::string> found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        found[QDir(folder).relativeFilePath(path).toStdString()] =
+            it.fileInfo().isDir()
+                ? std::string("(folder)")
+                : QCryptographicHash::hash(readBytes(path), QCryptographicHash::Sha256).toHex().toStdString();
+    }
+    return found;
+}
+
+TEST_F(KeptCopies, AStartNeverWritesOrRemovesThroughALinkAndTheCurrentTablesAreRead)
+{
+    // Folders and files elsewhere, each holding what a start would replace,
+    // fill or remove in a program folder of its own.
+    const QString away = data.path() + QStringLiteral("/elsewhere");
+    writeBytes(away + "/lng/Español/MsgVericasta.txt", previousPack());   // earlier, lacks the other pack files
+    QDir().mkpath(away + "/mapas");                                        // lacks the maps
+    writeBytes(away + "/data/Nieve", earlier(QStringLiteral("Nieve")));    // a stale copy of old builds
+    writeBytes(away + "/data/mapas/MapaSismico.png", shipped(QStringLiteral("mapas/MapaSismico.png")));
+    writeBytes(away + "/tablas/Nieve", earlier(QStringLiteral("Nieve")));
+    writeBytes(away + "/tablas/NCSE02.txt", earlier(QStringLiteral("NCSE02.txt")));
+    const std::map<std::string, std::string> before = contentsOf(away);
+
+    const std::pair<const char*, const char*> links[] = {
+        {"lng", "lng"},   {"mapas", "mapas"}, {"data", "data"},
+        {"Nieve", "tablas/Nieve"}, {"NCSE02.txt", "tablas/NCSE02.txt"},
+    };
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    for (const auto& [name, to] : links)
+        ASSERT_TRUE(QFile::link(away + u'/' + QLatin1String(to), folder() + u'/' + QLatin1String(name))) << name;
+
+    ASSERT_EQ(platform::programFolder(), folder());
+
+    EXPECT_EQ(contentsOf(away), before);
+    for (const auto& [name, to] : links)
+        EXPECT_EQ(QFileInfo(folder() + u'/' + QLatin1String(name)).symLinkTarget(), away + u'/' + QLatin1String(to))
+            << name;
+    // What no link leads to is brought up to date as ever.
+    EXPECT_EQ(readBytes(folder() + "/README.md"), shipped(QStringLiteral("README.md")));
+
+    expectCurrentTablesRead();
+    EXPECT_EQ(building::acciones::RutaTablaNieve(),
+              platform::installedFilesFolder() + QStringLiteral("/data/Nieve"));
 }
 
 } // namespace
