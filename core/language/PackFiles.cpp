@@ -45,7 +45,7 @@ QString CarpetaIdioma()
 QString ArchivoIdioma(const QString& name)
 {
     const QString path = platform::resolvePath(CarpetaIdioma() + name);
-    return platform::fileExists(path) ? path : QString();
+    return platform::fileExists(path) ? platform::shippedFileToRead(path) : QString();
 }
 
 QString ArchivoIdiomaDistribuido(const QString& name)

@@ -17,7 +17,9 @@ QString CarpetaPaquetes();
 QString CarpetaIdioma();
 
 // The file of the current language's pack, matched without regard to case;
-// empty when the pack has none.
+// empty when the pack has none. Where it holds a version the program
+// shipped earlier (one a start could not replace), the installed current
+// file instead.
 QString ArchivoIdioma(const QString& name);
 
 // The same file of the current language's pack as the program ships it,

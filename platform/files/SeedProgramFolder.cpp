@@ -11,10 +11,31 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
+
+// Whether nothing on the way from `folder` down to `path` (below it), as far
+// as it exists, is a symbolic link, `path` itself included: seeding writes
+// and removes nothing through a link, nor the link itself. What is not
+// there yet is made a real folder or file.
+bool noLinkOnTheWay(const QString& folder, const QString& path)
+{
+    QString at = folder;
+    for (const QString& name : QDir(folder).relativeFilePath(path).split(u'/', Qt::SkipEmptyParts)) {
+        at = joinPath(at, name);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(at).constData(), &st) != 0)
+            return errno == ENOENT;
+        if (S_ISLNK(st.st_mode))
+            return false;
+    }
+    return true;
+}
 
 std::optional<QByteArray> contents(const QString& path)
 {
@@ -33,6 +54,8 @@ void bringUpToDate(const ShippedFileInfo& f, const QString& installed, const QSt
     if (!current)
         return;
     const QString target = resolvePath(joinPath(folder, f.programFolderPath()));
+    if (!noLinkOnTheWay(folder, target))
+        return;
     if (entryExists(target) || QFileInfo(target).isDir()) {
         if (!f.upgraded())
             return;
@@ -50,20 +73,22 @@ void bringUpToDate(const ShippedFileInfo& f, const QString& installed, const QSt
 void removeStaleCopies(const QString& folder)
 {
     const QString old = resolvePath(joinPath(folder, QStringLiteral("data")));
-    if (!folderExists(old))
+    if (!folderExists(old) || !noLinkOnTheWay(folder, old))
         return;
     for (const ShippedFileInfo& f : shippedFiles()) {
         if (f.pack() || !f.upgraded())
             continue;
         const QString copy = resolvePath(joinPath(old, f.path));
-        if (!fileExists(copy))
+        if (!fileExists(copy) || !noLinkOnTheWay(folder, copy))
             continue;
         const std::optional<QByteArray> held = contents(copy);
         if (held && f.isShippedVersion(*held))
             QFile::remove(copy);
     }
     // Only when nothing else is left in them.
-    QDir().rmdir(resolvePath(joinPath(old, QStringLiteral("mapas"))));
+    const QString maps = resolvePath(joinPath(old, QStringLiteral("mapas")));
+    if (noLinkOnTheWay(folder, maps))
+        QDir().rmdir(maps);
     QDir().rmdir(old);
 }
 

@@ -6,8 +6,12 @@
 // earlier is replaced by the installed one (one the user changed is left as
 // it is); and the copies of the tables that earlier builds kept in a "data"
 // folder inside it are removed, so that no reader meets a stale one.
-// Catalogues and settings are never replaced. A file that cannot be copied
-// or replaced is tried again at the next start.
+// Catalogues and settings are never replaced. Nothing is written or
+// removed through a symbolic link under the folder, a link to a folder
+// included, nor is a link itself replaced: it and what lies through it are
+// left as they are. A file that cannot be copied or replaced is tried again
+// at the next start; meanwhile its readers are given the installed file
+// where it holds an earlier version (ShippedFiles.h).
 #include <QString>
 
 namespace platform {

@@ -1,18 +1,29 @@
 #include "platform/files/ShippedFiles.h"
 
+#include "platform/RunError.h"
 #include "platform/files/FileNames.h"
+#include "platform/files/InstalledFolders.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/ReadFile.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+
+#include <sys/stat.h>
 
 namespace platform {
 
 const std::vector<ShippedFileInfo>& shippedFiles()
 {
     // SHA-256 of every version of a table, a note or a pack file shipped,
-    // oldest first. A new version is added here when the file changes, so
-    // that the copies of the versions before it are still recognised and
-    // replaced (a test names the file whose version is missing).
+    // oldest first, the current one last. A new version is added here when
+    // the file changes, so that the copies of the versions before it are
+    // still recognised and replaced (tests name the file whose version is
+    // missing, the current one or one from the project's history).
     static const std::vector<ShippedFileInfo> files = {
         {ShippedFile::SnowTable,
          QStringLiteral("Nieve"),
@@ -79,7 +90,9 @@ const std::vector<ShippedFileInfo>& shippedFiles()
           "74d62d6f45af8db238733cb4516071a5f65c39da31290f60948f6d4d361469c2",
           "ab0e9f86f81ffd69f0a384905264307d14f6670652e0123a0a8ff409b72907b3",
           "4fa9c832f66bb093aecb9259570c72a9a3fd53b391393438312b2598b44c2af7",
+          "a4855443b41f26e7f254bde5df05561a242873f749b3d489a7618d1f8eaf53be",
           "d9c85d4a75af7a7703220f1f29b78be247f1ef8537134b41aa1740e26b1b453f",
+          "350904705a722ba151af97606a0c2d126676bf34bf50f458a0c2f6e10336254e",
           "f297f517cb7a7cefcb4d3dcddd77684b2693f660d7b1c331908ed727c2ff5bdf",
           "38669c02dc3f55acab3d72236c48762d14fcf9400144672739c4c3b36abf9aa7",
           "c9076466261a8e9e31d59f0b7f49bb01cb6be702c2bb055165a3fb7453f5bd87",
@@ -145,11 +158,83 @@ QString ShippedFileInfo::programFolderPath() const
     return pack() ? joinPath(QStringLiteral("lng"), path) : path;
 }
 
+namespace {
+
+QByteArray sha256(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// What tells one file from another at a path without reading it: a copy
+// rewritten (a new inode, another size or time) is hashed again.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{}, changed{};
+
+    bool operator==(const FileIdentity& o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec
+               && modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec
+               && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+// Whether the regular file at `path` (through a link too) holds a version of
+// `f` shipped before the current one. Each file is hashed once while it
+// stays the same; anything unreadable is not an earlier version.
+bool holdsEarlierVersion(const ShippedFileInfo& f, const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    const FileIdentity identity{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+
+    struct Known {
+        FileIdentity identity;
+        bool earlier;
+    };
+    static QMutex mutex;
+    static QHash<QString, Known> known;
+    const QMutexLocker lock(&mutex);
+    if (const auto it = known.constFind(path); it != known.constEnd() && it->identity == identity)
+        return it->earlier;
+    bool earlier = false;
+    try {
+        earlier = f.isEarlierVersion(readFileBytes(path));
+    } catch (const RunError&) {
+    }
+    known.insert(path, {identity, earlier});
+    return earlier;
+}
+
+// `copy`, the program folder's copy of `f`, or the installed current file
+// where the copy holds an earlier version and the installed file is there.
+QString fileToRead(const ShippedFileInfo& f, const QString& copy)
+{
+    if (!f.upgraded() || !holdsEarlierVersion(f, copy))
+        return copy;
+    const QString installed = joinPath(installedFilesFolder(), f.installedPath());
+    return QFileInfo(installed).isFile() ? installed : copy;
+}
+
+} // namespace
+
 bool ShippedFileInfo::isShippedVersion(const QByteArray& bytes) const
 {
-    const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    const QByteArray hash = sha256(bytes);
     for (const char* shipped : versions)
         if (hash == shipped)
+            return true;
+    return false;
+}
+
+bool ShippedFileInfo::isEarlierVersion(const QByteArray& bytes) const
+{
+    const QByteArray hash = sha256(bytes);
+    for (size_t i = 0; i + 1 < versions.size(); ++i)
+        if (hash == versions[i])
             return true;
     return false;
 }
@@ -158,8 +243,17 @@ QString shippedFilePath(ShippedFile file)
 {
     for (const ShippedFileInfo& f : shippedFiles())
         if (f.file == file)
-            return resolvePath(joinPath(programFolder(), f.programFolderPath()));
+            return fileToRead(f, resolvePath(joinPath(programFolder(), f.programFolderPath())));
     return {};
+}
+
+QString shippedFileToRead(const QString& path)
+{
+    const QString relative = QDir(programFolder()).relativeFilePath(path);
+    for (const ShippedFileInfo& f : shippedFiles())
+        if (f.programFolderPath().compare(relative, Qt::CaseInsensitive) == 0)
+            return fileToRead(f, path);
+    return path;
 }
 
 QString languagePacksFolder()

@@ -4,14 +4,17 @@
 // where the program folder holds them: a data file at the same place as in
 // "data" ("Nieve", "NCSE02.txt", "mapas/MapaNieve.png" ...), a pack file at
 // the same place under "lng" ("lng/Español/MsgVericasta.txt"). Every reader
-// of a shipped data file asks here for its path. Nothing else is ever copied
-// into the program folder.
+// of a shipped file asks here for its path. Nothing else is ever copied into
+// the program folder.
 //
 // The building codes' tables (the snow table, the municipality list and the
 // zone maps), the notes on them and the language packs are the program's: a
 // program folder holding a version shipped earlier is given the current one
-// at start. Catalogues (the joist catalogue ...) are the user's once seeded,
-// and are never replaced.
+// at start. Where that copy stays (a folder the user may not write, a
+// symbolic link the start leaves alone), readers are given the installed
+// current file instead: a superseded table is never read. A copy the user
+// changed is the user's, and is read as it is. Catalogues (the joist
+// catalogue ...) are the user's once seeded, and are never replaced.
 #include <QByteArray>
 #include <QString>
 
@@ -33,8 +36,15 @@ enum class ShippedFile {
     LanguagePack,   // a file of a language pack, told apart by its path
 };
 
-// Its path in the program folder, matched without regard to case.
+// The file a reader opens: its copy in the program folder, matched without
+// regard to case; the installed current file where that copy holds an
+// earlier shipped version. A copy is hashed once for as long as it stays
+// the same file (same inode, size and times), not at every read.
 QString shippedFilePath(ShippedFile file);
+// The same for a path inside the program folder found another way (a
+// language pack's file, by the language chosen): the installed current file
+// where it is a shipped file holding an earlier version, else `path`.
+QString shippedFileToRead(const QString& path);
 
 // The folder of the language packs in the program folder, ending in "/".
 QString languagePacksFolder();
@@ -42,8 +52,9 @@ QString languagePacksFolder();
 struct ShippedFileInfo {
     ShippedFile file;
     QString path;   // relative: in the installed folder and in the program folder
-    // The SHA-256 of every version shipped, oldest first, for the program's
-    // own files; none for the catalogues, which are the user's.
+    // The SHA-256 of every version shipped, oldest first, the current one
+    // last, for the program's own files; none for the catalogues, which are
+    // the user's.
     std::vector<const char*> versions;
 
     bool pack() const { return file == ShippedFile::LanguagePack; }
@@ -58,6 +69,8 @@ struct ShippedFileInfo {
     // Whether `bytes` are a version the program shipped, the current one or
     // an earlier one: a copy the user never changed.
     bool isShippedVersion(const QByteArray& bytes) const;
+    // Whether `bytes` are a version shipped before the current (last) one.
+    bool isEarlierVersion(const QByteArray& bytes) const;
 };
 const std::vector<ShippedFileInfo>& shippedFiles();
 

@@ -25,6 +25,31 @@ inline QByteArray shipped(const QString& name)
     return readBytes(language_support::sourceRoot() + QStringLiteral("/data/") + name);
 }
 
+// A data file as an earlier build shipped it (tests/fixtures/earlier-data).
+inline QByteArray earlier(const QString& name)
+{
+    return readBytes(language_support::sourceRoot() + QStringLiteral("/tests/fixtures/earlier-data/") + name);
+}
+
+inline QByteArray shippedPack()
+{
+    return readBytes(language_support::sourceRoot() + QStringLiteral("/lng/Español/MsgVericasta.txt"));
+}
+
+// The message file the previous build shipped: messages 1958 to 1964 and
+// 1972 to 1974 empty, 1917 with its old text.
+inline QByteArray previousPack()
+{
+    return readBytes(language_support::sourceRoot()
+                     + QStringLiteral("/tests/fixtures/lng/Español anterior/MsgVericasta.txt"));
+}
+
+// Text n of the shipped pack.
+inline QString shippedText(int n)
+{
+    return language_support::packLines(shippedPack()).value(n - 1);
+}
+
 class FirstStart : public ::testing::Test {
 protected:
     void SetUp() override
@@ -46,6 +71,7 @@ protected:
     // Where the program keeps its folder in this test's data folder; nothing
     // is created there until the program first uses it.
     QString folder() const { return data.path() + QStringLiteral("/Vericasta 3"); }
+    QString messageFile() const { return folder() + QStringLiteral("/lng/Español/MsgVericasta.txt"); }
 
     QTemporaryDir data;
     QByteArray savedHome, savedData;

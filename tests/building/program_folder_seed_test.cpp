@@ -18,11 +18,6 @@
 namespace first_start {
 namespace {
 
-QByteArray earlier(const QString& name)
-{
-    return readBytes(language_support::sourceRoot() + QStringLiteral("/tests/fixtures/earlier-data/") + name);
-}
-
 TEST_F(FirstStart, EarlierShippedTablesAreBroughtUpToDateAndNoStaleCopyIsLeft)
 {
     const QByteArray joists = shipped(QStringLiteral("Viguetas")) + "    Mia 1\r\n";
@@ -66,16 +61,9 @@ TEST_F(FirstStart, TablesTheUserChangedAreKeptWhereverTheyAre)
     EXPECT_EQ(readBytes(folder() + "/NCSE02.txt"), list);
     EXPECT_EQ(readBytes(folder() + "/Nieve"), snow);
     EXPECT_EQ(readBytes(folder() + "/data/Nieve"), snow);
-}
-
-QByteArray shippedPack() { return readBytes(language_support::sourceRoot() + QStringLiteral("/lng/Español/MsgVericasta.txt")); }
-
-// The message file the previous build shipped: messages 1958 to 1964 and
-// 1972 to 1974 empty, 1917 with its old text.
-QByteArray previousPack()
-{
-    return readBytes(language_support::sourceRoot()
-                     + QStringLiteral("/tests/fixtures/lng/Español anterior/MsgVericasta.txt"));
+    // And they are what the readers read.
+    EXPECT_EQ(building::RutaMunicipios(), folder() + "/NCSE02.txt");
+    EXPECT_EQ(building::acciones::RutaTablaNieve(), folder() + "/Nieve");
 }
 
 class ShippedPacks : public FirstStart {
@@ -91,9 +79,6 @@ protected:
         core::Msg.reset();
         FirstStart::TearDown();
     }
-    QString messageFile() const { return folder() + QStringLiteral("/lng/Español/MsgVericasta.txt"); }
-    // Text n of the shipped pack.
-    static QString shippedText(int n) { return language_support::packLines(shippedPack()).value(n - 1); }
 };
 
 TEST_F(ShippedPacks, APackAsThePreviousBuildShippedItIsReplaced)
@@ -127,18 +112,19 @@ TEST_F(ShippedPacks, APackTheUserChangedIsKeptAndTheMessagesItLacksComeFromTheSh
     }
 }
 
-// Every file the program ships is among the versions a later start will
-// recognise: a table or pack file changed without listing its new version
-// would never reach the program folders holding this one.
-TEST(ShippedFiles, EveryShippedFileIsAListedVersion)
+// Every file the program ships is the newest of the versions a later start
+// will recognise: a table or pack file changed without listing its new
+// version would never reach the program folders holding this one, and the
+// readers take any version before the last for a superseded one.
+TEST(ShippedFiles, EveryShippedFileIsTheNewestListedVersion)
 {
     for (const platform::ShippedFileInfo& f : platform::shippedFiles()) {
         const QByteArray bytes = readBytes(language_support::sourceRoot() + u'/' + f.installedPath());
         ASSERT_FALSE(bytes.isEmpty()) << f.installedPath().toStdString();
         if (f.upgraded()) {
-            EXPECT_TRUE(f.isShippedVersion(bytes))
-                << f.installedPath().toStdString() << ": list its SHA-256 "
-                << QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+            const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+            EXPECT_TRUE(hash == f.versions.back())
+                << f.installedPath().toStdString() << ": list its SHA-256 " << hash.toStdString() << " last";
         }
     }
 }
