@@ -1,19 +1,25 @@
 #include "platform/settings/Settings.h"
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/FileDescriptor.h"
 #include "platform/files/ReadFile.h"
+#include "platform/settings/IniBytes.h"
+#include "platform/settings/SettingsLock.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace platform {
@@ -24,16 +30,38 @@ QString fullKey(const SettingKey& key)
     return QString::fromLatin1(key.section) + u'/' + QString::fromLatin1(key.key);
 }
 
+// Which file was read last: a file replaced by another has a new inode,
+// one changed in place a new time.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    struct timespec modified {};
+    struct timespec changed {};
+
+    bool operator==(const FileIdentity& o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec
+               && modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec
+               && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
 struct SettingsState {
     // Set when the file could not be read nor set aside: the run goes on
     // with the defaults and writes nothing over it.
     bool unusable = false;
     // A failed write is told once until a write succeeds again.
     bool failureTold = false;
-    // Values that could not be stored because the lock could not be set
-    // aside: they hold for the run and go to the file with the next write
-    // that can be made.
-    QHash<QString, QString> unstored;
+    // The lock was held by someone else all the time the last write waited:
+    // the writes after it try once and do not wait again, until one succeeds.
+    bool lockBusy = false;
+    // Values that could not be stored: they hold for the run and go to the
+    // file with the next write that can be made.
+    IniValues unstored;
+    // What the file held when it was read last.
+    std::optional<FileIdentity> readFrom;
+    IniValues read;
     std::vector<SettingsNotice> pending;
     SettingsNoticeHandler handler;
 };
@@ -65,10 +93,10 @@ QString asideName(const QString& path)
     return name;
 }
 
-// Whether the settings file may be handed to QSettings: a regular file
-// (through a link too) of a sane size, or nothing. Anything else would stop
-// the program (QSettings opens a FIFO and waits for a writer) or fill its
-// memory; it is renamed out of the way, once, and said.
+// Whether the settings file may be read: a regular file (through a link
+// too) of a sane size, or nothing. Anything else would stop the program
+// (opening a FIFO waits for a writer) or fill its memory; it is renamed out
+// of the way, once, and said.
 bool usable()
 {
     SettingsState& s = state();
@@ -101,13 +129,10 @@ QString lockFilePath()
     return settingsFilePath() + QStringLiteral(".lock");
 }
 
-// QSettings locks the file for every write through a QLockFile beside it,
-// which waits for ever when something other than a regular file sits under
-// that name (it opens a FIFO to read the owner and cannot remove a folder).
-// Anything but a regular file there is renamed out of the way and said; a
-// regular one, even left by a crash, is the lock's own business (it takes
-// over a stale one). Returns the reason when an odd lock is still there,
-// empty when a write may go ahead.
+// Something other than a regular file under the lock's name (a FIFO, a
+// folder, a link) is not the lock of any writer; it is renamed out of the
+// way and said, so that writes can lock again. Returns the reason when an
+// odd lock is still there, empty when a write may go ahead.
 QString lockInTheWay()
 {
     const QString path = lockFilePath();
@@ -123,6 +148,67 @@ QString lockInTheWay()
     return QString();
 }
 
+// How long a write waits for a lock that someone else holds.
+constexpr std::chrono::milliseconds kLockWait{2000};
+
+std::optional<FileIdentity> identityOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// The settings file's bytes (none when it is not there), read without
+// waiting on what is not a regular file; nothing when it cannot be read.
+std::optional<QByteArray> settingsBytes(const QString& path)
+{
+    const FileDescriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return errno == ENOENT ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > MaxSettingsBytes)
+        return std::nullopt;
+    QString why;
+    try {
+        return readOpenFile(fd.get(), path, why);
+    } catch (const RunError&) {
+        return std::nullopt;
+    }
+}
+
+// The stored value of `key`, empty when there is none. A file that cannot
+// be read holds nothing; with no private copy to read it in, QSettings reads
+// it in place (reading takes no lock).
+QString storedValue(const QString& key)
+{
+    SettingsState& s = state();
+    const QString path = settingsFilePath();
+    const std::optional<FileIdentity> now = identityOf(path);
+    if (!now)
+        return QString();
+    if (s.readFrom != now) {
+        const std::optional<QByteArray> bytes = settingsBytes(path);
+        std::optional<IniValues> values = bytes ? iniValues(*bytes) : IniValues();
+        if (!values)
+            return QSettings(path, QSettings::IniFormat).value(key).toString();
+        s.read = std::move(*values);
+        s.readFrom = now;
+    }
+    return s.read.value(key);
+}
+
+// A value not stored: it holds for the run; the user is told once.
+bool notStored(const QString& where, const QString& reason)
+{
+    SettingsState& s = state();
+    if (!s.failureTold) {
+        s.failureTold = true;
+        tell({SettingsNotice::NotWritten, where, reason, QString()});
+    }
+    return false;
+}
+
 } // namespace
 
 QString SettingsNotice::tooLargeReason() { return QStringLiteral("pasa de 1 MB"); }
@@ -134,48 +220,45 @@ QString readSetting(const SettingKey& key)
         // Said at the start, before the first setting is stored.
         lockInTheWay();
         const auto unstored = state().unstored.constFind(fullKey(key));
-        if (unstored != state().unstored.cend()) {
-            value = *unstored;
-        } else {
-            QSettings settings(settingsFilePath(), QSettings::IniFormat);
-            value = settings.value(fullKey(key)).toString();
-        }
+        value = unstored != state().unstored.cend() ? *unstored : storedValue(fullKey(key));
     }
     return value.isEmpty() ? QString::fromUtf16(key.defaultValue) : value;
 }
 
+// The new file is made from the one there, read under the lock, and put in
+// its place through the program's safe write. Every value not stored
+// before goes with it.
 bool writeSetting(const SettingKey& key, const QString& value)
 {
     SettingsState& s = state();
     // A file that could not be set aside was said to keep every change out.
     if (!usable())
         return false;
+    s.unstored.insert(fullKey(key), value);
     const QString path = settingsFilePath();
     const QString lockReason = lockInTheWay();
-    if (!lockReason.isEmpty()) {
-        s.unstored.insert(fullKey(key), value);
-        if (!s.failureTold) {
-            s.failureTold = true;
-            tell({SettingsNotice::NotWritten, lockFilePath(), lockReason, QString()});
-        }
-        return false;
-    }
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings settings(path, QSettings::IniFormat);
-    for (auto v = s.unstored.cbegin(); v != s.unstored.cend(); ++v)
-        settings.setValue(v.key(), v.value());
-    settings.setValue(fullKey(key), value);
-    settings.sync();
-    if (settings.status() == QSettings::NoError) {
-        s.unstored.clear();
-        s.failureTold = false;
-        return true;
-    }
-    if (!s.failureTold) {
-        s.failureTold = true;
-        tell({SettingsNotice::NotWritten, path, SettingsNotice::writeReason(), QString()});
-    }
-    return false;
+    if (!lockReason.isEmpty())
+        return notStored(lockFilePath(), lockReason);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return notStored(path, SettingsNotice::writeReason());
+    const SettingsLock lock(lockFilePath(), s.lockBusy ? std::chrono::milliseconds(0) : kLockWait);
+    s.lockBusy = lock.busy();
+    if (!lock.held())
+        return notStored(lockFilePath(), lock.reason());
+    // A file there that cannot be read is not written over.
+    const std::optional<QByteArray> bytes = settingsBytes(path);
+    const std::optional<IniUpdate> update = bytes ? iniWith(*bytes, s.unstored) : std::nullopt;
+    if (!update)
+        return notStored(path, SettingsNotice::writeReason());
+    imaging::io::AtomicFile file(QFile::encodeName(path).toStdString());
+    if (!file.create() || !file.write(update->bytes.constData(), std::size_t(update->bytes.size())) || !file.commit())
+        return notStored(path, writeError(file, path).description);
+    // Still under the lock: the file there is the one just written.
+    s.read = update->values;
+    s.readFrom = identityOf(path);
+    s.unstored.clear();
+    s.failureTold = false;
+    return true;
 }
 
 QString SettingsNotice::writeReason()
@@ -208,7 +291,10 @@ void resetSettingsState()
     SettingsState& s = state();
     s.unusable = false;
     s.failureTold = false;
+    s.lockBusy = false;
     s.unstored.clear();
+    s.readFrom.reset();
+    s.read.clear();
     s.pending.clear();
 }
 

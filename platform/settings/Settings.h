@@ -42,16 +42,18 @@ inline constexpr const SettingKey* All[] = {
 // on which reading would wait for ever, a folder, a file of hundreds of MB)
 // is renamed beside it, once, and the program goes on with the defaults.
 // Its lock ("<file>.lock") is checked likewise: anything but a regular file
-// there (a write would wait on it for ever) is renamed beside it and said.
+// there is renamed beside it and said.
 inline constexpr qint64 MaxSettingsBytes = 1024 * 1024;
 
 // The stored value, or the default when the key is missing or empty.
 QString readSetting(const SettingKey& key);
 // False when the value could not be stored: told once, until a write
 // succeeds again (and not at all after a file that could not be set aside,
-// whose message says so). A value kept out by a lock that could not be set
-// aside still holds for the run, and is stored by the next write that can be
-// made.
+// whose message says so). A value not stored still holds for the run, and
+// is stored by the next write that can be made. A write waits at most a
+// couple of seconds for a lock someone else holds, and no more after it
+// waited in vain once, until a write succeeds; a lock it cannot open or
+// lock at all it does not wait for.
 bool writeSetting(const SettingKey& key, const QString& value);
 // The settings file (for tests and for programs that hand values back).
 QString settingsFilePath();

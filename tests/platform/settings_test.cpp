@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +74,28 @@ TEST_F(SettingsTest, ValuesRoundTripExactly)
     // An empty stored value takes the default.
     writeSetting(setting::Lenguaje, "");
     EXPECT_EQ(readSetting(setting::Lenguaje), QStringLiteral(u"Español"));
+    // Nothing but the file is left beside it.
+    const QStringList beside = QDir(QFileInfo(settingsFilePath()).absolutePath())
+                                   .entryList({QStringLiteral("Vericasta 3*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
+    EXPECT_EQ(beside, QStringList{QStringLiteral("Vericasta 3.ini")});
+}
+
+// A file system whose clock is coarse gives two writes of the same length
+// the same time: the value read is still the one written last.
+TEST_F(SettingsTest, TheValueReadIsTheOneWrittenLastWhateverTheFileTime)
+{
+    const QByteArray name = QFile::encodeName(settingsFilePath());
+    struct stat first {};
+    for (const char* value : {"No", "Si", "No"}) {
+        ASSERT_TRUE(writeSetting(setting::Aviso, QString::fromLatin1(value)));
+        if (first.st_size == 0) {
+            ASSERT_EQ(::stat(name.constData(), &first), 0);
+        } else {
+            const struct timespec times[2] = {first.st_atim, first.st_mtim};
+            ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
+        }
+        EXPECT_EQ(readSetting(setting::Aviso), QString::fromLatin1(value));
+    }
 }
 
 namespace {

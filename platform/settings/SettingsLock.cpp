@@ -1,0 +1,142 @@
+#include "platform/settings/SettingsLock.h"
+
+#include "platform/files/AtomicFile.h"
+#include "platform/files/ReadFile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// Never follows a link, never waits in open (a FIFO), never takes a terminal.
+constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+constexpr std::chrono::milliseconds kRetryEvery{20};
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Errors of a file system that has no locks at all (or none through a
+// descriptor open only for reading, as NFS).
+bool noLocksHere(int error)
+{
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL || error == EBADF;
+}
+
+QString openReason(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("no tiene permiso para abrirlo");
+    case ELOOP:
+    case ENXIO:
+        return notARegularFile();
+    case EISDIR:
+        return isAFolder();
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("su carpeta no existe");
+    case EROFS:
+        return QStringLiteral("el disco es de solo lectura");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+} // namespace
+
+QString SettingsLock::inUseReason() { return QStringLiteral("lo tiene en uso otro programa"); }
+
+SettingsLock::SettingsLock(const QString& path, std::chrono::milliseconds wait) : name_(QFile::encodeName(path))
+{
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        const Attempt result = attempt();
+        if (result != Attempt::TryAgain)
+            break;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+            break;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kRetryEvery, deadline - now));
+    }
+    if (held()) {
+        busy_ = false;
+        reason_.clear();
+    }
+}
+
+SettingsLock::~SettingsLock()
+{
+    if (fd_ < 0)
+        return;
+    // Removed while still locked: whoever waits on this file finds it gone
+    // once they have its lock, and takes the next one.
+    if (removeWhenDone_)
+        ::unlink(name_.constData());
+    ::close(fd_);
+}
+
+SettingsLock::Attempt SettingsLock::attempt()
+{
+    const char* name = name_.constData();
+    bool created = true;
+    bool writable = true;
+    int fd = ::open(name, O_RDWR | O_CREAT | O_EXCL | kOpenFlags, 0644);
+    if (fd < 0 && errno == EEXIST) {
+        created = false;
+        fd = ::open(name, O_RDWR | kOpenFlags);
+        // Another user's lock (left by a run with the superuser's rights):
+        // a descriptor for reading can still be locked.
+        if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+            writable = false;
+            fd = ::open(name, O_RDONLY | kOpenFlags);
+        }
+        if (fd < 0 && errno == ENOENT) {
+            reason_ = inUseReason();
+            busy_ = true;
+            return Attempt::TryAgain;   // let go by its holder in between
+        }
+    }
+    if (fd < 0) {
+        reason_ = openReason(errno);
+        busy_ = false;
+        return Attempt::GiveUp;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        reason_ = S_ISDIR(opened.st_mode) ? isAFolder() : notARegularFile();
+        busy_ = false;
+        return Attempt::GiveUp;
+    }
+    const int error = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    // Where there are no locks, a lock file made here is the lock, as it is
+    // for QLockFile; one found there may be anyone's, live or not.
+    if (error == 0 || (created && noLocksHere(error))) {
+        struct stat named {};
+        if (::lstat(name, &named) == 0 && sameFile(opened, named)) {
+            fd_ = fd;
+            removeWhenDone_ = writable;
+            return Attempt::Held;
+        }
+        // Its holder removed it as it let go: the next one is made anew.
+        ::close(fd);
+        reason_ = inUseReason();
+        busy_ = true;
+        return Attempt::TryAgain;
+    }
+    ::close(fd);
+    busy_ = error == EWOULDBLOCK || error == EINTR;
+    reason_ = busy_ ? inUseReason() : QStringLiteral("no se puede bloquear en este disco");
+    return Attempt::TryAgain;
+}
+
+} // namespace platform
