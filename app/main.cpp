@@ -67,9 +67,10 @@ int main(int argc, char* argv[])
         platform::SetEndProgram([] { std::exit(1); });
     }
 
-    // Without the shipped packs every text would be blank: the user is told
-    // and the program ends, before any window of its own can open under the
-    // notice (the start-up window's timer would open the main window).
+    // Without every shipped file texts would be blank or tables lacking: the
+    // user is told what is missing and the program ends, before any window
+    // of its own can open under the notice (the start-up window's timer
+    // would open the main window).
     if (!shell::CompruebaFicherosDistribuidos())
         return 1;
     // The program starts by loading and showing its start-up window.
