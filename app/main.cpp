@@ -5,6 +5,7 @@
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Responder.h"
+#include "shell/AvisosConfiguracion.h"
 #include "shell/RegisterWindows.h"
 #include "shell/splash/Arranque.h"
 #include "shell/splash/FicherosDistribuidos.h"
@@ -66,14 +67,18 @@ int main(int argc, char* argv[])
         platform::SetEndProgram([] { std::exit(1); });
     }
 
-    // Without the shipped packs every text would be blank: the user is told
-    // and the program ends, before any window of its own can open under the
-    // notice (the start-up window's timer would open the main window).
+    // Without every shipped file texts would be blank or tables lacking: the
+    // user is told what is missing and the program ends, before any window
+    // of its own can open under the notice (the start-up window's timer
+    // would open the main window).
     if (!shell::CompruebaFicherosDistribuidos())
         return 1;
     // The program starts by loading and showing its start-up window.
     platform::Forms::instance<shell::Splash>().show();
     if (onlyStart) {
+        // No hand-over to the main window: what the settings store had to
+        // tell during the start is said now.
+        shell::InstalaAvisosConfiguracion();
         platform::Forms::reset();
         platform::installResponder(nullptr);
         return 0;

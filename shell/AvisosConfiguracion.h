@@ -12,8 +12,9 @@ namespace shell {
 QString TextoAvisoConfiguracion(const platform::SettingsNotice& aviso);
 
 // From now on every notice of the settings store is shown in a message box;
-// those given before (the settings are read before the messages are loaded)
-// are shown at once.
+// those given before are shown at once. The start installs it once the main
+// window has the project (a box opened earlier would run the start-up
+// window's timer under it), so the notices of the start wait until then.
 void InstalaAvisosConfiguracion();
 
 inline constexpr int MsgConfiguracionNoLeida = 1959;

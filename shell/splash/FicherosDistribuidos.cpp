@@ -1,20 +1,70 @@
 #include "shell/splash/FicherosDistribuidos.h"
 
+#include "platform/RunError.h"
 #include "platform/files/InstalledFolders.h"
+#include "platform/files/ReadFile.h"
+#include "platform/files/ShippedFiles.h"
 #include "platform/forms/Responder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
-namespace shell {
+#include <cerrno>
 
-QStringList CarpetasDistribuidasQueFaltan(const QString& carpeta)
+#include <sys/stat.h>
+
+namespace shell {
+namespace {
+
+// A pack's message file holds every numbered text: read but empty, it is as
+// good as missing. Any other file the program can read will do.
+bool sinElVacioNoSirve(const platform::ShippedFileInfo& f)
 {
+    return f.pack() && QFileInfo(f.path).fileName().compare(QStringLiteral("MsgVericasta.txt"), Qt::CaseInsensitive) == 0;
+}
+
+// "" when the file can be used, else the line naming it.
+QString faltaFichero(const platform::ShippedFileInfo& f, const QString& path)
+{
+    QString why;
+    try {
+        // Opened as the program folder's seed opens it: without waiting on
+        // a FIFO, and a regular file only.
+        if (!platform::readFileStart(path, 1).isEmpty() || !sinElVacioNoSirve(f))
+            return {};
+        why = QStringLiteral("está vacío");
+    } catch (const platform::RunError&) {
+        why = platform::unreadableReason(path);
+        struct stat st {};
+        if (why.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) != 0
+            && (errno == ENOENT || errno == ENOTDIR))
+            return path;   // simply not there
+        if (why.isEmpty())
+            why = QStringLiteral("no se puede leer");
+    }
+    return path + QStringLiteral(" (") + why + u')';
+}
+
+} // namespace
+
+QStringList DistribuidosQueFaltan(const QString& carpeta)
+{
+    const QString raiz = QDir::cleanPath(carpeta);
     QStringList faltan;
-    for (const QString& name : {QStringLiteral("data"), QStringLiteral("lng")}) {
-        const QString folder = QDir::cleanPath(carpeta + QLatin1Char('/') + name);
-        if (!QFileInfo(folder).isDir())
-            faltan << folder;
+    QStringList carpetasQueFaltan;
+    for (const QString& name : {QStringLiteral("data"), QStringLiteral("lng")})
+        if (!QFileInfo(raiz + u'/' + name).isDir())
+            carpetasQueFaltan << name;
+    for (const QString& name : carpetasQueFaltan)
+        faltan << raiz + u'/' + name;
+    for (const platform::ShippedFileInfo& f : platform::shippedFiles()) {
+        const QString relative = f.installedPath();
+        if (carpetasQueFaltan.contains(relative.section(u'/', 0, 0)))
+            continue;   // the folder is named already
+        const QString line = faltaFichero(f, raiz + u'/' + relative);
+        if (!line.isEmpty())
+            faltan << line;
     }
     return faltan;
 }
@@ -23,16 +73,16 @@ QString AvisoSinFicherosDistribuidos(const QStringList& faltan)
 {
     const QString nl = QStringLiteral("\r\n");
     return QStringLiteral("No se encuentran los archivos que acompañan al programa: sus datos y sus paquetes de "
-                          "idioma. Se han buscado en:")
+                          "idioma. Faltan o no se pueden leer:")
         + nl + nl + faltan.join(nl) + nl + nl
-        + QStringLiteral("Sin ellos el programa no puede mostrar sus textos y se cerrará. Vuelva a instalarlo "
-                         "completo: esas carpetas van en \"share/vericasta\", junto a la carpeta \"bin\" del "
-                         "programa.");
+        + QStringLiteral("Sin ellos el programa no puede mostrar sus textos ni hacer sus cálculos, y se cerrará. "
+                         "Vuelva a instalarlo completo: sus archivos van en \"share/vericasta\", junto a la carpeta "
+                         "\"bin\" del programa.");
 }
 
 bool CompruebaFicherosDistribuidos(const QString& carpeta)
 {
-    const QStringList faltan = CarpetasDistribuidasQueFaltan(carpeta);
+    const QStringList faltan = DistribuidosQueFaltan(carpeta);
     if (faltan.isEmpty())
         return true;
     platform::MsgBox(AvisoSinFicherosDistribuidos(faltan), platform::MsgStyle::Critical);

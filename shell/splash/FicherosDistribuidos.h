@@ -1,23 +1,28 @@
 #pragma once
 // The files the program ships, its data and its language packs, found where
-// it was installed (platform/files/InstalledFolders.h). Without them every
-// numbered message would be blank, so the start tells the user where they
-// were looked for, in a text of the program's own (the packs are what is
-// missing), and ends.
+// it was installed (platform/files/InstalledFolders.h) and checked against
+// the one list of them (platform/files/ShippedFiles.h). Without them texts
+// would be blank and calculations would lack their tables, so the start
+// names what is missing, in a text of the program's own (the packs may be
+// what is missing), and ends.
 #include <QString>
 #include <QStringList>
 
 namespace shell {
 
-// The folders "data" and "lng" of `carpeta` that are not there, in that order.
-QStringList CarpetasDistribuidasQueFaltan(const QString& carpeta);
+// What of the shipped files `carpeta` lacks, one line each: a folder ("data",
+// "lng") that is not there, by its path; then every listed file of a folder
+// that is there which is missing (its path) or cannot be used (its path and
+// why: it cannot be read, it is no regular file, or it is the message file
+// of a pack and empty, which leaves every numbered text blank).
+QStringList DistribuidosQueFaltan(const QString& carpeta);
 
-// The notice naming the folders that were not found.
+// The notice naming what was not found.
 QString AvisoSinFicherosDistribuidos(const QStringList& faltan);
 
-// Whether both folders are in `carpeta` (by default the installed files'
-// folder); when one is missing the notice is shown in a message box first,
-// and the program is to end.
+// Whether `carpeta` (by default the installed files' folder) holds every
+// shipped file; when not, the notice is shown in a message box first, and
+// the program is to end.
 bool CompruebaFicherosDistribuidos(const QString& carpeta);
 bool CompruebaFicherosDistribuidos();
 

@@ -60,7 +60,7 @@ void Splash::build()
     pal.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xFA));
     client()->setPalette(pal);
 
-    create(Timer1)->setInterval(2500);
+    create(Timer1)->setInterval(IntervaloTimer);
 
     create(Lbversion)->move(360, 2040, Ancho - 720, 300);
     Lbversion->setAlignment(2);
@@ -142,10 +142,11 @@ void Splash::cargar()
     if (menu && core::FormCargada(*menu))
         return;
     // The shared tables are fixed in size: nothing to dimension.
+    // What the settings store has to tell (a file or lock set aside, a
+    // value not stored) waits for the main window: a box opened here would
+    // let this window's timer hand over, under it, to a main window with no
+    // element table and no project yet.
     pasos.CargaMensajes();
-    // The settings were read first (the language): what they had to tell
-    // can be said now.
-    InstalaAvisosConfiguracion();
     pasos.TablaElementos();   // its names are message texts
     pasos.RtfIni(core::Units.SistUnidades);   // no project is open yet: the default system
     pasos.CarpetaPersonal();
@@ -181,6 +182,9 @@ void Splash::Timer1_Timer()
 void Splash::Form_Unload(int&)
 {
     platform::Trap(QStringLiteral("Splash_Form_Unload"), [this] {
+        // Closed by a click, the timer still runs: a box the main window's
+        // load opens must not see it unload this window a second time.
+        Timer1->setEnabled(false);
         platform::Form* menu = VentanaPrincipal();
         const bool menuLoaded = menu && core::FormCargada(*menu);
         if (platform::readSetting(platform::setting::BuscaVersion) != u"No" && !menuLoaded) {
@@ -193,6 +197,10 @@ void Splash::Form_Unload(int&)
             return;
         if (menu) {
             menu->show();
+            // The main window has the project: the settings notices held
+            // since the start are said over it, and later ones at once.
+            hide();
+            InstalaAvisosConfiguracion();
         } else if (Inicio.SinVentanaPrincipal) {
             Inicio.SinVentanaPrincipal();
         }

@@ -16,6 +16,9 @@ class Splash : public platform::Form, public controls::Botones<11> {
 public:
     Splash();
 
+    // How long the window stays at start before it hands over, in ms.
+    static constexpr int IntervaloTimer = 2500;
+
     platform::Ctl<platform::Timer> Timer1{this, "Timer1"};
     platform::Ctl<platform::Label> Lbversion{this, "Lbversion"};
     platform::Ctl<platform::Label> Label3{this, "Label3"};

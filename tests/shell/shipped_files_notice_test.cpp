@@ -1,57 +1,171 @@
 // Without its data and language packs beside it the program cannot show a
-// text: the start tells the user, in words of its own, where it looked for
-// them and ends.
+// text nor look up a table: the start checks every file it ships, tells the
+// user, in words of its own, what is missing or cannot be read, and ends.
 #include "core/Messages.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/InstalledFolders.h"
+#include "platform/files/ReadFile.h"
+#include "platform/files/ShippedFiles.h"
 #include "platform/forms/Responder.h"
 #include "shell/splash/FicherosDistribuidos.h"
 #include "support/forms_ScriptedResponder.h"
+#include "support/user_Nobody.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 using testsupport::ScriptedResponder;
 
-TEST(ShippedFilesNotice, EachMissingFolderIsNamed)
+// A copy of the installed files that everyone may read.
+void copyInstalledTree(const QString& to)
+{
+    const QString from = platform::installedFilesFolder();
+    ::chmod(QFile::encodeName(to).constData(), 0755);
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + u'/' + QDir(from).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        ASSERT_TRUE(QFile::copy(file, target)) << target.toStdString();
+    }
+}
+
+QString packFile(const QString& root, const char* name)
+{
+    return root + QStringLiteral("/lng/Español/") + QString::fromUtf8(name);
+}
+
+// Every pack file of the list, each named as missing.
+QStringList everyPackFile(const QString& root, const QString& why = {})
+{
+    QStringList lines;
+    for (const platform::ShippedFileInfo& f : platform::shippedFiles())
+        if (f.pack())
+            lines << root + u'/' + f.installedPath() + why;
+    return lines;
+}
+
+TEST(ShippedFilesNotice, EachMissingFolderOrFileIsNamed)
 {
     core::Msg.reset();   // no pack loaded: the notice needs none
     struct Case {
-        QStringList present;
-        QStringList missing;
+        const char* what;
+        std::function<void(const QString& root)> damage;
+        std::function<QStringList(const QString& root)> named;
     };
     const Case cases[] = {
-        {{}, {"data", "lng"}},
-        {{"data"}, {"lng"}},
-        {{"lng"}, {"data"}},
+        {"complete", [](const QString&) {}, [](const QString&) { return QStringList(); }},
+        {"nothing at all",
+         [](const QString& root) {
+             QDir(root).removeRecursively();
+             QDir().mkpath(root);
+         },
+         [](const QString& root) { return QStringList{root + "/data", root + "/lng"}; }},
+        {"no packs", [](const QString& root) { QDir(root + "/lng").removeRecursively(); },
+         [](const QString& root) { return QStringList{root + "/lng"}; }},
+        {"no data", [](const QString& root) { QDir(root + "/data").removeRecursively(); },
+         [](const QString& root) { return QStringList{root + "/data"}; }},
+        {"an empty pack folder",
+         [](const QString& root) {
+             QDir(root + "/lng/Español").removeRecursively();
+             QDir().mkpath(root + "/lng/Español");
+         },
+         [](const QString& root) { return everyPackFile(root); }},
+        {"one pack file and one table gone",
+         [](const QString& root) {
+             QFile::remove(packFile(root, "LngForms.txt"));
+             QFile::remove(root + "/data/mapas/MapaSismico.png");
+         },
+         [](const QString& root) {
+             return QStringList{root + "/data/mapas/MapaSismico.png", packFile(root, "LngForms.txt")};
+         }},
+        // Every numbered text would be blank; without window texts the
+        // windows keep their own.
+        {"empty pack files",
+         [](const QString& root) {
+             QFile(packFile(root, "MsgVericasta.txt")).resize(0);
+             QFile(packFile(root, "LngForms.txt")).resize(0);
+         },
+         [](const QString& root) { return QStringList{packFile(root, "MsgVericasta.txt") + " (está vacío)"}; }},
+        // Reading a FIFO would wait for ever.
+        {"a folder and a FIFO in place of files",
+         [](const QString& root) {
+             QFile::remove(root + "/data/Nieve");
+             QDir().mkpath(root + "/data/Nieve");
+             QFile::remove(packFile(root, "MsgVericasta.txt"));
+             ::mkfifo(QFile::encodeName(packFile(root, "MsgVericasta.txt")).constData(), 0644);
+         },
+         [](const QString& root) {
+             return QStringList{root + "/data/Nieve (" + platform::isAFolder() + ')',
+                                packFile(root, "MsgVericasta.txt") + " (" + platform::notARegularFile() + ')'};
+         }},
     };
     for (const Case& c : cases) {
-        QTemporaryDir root;
-        for (const QString& name : c.present)
-            ASSERT_TRUE(QDir(root.path()).mkdir(name));
-        QStringList named;
-        for (const QString& name : c.missing)
-            named << root.path() + u'/' + name;
-        ASSERT_EQ(shell::CarpetasDistribuidasQueFaltan(root.path()), named);
-
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString root = dir.path() + QStringLiteral("/vericasta");
+        ASSERT_NO_FATAL_FAILURE(copyInstalledTree(root));
+        c.damage(root);
+        const QStringList named = c.named(root);
+        ASSERT_EQ(shell::DistribuidosQueFaltan(root), named);
+        if (named.isEmpty()) {
+            EXPECT_TRUE(shell::CompruebaFicherosDistribuidos(root));
+            continue;
+        }
         const QString notice = shell::AvisoSinFicherosDistribuidos(named);
         EXPECT_TRUE(notice.startsWith(QStringLiteral("No se encuentran los archivos"))) << notice.toStdString();
-        for (const QString& folder : named)
-            EXPECT_TRUE(notice.contains(QStringLiteral("\r\n") + folder + QStringLiteral("\r\n"))) << notice.toStdString();
+        for (const QString& line : named)
+            EXPECT_TRUE(notice.contains(QStringLiteral("\r\n") + line + QStringLiteral("\r\n"))) << notice.toStdString();
 
         ScriptedResponder ui;
         ui.expectMsg(notice, platform::MsgStyle::Critical);
-        EXPECT_FALSE(shell::CompruebaFicherosDistribuidos(root.path()));
+        EXPECT_FALSE(shell::CompruebaFicherosDistribuidos(root));
         ui.verify();
     }
+}
+
+// A file the installer left readable by its owner only, or a pack folder an
+// ordinary user cannot open: for that user the files are as good as missing.
+TEST(ShippedFilesNotice, FilesAnOrdinaryUserCannotReadAreNamed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to become an ordinary user";
+    QTemporaryDir dir;
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    const QString fileShut = dir.path() + QStringLiteral("/a");
+    const QString folderShut = dir.path() + QStringLiteral("/b");
+    ASSERT_NO_FATAL_FAILURE(copyInstalledTree(fileShut));
+    ASSERT_NO_FATAL_FAILURE(copyInstalledTree(folderShut));
+    ASSERT_EQ(::chmod(QFile::encodeName(packFile(fileShut, "MsgVericasta.txt")).constData(), 0600), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folderShut + "/lng/Español").constData(), 0700), 0);
+
+    const std::optional<std::string> heard = testsupport::saidAsNobody([&] {
+        return (shell::DistribuidosQueFaltan(fileShut) + QStringList{"|"} + shell::DistribuidosQueFaltan(folderShut))
+            .join(u'\n')
+            .toStdString();
+    });
+    ASSERT_TRUE(heard) << "the child could not become an ordinary user";
+    const QStringList expected = QStringList{packFile(fileShut, "MsgVericasta.txt") + " (no se puede leer)", "|"}
+        + everyPackFile(folderShut, QStringLiteral(" (no se puede leer)"));
+    EXPECT_EQ(QString::fromStdString(*heard), expected.join(u'\n'));
+    // The superuser reads them all.
+    EXPECT_TRUE(shell::DistribuidosQueFaltan(fileShut).isEmpty());
 }
 
 TEST(ShippedFilesNotice, FoundBesideTheProgramNothingIsSaid)
 {
     ScriptedResponder ui;   // fails on any prompt
-    ASSERT_TRUE(shell::CarpetasDistribuidasQueFaltan(platform::installedFilesFolder()).isEmpty());
+    ASSERT_TRUE(shell::DistribuidosQueFaltan(platform::installedFilesFolder()).isEmpty());
     EXPECT_TRUE(shell::CompruebaFicherosDistribuidos());
     EXPECT_TRUE(ui.prompts().empty());
 }

@@ -110,18 +110,23 @@ protected:
 
     static Splash& splash() { return platform::Forms::instance<Splash>(); }
 
-    // The settings read again, a start, and the lines of the one warning it
-    // shows about them.
+    // The settings read again and a start: nothing is said while the
+    // start-up window is up (its timer would close it under a box); the one
+    // warning about them comes over the main window. Its lines.
     static QStringList startWithFreshSettings(ScriptedResponder& ui)
     {
         platform::resetSettingsState();
+        splash().show();   // `ui` fails on any box
         QString shown;
+        bool overTheMainWindow = false;
         ui.expectMsgMatching([&](const QString& text) {
             shown = text;
+            overTheMainWindow = platform::Forms::instance(QStringLiteral("Menu"))->isVisible() && !splash().isVisible();
             return true;
         }).style(platform::MsgStyle::Exclamation);
-        splash().show();
+        splash().Timer1->fire();
         ui.verify();
+        EXPECT_TRUE(overTheMainWindow);
         return shown.split(QStringLiteral("\r\n"));
     }
 
