@@ -207,8 +207,8 @@ TEST_F(DescriptionTest, EveryLineEndIsKeptAndSavedBackWholeAtAnySize)
 // Showing a description as large as the reader takes costs, beyond showing
 // as much as the box shows, about what reading and decoding the file costs
 // (two to five times it), for every line end, and the box holds all of it.
-// A string per line and replacing line ends over the whole text cost 80 to
-// 1,200 times it; the bound, twenty times, leaves room either side.
+// A string per line and replacing line ends over the whole text cost 80
+// times it and more; the bound, twenty times, leaves room either side.
 // Processor times, the least of three runs with memory already touched, so
 // that neither a busy machine nor the system mapping pages tips it.
 TEST_F(DescriptionTest, ALargeDescriptionCostsLittleMoreThanTheBoxFullOfIt)
