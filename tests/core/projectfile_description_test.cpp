@@ -1,7 +1,6 @@
 // The project description of any size and line ends, as the main window
 // reads it, holds it in its box and saves it: kept and saved whole, and
 // shown at a cost that does not grow with the file beyond reading it.
-#include "core/Messages.h"
 #include "core/WorkingFolder.h"
 #include "core/projectfiles/ProjectFiles.h"
 #include "platform/files/ReadFile.h"
