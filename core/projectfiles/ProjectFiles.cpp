@@ -60,9 +60,8 @@ void informaFallo(const platform::RunError& e, bool anulaSeleccion)
 
 QString LeeDescripcion(const QByteArray& bytes)
 {
-    return platform::splitLines(platform::decodeTextFile(bytes)).join(QStringLiteral("\r\n"));
+    return platform::linesJoinedByCrLf(platform::decodeTextFile(bytes));
 }
-
 
 QByteArray BytesDatos(const DatosObra& obra)
 {

@@ -16,23 +16,49 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
 
-QString toShown(const QString& text)
+// The text as a box shows it, its line ends (CR LF, CR or LF) each one
+// "\n": in one pass, and only its first `limit` characters when `limit` is
+// not negative.
+QString toShown(QStringView text, qsizetype limit = -1)
 {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(u'\r', u'\n');
-    return t;
+    const qsizetype size = text.size();
+    QString shown(limit < 0 ? size : std::min(size, limit), Qt::Uninitialized);
+    QChar* const start = shown.data();
+    QChar* out = start;
+    QChar* const end = start + shown.size();
+    for (qsizetype i = 0; i < size && out != end; ++i) {
+        if (text[i] == u'\r') {
+            *out++ = u'\n';
+            if (i + 1 < size && text[i + 1] == u'\n')
+                ++i;
+        } else {
+            *out++ = text[i];
+        }
+    }
+    shown.truncate(out - start);
+    return shown;
 }
 
-QString fromShown(const QString& text)
+// The box's lines joined by CR LF, in one pass.
+QString fromShown(const QString& shown)
 {
-    QString t = text;
-    t.replace(u'\n', QStringLiteral("\r\n"));
-    return t;
+    const qsizetype breaks = shown.count(u'\n');
+    if (breaks == 0)
+        return shown;
+    QString text(shown.size() + breaks, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const QChar c : shown) {
+        if (c == u'\n')
+            *out++ = u'\r';
+        *out++ = c;
+    }
+    return text;
 }
 
 class ClickLabel : public QLabel {
@@ -142,8 +168,10 @@ void TextBox::showText()
         e->setText(text_);
         e->setCursorPosition(0); // show the beginning of a long text
     } else if (auto* m = textEdit()) {
-        // A text shown cut takes no edits: the box keeps and gives back all of it.
-        cut_ = static_cast<MultiLineEdit*>(m)->showText(toShown(text_));
+        // A text shown cut takes no edits: the box keeps and gives back all of
+        // it. Its beginning is all the box can show, and one character more
+        // tells whether the rest is cut.
+        cut_ = static_cast<MultiLineEdit*>(m)->showText(toShown(text_, MaxShownChars + 1));
         m->setReadOnly(locked_ || cut_);
     }
     showing_ = false;

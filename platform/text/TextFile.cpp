@@ -9,13 +9,49 @@ namespace platform {
 
 QStringList splitLines(const QString& text)
 {
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& line : lines)
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    QStringList lines;
+    lines.reserve(text.count(u'\n') + 1);
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        const qsizetype stop = end > start && text[end - 1] == u'\r' ? end - 1 : end;
+        lines.append(text.sliced(start, stop - start));
+        start = end + 1;
+    }
     return lines;
+}
+
+QString linesJoinedByCrLf(QString text)
+{
+    // A final line end starts no line; each line loses one CR at its end,
+    // and a CR LF between two lines is given back as it was, so only LF
+    // without a CR before it changes (into CR LF).
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    if (text.endsWith(u'\r'))
+        text.chop(1);
+    const qsizetype size = text.size();
+    qsizetype bare = 0;
+    {
+        const QChar* const from = text.constData();
+        for (qsizetype i = 0; i < size; ++i)
+            if (from[i] == u'\n' && (i == 0 || from[i - 1] != u'\r'))
+                ++bare;
+    }
+    if (bare == 0)
+        return text;
+    // Widened in place from its end: a text of millions of lines is read
+    // into one string, and memory is what it costs most.
+    text.resize(size + bare);
+    QChar* const to = text.data();
+    qsizetype w = size + bare;
+    for (qsizetype i = size - 1; i >= 0; --i) {
+        to[--w] = to[i];
+        if (to[i] == u'\n' && (i == 0 || to[i - 1] != u'\r'))
+            to[--w] = u'\r';
+    }
+    return text;
 }
 
 QString joinLines(const QStringList& lines)

@@ -11,6 +11,11 @@ namespace platform {
 
 // Lines of a text; a final line end does not start another line.
 QStringList splitLines(const QString& text);
+// The same lines joined by CR LF (none after the last): what
+// splitLines(text).join("\r\n") gives, built in the text's own string
+// without a string per line (only its end trimmed when it holds no LF
+// without a CR before it).
+QString linesJoinedByCrLf(QString text);
 // Each line followed by CR LF.
 QString joinLines(const QStringList& lines);
 

@@ -53,9 +53,31 @@ TEST(TextFile, LinesEndWithCrLfAndReadBackWithEitherEnd)
         {"a\nb\n", {"a", "b"}},
         {"a\r\n\r\nb", {"a", "", "b"}},
         {"a\r\r\n", {"a\r"}},   // only one CR belongs to the line end
+        {"\n", {""}},
+        {"\r\n\n", {"", ""}},
+        {"a\r", {"a"}},         // the last line too
+        {"a\rb\r", {"a\rb"}},   // CR alone ends no line
+        {"\n\r\n", {"", ""}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(splitLines(QString::fromLatin1(c.text)), c.lines) << c.text;
+}
+
+// The lines joined by CR LF come out as joining what splitLines gives would,
+// for every mix of line ends, at the start, the middle and the end.
+TEST(TextFile, LinesJoinedByCrLfAreTheSplitLinesJoined)
+{
+    const char* const ends[] = {"", "\n", "\r", "\r\n", "\r\r\n", "\n\r", "\n\n", "\r\n\r\n"};
+    for (const char* before : ends)
+        for (const char* between : ends)
+            for (const char* after : ends) {
+                for (const char* word : {"", "a"}) {
+                    const QString text = QString::fromLatin1(before) + QLatin1String(word) + QLatin1String(between)
+                        + QLatin1String(word) + QLatin1String(after);
+                    EXPECT_EQ(linesJoinedByCrLf(text), splitLines(text).join(QStringLiteral("\r\n")))
+                        << qPrintable(QString(text).replace(u'\r', u'R').replace(u'\n', u'N'));
+                }
+            }
 }
 
 TEST(TextFile, ByteOrderMarkAtTheStartIsSkipped)
