@@ -266,12 +266,14 @@ TEST(RtfReader, ManyParagraphsReadExactlyUpToTheParagraphLimit)
     }
 }
 
-// Read without a limit given, a document stops at the program's own.
+// Read without a limit given, a document stops at the program's own (a
+// plain text: read in half the time of RTF).
 TEST(RtfReader, TheProgramsParagraphLimitIsTheOneUsedWhenNoneIsGiven)
 {
     QTextDocument doc;
-    EXPECT_FALSE(readDocument(rtfParagraphs(platform::MaxRichParagraphs + 1), doc));
+    EXPECT_FALSE(readDocument(plainParagraphs(platform::MaxRichParagraphs + 1, "\r\n"), doc));
     EXPECT_EQ(doc.blockCount(), platform::MaxRichParagraphs);
+    EXPECT_EQ(doc.lastBlock().text(), QStringLiteral("p"));
 }
 
 TEST(RtfReader, MalformedInputNeverHangsOrCrashes)
