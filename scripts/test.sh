@@ -4,8 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 install_packages
-# Optimised without debug information: much quicker to build.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
+# Optimised without debug information: much quicker to build. The
+# benchmarks are built too, not run: one that no longer builds fails here.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DVERICASTA_BENCH=ON
 cmake --build build -j"$(nproc)"
 # The readers of outside files under the fuzzer: 20 seconds for each target
 # that reads a window's data, half for the line readers, two at a time.

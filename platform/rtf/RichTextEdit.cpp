@@ -30,17 +30,17 @@ void insertNotice(QTextCursor& c, const QString& notice)
 }
 
 // Cuts every paragraph (table cells included) longer than the limit and
-// ends it with the notice; beyond MaxRichParagraphs paragraphs (a plain text
+// ends it with the notice; beyond maxParagraphs paragraphs (a plain text
 // assigned: the reader stops there itself) keeps only the beginning,
 // followed by the notice. True when something was cut.
-bool cutLongParagraphs(QTextDocument& doc)
+bool cutLongParagraphs(QTextDocument& doc, int maxParagraphs)
 {
     bool cut = false;
     int paragraphs = 0;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         // The rest goes from this paragraph on, which then holds the
         // notice; a table is kept whole (the reader bounds its rows).
-        if (++paragraphs > MaxRichParagraphs && !QTextCursor(b).currentTable()) {
+        if (++paragraphs > maxParagraphs && !QTextCursor(b).currentTable()) {
             QTextCursor c(&doc);
             c.setPosition(b.position());
             c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
@@ -63,7 +63,7 @@ bool cutLongParagraphs(QTextDocument& doc)
 
 } // namespace
 
-RichTextEdit::RichTextEdit(QWidget* parent) : QTextEdit(parent)
+RichTextEdit::RichTextEdit(QWidget* parent, int maxParagraphs) : QTextEdit(parent), maxParagraphs_(maxParagraphs)
 {
     setAcceptRichText(false); // pasted text comes in plain, as our writer can keep it
     setUndoRedoEnabled(false);
@@ -92,7 +92,7 @@ void RichTextEdit::replaceDocument(const QByteArray& data, bool isRtf, bool allO
     bool whole = allOfIt;
     partial_ = !allOfIt;
     if (isRtf)
-        whole = rtf::readDocument(data, *doc) && whole;
+        whole = rtf::readDocument(data, *doc, maxParagraphs_) && whole;
     else
         doc->setPlainText(QString::fromUtf8(data));
     const bool wasCut = cut_;
@@ -104,7 +104,7 @@ void RichTextEdit::replaceDocument(const QByteArray& data, bool isRtf, bool allO
         end.setCharFormat(QTextCharFormat());   // in the box's own font, not the listing's last
         insertNotice(end, cutNotice().trimmed());
     }
-    cut_ = cutLongParagraphs(*doc) || !whole;
+    cut_ = cutLongParagraphs(*doc, maxParagraphs_) || !whole;
     doc->setModified(false);
     const QPointer<QTextDocument> old = document(); // the view deletes its own first one
     assigning_ = true;

@@ -24,7 +24,8 @@ namespace platform {
 class RichTextEdit : public QTextEdit {
     Q_OBJECT
 public:
-    explicit RichTextEdit(QWidget* parent = nullptr);
+    // maxParagraphs: the program's MaxRichParagraphs; tests pass a small one.
+    explicit RichTextEdit(QWidget* parent = nullptr, int maxParagraphs = MaxRichParagraphs);
 
     // Loads a file (name matched without regard to case): RTF when it looks
     // like RTF, Windows-1252 plain text otherwise. A file that cannot be read
@@ -78,6 +79,7 @@ private:
     // `allOfIt` false: `data` is only the beginning of a file.
     void replaceDocument(const QByteArray& data, bool isRtf, bool allOfIt = true);
 
+    const int maxParagraphs_;
     QByteArray rtf_;
     bool assigning_ = false;
     bool locked_ = false;

@@ -198,9 +198,9 @@ bool isDigit(unsigned char c)
 
 class Reader {
 public:
-    Reader(QByteArrayView data, QTextDocument& doc)
+    Reader(QByteArrayView data, QTextDocument& doc, int maxParagraphs)
         : p_(reinterpret_cast<const unsigned char*>(data.data())), end_(p_ + data.size()),
-          cur_(&doc)
+          cur_(&doc), maxParagraphs_(maxParagraphs)
     {
     }
 
@@ -674,7 +674,7 @@ private:
         paragraphDue_ = false;
         // A text view lays out every paragraph: reading stops where the
         // rich-text box would stop showing (platform/text/LongText.h).
-        if (cur_.document()->blockCount() >= MaxRichParagraphs)
+        if (cur_.document()->blockCount() >= maxParagraphs_)
             return stopAtLimit();
         cur_.insertBlock(QTextBlockFormat(), dueFormat_);
     }
@@ -891,6 +891,7 @@ private:
     const unsigned char* p_;
     const unsigned char* end_;
     QTextCursor cur_;
+    const int maxParagraphs_;
 
     State st_;
     std::vector<State> stack_;
@@ -945,18 +946,18 @@ bool looksLikeRtf(QByteArrayView data)
     return data.sliced(i).startsWith("{\\rtf");
 }
 
-bool readRtf(QByteArrayView data, QTextDocument& doc)
+bool readRtf(QByteArrayView data, QTextDocument& doc, int maxParagraphs)
 {
     const bool undo = doc.isUndoRedoEnabled();
     resetDocument(doc);
-    Reader reader(data, doc);
+    Reader reader(data, doc, maxParagraphs);
     reader.run();
     doc.setUndoRedoEnabled(undo);
     doc.setModified(false);
     return reader.complete();
 }
 
-bool readPlainText(QByteArrayView data, QTextDocument& doc)
+bool readPlainText(QByteArrayView data, QTextDocument& doc, int maxParagraphs)
 {
     QString text;
     text.reserve(data.size());
@@ -967,7 +968,7 @@ bool readPlainText(QByteArrayView data, QTextDocument& doc)
         if (b == '\r' || b == '\n') {
             if (b == '\r' && i + 1 < data.size() && data[i + 1] == '\n')
                 ++i;
-            if (++paragraphs > MaxRichParagraphs) {
+            if (++paragraphs > maxParagraphs) {
                 whole = false;
                 break;
             }
@@ -984,11 +985,11 @@ bool readPlainText(QByteArrayView data, QTextDocument& doc)
     return whole;
 }
 
-bool readDocument(QByteArrayView data, QTextDocument& doc)
+bool readDocument(QByteArrayView data, QTextDocument& doc, int maxParagraphs)
 {
     if (looksLikeRtf(data))
-        return readRtf(data, doc);
-    return readPlainText(data, doc);
+        return readRtf(data, doc, maxParagraphs);
+    return readPlainText(data, doc, maxParagraphs);
 }
 
 } // namespace platform::rtf

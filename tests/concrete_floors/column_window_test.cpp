@@ -16,7 +16,7 @@ using platform::Control;
 namespace {
 
 // The stored controls of the window, as its element file lists them.
-const QStringList kPartOrder = {
+const QStringList kFileOrder = {
     "CmbPlanta",     "CmbRecub",      "CmbControl",    "CmbAcero",    "CmbHorm",     "TxtRes1",       "TxtRes2",
     "TxtRes3",       "txtW",          "LePil(0)",      "LePil(1)",    "LePil(2)",    "LePil(3)",      "LePil(4)",
     "LePil(5)",      "LePil(6)",      "LePil(7)",      "LePil(8)",    "LePil(9)",    "LePil(10)",     "LePil(11)",
@@ -41,11 +41,11 @@ QRect captionRect(Control& c)
 
 } // namespace
 
-TEST_F(ColumnWindow, StoredControlsFollowThePartsOrder)
+TEST_F(ColumnWindow, StoredControlsFollowTheFileOrder)
 {
-    ASSERT_EQ(kPartOrder.size(), 45);
-    EXPECT_EQ(frmPilHorm::OrdenControles(), kPartOrder);
-    EXPECT_EQ(createdStored(window()), kPartOrder);
+    ASSERT_EQ(kFileOrder.size(), 45);
+    EXPECT_EQ(frmPilHorm::OrdenControles(), kFileOrder);
+    EXPECT_EQ(createdStored(window()), kFileOrder);
 }
 
 TEST_F(ColumnWindow, FreshWindowShowsTheTopColumnUnderTheRoof)

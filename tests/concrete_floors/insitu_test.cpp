@@ -15,7 +15,7 @@ using platform::Control;
 
 namespace {
 
-const QStringList kPartOrder = {
+const QStringList kFileOrder = {
     "CmbHorm",    "CmbAcero",   "cmbControl", "CmbRecub",   "CmbPlanta",     "cmbPart",   "CmbAmbGral",
     "CmbAmbEspec", "TxtRes1",   "TxtRes2",    "TxtRes3",    "TxtRes4",       "ChMas1",    "cmbCercos(0)",
     "TxtV(0)",    "TxtV(1)",    "ChArV(5)",   "ChMacizadoDer", "TxtPil(3)",  "ChMacizadoIzq", "TxCota(3)",
@@ -134,11 +134,11 @@ using InSituWindow = FloorsWindow<frmForjSitu>;
 
 } // namespace
 
-TEST_F(InSituWindow, StoredControlsFollowThePartsOrder)
+TEST_F(InSituWindow, StoredControlsFollowTheFileOrder)
 {
-    ASSERT_EQ(kPartOrder.size(), 67);
-    EXPECT_EQ(frmForjSitu::OrdenControles(), kPartOrder);
-    EXPECT_EQ(createdStored(window()), kPartOrder);
+    ASSERT_EQ(kFileOrder.size(), 67);
+    EXPECT_EQ(frmForjSitu::OrdenControles(), kFileOrder);
+    EXPECT_EQ(createdStored(window()), kFileOrder);
 }
 
 TEST_F(InSituWindow, FreshWindowAndItsShearZones)

@@ -16,7 +16,7 @@ using platform::Control;
 
 namespace {
 
-const QStringList kPartOrder = {
+const QStringList kFileOrder = {
     "CmbAmbEspec",   "CmbAmbGral",  "Combo1",       "cmbControl",   "CmbAcero",      "CmbHorm",
     "CmbPlanta",     "CmbRecub",    "TxtRes4",      "TxtRes3",      "TxtRes2",       "TxtRes1",
     "TxNumVig",      "TxNumFor",    "TXFras",       "TXFcort3",     "TXFcort2",      "TXFMo2",
@@ -64,11 +64,11 @@ struct JoistWindow : FloorsWindow<frmForjUnid> {
 
 } // namespace
 
-TEST_F(JoistWindow, StoredControlsFollowThePartsOrder)
+TEST_F(JoistWindow, StoredControlsFollowTheFileOrder)
 {
-    ASSERT_EQ(kPartOrder.size(), 95);
-    EXPECT_EQ(frmForjUnid::OrdenControles(), kPartOrder);
-    EXPECT_EQ(createdStored(window()), kPartOrder);
+    ASSERT_EQ(kFileOrder.size(), 95);
+    EXPECT_EQ(frmForjUnid::OrdenControles(), kFileOrder);
+    EXPECT_EQ(createdStored(window()), kFileOrder);
 }
 
 TEST_F(JoistWindow, FreshWindowShowsTheRoofLoadsPerJoist)

@@ -16,7 +16,7 @@ using platform::Control;
 namespace {
 
 // The stored controls of the window, as the element file lists them.
-const QStringList kPartOrder = {
+const QStringList kFileOrder = {
     "CmbAmbGral", "CmbAmbEspec", "cmbPart",    "CmbHorm",     "CmbAcero",   "cmbControl", "CmbRecub",
     "CmbPlanta",  "TxtRes4",     "TxtRes1",    "TxtRes2",     "TxtRes3",    "txtTitulo",  "UCArVig(9)",
     "txtPil(7)",  "txtPil(6)",   "txtPil(3)",  "txtPil(2)",   "ChVigDer",   "TxLv(8)",    "txtCort(1)",
@@ -49,13 +49,13 @@ void userClick(platform::CheckBox& box) { box.checkBox()->click(); }
 
 TEST_F(BeamWindow, StoredControlsFollowTheWindowsControlOrder)
 {
-    ASSERT_EQ(kPartOrder.size(), 74);
-    EXPECT_EQ(frmVigHorm::OrdenControles(), kPartOrder);
+    ASSERT_EQ(kFileOrder.size(), 74);
+    EXPECT_EQ(frmVigHorm::OrdenControles(), kFileOrder);
     QStringList created;
     for (Control* c : window().controls())
         if (stored(c))
             created << nameOf(c);
-    EXPECT_EQ(created, kPartOrder);
+    EXPECT_EQ(created, kFileOrder);
 }
 
 TEST_F(BeamWindow, LoadShowsTheDefaultBeamOnTheRoof)

@@ -41,7 +41,7 @@ std::vector<Stored> claddingRows()
 
 } // namespace
 
-TEST_F(Cerr, StoredControlsFollowThePartsOrder)
+TEST_F(Cerr, StoredControlsFollowTheFileOrder)
 {
     const QStringList order = expandOrder(QStringLiteral(
         "TxtQ(3) T | txtTitulo T | OptCab(2..0) O | OptBase(0,1) O | OptIzq(1,0) O | OptDer(0,1) O | "

@@ -27,7 +27,7 @@ const char* kOrder =
 
 } // namespace
 
-TEST_F(Anclado, StoredControlsFollowThePartsOrder)
+TEST_F(Anclado, StoredControlsFollowTheFileOrder)
 {
     const QStringList order = expandOrder(QString::fromLatin1(kOrder));
     ASSERT_EQ(order.size(), 69);

@@ -34,7 +34,7 @@ const char* kOrder =
 
 } // namespace
 
-TEST_F(Cont, StoredControlsFollowThePartsOrder)
+TEST_F(Cont, StoredControlsFollowTheFileOrder)
 {
     const QStringList order = expandOrder(QString::fromLatin1(kOrder));
     ASSERT_EQ(order.size(), 60);

@@ -39,7 +39,7 @@ bool storeyShown(frmMuroH& f, int k)
 
 } // namespace
 
-TEST_F(MuroH, StoredControlsFollowThePartsOrder)
+TEST_F(MuroH, StoredControlsFollowTheFileOrder)
 {
     const QStringList order = expandOrder(QString::fromLatin1(kOrder));
     ASSERT_EQ(order.size(), 57);

@@ -50,7 +50,7 @@ std::vector<Stored> wallRows()
 
 } // namespace
 
-TEST_F(Muros, StoredControlsFollowThePartsOrder)
+TEST_F(Muros, StoredControlsFollowTheFileOrder)
 {
     const QStringList order = expandOrder(QStringLiteral(
         "CmbCatEjec C | TxCoefMin T | TxtQ(0) T | CmbPlanta C | TxtDensidad T | TxtRes1 T | TxtRes2 T | "

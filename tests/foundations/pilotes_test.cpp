@@ -64,7 +64,7 @@ std::vector<Stored> pileRows()
 
 } // namespace
 
-TEST_F(Pilotes, StoredControlsFollowThePartsOrder)
+TEST_F(Pilotes, StoredControlsFollowTheFileOrder)
 {
     const QStringList order = expandOrder(QStringLiteral(
         "txtQadm T | CmbApoyo C | ChNF K | CmbEstratos C | TxtLongPil T | txtEspesor(0..5) T | "

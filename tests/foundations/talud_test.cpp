@@ -17,7 +17,7 @@ struct Talud : Project {
 
 } // namespace
 
-TEST_F(Talud, StoredControlsFollowThePartsOrder)
+TEST_F(Talud, StoredControlsFollowTheFileOrder)
 {
     const QStringList order = expandOrder(QStringLiteral(
         "TxtQ(1) T | TxtAngulo T | TxtDensidad T | CmbTalud C | TxtRes1(0) T | txCuelgue T | TxCercos T | "

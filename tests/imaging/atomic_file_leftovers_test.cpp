@@ -274,6 +274,82 @@ TEST(SafeWriteLeftovers, ACleanUpAsTheTemporaryFileIsNamedLeavesTheWriteWhole)
 
 namespace {
 
+// A clean-up that has just got the lock of a named temporary file when its
+// writer asks for that lock, and removes the file at the writer's next call,
+// as removeLeftovers() does with a file whose lock it got.
+bool cleanUpWaiting = false;
+bool cleanUpHeldTheLock = false;
+int cleanUpFd = -1;
+std::string cleanUpsFile;
+
+int lockAfterACleanUp(int fd, int operation)
+{
+    if (cleanUpWaiting) {
+        cleanUpWaiting = false;
+        char path[4096];
+        const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path - 1);
+        if (n > 0) {
+            cleanUpsFile.assign(path, std::size_t(n));
+            cleanUpFd = ::open(cleanUpsFile.c_str(), O_WRONLY | O_CLOEXEC);
+            cleanUpHeldTheLock = cleanUpFd >= 0 && ::flock(cleanUpFd, LOCK_EX | LOCK_NB) == 0;
+        }
+    }
+    return ::flock(fd, operation);
+}
+
+void cleanUpRemoves()
+{
+    if (cleanUpFd < 0)
+        return;
+    struct stat locked {}, there {};
+    if (::fstat(cleanUpFd, &locked) == 0 && ::lstat(cleanUpsFile.c_str(), &there) == 0
+        && locked.st_dev == there.st_dev && locked.st_ino == there.st_ino)
+        ::unlink(cleanUpsFile.c_str());
+    ::close(cleanUpFd);
+    cleanUpFd = -1;
+}
+
+int openAfterACleanUp(const char* path, int flags, mode_t mode)
+{
+    cleanUpRemoves();
+    return openWithoutUnnamedFiles(path, flags, mode);
+}
+ssize_t writeAfterACleanUp(int fd, const void* data, std::size_t size)
+{
+    cleanUpRemoves();
+    return ::write(fd, data, size);
+}
+
+} // namespace
+
+// A named temporary file whose lock a clean-up holds is the clean-up's,
+// about to be removed: the writer lets it go and makes another one.
+TEST(SafeWriteLeftovers, AWriterMeetingTheLockOfACleanUpWritesAnotherFile)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("Viga.~HJ").toStdString();
+    putPlain(path, kOld);
+    SystemCalls calls = namedTemporaryCalls();
+    calls.flock = lockAfterACleanUp;
+    calls.open = openAfterACleanUp;
+    calls.write = writeAfterACleanUp;
+    cleanUpWaiting = true;
+    cleanUpHeldTheLock = false;
+    {
+        const SwappedCalls swapped(calls);
+        AtomicFile file(path);
+        ASSERT_TRUE(file.create()) << file.error();
+        ASSERT_TRUE(file.write(kNew.data(), kNew.size())) << file.error();
+        EXPECT_TRUE(file.commit()) << file.error();
+        cleanUpRemoves();
+    }
+    EXPECT_TRUE(cleanUpHeldTheLock);
+    EXPECT_EQ(whatIsIn(path), "the new file");
+    EXPECT_EQ(entries(dir.path()), QStringList{"Viga.~HJ"});
+}
+
+namespace {
+
 int lockError = 0;
 int failingLock(int, int) { return errno = lockError, -1; }
 // As some network file systems: a lock only on a file open for writing.

@@ -10,11 +10,18 @@
 #
 # Needs the superuser, to become another user and to hide folders from it
 # (exit 77: skipped otherwise).
+#
+# Each start may take START_SECONDS (a start is done in a second or two;
+# one that waits for a click would wait for ever). Whatever ends the test,
+# its scratch folder goes with it, and the program's runtime folder is kept
+# inside it, not in /tmp. CTest's own time limit for the test lies beyond
+# the sum of these, since CTest ends a test with a signal nothing can trap.
 set -euo pipefail
 cmake=$1
 build=$(realpath "$2")
 source=$(realpath "$3")
 nobody=65534
+START_SECONDS=60
 
 if [ "$(id -u)" != 0 ]; then
     echo "skipped: needs the superuser"
@@ -23,7 +30,14 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vericasta-installed.XXXXXX")
 hidden_modes=()
+child=
 cleanup() {
+    trap - EXIT HUP INT TERM
+    # A start under way is ended first: its files are in the scratch folder.
+    if [ -n "$child" ]; then
+        kill -TERM "$child" 2>/dev/null || true
+        wait "$child" 2>/dev/null || true
+    fi
     # Folders hidden by their permissions get them back.
     for entry in "${hidden_modes[@]}"; do
         chmod "${entry%%:*}" "${entry#*:}"
@@ -31,6 +45,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 case "$work/" in
     "$source"/* | "$build"/*) echo "the scratch folder $work lies in the folders to hide"; exit 1 ;;
 esac
@@ -59,35 +76,53 @@ printf 'ajeno' >"$shared/data/.oculto"
 printf 'ajeno' >"$tree/data/foto.jpg"
 printf 'ajeno' >"$work/moved/data/foto.jpg"
 
+# Runs its arguments in the background and waits for them: a signal to this
+# script is then handled at once, not once they end.
+supervised() {
+    "$@" &
+    child=$!
+    local status=0
+    wait "$child" || status=$?
+    child=
+    return $status
+}
+
 # Runs the moved program once, as nobody, with the home $1 and the source
 # and build folders out of sight: in a private mount namespace where an
 # empty folder covers them, or, where none can be made, with their
-# permissions closed for the run.
+# permissions closed for the run. Ends with 124 (137 when it had to be
+# killed) when the start took too long.
 start() {
     local home=$1
+    local runtime=$home.runtime
     mkdir -p "$home"
-    chown "$nobody:$nobody" "$home"
-    local run=(setpriv --reuid=$nobody --regid=$nobody --clear-groups
-        env -i HOME="$home" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen VERICASTA_START_ONLY=1
-        "$tree/bin/vericasta")
+    mkdir -m 700 "$runtime"
+    chown "$nobody:$nobody" "$home" "$runtime"
+    local run=(timeout --kill-after=10 "$START_SECONDS"
+        setpriv --reuid=$nobody --regid=$nobody --clear-groups
+        env -i HOME="$home" XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen
+        VERICASTA_START_ONLY=1 "$tree/bin/vericasta")
+    local status=0
     if unshare --mount --propagation private true 2>/dev/null; then
         # The build folder first: it may lie inside the source folder.
-        unshare --mount --propagation private bash -c \
+        supervised unshare --mount --propagation private bash -c \
             'mount -t tmpfs none "$1" && mount -t tmpfs none "$2" && shift 2 && exec "$@"' \
-            hide "$build" "$source" "${run[@]}"
+            hide "$build" "$source" "${run[@]}" || status=$?
     else
         for folder in "$build" "$source"; do
             hidden_modes+=("$(stat -c %a "$folder"):$folder")
             chmod 700 "$folder"
         done
-        local status=0
-        "${run[@]}" || status=$?
+        supervised "${run[@]}" || status=$?
         for entry in "${hidden_modes[@]}"; do
             chmod "${entry%%:*}" "${entry#*:}"
         done
         hidden_modes=()
-        return $status
     fi
+    if [ "$status" = 124 ] || [ "$status" = 137 ]; then
+        echo "the start did not end within $START_SECONDS s" >&2
+    fi
+    return $status
 }
 
 # A new user: the program folder holds exactly the shipped files.

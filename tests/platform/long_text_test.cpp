@@ -281,14 +281,20 @@ TEST_F(LongText, AMultiLineBoxShowsTheBeginningOfAMillionShortLinesAtOnceAndKeep
     });
 }
 
+namespace {
+
+// A document of `count` paragraphs "a".
+QByteArray rtfParagraphs(int count) { return "{\\rtf1\\ansi " + QByteArray("a\\par ").repeated(count - 1) + "a}"; }
+
+} // namespace
+
 // The same for the rich-text box: at each limit the document is shown whole
 // and takes edits; beyond it, its beginning with the notice, no edits, and
-// the RTF it was given is what it gives back.
+// the RTF it was given is what it gives back. The limit of paragraphs is
+// tried on boxes given a small one.
 TEST_F(LongText, TheRichTextBoxShowsADocumentWholeUpToEachLimitAndOnlyItsBeginningBeyond)
 {
-    const auto paragraphs = [](int count) {
-        return "{\\rtf1\\ansi " + QByteArray("a\\par ").repeated(count - 1) + "a}";
-    };
+    const int paragraphs = 40;
     const struct {
         const char* what;
         QByteArray rtf;
@@ -299,19 +305,19 @@ TEST_F(LongText, TheRichTextBoxShowsADocumentWholeUpToEachLimitAndOnlyItsBeginni
          false, word(MaxShownParagraph)},
         {"one paragraph of one letter more", "{\\rtf1\\ansi " + word(MaxShownParagraph + 1).toLatin1() + "}", true,
          word(MaxShownParagraph) + cutNotice()},
-        {"MaxRichParagraphs paragraphs", paragraphs(MaxRichParagraphs), false, QStringLiteral("a")},
-        {"one paragraph more", paragraphs(MaxRichParagraphs + 1), true, cutNotice().trimmed()},
+        {"as many paragraphs as the limit", rtfParagraphs(paragraphs), false, QStringLiteral("a")},
+        {"one paragraph more", rtfParagraphs(paragraphs + 1), true, cutNotice().trimmed()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        RichTextEdit box;   // not shown: the layout is not what is tried here
+        RichTextEdit box(nullptr, paragraphs);   // not shown: the layout is not what is tried here
         box.setTextRtf(c.rtf);
         int edits = 0;
         QObject::connect(&box, &RichTextEdit::userEdited, [&] { ++edits; });
         EXPECT_EQ(box.shownCut(), c.cut);
         EXPECT_EQ(box.document()->lastBlock().text(), c.last);
-        EXPECT_EQ(box.document()->blockCount(), c.last == cutNotice().trimmed() ? MaxRichParagraphs + 1
-                                                : c.last == u"a"                 ? MaxRichParagraphs
+        EXPECT_EQ(box.document()->blockCount(), c.last == cutNotice().trimmed() ? paragraphs + 1
+                                                : c.last == u"a"                 ? paragraphs
                                                                                  : 1);
         EXPECT_EQ(box.isReadOnly(), c.cut);
         box.setLocked(true);
@@ -323,10 +329,20 @@ TEST_F(LongText, TheRichTextBoxShowsADocumentWholeUpToEachLimitAndOnlyItsBeginni
         EXPECT_EQ(box.textRtf() == c.rtf, c.cut);
     }
     // A plain text assigned is cut at the same paragraph.
-    RichTextEdit box;
-    box.setText(linesOf(MaxRichParagraphs + 1, 1));
+    RichTextEdit box(nullptr, paragraphs);
+    box.setText(linesOf(paragraphs + 1, 1));
     EXPECT_TRUE(box.shownCut());
     EXPECT_TRUE(box.isReadOnly());
+    EXPECT_EQ(box.document()->blockCount(), paragraphs + 1);
+    EXPECT_EQ(box.document()->lastBlock().text(), cutNotice().trimmed());
+}
+
+// A box made as the program makes it stops at the program's own limit.
+TEST_F(LongText, TheRichTextBoxStopsAtTheProgramsParagraphLimit)
+{
+    RichTextEdit box;
+    box.setTextRtf(rtfParagraphs(MaxRichParagraphs + 1));
+    EXPECT_TRUE(box.shownCut());
     EXPECT_EQ(box.document()->blockCount(), MaxRichParagraphs + 1);
     EXPECT_EQ(box.document()->lastBlock().text(), cutNotice().trimmed());
 }

@@ -232,32 +232,48 @@ TEST(RtfReader, LongTablesReadExactlyUpToTheRowLimit)
     }
 }
 
+namespace {
+
+// A document of `count` paragraphs, the last one "fin" and the others "p".
+QByteArray rtfParagraphs(int count) { return "{\\rtf1 " + QByteArray("p\\par\n").repeated(count - 1) + "fin}"; }
+QByteArray plainParagraphs(int count, const QByteArray& end) { return QByteArray("p" + end).repeated(count - 1) + "fin"; }
+
+} // namespace
+
 // Paragraphs, RTF or plain, are read up to the limit the rich-text box
 // shows; one more stops the reading there.
 TEST(RtfReader, ManyParagraphsReadExactlyUpToTheParagraphLimit)
 {
-    const int n = platform::MaxRichParagraphs;
-    const auto rtf = [](int count) { return "{\\rtf1 " + QByteArray("p\\par\n").repeated(count - 1) + "fin}"; };
-    const auto plain = [](int count, const QByteArray& end) { return QByteArray("p" + end).repeated(count - 1) + "fin"; };
+    const int n = 40;
     const struct {
         const char* what;
         QByteArray data;
         bool complete;
     } cases[] = {
-        {"RTF, at the limit", rtf(n), true},
-        {"RTF, one more", rtf(n + 1), false},
-        {"plain text in CR LF lines, at the limit", plain(n, "\r\n"), true},
-        {"one more", plain(n + 1, "\r\n"), false},
-        {"plain text in LF lines, one more", plain(n + 1, "\n"), false},
-        {"plain text in CR lines, at the limit", plain(n, "\r"), true},
+        {"RTF, at the limit", rtfParagraphs(n), true},
+        {"RTF, one more", rtfParagraphs(n + 1), false},
+        {"plain text in CR LF lines, at the limit", plainParagraphs(n, "\r\n"), true},
+        {"one more", plainParagraphs(n + 1, "\r\n"), false},
+        {"plain text in LF lines, one more", plainParagraphs(n + 1, "\n"), false},
+        {"plain text in CR lines, at the limit", plainParagraphs(n, "\r"), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTextDocument doc;
-        EXPECT_EQ(readDocument(c.data, doc), c.complete);
+        EXPECT_EQ(readDocument(c.data, doc, n), c.complete);
         EXPECT_EQ(doc.blockCount(), n);
         EXPECT_EQ(doc.lastBlock().text(), c.complete ? QStringLiteral("fin") : QStringLiteral("p"));
     }
+}
+
+// Read without a limit given, a document stops at the program's own (a
+// plain text: read in half the time of RTF).
+TEST(RtfReader, TheProgramsParagraphLimitIsTheOneUsedWhenNoneIsGiven)
+{
+    QTextDocument doc;
+    EXPECT_FALSE(readDocument(plainParagraphs(platform::MaxRichParagraphs + 1, "\r\n"), doc));
+    EXPECT_EQ(doc.blockCount(), platform::MaxRichParagraphs);
+    EXPECT_EQ(doc.lastBlock().text(), QStringLiteral("p"));
 }
 
 TEST(RtfReader, MalformedInputNeverHangsOrCrashes)

@@ -17,7 +17,7 @@ using steel_timber::frmPilMade;
 
 namespace {
 
-const QStringList kPartOrder = {
+const QStringList kFileOrder = {
     "CmbPlanta",  "CmbServi",   "CmbResis",  "TxtRes1",   "TxtRes2",  "TxtRes3",     "TxtBetaX",
     "TxtBetaY",   "ChkArriostradaX", "ChkArriostradaY", "CmbForma", "txtTramo(4)", "txtTramo(3)",
     "txtTramo(0)", "CmbUso",    "TxtEF",     "TxtPorcent", "LePil(8)", "LePil(9)",    "LePil(10)",
@@ -93,11 +93,11 @@ std::vector<Stored> columnRows()
 
 } // namespace
 
-TEST_F(TimberColumn, StoredControlsFollowThePartsOrderAndTheWindowIsRegistered)
+TEST_F(TimberColumn, StoredControlsFollowTheFileOrderAndTheWindowIsRegistered)
 {
-    ASSERT_EQ(kPartOrder.size(), 42);
-    EXPECT_EQ(frmPilMade::OrdenControles(), kPartOrder);
-    EXPECT_EQ(createdStored(window()), kPartOrder);
+    ASSERT_EQ(kFileOrder.size(), 42);
+    EXPECT_EQ(frmPilMade::OrdenControles(), kFileOrder);
+    EXPECT_EQ(createdStored(window()), kFileOrder);
     EXPECT_EQ(window().elementCode(), "MC");
     steel_timber::registerSteelTimberWindows();
     EXPECT_NE(dynamic_cast<frmPilMade*>(platform::Forms::instance(QStringLiteral("FRMPILMADE"))), nullptr);
@@ -220,7 +220,7 @@ TEST_F(TimberColumn, AStoreyOfNoHeightKeepsTheFactorsShown)
 TEST_F(TimberColumn, VersionThreeColumnConvertsWithEveryStoredValue)
 {
     ASSERT_EQ(columnRows().size(), 42u);
-    EXPECT_EQ(rowNames(columnRows()), kPartOrder);
+    EXPECT_EQ(rowNames(columnRows()), kFileOrder);
     const QString title = QStringLiteral("PM-2 Esquina");
     addElement(QStringLiteral("MC"), columnRows(), title);
     frmPilMade& f = window();

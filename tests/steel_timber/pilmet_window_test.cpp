@@ -20,7 +20,7 @@ using steel_timber::frmPilMet;
 namespace {
 
 // The stored controls of the window, as its element file lists them.
-const QStringList kPartOrder = {
+const QStringList kFileOrder = {
     "UCviga(1)",  "UCviga(3)", "cmbClase",  "UCviga(0)", "txtCurvaY", "txtCurvaX", "TxtBetaX",  "TxtBetaY",
     "ChkArriostradaX", "ChkArriostradaY", "UCPerfil1", "txtTitulo", "OpPosPil(0)", "OpPosPil(1)", "OpPosPil(2)",
     "LePil(12)",  "ChRotS",    "ChRotI",    "ChPilSup",  "TxtQ(0)",   "TxtQ(3)",   "TxtQ(1)",   "TxtQ(2)",
@@ -47,11 +47,11 @@ void single(frmPilMet& f, const char* serie, const char* size)
 
 } // namespace
 
-TEST_F(SteelColumnWindow, StoredControlsFollowThePartsOrder)
+TEST_F(SteelColumnWindow, StoredControlsFollowTheFileOrder)
 {
-    ASSERT_EQ(kPartOrder.size(), 41);
-    EXPECT_EQ(frmPilMet::OrdenControles(), kPartOrder);
-    EXPECT_EQ(createdStored(window()), kPartOrder);
+    ASSERT_EQ(kFileOrder.size(), 41);
+    EXPECT_EQ(frmPilMet::OrdenControles(), kFileOrder);
+    EXPECT_EQ(createdStored(window()), kFileOrder);
     EXPECT_EQ(window().elementCode(), "LP");
 }
 
