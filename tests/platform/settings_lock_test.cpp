@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "support/hang_Guard.h"
+#include "support/settings_Notices.h"
 #include "support/user_Nobody.h"
 
 #include <vector>
@@ -25,19 +26,7 @@ using namespace platform;
 
 namespace {
 
-struct Notices {
-    std::vector<SettingsNotice> got;
-    Notices()
-    {
-        resetSettingsState();
-        setSettingsNoticeHandler([this](const SettingsNotice& n) { got.push_back(n); });
-    }
-    ~Notices()
-    {
-        setSettingsNoticeHandler({});
-        resetSettingsState();
-    }
-};
+using Notices = testsupport::SettingsNotices;
 
 // A configuration folder of the hang-guarded child's own, which an ordinary
 // user can reach, holding a settings file of the user's.

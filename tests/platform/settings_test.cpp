@@ -11,6 +11,7 @@
 #include "support/files_SizeLimit.h"
 #include "support/hang_Guard.h"
 #include "support/platform_printers.h"
+#include "support/settings_Notices.h"
 
 #include <functional>
 #include <vector>
@@ -100,20 +101,7 @@ TEST_F(SettingsTest, TheValueReadIsTheOneWrittenLastWhateverTheFileTime)
 
 namespace {
 
-// The notices the settings give, in order.
-struct Notices {
-    std::vector<SettingsNotice> got;
-    Notices()
-    {
-        resetSettingsState();
-        setSettingsNoticeHandler([this](const SettingsNotice& n) { got.push_back(n); });
-    }
-    ~Notices()
-    {
-        setSettingsNoticeHandler({});
-        resetSettingsState();
-    }
-};
+using Notices = testsupport::SettingsNotices;
 
 int kindOf(const QString& path)
 {

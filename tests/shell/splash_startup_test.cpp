@@ -17,6 +17,7 @@
 #include "shell/AvisosConfiguracion.h"
 #include "shell/splash/Arranque.h"
 #include "shell/splash/Splash.h"
+#include "StartFromNothing.h"
 #include "support/forms_ScriptedResponder.h"
 #include "support/hang_Guard.h"
 #include "support/language_support.h"
@@ -61,16 +62,7 @@ protected:
         platform::Forms::registerClass<FakeMenu>(QStringLiteral("Menu"));
         FakeMenu::loads = 0;
         FakeMenu::splashVisibleAtLoad = false;
-        core::Run.reset();
-        core::Obra.reset();
-        core::Msg.reset();
-        core::Tabla.reset();
-        core::Units.reset();
-        core::mRtf.reset();
-        shell::Inicio.reset();
-        shell::RestablecePasos();
-        language_support::removePacks();
-        language_support::installPack(QStringLiteral("lng/Español"), QStringLiteral("Español"));
+        resetForAStart();
         platform::writeSetting(platform::setting::Directorio, QString());
         platform::writeSetting(platform::setting::Nombre, QString());
         platform::writeSetting(platform::setting::BuscaVersion, QString());

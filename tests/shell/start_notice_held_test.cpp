@@ -17,6 +17,7 @@
 #include "shell/menu/Menu.h"
 #include "shell/splash/Arranque.h"
 #include "shell/splash/Splash.h"
+#include "StartFromNothing.h"
 #include "support/forms_ScriptedResponder.h"
 #include "support/language_support.h"
 #include "support/menu_Fixture.h"
@@ -61,16 +62,7 @@ protected:
     {
         platform::Forms::reset();
         shell::RegistraVentanas();
-        core::Run.reset();
-        core::Obra.reset();
-        core::Msg.reset();
-        core::Tabla.reset();
-        core::Units.reset();
-        core::mRtf.reset();
-        shell::Inicio.reset();
-        shell::RestablecePasos();
-        language_support::removePacks();
-        language_support::installPack(QStringLiteral("lng/Español"), QStringLiteral("Español"));
+        resetForAStart();
         const QString volume = QStorageInfo(work.path()).rootPath();
         volumes_ = shell::Menu::SetVolumes([volume] { return QStringList{volume}; });
         screen_ = shell::Menu::SetScreenSize([] { return QSize(1024, 768); });
