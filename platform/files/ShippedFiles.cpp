@@ -1,6 +1,7 @@
 #include "platform/files/ShippedFiles.h"
 
 #include "platform/RunError.h"
+#include "platform/files/FileIdentity.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/InstalledFolders.h"
 #include "platform/files/ProgramFolder.h"
@@ -12,8 +13,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-
-#include <sys/stat.h>
 
 namespace platform {
 
@@ -160,36 +159,25 @@ QString ShippedFileInfo::programFolderPath() const
 
 namespace {
 
-QByteArray sha256(const QByteArray& bytes)
+// Which of the shipped versions of `f` `bytes` are, if any.
+std::optional<size_t> versionOf(const ShippedFileInfo& f, const QByteArray& bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    for (size_t i = 0; i < f.versions.size(); ++i)
+        if (hash == f.versions[i])
+            return i;
+    return std::nullopt;
 }
-
-// What tells one file from another at a path without reading it: a copy
-// rewritten (a new inode, another size or time) is hashed again.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{}, changed{};
-
-    bool operator==(const FileIdentity& o) const
-    {
-        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec
-               && modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec
-               && changed.tv_nsec == o.changed.tv_nsec;
-    }
-};
 
 // Whether the regular file at `path` (through a link too) holds a version of
 // `f` shipped before the current one. Each file is hashed once while it
 // stays the same; anything unreadable is not an earlier version.
 bool holdsEarlierVersion(const ShippedFileInfo& f, const QString& path)
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    // A copy rewritten is hashed again.
+    const std::optional<FileIdentity> identity = regularFileIdentity(path);
+    if (!identity)
         return false;
-    const FileIdentity identity{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
 
     struct Known {
         FileIdentity identity;
@@ -198,14 +186,14 @@ bool holdsEarlierVersion(const ShippedFileInfo& f, const QString& path)
     static QMutex mutex;
     static QHash<QString, Known> known;
     const QMutexLocker lock(&mutex);
-    if (const auto it = known.constFind(path); it != known.constEnd() && it->identity == identity)
+    if (const auto it = known.constFind(path); it != known.constEnd() && it->identity == *identity)
         return it->earlier;
     bool earlier = false;
     try {
         earlier = f.isEarlierVersion(readFileBytes(path));
     } catch (const RunError&) {
     }
-    known.insert(path, {identity, earlier});
+    known.insert(path, {*identity, earlier});
     return earlier;
 }
 
@@ -221,22 +209,12 @@ QString fileToRead(const ShippedFileInfo& f, const QString& copy)
 
 } // namespace
 
-bool ShippedFileInfo::isShippedVersion(const QByteArray& bytes) const
-{
-    const QByteArray hash = sha256(bytes);
-    for (const char* shipped : versions)
-        if (hash == shipped)
-            return true;
-    return false;
-}
+bool ShippedFileInfo::isShippedVersion(const QByteArray& bytes) const { return versionOf(*this, bytes).has_value(); }
 
 bool ShippedFileInfo::isEarlierVersion(const QByteArray& bytes) const
 {
-    const QByteArray hash = sha256(bytes);
-    for (size_t i = 0; i + 1 < versions.size(); ++i)
-        if (hash == versions[i])
-            return true;
-    return false;
+    const std::optional<size_t> version = versionOf(*this, bytes);
+    return version && *version + 1 < versions.size();
 }
 
 QString shippedFilePath(ShippedFile file)

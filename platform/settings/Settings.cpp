@@ -2,6 +2,7 @@
 
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileDescriptor.h"
+#include "platform/files/FileIdentity.h"
 #include "platform/files/ReadFile.h"
 #include "platform/settings/IniBytes.h"
 #include "platform/settings/SettingsLock.h"
@@ -29,23 +30,6 @@ QString fullKey(const SettingKey& key)
 {
     return QString::fromLatin1(key.section) + u'/' + QString::fromLatin1(key.key);
 }
-
-// Which file was read last: a file replaced by another has a new inode,
-// one changed in place a new time.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = -1;
-    struct timespec modified {};
-    struct timespec changed {};
-
-    bool operator==(const FileIdentity& o) const
-    {
-        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec
-               && modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec
-               && changed.tv_nsec == o.changed.tv_nsec;
-    }
-};
 
 struct SettingsState {
     // Set when the file could not be read nor set aside: the run goes on
@@ -151,14 +135,6 @@ QString lockInTheWay()
 // How long a write waits for a lock that someone else holds.
 constexpr std::chrono::milliseconds kLockWait{2000};
 
-std::optional<FileIdentity> identityOf(const QString& path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return std::nullopt;
-    return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-}
-
 // The settings file's bytes (none when it is not there), read without
 // waiting on what is not a regular file; nothing when it cannot be read.
 std::optional<QByteArray> settingsBytes(const QString& path)
@@ -184,7 +160,7 @@ QString storedValue(const QString& key)
 {
     SettingsState& s = state();
     const QString path = settingsFilePath();
-    const std::optional<FileIdentity> now = identityOf(path);
+    const std::optional<FileIdentity> now = regularFileIdentity(path);
     if (!now)
         return QString();
     if (s.readFrom != now) {
@@ -255,7 +231,7 @@ bool writeSetting(const SettingKey& key, const QString& value)
         return notStored(path, writeError(file, path).description);
     // Still under the lock: the file there is the one just written.
     s.read = update->values;
-    s.readFrom = identityOf(path);
+    s.readFrom = regularFileIdentity(path);
     s.unstored.clear();
     s.failureTold = false;
     return true;

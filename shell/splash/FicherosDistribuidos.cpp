@@ -7,12 +7,7 @@
 #include "platform/forms/Responder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-
-#include <sys/stat.h>
 
 namespace shell {
 namespace {
@@ -34,12 +29,11 @@ QString faltaFichero(const platform::ShippedFileInfo& f, const QString& path)
         if (!platform::readFileStart(path, 1).isEmpty() || !sinElVacioNoSirve(f))
             return {};
         why = QStringLiteral("está vacío");
-    } catch (const platform::RunError&) {
+    } catch (const platform::RunError& e) {
         why = platform::unreadableReason(path);
-        struct stat st {};
-        if (why.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) != 0
-            && (errno == ENOENT || errno == ENOTDIR))
-            return path;   // simply not there
+        // 53 with no other reason: simply not there.
+        if (why.isEmpty() && e.number == 53)
+            return path;
         if (why.isEmpty())
             why = QStringLiteral("no se puede leer");
     }
@@ -53,11 +47,12 @@ QStringList DistribuidosQueFaltan(const QString& carpeta)
     const QString raiz = QDir::cleanPath(carpeta);
     QStringList faltan;
     QStringList carpetasQueFaltan;
-    for (const QString& name : {QStringLiteral("data"), QStringLiteral("lng")})
-        if (!QFileInfo(raiz + u'/' + name).isDir())
+    for (const QString& name : {QStringLiteral("data"), QStringLiteral("lng")}) {
+        if (!QFileInfo(raiz + u'/' + name).isDir()) {
             carpetasQueFaltan << name;
-    for (const QString& name : carpetasQueFaltan)
-        faltan << raiz + u'/' + name;
+            faltan << raiz + u'/' + name;
+        }
+    }
     for (const platform::ShippedFileInfo& f : platform::shippedFiles()) {
         const QString relative = f.installedPath();
         if (carpetasQueFaltan.contains(relative.section(u'/', 0, 0)))
