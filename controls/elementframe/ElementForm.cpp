@@ -166,7 +166,7 @@ void ElementForm::wireFrame()
             deleteSelected();
     });
     txtTitulo->onKeyPress([](int& key) {
-        if (key > 0 && TitleCharRefused(QChar(key)))
+        if (key > 0 && !platform::IsEditingKey(key) && TitleCharRefused(QChar(key)))
             key = 0;
     });
     if (QLineEdit* edit = txtTitulo->lineEdit())

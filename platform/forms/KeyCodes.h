@@ -29,6 +29,11 @@ inline constexpr int Ctrl = 2;
 inline constexpr int Alt = 4;
 } // namespace ShiftMask
 
+// A KeyPress character that edits rather than types: Backspace, Delete and
+// Ctrl with a letter reach KeyPress as a control character, as on a desktop's
+// keyboard. A filter of typed characters lets these through to the box.
+inline constexpr bool IsEditingKey(int keyAscii) { return (keyAscii > 0 && keyAscii < 32) || keyAscii == 127; }
+
 // The key code of a Qt key (Qt::Key_*); 0 when it has none.
 int KeyCodeOf(int qtKey);
 

@@ -11,6 +11,7 @@
 #include "platform/files/FileNames.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/ErrorTrap.h"
+#include "platform/forms/KeyCodes.h"
 #include "platform/forms/Responder.h"
 #include "platform/settings/Settings.h"
 #include "shell/DescripcionRtf.h"
@@ -121,7 +122,7 @@ void NuevaEst::Nuev_KeyPress(int& keyAscii)
         si_Click();
         return;
     }
-    if (CaracterProhibido(QChar(keyAscii)) && keyAscii >= 32)
+    if (!platform::IsEditingKey(keyAscii) && CaracterProhibido(QChar(keyAscii)))
         keyAscii = 0;
 }
 
