@@ -17,6 +17,7 @@
 
 #include "support/files_Bytes.h"
 #include "support/hang_Guard.h"
+#include "support/platform_printers.h"
 #include "support/settings_Nobody.h"
 #include "support/settings_Notices.h"
 #include "support/user_Nobody.h"
@@ -57,8 +58,8 @@ QString storedValue(const QString& key) { return testsupport::storedSetting(key)
 //   they cannot open is set aside (their own folder lets them rename it),
 //   told once, and the setting stored: it used to keep every setting out,
 //   told at every start, until the user removed it by hand;
-// - the same unreadable lock in a folder that is not the user's: told at
-//   once, naming the lock, and left as it was;
+// - the same unreadable lock in a folder that is not the user's, though
+//   they may write in it: told at once, naming the lock, and left as it was;
 // - a stale lock of the user's, with a FIFO or a folder beside it where
 //   QLockFile takes its second lock: stored, the FIFO or folder untouched;
 // - a stale lock in a configuration folder the user cannot write: told at
@@ -72,6 +73,7 @@ TEST(SettingsLockTest, ALockLeftByAnotherRunNeverStopsAWrite)
     const struct {
         const char* what;
         bool usersFolder;
+        mode_t folderMode;
         uid_t lockOwner;
         mode_t lockMode;
         bool livePid;
@@ -79,19 +81,20 @@ TEST(SettingsLockTest, ALockLeftByAnotherRunNeverStopsAWrite)
         bool stored;
         Told told;
     } cases[] = {
-        {"superuser's lock 0600, live program", true, 0, 0600, true, 0, true, LockSetAside},
-        {"superuser's lock 0600, dead program", true, 0, 0600, false, 0, true, LockSetAside},
-        {"superuser's lock 0644, live program", true, 0, 0644, true, 0, true, Nothing},
-        {"superuser's lock 0644, dead program", true, 0, 0644, false, 0, true, Nothing},
-        {"superuser's lock 0600 in a folder not the user's", false, 0, 0600, false, 0, false, LockNamed},
-        {"stale lock, FIFO as its .rmlock", true, testsupport::kNobody, 0644, false, S_IFIFO, true, Nothing},
-        {"stale lock, folder as its .rmlock", true, testsupport::kNobody, 0644, false, S_IFDIR, true, Nothing},
-        {"stale lock in a folder the user cannot write", false, 0, 0644, false, 0, false, FileNamed},
+        {"superuser's lock 0600, live program", true, 0755, 0, 0600, true, 0, true, LockSetAside},
+        {"superuser's lock 0600, dead program", true, 0755, 0, 0600, false, 0, true, LockSetAside},
+        {"superuser's lock 0644, live program", true, 0755, 0, 0644, true, 0, true, Nothing},
+        {"superuser's lock 0644, dead program", true, 0755, 0, 0644, false, 0, true, Nothing},
+        {"superuser's lock 0600 in a folder not the user's", false, 0777, 0, 0600, false, 0, false, LockNamed},
+        {"stale lock, FIFO as its .rmlock", true, 0755, testsupport::kNobody, 0644, false, S_IFIFO, true, Nothing},
+        {"stale lock, folder as its .rmlock", true, 0755, testsupport::kNobody, 0644, false, S_IFDIR, true, Nothing},
+        {"stale lock in a folder the user cannot write", false, 0755, 0, 0644, false, 0, false, FileNamed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         hang_guard::expectFinishesWithin(10, [&] {
             const QString config = ownConfigFolder(c.usersFolder ? testsupport::kNobody : 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(config).constData(), c.folderMode), 0);
             const QString path = settingsFilePath();
             const QString lock = path + QStringLiteral(".lock");
             {

@@ -12,6 +12,7 @@
 
 #include "support/files_Bytes.h"
 #include "support/hang_Guard.h"
+#include "support/platform_printers.h"
 #include "support/settings_Nobody.h"
 #include "support/settings_Notices.h"
 #include "support/user_Nobody.h"
