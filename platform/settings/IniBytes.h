@@ -2,7 +2,7 @@
 // The settings file's bytes read and made exactly as QSettings reads and
 // writes its INI format: QSettings itself does it, never on the real file
 // (its sync waits for ever on a lock it cannot take), and never in the
-// temporary folder (which may be full, missing, or not there at all).
+// temporary folder (which may be full, missing, or not the user's to write).
 //
 // Reading goes through a copy in memory. The new file is made in a copy
 // beside the file it is to replace, under the settings lock, named as the

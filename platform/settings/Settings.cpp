@@ -190,8 +190,8 @@ std::optional<QByteArray> settingsBytes(const QString& path)
 }
 
 // The stored value of `key`, empty when there is none. A file that cannot
-// be read holds nothing; with no private copy to read it in, QSettings reads
-// it in place (reading takes no lock).
+// be read holds nothing; with no copy in memory to read it from, QSettings
+// reads it in place (reading takes no lock).
 QString storedValue(const QString& key)
 {
     SettingsState& s = state();
