@@ -1,33 +1,41 @@
 #include "platform/settings/IniBytes.h"
 
-#include <QDir>
+#include "imaging/io/AtomicFile.h"
+#include "platform/files/FileDescriptor.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <atomic>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
-// A private folder (only this user may look in it) and, in it, the copy
-// under a name not used before in this run.
-struct Copy {
-    QTemporaryDir folder{QDir::tempPath() + QStringLiteral("/vericasta-configuracion-XXXXXX")};
-    QString path;
-
-    bool make(const QByteArray& bytes)
-    {
-        static std::atomic<unsigned> made{0};
-        if (!folder.isValid())
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    for (qsizetype left = bytes.size(); left > 0;) {
+        const ssize_t n = ::write(fd, p, std::size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
             return false;
-        path = folder.filePath(QString::number(++made) + QStringLiteral(".ini"));
-        if (bytes.isEmpty())
-            return true;
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+        p += n;
+        left -= n;
     }
-};
+    return true;
+}
 
 IniValues valuesOf(const QSettings& ini)
 {
@@ -37,25 +45,85 @@ IniValues valuesOf(const QSettings& ini)
     return values;
 }
 
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string fileNameOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The copy a new file is made in, beside its target, under a temporary name
+// of the safe write. It holds the copy's lock while it lives, as the safe
+// write does, so that a clean-up elsewhere leaves it alone, and removes it
+// when it goes.
+class CompositionCopy {
+public:
+    ~CompositionCopy()
+    {
+        if (!path_.empty())
+            ::unlink(path_.c_str());
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+
+    bool make(const std::string& target, const QByteArray& bytes)
+    {
+        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+            const std::string candidate = imaging::io::temporaryNameFor(target);
+            fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd_ < 0 && errno != EEXIST)
+                return false;
+            if (fd_ >= 0)
+                path_ = candidate;
+        }
+        if (fd_ < 0)
+            return false;
+        ::flock(fd_, LOCK_EX | LOCK_NB);
+        return writeAll(fd_, bytes);
+    }
+
+    QString path() const { return QFile::decodeName(path_.c_str()); }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+};
+
+// Whether a leftover beside the settings may be taken: an ordinary user's
+// own; the superuser's writes may meet the user's.
+bool mayTake(const struct stat& st) { return ::geteuid() == 0 || st.st_uid == ::geteuid(); }
+
 } // namespace
 
 std::optional<IniValues> iniValues(const QByteArray& bytes)
 {
-    Copy copy;
-    if (!copy.make(bytes))
+    const FileDescriptor memory(::memfd_create("vericasta-configuracion", MFD_CLOEXEC));
+    if (memory.get() < 0 || !writeAll(memory.get(), bytes))
         return std::nullopt;
-    const QSettings ini(copy.path, QSettings::IniFormat);
+    // QSettings keeps what it read of a file by its name, size and time, and
+    // a descriptor's number comes back: every copy has a time of its own.
+    static std::atomic<time_t> copies{0};
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {++copies, 0}};
+    const QString name = QStringLiteral("/proc/self/fd/") + QString::number(memory.get());
+    if (::futimens(memory.get(), times) != 0 || !QFileInfo::exists(name))
+        return std::nullopt;
+    const QSettings ini(name, QSettings::IniFormat);
     return valuesOf(ini);
 }
 
-std::optional<IniUpdate> iniWith(const QByteArray& bytes, const IniValues& changes)
+std::optional<IniUpdate> iniWith(const QByteArray& bytes, const IniValues& changes, const QString& target)
 {
-    Copy copy;
-    if (!copy.make(bytes))
+    CompositionCopy copy;
+    if (!copy.make(QFile::encodeName(target).toStdString(), bytes))
         return std::nullopt;
     IniUpdate update;
     {
-        QSettings ini(copy.path, QSettings::IniFormat);
+        QSettings ini(copy.path(), QSettings::IniFormat);
         for (auto change = changes.cbegin(); change != changes.cend(); ++change)
             ini.setValue(change.key(), change.value());
         ini.sync();
@@ -65,13 +133,45 @@ std::optional<IniUpdate> iniWith(const QByteArray& bytes, const IniValues& chang
             return std::nullopt;
         update.values = valuesOf(ini);
     }
-    QFile file(copy.path);
+    QFile file(copy.path());
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     update.bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return update;
+}
+
+void removeCompositionLeftovers(const QString& target)
+{
+    const std::string path = QFile::encodeName(target).toStdString();
+    const std::string folder = folderOf(path);
+    imaging::io::removeLeftovers(folder);
+
+    // QSettings' lock "<copy>.lock" and its temporary file "<copy>.XXXXXX".
+    const std::string fileName = fileNameOf(path);
+    const std::size_t copyNameSize = imaging::io::temporaryNameFor(fileName).size();
+    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const int listed = fd.get() < 0 ? -1 : ::dup(fd.get());
+    DIR* dir = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!dir) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() > copyNameSize + 1 && name.compare(0, fileName.size(), fileName) == 0
+            && name[copyNameSize] == '.' && imaging::io::isTemporaryName(name.substr(0, copyNameSize)))
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : names) {
+        struct stat st {};
+        if (::fstatat(fd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && mayTake(st))
+            ::unlinkat(fd.get(), name.c_str(), 0);
+    }
 }
 
 } // namespace platform

@@ -1,10 +1,14 @@
 #pragma once
 // The settings file's bytes read and made exactly as QSettings reads and
-// writes its INI format: QSettings itself does it, on a copy in a private
-// temporary folder of its own that is gone when the call returns. The real
-// file is never handed to QSettings for writing (its sync waits for ever on
-// a lock it cannot take), and a copy's name is never used twice in a run
-// (QSettings keeps what it read of a file by name, size and time).
+// writes its INI format: QSettings itself does it, never on the real file
+// (its sync waits for ever on a lock it cannot take), and never in the
+// temporary folder (which may be full, missing, or not the user's to write).
+//
+// Reading goes through a copy in memory. The new file is made in a copy
+// beside the file it is to replace, under the settings lock, named as the
+// safe write names its temporary files; what a write killed meanwhile leaves
+// there (the copy, and the lock and temporary file QSettings makes beside
+// it) the next write takes away (removeCompositionLeftovers).
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -16,7 +20,7 @@ namespace platform {
 // "Section/Key" -> the value as text, as QSettings::value().toString() gives it.
 using IniValues = QHash<QString, QString>;
 
-// Every value the bytes hold; nothing when no copy could be made.
+// Every value the bytes hold; nothing when no copy could be made in memory.
 std::optional<IniValues> iniValues(const QByteArray& bytes);
 
 struct IniUpdate {
@@ -24,7 +28,14 @@ struct IniUpdate {
     IniValues values;   // every value it holds
 };
 // The file `bytes` with `changes` set in it, everything else kept as
-// QSettings keeps it; nothing when it could not be made.
-std::optional<IniUpdate> iniWith(const QByteArray& bytes, const IniValues& changes);
+// QSettings keeps it, made beside `target`; nothing when it could not be
+// made there. Called under the settings lock.
+std::optional<IniUpdate> iniWith(const QByteArray& bytes, const IniValues& changes, const QString& target);
+
+// Removes beside `target` what writes killed half-way left: the safe
+// write's temporary files, composition copies among them, and the files
+// QSettings made beside a copy. Called under the settings lock, when no
+// composition of the settings can be under way.
+void removeCompositionLeftovers(const QString& target);
 
 } // namespace platform

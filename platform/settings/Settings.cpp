@@ -22,6 +22,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -113,18 +114,40 @@ QString lockFilePath()
     return settingsFilePath() + QStringLiteral(".lock");
 }
 
+// Whether this user may not open the regular file `name` at all (a lock
+// the superuser left at mode 0600) while the folder it lies in is theirs.
+bool unopenableInOwnFolder(const QByteArray& name)
+{
+    if (::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) == 0)
+        return false;
+    const FileDescriptor fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() >= 0 || (errno != EACCES && errno != EPERM))
+        return false;
+    struct stat folder {};
+    const QByteArray folderName = QFile::encodeName(QFileInfo(QFile::decodeName(name)).absolutePath());
+    return ::stat(folderName.constData(), &folder) == 0 && folder.st_uid == ::geteuid();
+}
+
 // Something other than a regular file under the lock's name (a FIFO, a
-// folder, a link) is not the lock of any writer; it is renamed out of the
-// way and said, so that writes can lock again. Returns the reason when an
-// odd lock is still there, empty when a write may go ahead.
+// folder, a link) is not the lock of any writer, and a lock this user cannot
+// open in their own folder would keep every write out until they removed
+// it by hand: either is renamed out of the way and said, so that writes can
+// lock again. Returns the reason when an odd lock is still there, empty
+// when a write may go ahead.
 QString lockInTheWay()
 {
     const QString path = lockFilePath();
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
-    if (::lstat(name.constData(), &st) != 0 || S_ISREG(st.st_mode))
+    if (::lstat(name.constData(), &st) != 0)
         return QString();
-    const QString reason = ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) ? isAFolder() : notARegularFile();
+    QString reason;
+    if (!S_ISREG(st.st_mode))
+        reason = ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) ? isAFolder() : notARegularFile();
+    else if (unopenableInOwnFolder(name))
+        reason = SettingsLock::noPermissionReason();
+    else
+        return QString();
     const QString aside = asideName(path);
     if (std::rename(name.constData(), QFile::encodeName(aside).constData()) != 0)
         return reason;
@@ -132,8 +155,21 @@ QString lockInTheWay()
     return QString();
 }
 
-// How long a write waits for a lock that someone else holds.
-constexpr std::chrono::milliseconds kLockWait{2000};
+// The file a write replaces: the settings file, or, where it is a link to a
+// regular file of this user's (as dotfile managers keep it), that file, in
+// its own folder, the link kept. Any other link is returned as it is, and
+// the safe write refuses it.
+QString writeTarget(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        return path;
+    const QString target = QFileInfo(path).canonicalFilePath();
+    return target.isEmpty() ? path : target;
+}
 
 // The settings file's bytes (none when it is not there), read without
 // waiting on what is not a regular file; nothing when it cannot be read.
@@ -154,8 +190,8 @@ std::optional<QByteArray> settingsBytes(const QString& path)
 }
 
 // The stored value of `key`, empty when there is none. A file that cannot
-// be read holds nothing; with no private copy to read it in, QSettings reads
-// it in place (reading takes no lock).
+// be read holds nothing; with no copy in memory to read it from, QSettings
+// reads it in place (reading takes no lock).
 QString storedValue(const QString& key)
 {
     SettingsState& s = state();
@@ -217,18 +253,22 @@ bool writeSetting(const SettingKey& key, const QString& value)
         return notStored(lockFilePath(), lockReason);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return notStored(path, SettingsNotice::writeReason());
-    const SettingsLock lock(lockFilePath(), s.lockBusy ? std::chrono::milliseconds(0) : kLockWait);
+    const SettingsLock lock(lockFilePath(), s.lockBusy ? std::chrono::milliseconds(0) : SettingsLockWait);
     s.lockBusy = lock.busy();
     if (!lock.held())
         return notStored(lockFilePath(), lock.reason());
+    const QString target = writeTarget(path);
+    removeCompositionLeftovers(target);
+    imaging::io::AtomicFile file(QFile::encodeName(target).toStdString());
+    if (!file.create())
+        return notStored(target, writeError(file, target).description);
     // A file there that cannot be read is not written over.
     const std::optional<QByteArray> bytes = settingsBytes(path);
-    const std::optional<IniUpdate> update = bytes ? iniWith(*bytes, s.unstored) : std::nullopt;
+    const std::optional<IniUpdate> update = bytes ? iniWith(*bytes, s.unstored, target) : std::nullopt;
     if (!update)
-        return notStored(path, SettingsNotice::writeReason());
-    imaging::io::AtomicFile file(QFile::encodeName(path).toStdString());
-    if (!file.create() || !file.write(update->bytes.constData(), std::size_t(update->bytes.size())) || !file.commit())
-        return notStored(path, writeError(file, path).description);
+        return notStored(target, SettingsNotice::writeReason());
+    if (!file.write(update->bytes.constData(), std::size_t(update->bytes.size())) || !file.commit())
+        return notStored(target, writeError(file, target).description);
     // Still under the lock: the file there is the one just written.
     s.read = update->values;
     s.readFrom = regularFileIdentity(path);

@@ -5,6 +5,7 @@
 // are case-sensitive here.
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 namespace platform {
@@ -42,8 +43,12 @@ inline constexpr const SettingKey* All[] = {
 // on which reading would wait for ever, a folder, a file of hundreds of MB)
 // is renamed beside it, once, and the program goes on with the defaults.
 // Its lock ("<file>.lock") is checked likewise: anything but a regular file
-// there is renamed beside it and said.
+// there, or one this user cannot open in a folder of their own, is renamed
+// beside it and said.
 inline constexpr qint64 MaxSettingsBytes = 1024 * 1024;
+
+// How long a write waits for the lock of another writer.
+inline constexpr std::chrono::milliseconds SettingsLockWait{2000};
 
 // The stored value, or the default when the key is missing or empty.
 QString readSetting(const SettingKey& key);
@@ -53,7 +58,9 @@ QString readSetting(const SettingKey& key);
 // is stored by the next write that can be made. A write waits at most a
 // couple of seconds for a lock someone else holds, and no more after it
 // waited in vain once, until a write succeeds; a lock it cannot open or
-// lock at all it does not wait for.
+// lock at all it does not wait for. Where the settings file is a link to a
+// regular file of this user's, that file is written, in its own folder, and
+// the link kept; any other link is refused and told.
 bool writeSetting(const SettingKey& key, const QString& value);
 // The settings file (for tests and for programs that hand values back).
 QString settingsFilePath();
@@ -64,7 +71,7 @@ struct SettingsNotice {
     enum Kind {
         SetAside,     // the file could not be read: renamed to `aside` ("" when even that failed)
         NotWritten,   // a value could not be stored
-        LockSetAside, // the file's lock was not a regular file: renamed to `aside`
+        LockSetAside, // the file's lock was odd or could not be opened: renamed to `aside`
     };
     Kind kind;
     QString path;

@@ -35,7 +35,7 @@ QString openReason(int error)
     switch (error) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("no tiene permiso para abrirlo");
+        return SettingsLock::noPermissionReason();
     case ELOOP:
     case ENXIO:
         return notARegularFile();
@@ -54,6 +54,7 @@ QString openReason(int error)
 } // namespace
 
 QString SettingsLock::inUseReason() { return QStringLiteral("lo tiene en uso otro programa"); }
+QString SettingsLock::noPermissionReason() { return QStringLiteral("no tiene permiso para abrirlo"); }
 
 SettingsLock::SettingsLock(const QString& path, std::chrono::milliseconds wait) : name_(QFile::encodeName(path))
 {

@@ -34,6 +34,7 @@ public:
     const QString& reason() const { return reason_; }
 
     static QString inUseReason();
+    static QString noPermissionReason();
 
 private:
     enum class Attempt { Held, TryAgain, GiveUp };

@@ -136,6 +136,18 @@ cmp "$shared/data/Nieve" "$folder/Nieve" || fail "the snow table differs from th
 cmp "$shared/lng/Español/MsgVericasta.txt" "$folder/lng/Español/MsgVericasta.txt" ||
     fail "the message file differs from the shipped one"
 
+# What the settings store holds for the start is said before the program
+# ends: here a FIFO where the settings are locked, set aside at the start.
+home=$work/home-fifo-lock
+mkdir -p "$home/.config"
+mkfifo "$home/.config/Vericasta 3.ini.lock"
+chown -R "$nobody:$nobody" "$home"
+start "$home" 2>"$work/stderr" || { cat "$work/stderr"; fail "a start with a FIFO as the settings lock failed"; }
+grep -qF "El archivo de bloqueo de la configuración del programa" "$work/stderr" ||
+    { cat "$work/stderr"; fail "the settings notice held at the start was not said"; }
+grep -qF "$home/.config/Vericasta 3.ini.lock.apartado-" "$work/stderr" ||
+    { cat "$work/stderr"; fail "the settings notice does not name where the lock was set aside"; }
+
 # Without the shipped files: the user is told where they were looked for.
 mv "$shared" "$work/share-away"
 home=$work/home-nothing

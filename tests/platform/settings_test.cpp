@@ -2,12 +2,15 @@
 #include "platform/files/ReadFile.h"
 #include "platform/settings/Settings.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/files_Bytes.h"
 #include "support/files_SizeLimit.h"
 #include "support/hang_Guard.h"
 #include "support/platform_printers.h"
@@ -321,4 +324,117 @@ TEST_F(SettingsTest, ALockThatCannotBeSetAsideKeepsTheValueForTheRunAndTellsIt)
         EXPECT_EQ(raw.value("Preferencias/Lenguaje").toString(), "English");
         EXPECT_EQ(notices.got.size(), 1u);
     });
+}
+
+namespace {
+
+// What QSettings itself makes of `bytes` with `key` set to `value`, and
+// what it reads of `readKey`, in a file of its own.
+struct AsQSettings {
+    QByteArray written;
+    QString read;
+};
+AsQSettings asQSettings(const QByteArray& bytes, const QString& key, const QString& value, const QString& readKey)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("copia.ini"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    AsQSettings result;
+    result.read = QSettings(path, QSettings::IniFormat).value(readKey).toString();
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue(key, value);
+    }
+    result.written = testsupport::readBytes(path);
+    return result;
+}
+
+// A value stored as QSettings stores what it has no text form for.
+QByteArray variantLine()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fecha.ini"));
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Preferencias/Fecha"), QDate(2024, 1, 2));
+    }
+    const QByteArray bytes = testsupport::readBytes(path);
+    return bytes.mid(bytes.indexOf("Fecha="));
+}
+
+} // namespace
+
+// A settings file as users and other programs leave it: each is written on
+// with every value kept, byte for byte as QSettings writes it, and read as
+// QSettings reads it. A malformed line used to be able to stop every write.
+TEST_F(SettingsTest, AFileOfAnyShapeIsWrittenOnAsQSettingsWritesIt)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"BOM, CR LF, Windows-1252 and @Variant",
+         "\xEF\xBB\xBF[Preferencias]\r\nLenguaje=English\r\n" + variantLine().replace("\n", "\r\n")
+             + "[Obra]\r\nNombre=Espa\xF1" "a\r\n"},
+        {"a section left open", "[Obra\nNombre=Obra A\n[Preferencias]\nLenguaje=English\n"},
+        {"a line without '='", "[Preferencias]\nLenguaje=English\nesto no es un valor\n[Obra]\nNombre=Obra A\n"},
+    };
+    const QString path = settingsFilePath();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(c.bytes) == c.bytes.size());
+        file.close();
+        const AsQSettings expected =
+            asQSettings(c.bytes, QStringLiteral("Preferencias/Unidades"), QStringLiteral(" 1"), QStringLiteral("Obra/Nombre"));
+        Notices notices;
+        EXPECT_EQ(readSetting(setting::Nombre), expected.read);
+        EXPECT_EQ(readSetting(setting::Lenguaje), QStringLiteral("English"));
+        EXPECT_TRUE(writeSetting(setting::Unidades, QStringLiteral(" 1")));
+        EXPECT_EQ(testsupport::readBytes(path), expected.written);
+        EXPECT_EQ(readSetting(setting::Nombre), expected.read);
+        EXPECT_TRUE(notices.got.empty());
+    }
+}
+
+// Another program rewrites the settings file in place (the same file, the
+// same device and inode): what it wrote is what is read next.
+TEST_F(SettingsTest, AFileRewrittenInPlaceIsReadAgain)
+{
+    ASSERT_TRUE(writeSetting(setting::Nombre, QStringLiteral("Obra A")));
+    EXPECT_EQ(readSetting(setting::Nombre), QStringLiteral("Obra A"));
+    const QByteArray name = QFile::encodeName(settingsFilePath());
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(name.constData(), &before), 0);
+    {
+        QFile file(settingsFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[Obra]\nNombre=Obra BB\n");
+    }
+    ASSERT_EQ(::stat(name.constData(), &after), 0);
+    ASSERT_EQ(after.st_dev, before.st_dev);
+    ASSERT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(readSetting(setting::Nombre), QStringLiteral("Obra BB"));
+}
+
+// The notices of the start wait for the handler, and are handed to it once,
+// however often it is installed (the start-up window installs it again each
+// time it closes, as after "Acerca de").
+TEST_F(SettingsTest, NoticesAreGivenOnceHoweverOftenTheHandlerIsInstalled)
+{
+    resetSettingsState();
+    setSettingsNoticeHandler({});
+    const QString path = settingsFilePath();
+    ASSERT_TRUE(QDir().mkpath(path));
+    EXPECT_EQ(readSetting(setting::Nombre), QString());
+    std::vector<SettingsNotice> got;
+    for (int installed = 0; installed < 3; ++installed)
+        setSettingsNoticeHandler([&got](const SettingsNotice& n) { got.push_back(n); });
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].kind, SettingsNotice::SetAside);
+    setSettingsNoticeHandler({});
+    resetSettingsState();
+    QDir(got[0].aside).removeRecursively();
 }

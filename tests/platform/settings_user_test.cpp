@@ -1,0 +1,154 @@
+// The settings store as an ordinary user meets it: a settings file kept as
+// a link to a file of theirs elsewhere, a temporary folder that is missing
+// or not theirs to write, and writes killed half-way. Each runs as the user
+// nobody, in a child of the test.
+#include "platform/settings/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+#include "support/files_Bytes.h"
+#include "support/hang_Guard.h"
+#include "support/platform_printers.h"
+#include "support/settings_Nobody.h"
+#include "support/settings_Notices.h"
+#include "support/user_Nobody.h"
+
+#include <csignal>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace platform;
+using testsupport::entriesOf;
+using testsupport::kNobody;
+
+namespace {
+
+using Notices = testsupport::SettingsNotices;
+
+const QByteArray kFileOfTheUser = "[Preferencias]\nLenguaje=English\n";
+
+} // namespace
+
+// Each case writes a setting as nobody and says what must follow:
+// - the settings file a link to the user's own file in another folder (as
+//   dotfile managers keep it): that file is written, in its own folder, and
+//   the link kept; it used to be refused at every save;
+// - the same link to a file of another user's that this user may write:
+//   refused and told once, that file left as it was;
+// - TMPDIR naming a folder that does not exist, or one the user may not
+//   write: stored all the same; no setting used to be stored then.
+// Nothing is left beside either file, nor in the temporary folder.
+TEST(SettingsUserTest, AWriteAsAnOrdinaryUser)
+{
+    enum Temporary { Own, Missing, NotWritable };
+    const struct {
+        const char* what;
+        bool linked;
+        uid_t fileOwner;   // of the file the settings are kept in
+        Temporary temporary;
+        bool stored;
+    } cases[] = {
+        {"a link to the user's own file", true, kNobody, Own, true},
+        {"a link to another user's file", true, 0, Own, false},
+        {"no temporary folder", false, kNobody, Missing, true},
+        {"a temporary folder the user may not write", false, kNobody, NotWritable, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hang_guard::expectFinishesWithin(10, [&] {
+            const QString config = testsupport::ownConfigFolder(kNobody);
+            const QString path = settingsFilePath();
+            QString file = path;
+            const QString dotfiles = qEnvironmentVariable("TMPDIR") + QStringLiteral("/dotfiles");
+            if (c.linked) {
+                ASSERT_TRUE(QDir().mkpath(dotfiles));
+                ASSERT_EQ(::chown(QFile::encodeName(dotfiles).constData(), kNobody, kNobody), 0);
+                file = dotfiles + QStringLiteral("/vericasta.ini");
+                ASSERT_TRUE(QFile::rename(path, file));
+                ASSERT_EQ(::chown(QFile::encodeName(file).constData(), c.fileOwner, c.fileOwner), 0);
+                ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+                ASSERT_TRUE(QFile::link(file, path));
+                ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
+            }
+            QString tmp = testsupport::nobodysTemporaryFolder();
+            if (c.temporary == Missing) {
+                tmp += QStringLiteral("/no-existe");
+                qputenv("TMPDIR", QFile::encodeName(tmp));
+            } else if (c.temporary == NotWritable) {
+                ASSERT_EQ(::chown(QFile::encodeName(tmp).constData(), 0, 0), 0);
+            }
+            testsupport::becomeNobody();
+
+            Notices notices;
+            EXPECT_EQ(readSetting(setting::Lenguaje), QStringLiteral("English"));
+            EXPECT_EQ(writeSetting(setting::Nombre, QStringLiteral("Obra A")), c.stored);
+            EXPECT_EQ(writeSetting(setting::Unidades, QStringLiteral(" 1")), c.stored);
+            EXPECT_EQ(readSetting(setting::Nombre), QStringLiteral("Obra A"));
+            if (c.stored) {
+                EXPECT_TRUE(notices.got.empty());
+                const QSettings stored(file, QSettings::IniFormat);
+                EXPECT_EQ(stored.value(QStringLiteral("Obra/Nombre")).toString(), QStringLiteral("Obra A"));
+                EXPECT_EQ(stored.value(QStringLiteral("Preferencias/Unidades")).toString(), QStringLiteral(" 1"));
+                EXPECT_EQ(stored.value(QStringLiteral("Preferencias/Lenguaje")).toString(), QStringLiteral("English"));
+            } else {
+                ASSERT_EQ(notices.got.size(), 1u);
+                EXPECT_EQ(notices.got[0].kind, SettingsNotice::NotWritten);
+                EXPECT_EQ(notices.got[0].path, path);
+                EXPECT_TRUE(notices.got[0].reason.contains(QStringLiteral("enlace simbólico")))
+                    << notices.got[0].reason.toStdString();
+                EXPECT_EQ(testsupport::readBytes(file), kFileOfTheUser);
+            }
+            if (c.linked) {
+                EXPECT_EQ(QFileInfo(path).symLinkTarget(), file);
+                EXPECT_EQ(entriesOf(dotfiles), QStringList{QStringLiteral("vericasta.ini")});
+                struct stat st {};
+                ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+                EXPECT_EQ(st.st_uid, c.fileOwner);
+            }
+            EXPECT_EQ(entriesOf(config), QStringList{QStringLiteral("Vericasta 3.ini")});
+            EXPECT_TRUE(entriesOf(tmp).isEmpty()) << entriesOf(tmp).join(u' ').toStdString();
+        });
+    }
+}
+
+// Writers killed at random moments, one after another, as a user whose
+// programs are killed when they hang: the next write takes away whatever
+// they left beside the settings file (their copy of it, and the lock and
+// temporary file QSettings makes beside a copy), nothing is left in the
+// temporary folder, and the file holds every value.
+TEST(SettingsUserTest, WritesKilledHalfWayLeaveNothingBehind)
+{
+    hang_guard::expectFinishesWithin(60, [&] {
+        const QString config = testsupport::ownConfigFolder(kNobody);
+        const QString tmp = testsupport::nobodysTemporaryFolder();
+        testsupport::becomeNobody();
+        std::mt19937 random{std::random_device{}()};
+        for (int killed = 0; killed < 10; ++killed) {
+            const pid_t writer = ::fork();
+            ASSERT_GE(writer, 0);
+            if (writer == 0) {
+                for (int n = 0;; ++n)
+                    writeSetting(setting::Directorio, QString::number(n));
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(2000, 40000)(random)));
+            ::kill(writer, SIGKILL);
+            ::waitpid(writer, nullptr, 0);
+        }
+        Notices notices;
+        EXPECT_TRUE(writeSetting(setting::Nombre, QStringLiteral("Obra A")));
+        EXPECT_TRUE(notices.got.empty());
+        EXPECT_EQ(entriesOf(config), QStringList{QStringLiteral("Vericasta 3.ini")});
+        EXPECT_TRUE(entriesOf(tmp).isEmpty()) << entriesOf(tmp).join(u' ').toStdString();
+        EXPECT_EQ(testsupport::storedSetting(QStringLiteral("Obra/Nombre")), QStringLiteral("Obra A"));
+        EXPECT_EQ(testsupport::storedSetting(QStringLiteral("Preferencias/Lenguaje")), QStringLiteral("English"));
+    });
+}
