@@ -53,13 +53,13 @@ struct ShippedFileInfo {
     ShippedFile file;
     QString path;   // relative: in the installed folder and in the program folder
     // The SHA-256 of every version shipped, oldest first, the current one
-    // last, for the program's own files; none for the catalogues, which are
-    // the user's.
+    // last; of the catalogues, which are the user's, the current one alone.
     std::vector<const char*> versions;
 
     bool pack() const { return file == ShippedFile::LanguagePack; }
+    bool catalogue() const { return file == ShippedFile::JoistCatalogue; }
     // Replaced by the current version when it holds an earlier one.
-    bool upgraded() const { return !versions.empty(); }
+    bool upgraded() const { return !catalogue(); }
     // Where it lies under the installed files' folder: "data/<path>" for a
     // data file, "lng/<path>" for a pack file.
     QString installedPath() const;
@@ -71,6 +71,8 @@ struct ShippedFileInfo {
     bool isShippedVersion(const QByteArray& bytes) const;
     // Whether `bytes` are a version shipped before the current (last) one.
     bool isEarlierVersion(const QByteArray& bytes) const;
+    // Whether `bytes` are the current version, as this build ships it.
+    bool isCurrentVersion(const QByteArray& bytes) const;
 };
 const std::vector<ShippedFileInfo>& shippedFiles();
 
