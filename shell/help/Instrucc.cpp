@@ -64,7 +64,7 @@ void Instrucc::Form_Activate()
         if (conAviso_)
             Check1->setValue(readSetting(setting::Aviso) == u"Si" ? 1 : 0);
         RichTextBox1->setRightMargin(std::max(0, int(RichTextBox1->width()) - kMargenDerecho));
-        Fichero = joinPath(core::CarpetaPaquetes() + core::IdiomaActual(), tema + QStringLiteral(".rtf"));
+        Fichero = joinPath(core::CarpetaPaquetes() + core::IdiomaEnUso(), tema + QStringLiteral(".rtf"));
         const QString mayusculas = tema.toUpper();
         if (mayusculas == u"FAQ" || mayusculas == u"PROG" || mayusculas == u"NOVED")
             RichTextBox1->setBackColor(FromVbColor(ShColFondo->fillColor));

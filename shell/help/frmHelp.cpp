@@ -127,7 +127,7 @@ void frmHelp::Form_Activate()
 
 void frmHelp::TomaDatos()
 {
-    const QString idioma = core::IdiomaActual();
+    const QString idioma = core::IdiomaEnUso();
     // A language without positions shows the group's file from its start,
     // under the title in the program's own language; a code outside the
     // table shows the general help.

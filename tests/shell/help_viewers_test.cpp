@@ -61,6 +61,11 @@ protected:
         p.waitForFinished(60000);
         return QString::fromUtf8(p.readAllStandardOutput());
     }
+    // A pack of the language with its two files and no help or instruction texts.
+    static void packWithoutTexts(const QString& language)
+    {
+        language_support::installPack(QStringLiteral("tests/fixtures/lng/Test"), language);
+    }
     QString lng(const QString& language, const QString& file) const
     {
         return core::CarpetaPaquetes() + language + u'/' + file;
@@ -120,7 +125,9 @@ TEST_F(Viewers, HelpMenusMoveToAnyTopicAndBasesDoNothing)
 
 TEST_F(Viewers, HelpWithoutItsFileNamesTheMissingFile)
 {
-    // Català has positions but no pack here; another language has neither.
+    // Català has positions but no help texts here; another language has neither.
+    packWithoutTexts(QStringLiteral("Català"));
+    packWithoutTexts(QStringLiteral("English"));
     core::GuardaIdioma(QStringLiteral("Català"));
     core::Principal.CodigoActual = QStringLiteral("MDIN");
     showModal<frmHelp>(QStringLiteral("frmHelp"), [&](frmHelp& f) {
@@ -229,6 +236,7 @@ TEST_F(Viewers, InstructionsNameAMissingTextAndSaveACopy)
     EXPECT_EQ(language_support::readFile(platform::programFolder() + QStringLiteral("/Noved.rtf")),
               language_support::readFile(lng(QStringLiteral("Español"), QStringLiteral("Noved.rtf"))));
 
+    packWithoutTexts(QStringLiteral("Galego"));
     core::GuardaIdioma(QStringLiteral("Galego"));
     showModal<Instrucc>(QStringLiteral("Instrucc"), [&](Instrucc& f) {
         EXPECT_EQ(f.RichTextBox1->text(), QStringLiteral("\r\nM211\r\n")
