@@ -12,7 +12,8 @@
 // link to a folder included, nor is a link itself replaced: it and what lies
 // through it are left as they are. A file that cannot be copied or replaced
 // is tried again at the next start; meanwhile its readers are given the
-// installed file where it holds an earlier version (ShippedFiles.h).
+// installed file where it holds an earlier version or is missing
+// (ShippedFiles.h).
 #include <QString>
 
 namespace platform {

@@ -200,10 +200,14 @@ bool holdsEarlierVersion(const ShippedFileInfo& f, const QString& path)
 }
 
 // `copy`, the program folder's copy of `f`, or the installed current file
-// where the copy holds an earlier version and the installed file is there.
+// where the copy holds an earlier version, or is missing from a folder the
+// start seeds, and the installed file is there.
 QString fileToRead(const ShippedFileInfo& f, const QString& copy)
 {
-    if (!f.upgraded() || !holdsEarlierVersion(f, copy))
+    if (!f.upgraded())
+        return copy;
+    const bool missing = programFolderIsSeeded() && !entryExists(copy);
+    if (!missing && !holdsEarlierVersion(f, copy))
         return copy;
     const QString installed = joinPath(installedFilesFolder(), f.installedPath());
     return QFileInfo(installed).isFile() ? installed : copy;

@@ -13,8 +13,11 @@
 // at start. Where that copy stays (a folder the user may not write, a
 // symbolic link the start leaves alone), readers are given the installed
 // current file instead: a superseded table is never read. A copy the user
-// changed is the user's, and is read as it is. Catalogues (the joist
-// catalogue ...) are the user's once seeded, and are never replaced.
+// changed is the user's, and is read as it is. Where a per-user program
+// folder lacks one (a folder the user may not write, which the start could
+// not seed), readers are given the installed file too. Catalogues (the
+// joist catalogue ...) are the user's once seeded, and are never replaced
+// nor read from the installed files.
 #include <QByteArray>
 #include <QString>
 
@@ -38,8 +41,9 @@ enum class ShippedFile {
 
 // The file a reader opens: its copy in the program folder, matched without
 // regard to case; the installed current file where that copy holds an
-// earlier shipped version. A copy is hashed once for as long as it stays
-// the same file (same inode, size and times), not at every read.
+// earlier shipped version, or where a program folder the start seeds has
+// no copy. A copy is hashed once for as long as it stays the same file
+// (same inode, size and times), not at every read.
 QString shippedFilePath(ShippedFile file);
 // The same for a path inside the program folder found another way (a
 // language pack's file, by the language chosen): the installed current file

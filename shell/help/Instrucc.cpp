@@ -5,6 +5,7 @@
 #include "core/language/TraduceForm.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/ShippedFiles.h"
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Twips.h"
 #include "platform/settings/Settings.h"
@@ -68,7 +69,8 @@ void Instrucc::Form_Activate()
         const QString mayusculas = tema.toUpper();
         if (mayusculas == u"FAQ" || mayusculas == u"PROG" || mayusculas == u"NOVED")
             RichTextBox1->setBackColor(FromVbColor(ShColFondo->fillColor));
-        const QString ruta = resolvePath(Fichero);
+        // Asked of the list of shipped files, as every reader of one does.
+        const QString ruta = shippedFileToRead(resolvePath(Fichero));
         if (fileExists(ruta))
             RichTextBox1->loadFile(ruta);
         else
