@@ -5,7 +5,6 @@
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Responder.h"
-#include "shell/AvisosConfiguracion.h"
 #include "shell/RegisterWindows.h"
 #include "shell/splash/Arranque.h"
 #include "shell/splash/FicherosDistribuidos.h"
@@ -76,9 +75,9 @@ int main(int argc, char* argv[])
     // The program starts by loading and showing its start-up window.
     platform::Forms::instance<shell::Splash>().show();
     if (onlyStart) {
-        // No hand-over to the main window: what the settings store had to
-        // tell during the start is said now.
-        shell::InstalaAvisosConfiguracion();
+        // No hand-over to the main window: what the start had to tell (a
+        // language missing, the settings store's notices) is said now.
+        shell::DiAvisosDelArranque();
         platform::Forms::reset();
         platform::installResponder(nullptr);
         return 0;

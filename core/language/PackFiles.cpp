@@ -37,23 +37,53 @@ QString CarpetaPaquetes()
     return platform::languagePacksFolder();
 }
 
+namespace {
+
+QString carpetaDe(const QString& language)
+{
+    return platform::resolvePath(CarpetaPaquetes() + language) + QLatin1Char('/');
+}
+
+QString archivoDe(const QString& language, const QString& name)
+{
+    const QString file = platform::shippedFileToRead(platform::resolvePath(carpetaDe(language) + name));
+    return platform::fileExists(file) ? file : QString();
+}
+
+} // namespace
+
+QStringList FaltanEnPaquete(const QString& language)
+{
+    QStringList missing;
+    for (const QString& name : {MessageFile, WindowTextFile})
+        if (archivoDe(language, name).isEmpty())
+            missing << name;
+    return missing;
+}
+
+QString IdiomaEnUso()
+{
+    const QString chosen = IdiomaActual();
+    return chosen == IdiomaPropio || FaltanEnPaquete(chosen).isEmpty() ? chosen : IdiomaPropio;
+}
+
 QString CarpetaIdioma()
 {
-    return platform::resolvePath(CarpetaPaquetes() + IdiomaActual()) + QLatin1Char('/');
+    return carpetaDe(IdiomaEnUso());
 }
 
 QString ArchivoIdioma(const QString& name)
 {
-    const QString path = platform::resolvePath(CarpetaIdioma() + name);
-    return platform::fileExists(path) ? platform::shippedFileToRead(path) : QString();
+    return archivoDe(IdiomaEnUso(), name);
 }
 
 QString ArchivoIdiomaDistribuido(const QString& name)
 {
     const QString lng = platform::installedFolder(QStringLiteral("lng"));
-    if (lng.isEmpty() || IdiomaActual().isEmpty())
+    const QString language = IdiomaEnUso();
+    if (lng.isEmpty() || language.isEmpty())
         return {};
-    const QString path = platform::resolvePath(platform::joinPath(lng, IdiomaActual() + QLatin1Char('/') + name));
+    const QString path = platform::resolvePath(platform::joinPath(lng, language + QLatin1Char('/') + name));
     return platform::fileExists(path) ? path : QString();
 }
 

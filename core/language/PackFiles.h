@@ -11,18 +11,27 @@ namespace core {
 QString IdiomaActual();
 void GuardaIdioma(const QString& language);
 
+// The pack files, of MsgVericasta.txt and LngForms.txt, that the pack of
+// `language` lacks (found as ArchivoIdioma finds them).
+QStringList FaltanEnPaquete(const QString& language);
+// The language whose texts the run shows: the setting's, when its pack
+// holds both files; otherwise Spanish, the program's own. The setting is
+// kept for when the pack comes back.
+QString IdiomaEnUso();
+inline const QString IdiomaPropio = QStringLiteral("Español");
+
 // The folder "lng" of the program folder, with a trailing slash.
 QString CarpetaPaquetes();
-// The current language's folder, with a trailing slash.
+// The folder of the language in use, with a trailing slash.
 QString CarpetaIdioma();
 
-// The file of the current language's pack, matched without regard to case;
-// empty when the pack has none. Where it holds a version the program
-// shipped earlier (one a start could not replace), the installed current
-// file instead.
+// The file of the pack in use, matched without regard to case; empty when
+// the pack has none. Where it holds a version the program shipped earlier,
+// or lacks a file the start could not seed, the installed current file
+// instead (ShippedFiles.h).
 QString ArchivoIdioma(const QString& name);
 
-// The same file of the current language's pack as the program ships it,
+// The same file of the pack in use as the program ships it,
 // in the installed files; empty when the program ships no such pack.
 QString ArchivoIdiomaDistribuido(const QString& name);
 

@@ -12,9 +12,8 @@ namespace platform {
 
 QString programFolder()
 {
-    const QString home = qEnvironmentVariable("VERICASTA_HOME");
-    if (!home.isEmpty())
-        return QDir::cleanPath(home);
+    if (!programFolderIsSeeded())
+        return QDir::cleanPath(qEnvironmentVariable("VERICASTA_HOME"));
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString folder = QDir(base).filePath(QStringLiteral("Vericasta 3"));
     static QMutex mutex;
@@ -27,6 +26,8 @@ QString programFolder()
     QDir().mkpath(folder);
     return folder;
 }
+
+bool programFolderIsSeeded() { return qEnvironmentVariable("VERICASTA_HOME").isEmpty(); }
 
 QString programFile(const QString& relativePath)
 {

@@ -9,6 +9,9 @@
 namespace platform {
 
 QString programFolder();
+// Whether the program folder is the per-user one the start seeds (no
+// VERICASTA_HOME): a shipped file it lacks is one the start could not put there.
+bool programFolderIsSeeded();
 // A path inside the program folder, resolved without regard to case.
 QString programFile(const QString& relativePath);
 

@@ -47,11 +47,13 @@ std::optional<QByteArray> contents(const QString& path)
 }
 
 // Copies the installed file when the program folder lacks it, or replaces
-// the program folder's copy when it holds an earlier shipped version.
+// the program folder's copy when it holds an earlier shipped version. An
+// installed file that is not the current version (cut short, emptied,
+// damaged) is never copied: once there, it would be taken for the user's.
 void bringUpToDate(const ShippedFileInfo& f, const QString& installed, const QString& folder)
 {
     const std::optional<QByteArray> current = contents(joinPath(installed, f.installedPath()));
-    if (!current)
+    if (!current || !f.isCurrentVersion(*current))
         return;
     const QString target = resolvePath(joinPath(folder, f.programFolderPath()));
     if (!noLinkOnTheWay(folder, target))
@@ -94,10 +96,11 @@ void removeStaleCopies(const QString& folder)
 
 } // namespace
 
-void seedProgramFolder(const QString& folder)
+void seedProgramFolder(const QString& folder) { seedProgramFolder(folder, installedFilesFolder()); }
+
+void seedProgramFolder(const QString& folder, const QString& installed)
 {
     QDir().mkpath(folder);
-    const QString installed = installedFilesFolder();
     for (const ShippedFileInfo& f : shippedFiles())
         bringUpToDate(f, installed, folder);
     removeStaleCopies(folder);

@@ -59,7 +59,9 @@ const std::vector<ShippedFileInfo>& shippedFiles()
           "398d21c4c49fe103eb05445e99151d3781e97b7885dd4317be38338979525ac9",
           "cc30782b52052f38c3dbce10dd834f55c4c3fd4213a083d2930b83f152d94454",
           "b8d17bcb00f8967249f84f100fb86aa1ea4458c581473ce55e8618aefb35d95f"}},
-        {ShippedFile::JoistCatalogue, QStringLiteral("Viguetas"), {}},
+        {ShippedFile::JoistCatalogue,
+         QStringLiteral("Viguetas"),
+         {"419d0b69ea6f5a3bfe2d059751504788662a04228218e1840f0a7822a5dc60a5"}},
         {ShippedFile::JoistCatalogueNotes,
          QStringLiteral("Viguetas-LEEME.txt"),
          {"0dce668a889419db7d8aeb7d2307a9b532e5d58792d21cd92d222e578d983260"}},
@@ -199,10 +201,14 @@ bool holdsEarlierVersion(const ShippedFileInfo& f, const QString& path)
 }
 
 // `copy`, the program folder's copy of `f`, or the installed current file
-// where the copy holds an earlier version and the installed file is there.
+// where the copy holds an earlier version, or is missing from a folder the
+// start seeds, and the installed file is there.
 QString fileToRead(const ShippedFileInfo& f, const QString& copy)
 {
-    if (!f.upgraded() || !holdsEarlierVersion(f, copy))
+    if (!f.upgraded())
+        return copy;
+    const bool missing = programFolderIsSeeded() && !entryExists(copy);
+    if (!missing && !holdsEarlierVersion(f, copy))
         return copy;
     const QString installed = joinPath(installedFilesFolder(), f.installedPath());
     return QFileInfo(installed).isFile() ? installed : copy;
@@ -211,6 +217,12 @@ QString fileToRead(const ShippedFileInfo& f, const QString& copy)
 } // namespace
 
 bool ShippedFileInfo::isShippedVersion(const QByteArray& bytes) const { return versionOf(*this, bytes).has_value(); }
+
+bool ShippedFileInfo::isCurrentVersion(const QByteArray& bytes) const
+{
+    const std::optional<size_t> version = versionOf(*this, bytes);
+    return version && *version + 1 == versions.size();
+}
 
 bool ShippedFileInfo::isEarlierVersion(const QByteArray& bytes) const
 {

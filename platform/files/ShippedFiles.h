@@ -13,8 +13,11 @@
 // at start. Where that copy stays (a folder the user may not write, a
 // symbolic link the start leaves alone), readers are given the installed
 // current file instead: a superseded table is never read. A copy the user
-// changed is the user's, and is read as it is. Catalogues (the joist
-// catalogue ...) are the user's once seeded, and are never replaced.
+// changed is the user's, and is read as it is. Where a per-user program
+// folder lacks one (a folder the user may not write, which the start could
+// not seed), readers are given the installed file too. Catalogues (the
+// joist catalogue ...) are the user's once seeded, and are never replaced
+// nor read from the installed files.
 #include <QByteArray>
 #include <QString>
 
@@ -38,8 +41,9 @@ enum class ShippedFile {
 
 // The file a reader opens: its copy in the program folder, matched without
 // regard to case; the installed current file where that copy holds an
-// earlier shipped version. A copy is hashed once for as long as it stays
-// the same file (same inode, size and times), not at every read.
+// earlier shipped version, or where a program folder the start seeds has
+// no copy. A copy is hashed once for as long as it stays the same file
+// (same inode, size and times), not at every read.
 QString shippedFilePath(ShippedFile file);
 // The same for a path inside the program folder found another way (a
 // language pack's file, by the language chosen): the installed current file
@@ -53,13 +57,13 @@ struct ShippedFileInfo {
     ShippedFile file;
     QString path;   // relative: in the installed folder and in the program folder
     // The SHA-256 of every version shipped, oldest first, the current one
-    // last, for the program's own files; none for the catalogues, which are
-    // the user's.
+    // last; of the catalogues, which are the user's, the current one alone.
     std::vector<const char*> versions;
 
     bool pack() const { return file == ShippedFile::LanguagePack; }
+    bool catalogue() const { return file == ShippedFile::JoistCatalogue; }
     // Replaced by the current version when it holds an earlier one.
-    bool upgraded() const { return !versions.empty(); }
+    bool upgraded() const { return !catalogue(); }
     // Where it lies under the installed files' folder: "data/<path>" for a
     // data file, "lng/<path>" for a pack file.
     QString installedPath() const;
@@ -71,6 +75,8 @@ struct ShippedFileInfo {
     bool isShippedVersion(const QByteArray& bytes) const;
     // Whether `bytes` are a version shipped before the current (last) one.
     bool isEarlierVersion(const QByteArray& bytes) const;
+    // Whether `bytes` are the current version, as this build ships it.
+    bool isCurrentVersion(const QByteArray& bytes) const;
 };
 const std::vector<ShippedFileInfo>& shippedFiles();
 

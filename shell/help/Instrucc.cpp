@@ -5,6 +5,7 @@
 #include "core/language/TraduceForm.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/ShippedFiles.h"
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Twips.h"
 #include "platform/settings/Settings.h"
@@ -64,11 +65,12 @@ void Instrucc::Form_Activate()
         if (conAviso_)
             Check1->setValue(readSetting(setting::Aviso) == u"Si" ? 1 : 0);
         RichTextBox1->setRightMargin(std::max(0, int(RichTextBox1->width()) - kMargenDerecho));
-        Fichero = joinPath(core::CarpetaPaquetes() + core::IdiomaActual(), tema + QStringLiteral(".rtf"));
+        Fichero = joinPath(core::CarpetaPaquetes() + core::IdiomaEnUso(), tema + QStringLiteral(".rtf"));
         const QString mayusculas = tema.toUpper();
         if (mayusculas == u"FAQ" || mayusculas == u"PROG" || mayusculas == u"NOVED")
             RichTextBox1->setBackColor(FromVbColor(ShColFondo->fillColor));
-        const QString ruta = resolvePath(Fichero);
+        // Asked of the list of shipped files, as every reader of one does.
+        const QString ruta = shippedFileToRead(resolvePath(Fichero));
         if (fileExists(ruta))
             RichTextBox1->loadFile(ruta);
         else

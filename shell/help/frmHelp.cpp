@@ -5,6 +5,7 @@
 #include "core/language/TraduceForm.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/ShippedFiles.h"
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Twips.h"
 #include "shell/help/ImprimeTexto.h"
@@ -127,7 +128,7 @@ void frmHelp::Form_Activate()
 
 void frmHelp::TomaDatos()
 {
-    const QString idioma = core::IdiomaActual();
+    const QString idioma = core::IdiomaEnUso();
     // A language without positions shows the group's file from its start,
     // under the title in the program's own language; a code outside the
     // table shows the general help.
@@ -149,7 +150,8 @@ void frmHelp::MuestraTema()
 {
     TomaDatos();
     LbTema->setCaption(Titulo);
-    const QString ruta = platform::resolvePath(Fichero);
+    // Asked of the list of shipped files, as every reader of one does.
+    const QString ruta = platform::shippedFileToRead(platform::resolvePath(Fichero));
     if (platform::fileExists(ruta)) {
         RichTextBox1->loadFile(ruta);
         // From the end back to the start: the topic's first line comes to the top.

@@ -11,11 +11,15 @@
 #include "core/rtf/MRtf.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/forms/Responder.h"
+#include "shell/AvisosConfiguracion.h"
 
 #include <QFontDatabase>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QtGlobal>
+
+#include <utility>
 
 namespace shell {
 namespace {
@@ -36,6 +40,7 @@ PasosArranque propios()
         Inicio.AvisoFicheros = ComponeAvisoFicheros(BuscaFicherosFaltan(QFontDatabase::families()));
         if (!Inicio.AvisoFicheros.isEmpty())
             qWarning("%s", qUtf8Printable(Inicio.AvisoFicheros));
+        Inicio.AvisoIdioma = ComponeAvisoIdioma();
     };
     p.LineaComandos = [](const QString& linea) { AbreObraDeLineaComandos(linea); };
     return p;
@@ -104,6 +109,27 @@ QString ComponeAvisoFicheros(const std::vector<FicherosFaltan>& faltan)
     if (grupos.isEmpty())
         return {};
     return Msg(148) + nl + Msg(149) + grupos + nl + nl + Msg(150) + nl + Msg(151) + nl + Msg(152);
+}
+
+QString ComponeAvisoIdioma()
+{
+    const QString elegido = core::IdiomaActual();
+    if (core::IdiomaEnUso() == elegido)
+        return {};
+    const QString nl = QStringLiteral("\r\n");
+    return QStringLiteral("El idioma elegido, \"%1\", no está completo: a su carpeta le falta %2.")
+               .arg(elegido, core::FaltanEnPaquete(elegido).join(QStringLiteral(" y ")))
+        + nl + nl
+        + QStringLiteral("Mientras tanto el programa se muestra en español. La elección se conserva: "
+                         "volverá a usarse en cuanto el idioma esté completo.");
+}
+
+void DiAvisosDelArranque()
+{
+    const QString idioma = std::exchange(Inicio.AvisoIdioma, QString());
+    if (!idioma.isEmpty())
+        platform::MsgBox(idioma, platform::MsgStyle::Exclamation);
+    InstalaAvisosConfiguracion();
 }
 
 } // namespace shell

@@ -22,6 +22,9 @@ struct StartupState {
     bool InstalandoVersion = false;
     // The warning the run-time file check composed ("" when nothing is missing).
     QString AvisoFicheros;
+    // The notice of a chosen language whose pack lacks a file, said once the
+    // main window is up ("" when the chosen language is the one in use).
+    QString AvisoIdioma;
     // Called when the start-up window closes and no main window comes up.
     std::function<void()> SinVentanaPrincipal;
 
@@ -39,7 +42,7 @@ struct PasosArranque {
     std::function<void(int sistUnidades)> RtfIni;
     std::function<void()> CarpetaPersonal;   // MisDocumentos from the "Personal" folder
     std::function<void()> LeeNombre;         // working folder, project and units from the settings
-    std::function<void()> CompruebaFicheros; // composes Inicio.AvisoFicheros
+    std::function<void()> CompruebaFicheros; // composes Inicio.AvisoFicheros and Inicio.AvisoIdioma
     std::function<void(const QString&)> LineaComandos;
 };
 
@@ -63,6 +66,15 @@ struct FicherosFaltan {
 std::vector<FicherosFaltan> BuscaFicherosFaltan(const QStringList& familias);
 // The warning text for the missing files ("" when nothing is missing).
 QString ComponeAvisoFicheros(const std::vector<FicherosFaltan>& faltan);
+
+// The notice, in Spanish whatever the packs hold, that the chosen language's
+// pack lacks a file and the run shows Spanish texts; "" when it lacks none.
+QString ComponeAvisoIdioma();
+
+// What the start has to tell once the main window has the project: the
+// notice of a missing language, then the settings store's notices, those
+// held since the start and every later one (AvisosConfiguracion.h).
+void DiAvisosDelArranque();
 
 // Addresses of the start-up window's buttons and its contact line.
 inline const QString DireccionCorreo = QStringLiteral("soporte@vericasta.example");

@@ -12,23 +12,20 @@
 namespace shell {
 namespace {
 
-// A pack's message file holds every numbered text: read but empty, it is as
-// good as missing. Any other file the program can read will do.
-bool sinElVacioNoSirve(const platform::ShippedFileInfo& f)
-{
-    return f.pack() && QFileInfo(f.path).fileName().compare(QStringLiteral("MsgVericasta.txt"), Qt::CaseInsensitive) == 0;
-}
-
-// "" when the file can be used, else the line naming it.
+// "" when the file is the one this build ships, else the line naming it:
+// missing, unreadable, or not what was shipped (emptied, cut short or
+// damaged while installing). Every file is read whole and hashed: the
+// shipped files come to a few hundred kilobytes, a millisecond or so.
 QString faltaFichero(const platform::ShippedFileInfo& f, const QString& path)
 {
     QString why;
     try {
         // Opened as the program folder's seed opens it: without waiting on
         // a FIFO, and a regular file only.
-        if (!platform::readFileStart(path, 1).isEmpty() || !sinElVacioNoSirve(f))
+        const QByteArray bytes = platform::readFileBytes(path);
+        if (f.isCurrentVersion(bytes))
             return {};
-        why = QStringLiteral("está vacío");
+        why = bytes.isEmpty() ? QStringLiteral("está vacío") : QStringLiteral("está dañado o incompleto");
     } catch (const platform::RunError& e) {
         why = platform::unreadableReason(path);
         // 53 with no other reason: simply not there.
@@ -68,7 +65,7 @@ QString AvisoSinFicherosDistribuidos(const QStringList& faltan)
 {
     const QString nl = QStringLiteral("\r\n");
     return QStringLiteral("No se encuentran los archivos que acompañan al programa: sus datos y sus paquetes de "
-                          "idioma. Faltan o no se pueden leer:")
+                          "idioma. Faltan, no se pueden leer o están dañados:")
         + nl + nl + faltan.join(nl) + nl + nl
         + QStringLiteral("Sin ellos el programa no puede mostrar sus textos ni hacer sus cálculos, y se cerrará. "
                          "Vuelva a instalarlo completo: sus archivos van en \"share/vericasta\", junto a la carpeta "

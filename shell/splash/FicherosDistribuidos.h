@@ -2,9 +2,10 @@
 // The files the program ships, its data and its language packs, found where
 // it was installed (platform/files/InstalledFolders.h) and checked against
 // the one list of them (platform/files/ShippedFiles.h). Without them texts
-// would be blank and calculations would lack their tables, so the start
-// names what is missing, in a text of the program's own (the packs may be
-// what is missing), and ends.
+// would be blank and calculations would lack their tables (a table cut
+// short reads as no table at all), so the start names what is missing or
+// damaged, in a text of the program's own (the packs may be what is
+// missing), and ends.
 #include <QString>
 #include <QStringList>
 
@@ -13,8 +14,9 @@ namespace shell {
 // What of the shipped files `carpeta` lacks, one line each: a folder ("data",
 // "lng") that is not there, by its path; then every listed file of a folder
 // that is there which is missing (its path) or cannot be used (its path and
-// why: it cannot be read, it is no regular file, or it is the message file
-// of a pack and empty, which leaves every numbered text blank).
+// why: it cannot be read, it is no regular file, it is empty, or it is
+// damaged or incomplete: its SHA-256 is not the one of the version this
+// build ships).
 QStringList DistribuidosQueFaltan(const QString& carpeta);
 
 // The notice naming what was not found.

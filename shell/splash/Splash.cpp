@@ -13,7 +13,6 @@
 #include "platform/forms/Responder.h"
 #include "platform/forms/Twips.h"
 #include "platform/settings/Settings.h"
-#include "shell/AvisosConfiguracion.h"
 #include "shell/ClicFondo.h"
 #include "shell/Escritorio.h"
 #include "shell/splash/Arranque.h"
@@ -197,10 +196,10 @@ void Splash::Form_Unload(int&)
             return;
         if (menu) {
             menu->show();
-            // The main window has the project: the settings notices held
-            // since the start are said over it, and later ones at once.
+            // The main window has the project: the notices held since the
+            // start are said over it, and the settings' later ones at once.
             hide();
-            InstalaAvisosConfiguracion();
+            DiAvisosDelArranque();
         } else if (Inicio.SinVentanaPrincipal) {
             Inicio.SinVentanaPrincipal();
         }

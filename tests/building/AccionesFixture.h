@@ -2,7 +2,11 @@
 // What the actions window tests share: a project folder, message texts
 // "M<n>", the element table, the registered windows, a scripted responder,
 // a building of two storeys (3.20 and 3.00 m) and one basement, and a snow
-// table of the shipped layout in the program folder.
+// table of the shipped layout in a program folder of the test's own.
+//
+// The fixture writes only in folders it made, at paths it builds itself:
+// never at a path the program's lookup of a shipped file returns, which a
+// fault in that lookup could point at the installed files.
 #include "building/RegistroVentanas.h"
 #include "building/actions/GrupoAcciones.h"
 #include "building/actions/frmAccio.h"
@@ -14,8 +18,6 @@
 #include "core/projectfiles/BuildingData.h"
 #include "core/rtf/MRtf.h"
 #include "core/warnings/Warnings.h"
-#include "platform/files/ProgramFolder.h"
-#include "platform/files/ShippedFiles.h"
 #include "platform/forms/Forms.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Cp1252.h"
@@ -69,6 +71,9 @@ class AccionesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(program.isValid());
+        savedHome = qgetenv("VERICASTA_HOME");
+        qputenv("VERICASTA_HOME", QFile::encodeName(program.path()));
         for (int n = 1; n <= core::MessageTable::Count; ++n)
             core::Msg.set(n, QStringLiteral("M%1").arg(n));
         core::TablaElementos();
@@ -97,7 +102,7 @@ protected:
     void TearDown() override
     {
         platform::Forms::reset();
-        QFile::remove(snowPath());
+        qputenv("VERICASTA_HOME", savedHome);
         platform::setDecimalSeparator(QString());
         core::Msg.reset();
         core::Tabla.reset();
@@ -111,13 +116,17 @@ protected:
         core::setMessageSink({});
     }
 
-    static QString snowPath() { return platform::shippedFilePath(platform::ShippedFile::SnowTable); }
-    static void putSnowTable(const QByteArray& bytes) { writeBytes(snowPath(), bytes); }
+    // A file of the test's program folder.
+    QString inProgramFolder(const QString& name) const { return QDir(program.path()).filePath(name); }
+    QString snowPath() const { return inProgramFolder(QStringLiteral("Nieve")); }
+    void putSnowTable(const QByteArray& bytes) const { writeBytes(snowPath(), bytes); }
 
     frmAccio& window() { return platform::Forms::get<frmAccio>(); }
     QString inProject(const QString& name) const { return QDir(project.path()).filePath(name); }
 
     QTemporaryDir project;
+    QTemporaryDir program;
+    QByteArray savedHome;
     testsupport::ScriptedResponder ui;
 };
 

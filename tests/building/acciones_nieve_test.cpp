@@ -47,7 +47,7 @@ protected:
     {
         AccionesTest::SetUp();
         for (const char* name : {"mapas/MapaNieve.png", "mapas/MapaNieveColores.png"})
-            writeBytes(QDir(platform::programFolder()).filePath(QString::fromLatin1(name)),
+            writeBytes(inProgramFolder(QString::fromLatin1(name)),
                        readBytes(language_support::sourceRoot() + QStringLiteral("/data/") + QString::fromLatin1(name)));
     }
 };

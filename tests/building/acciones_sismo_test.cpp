@@ -256,7 +256,7 @@ protected:
     {
         AccionesTest::SetUp();
         for (const char* name : {"NCSE02.txt", "mapas/MapaNieveColores.png", "mapas/MapaVientoColores.png"})
-            writeBytes(QDir(platform::programFolder()).filePath(QString::fromLatin1(name)),
+            writeBytes(inProgramFolder(QString::fromLatin1(name)),
                        readBytes(language_support::sourceRoot() + QStringLiteral("/data/") + QString::fromLatin1(name)));
     }
 };

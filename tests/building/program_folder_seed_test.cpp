@@ -115,17 +115,17 @@ TEST_F(ShippedPacks, APackTheUserChangedIsKeptAndTheMessagesItLacksComeFromTheSh
 // Every file the program ships is the newest of the versions a later start
 // will recognise: a table or pack file changed without listing its new
 // version would never reach the program folders holding this one, and the
-// readers take any version before the last for a superseded one.
+// readers take any version before the last for a superseded one. The start
+// checks every installed file, the catalogues too, against that version.
 TEST(ShippedFiles, EveryShippedFileIsTheNewestListedVersion)
 {
     for (const platform::ShippedFileInfo& f : platform::shippedFiles()) {
         const QByteArray bytes = readBytes(language_support::sourceRoot() + u'/' + f.installedPath());
         ASSERT_FALSE(bytes.isEmpty()) << f.installedPath().toStdString();
-        if (f.upgraded()) {
-            const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-            EXPECT_TRUE(hash == f.versions.back())
-                << f.installedPath().toStdString() << ": list its SHA-256 " << hash.toStdString() << " last";
-        }
+        const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+        ASSERT_FALSE(f.versions.empty()) << f.installedPath().toStdString();
+        EXPECT_TRUE(hash == f.versions.back())
+            << f.installedPath().toStdString() << ": list its SHA-256 " << hash.toStdString() << " last";
     }
 }
 

@@ -97,9 +97,14 @@ struct CatalogueEditor : FloorsWindow<frmForjUnid2> {
             QFile::remove(catalogue(k));
             QFile::remove(catalogue(k) + "_00");
         }
-        QFile::remove(building::RutaViguetas());
+        QFile::remove(joistFile());
     }
-    static QString catalogue(int kind) { return platform::programFolder() + u'/' + concrete_floors::FicheroCatalogo(kind); }
+    // Files of the test's program folder, at paths the test builds itself:
+    // never one the program's lookups return, which a fault could point at
+    // the installed files.
+    static QString inProgramFolder(const QString& name) { return qEnvironmentVariable("VERICASTA_HOME") + u'/' + name; }
+    static QString catalogue(int kind) { return inProgramFolder(concrete_floors::FicheroCatalogo(kind)); }
+    static QString joistFile() { return inProgramFolder(QStringLiteral("Viguetas")); }
     void writeCatalogue(int kind, const std::vector<FichaForjado>& slabs)
     {
         QByteArray bytes = kPreamble;
@@ -117,7 +122,7 @@ struct CatalogueEditor : FloorsWindow<frmForjUnid2> {
     {
         frmForjUnid& s = platform::Forms::get<frmForjUnid>();
         building::FichaVigueta v{"Vg", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"};
-        writeFile(building::RutaViguetas(), platform::encodeCp1252(building::LineaVigueta(v)) + "\r\n");
+        writeFile(joistFile(), platform::encodeCp1252(building::LineaVigueta(v)) + "\r\n");
         s.OpSiNo(0)->setValue(true);   // the sheet in use: its catalogue button enabled
         return s;
     }

@@ -37,6 +37,7 @@ TEST_F(MessageLoading, LineNIsTextNAndShorterFilesKeepLaterTexts)
 {
     installPack(QStringLiteral("tests/fixtures/lng/Test"), QStringLiteral("Test"));
     writePackFile(QStringLiteral("Corto"), QStringLiteral("MsgVericasta.txt"), crlf({"a", "", "c"}));
+    writePackFile(QStringLiteral("Corto"), QStringLiteral("LngForms.txt"), crlf({""}));
 
     core::GuardaIdioma(QStringLiteral("Test"));
     ASSERT_TRUE(core::CargaMensajes());
@@ -61,6 +62,7 @@ TEST_F(MessageLoading, MissingOrEmptyFileChangesNothing)
     EXPECT_EQ(core::Msg(5), QStringLiteral("antes"));
 
     writePackFile(QStringLiteral("Vacio"), QStringLiteral("MsgVericasta.txt"), QByteArray());
+    writePackFile(QStringLiteral("Vacio"), QStringLiteral("LngForms.txt"), crlf({""}));
     core::GuardaIdioma(QStringLiteral("Vacio"));
     EXPECT_TRUE(core::CargaMensajes());
     EXPECT_EQ(core::Msg(5), QStringLiteral("antes"));

@@ -4,7 +4,8 @@
 # with an empty home, while the source and build folders cannot be seen:
 # its program folder then holds exactly the files the program ships, and
 # nothing of a "data" folder lying above the executable. Without the shipped
-# files beside it the program says where it looked for them and ends.
+# files beside it, or with one of them damaged, the program says what it
+# found, where, and ends with 1.
 #
 #   installed_program.sh <cmake> <build folder> <source folder>
 #
@@ -158,4 +159,16 @@ grep -q "No se encuentran los archivos que acompañan al programa" "$work/stderr
     { cat "$work/stderr"; fail "the user was not told"; }
 grep -qF "$shared/data" "$work/stderr" || { cat "$work/stderr"; fail "the notice does not name $shared/data"; }
 [ ! -e "$home/.local/share/Vericasta 3/Nieve" ] || fail "a start without the shipped files seeded something"
+
+# A shipped file cut short while installing: named as damaged, the start
+# ends with 1 and seeds nothing.
+mv "$work/share-away" "$shared"
+truncate -s "$(( $(stat -c %s "$shared/data/Nieve") / 2 ))" "$shared/data/Nieve"
+home=$work/home-damaged
+status=0
+start "$home" 2>"$work/stderr" || status=$?
+[ "$status" = 1 ] || { cat "$work/stderr"; fail "a start with a damaged shipped file ended with $status"; }
+grep -qF "$shared/data/Nieve (está dañado o incompleto)" "$work/stderr" ||
+    { cat "$work/stderr"; fail "the notice does not name the damaged snow table"; }
+[ ! -e "$home/.local/share/Vericasta 3/Nieve" ] || fail "the damaged snow table was seeded"
 echo "passed"

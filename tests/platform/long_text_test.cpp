@@ -8,6 +8,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
+#include "platform/rtf/RichTextBox.h"
 #include "platform/rtf/RichTextEdit.h"
 #include "platform/text/LongText.h"
 
@@ -47,6 +48,16 @@ protected:
     }
 };
 
+// A window with the rich-text box as the program's windows make it.
+class frmListado : public Form {
+public:
+    frmListado() : Form(QStringLiteral("frmListado")) {}
+    Ctl<RichTextBox> RichTextBox1{this, "RichTextBox1"};
+
+protected:
+    void build() override { create(RichTextBox1); }
+};
+
 QString word(qsizetype n) { return QString(n, u'a'); }
 
 // `count` lines of `width` letters, separated by `end`.
@@ -55,6 +66,12 @@ QString linesOf(qsizetype count, qsizetype width, const QString& end = QStringLi
     QString text = (word(width) + end).repeated(count);
     text.chop(end.size());
     return text;
+}
+
+// The text as a box shows it: each line end, CR LF, CR or LF, one "\n".
+QString shownForm(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
 // Types a letter at the end of the text, as the user does.
@@ -223,6 +240,10 @@ TEST_F(LongText, AMultiLineBoxShowsTextWholeUpToEachLimitAndOnlyItsBeginningBeyo
         {"MaxShownChars characters", QString(longest).replace(u'\n', QStringLiteral("\r\n")), {}},
         {"one character more", QString(longest + u'b').replace(u'\n', QStringLiteral("\r\n")),
          longest + cutNotice()},
+        // Each CR alone ends a line too: taken for one paragraph, the text
+        // was shown cut at MaxShownParagraph and took no edits.
+        {"short lines ended by CR alone, more than MaxShownParagraph characters in all",
+         linesOf(200, 99, QStringLiteral("\r")), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -233,7 +254,7 @@ TEST_F(LongText, AMultiLineBoxShowsTextWholeUpToEachLimitAndOnlyItsBeginningBeyo
         f.changes = 0;
         QPlainTextEdit* edit = f.Nota->textEdit();
         EXPECT_EQ(f.Nota->shownCut(), cut);
-        EXPECT_TRUE(edit->toPlainText() == (cut ? c.shown : QString(c.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+        EXPECT_TRUE(edit->toPlainText() == (cut ? c.shown : shownForm(c.text)));
         EXPECT_EQ(edit->isReadOnly(), cut);
         f.Nota->setLocked(true);
         EXPECT_TRUE(edit->isReadOnly());
@@ -244,7 +265,8 @@ TEST_F(LongText, AMultiLineBoxShowsTextWholeUpToEachLimitAndOnlyItsBeginningBeyo
             EXPECT_TRUE(f.Nota->text() == c.text);
             EXPECT_EQ(f.changes, 0);
         } else {
-            EXPECT_TRUE(f.Nota->text() == c.text + u'x');
+            // An edited text has its lines joined by CR LF.
+            EXPECT_TRUE(f.Nota->text() == shownForm(c.text).replace(u'\n', QStringLiteral("\r\n")) + u'x');
             EXPECT_GE(f.changes, 1);
         }
         Forms::reset();
@@ -337,10 +359,11 @@ TEST_F(LongText, TheRichTextBoxShowsADocumentWholeUpToEachLimitAndOnlyItsBeginni
     EXPECT_EQ(box.document()->lastBlock().text(), cutNotice().trimmed());
 }
 
-// A box made as the program makes it stops at the program's own limit.
+// The rich-text box of the program's windows stops at the program's own
+// limit, neither before nor after it.
 TEST_F(LongText, TheRichTextBoxStopsAtTheProgramsParagraphLimit)
 {
-    RichTextEdit box;
+    RichTextEdit& box = *Forms::get<frmListado>().RichTextBox1->edit();
     box.setTextRtf(rtfParagraphs(MaxRichParagraphs + 1));
     EXPECT_TRUE(box.shownCut());
     EXPECT_EQ(box.document()->blockCount(), MaxRichParagraphs + 1);

@@ -1,5 +1,7 @@
 #include "core/language/PackFiles.h"
+#include "platform/files/InstalledFolders.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/ShippedFiles.h"
 #include "platform/forms/Twips.h"
 #include "platform/rtf/RichTextEdit.h"
 #include "platform/system/Desktop.h"
@@ -8,6 +10,7 @@
 #include "shell/help/Instrucc.h"
 #include "shell/help/frmHelp.h"
 #include "support/dialogs_Fixture.h"
+#include "support/files_Bytes.h"
 #include "support/language_support.h"
 
 #include <QPrinter>
@@ -60,6 +63,11 @@ protected:
         p.start(tool, {pdf, QStringLiteral("-")});
         p.waitForFinished(60000);
         return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    // A pack of the language with its two files and no help or instruction texts.
+    static void packWithoutTexts(const QString& language)
+    {
+        language_support::installPack(QStringLiteral("tests/fixtures/lng/Test"), language);
     }
     QString lng(const QString& language, const QString& file) const
     {
@@ -120,7 +128,9 @@ TEST_F(Viewers, HelpMenusMoveToAnyTopicAndBasesDoNothing)
 
 TEST_F(Viewers, HelpWithoutItsFileNamesTheMissingFile)
 {
-    // Català has positions but no pack here; another language has neither.
+    // Català has positions but no help texts here; another language has neither.
+    packWithoutTexts(QStringLiteral("Català"));
+    packWithoutTexts(QStringLiteral("English"));
     core::GuardaIdioma(QStringLiteral("Català"));
     core::Principal.CodigoActual = QStringLiteral("MDIN");
     showModal<frmHelp>(QStringLiteral("frmHelp"), [&](frmHelp& f) {
@@ -229,11 +239,55 @@ TEST_F(Viewers, InstructionsNameAMissingTextAndSaveACopy)
     EXPECT_EQ(language_support::readFile(platform::programFolder() + QStringLiteral("/Noved.rtf")),
               language_support::readFile(lng(QStringLiteral("Español"), QStringLiteral("Noved.rtf"))));
 
+    packWithoutTexts(QStringLiteral("Galego"));
     core::GuardaIdioma(QStringLiteral("Galego"));
     showModal<Instrucc>(QStringLiteral("Instrucc"), [&](Instrucc& f) {
         EXPECT_EQ(f.RichTextBox1->text(), QStringLiteral("\r\nM211\r\n")
                                               + lng(QStringLiteral("Galego"), QStringLiteral("Noved.rtf"))
                                               + QStringLiteral("\r\n\r\nM152"));
+        f.unload();
+    });
+}
+
+// A per-user program folder the start cannot seed (here a file stands
+// where its folders "lng" and "mapas" go, as a folder the user may not
+// write would be): a shipped file it lacks is read from the installed
+// files, by the help viewers as by every other reader of one.
+TEST_F(Viewers, ShippedFilesTheProgramFolderCannotBeGivenAreReadFromTheInstall)
+{
+    QTemporaryDir data;
+    struct Restored {
+        QByteArray home = qgetenv("VERICASTA_HOME"), data = qgetenv("XDG_DATA_HOME");
+        ~Restored()
+        {
+            qputenv("VERICASTA_HOME", home);
+            qputenv("XDG_DATA_HOME", data);
+        }
+    } restored;
+    qunsetenv("VERICASTA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    const QString folder = data.path() + QStringLiteral("/Vericasta 3");
+    for (const char* blocked : {"lng", "mapas"})
+        testsupport::writeBytes(folder + u'/' + QLatin1String(blocked), "no es una carpeta");
+    ASSERT_EQ(platform::programFolder(), folder);
+    const QString installed = platform::installedFilesFolder();
+
+    EXPECT_EQ(platform::shippedFilePath(platform::ShippedFile::HazardMap),
+              installed + QStringLiteral("/data/mapas/MapaSismico.png"));
+    EXPECT_EQ(platform::shippedFilePath(platform::ShippedFile::SnowTable), folder + QStringLiteral("/Nieve"))
+        << "seeded where it could be";
+    EXPECT_EQ(core::ArchivoIdioma(QStringLiteral("MsgVericasta.txt")),
+              installed + QStringLiteral("/lng/Español/MsgVericasta.txt"));
+    core::Principal.CodigoActual = QStringLiteral("TERR");
+    showModal<frmHelp>(QStringLiteral("frmHelp"), [&](frmHelp& f) {
+        EXPECT_EQ(f.LbTema->caption(), QStringLiteral("Cimentación"));
+        EXPECT_FALSE(f.RichTextBox1->text().contains(QStringLiteral("M211")));
+        EXPECT_EQ(f.RichTextBox1->selStart(), 1932);
+        f.unload();
+    });
+    core::Principal.TemaInstrucc = QStringLiteral("faq");
+    showModal<Instrucc>(QStringLiteral("Instrucc"), [&](Instrucc& f) {
+        EXPECT_TRUE(f.RichTextBox1->text().startsWith(QStringLiteral("Preguntas habituales")));
         f.unload();
     });
 }

@@ -1,13 +1,17 @@
 // Without its data and language packs beside it the program cannot show a
-// text nor look up a table: the start checks every file it ships, tells the
-// user, in words of its own, what is missing or cannot be read, and ends.
+// text nor look up a table: the start checks every file it ships against
+// the SHA-256 of the version this build ships, tells the user, in words of
+// its own, what is missing, cannot be read or is damaged, and ends; and no
+// program folder is ever seeded with a file that is not the shipped one.
 #include "core/Messages.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/InstalledFolders.h"
 #include "platform/files/ReadFile.h"
+#include "platform/files/SeedProgramFolder.h"
 #include "platform/files/ShippedFiles.h"
 #include "platform/forms/Responder.h"
 #include "shell/splash/FicherosDistribuidos.h"
+#include "support/files_Bytes.h"
 #include "support/forms_ScriptedResponder.h"
 #include "support/user_Nobody.h"
 
@@ -17,10 +21,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <ostream>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -89,14 +97,37 @@ TEST(ShippedFilesNotice, EachMissingFolderOrFileIsNamed)
          [](const QString& root) {
              return QStringList{root + "/data/mapas/MapaSismico.png", packFile(root, "LngForms.txt")};
          }},
-        // Every numbered text would be blank; without window texts the
-        // windows keep their own.
+        // Every numbered text would be blank, every window untranslated.
         {"empty pack files",
          [](const QString& root) {
              QFile(packFile(root, "MsgVericasta.txt")).resize(0);
              QFile(packFile(root, "LngForms.txt")).resize(0);
          },
-         [](const QString& root) { return QStringList{packFile(root, "MsgVericasta.txt") + " (está vacío)"}; }},
+         [](const QString& root) {
+             return QStringList{packFile(root, "MsgVericasta.txt") + " (está vacío)",
+                                packFile(root, "LngForms.txt") + " (está vacío)"};
+         }},
+        // A full disk while installing, a broken copy: a table cut short
+        // reads as no table at all.
+        {"a table cut to half its bytes and a help text with one byte changed",
+         [](const QString& root) {
+             QFile snow(root + "/data/Nieve");
+             snow.resize(snow.size() / 2);
+             QByteArray help = testsupport::readBytes(packFile(root, "Cime.rtf"));
+             help[help.size() / 2] = help[help.size() / 2] == 'x' ? 'y' : 'x';
+             testsupport::writeBytes(packFile(root, "Cime.rtf"), help);
+         },
+         [](const QString& root) {
+             return QStringList{root + "/data/Nieve (está dañado o incompleto)",
+                                packFile(root, "Cime.rtf") + " (está dañado o incompleto)"};
+         }},
+        // The user's catalogue is checked as it is installed too.
+        {"the joist catalogue with a line more",
+         [](const QString& root) {
+             testsupport::writeBytes(root + "/data/Viguetas",
+                                     testsupport::readBytes(root + "/data/Viguetas") + "    Otra 1\r\n");
+         },
+         [](const QString& root) { return QStringList{root + "/data/Viguetas (está dañado o incompleto)"}; }},
         // Reading a FIFO would wait for ever.
         {"a folder and a FIFO in place of files",
          [](const QString& root) {
@@ -118,6 +149,24 @@ TEST(ShippedFilesNotice, EachMissingFolderOrFileIsNamed)
         c.damage(root);
         const QStringList named = c.named(root);
         ASSERT_EQ(shell::DistribuidosQueFaltan(root), named);
+
+        // A program folder seeded from it gets every shipped file as
+        // shipped, and none that is missing or damaged.
+        const QString seeded = dir.path() + QStringLiteral("/programa");
+        platform::seedProgramFolder(seeded, root);
+        for (const platform::ShippedFileInfo& f : platform::shippedFiles()) {
+            const QString installed = root + u'/' + f.installedPath();
+            const QString copy = seeded + u'/' + f.programFolderPath();
+            // Named itself, or its folder named.
+            const bool intact = std::none_of(named.begin(), named.end(), [&](const QString& line) {
+                return line == installed || line.startsWith(installed + " (") || installed.startsWith(line + u'/');
+            });
+            EXPECT_EQ(QFileInfo(copy).isFile(), intact) << copy.toStdString();
+            if (intact) {
+                EXPECT_TRUE(f.isCurrentVersion(testsupport::readBytes(copy))) << copy.toStdString();
+            }
+        }
+
         if (named.isEmpty()) {
             EXPECT_TRUE(shell::CompruebaFicherosDistribuidos(root));
             continue;

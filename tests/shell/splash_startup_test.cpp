@@ -12,6 +12,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/ReadFile.h"
 #include "platform/forms/Forms.h"
+#include "core/language/PackFiles.h"
 #include "platform/settings/Settings.h"
 #include "platform/system/Desktop.h"
 #include "shell/AvisosConfiguracion.h"
@@ -346,6 +347,61 @@ TEST_F(Startup, AnOddLockOfTheSettingsFileIsSetAsideWithAMessageAndTheProgramSta
         QDir(lock).removeRecursively();
         QFile::remove(lock);
     }
+}
+
+// A chosen language whose pack lacks a file (a settings file from another
+// machine, a pack removed): the run shows the Spanish texts and, once the
+// main window is up, one notice in Spanish names the language; the choice
+// is kept for when the pack comes back. A complete pack is used as it is.
+TEST_F(Startup, AChosenLanguageWithoutItsPackGivesSpanishTextsAndOneNotice)
+{
+    const QString spanish181 = language_support::packLines(language_support::readFile(
+        language_support::sourceRoot() + QStringLiteral("/lng/Español/MsgVericasta.txt"))).value(180);
+    ASSERT_FALSE(spanish181.isEmpty());
+    const struct {
+        const char* what;
+        QStringList files;     // of the pack "Català"
+        QStringList missing;   // named in the notice; none: no notice
+    } cases[] = {
+        {"a complete pack", {"MsgVericasta.txt", "LngForms.txt"}, {}},
+        {"no window texts", {"MsgVericasta.txt"}, {"LngForms.txt"}},
+        {"no messages", {"LngForms.txt"}, {"MsgVericasta.txt"}},
+        {"no pack folder", {}, {"MsgVericasta.txt", "LngForms.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetForAStart();
+        for (const QString& file : c.files)
+            language_support::writePackFile(QStringLiteral("Català"), file,
+                                            language_support::readFile(language_support::sourceRoot()
+                                                                       + QStringLiteral("/tests/fixtures/lng/Test/") + file));
+        core::GuardaIdioma(QStringLiteral("Català"));
+        ScriptedResponder ui;   // nothing is said while the start-up window is up
+        splash().show();
+        EXPECT_EQ(core::Msg(181), c.missing.isEmpty() ? QStringLiteral("M181") : spanish181);
+        // The windows' texts come from the same pack.
+        EXPECT_TRUE(core::ArchivoIdioma(QStringLiteral("LngForms.txt"))
+                        .endsWith(c.missing.isEmpty() ? QStringLiteral("/Català/LngForms.txt")
+                                                      : QStringLiteral("/Español/LngForms.txt")));
+        QString notice;
+        if (!c.missing.isEmpty())
+            ui.expectMsgMatching([&](const QString& text) {
+                notice = text;
+                return platform::Forms::instance(QStringLiteral("Menu"))->isVisible();
+            }).style(platform::MsgStyle::Exclamation);
+        splash().Timer1->fire();
+        ui.verify();
+        if (!c.missing.isEmpty()) {
+            EXPECT_TRUE(notice.startsWith(QStringLiteral("El idioma elegido, \"Català\", no está completo: a su carpeta le falta ")
+                                          + c.missing.join(QStringLiteral(" y ")) + u'.'))
+                << notice.toStdString();
+            EXPECT_TRUE(notice.contains(QStringLiteral("en español"))) << notice.toStdString();
+        }
+        EXPECT_EQ(core::IdiomaActual(), QStringLiteral("Català"));
+        platform::setSettingsNoticeHandler({});
+        platform::Forms::reset();
+    }
+    language_support::forgetLanguageSetting();
 }
 
 TEST_F(Startup, RunTimeFileCheckComposesTheWarning)

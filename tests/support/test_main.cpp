@@ -2,6 +2,7 @@
 // settings, documents, trash, temporary and current folder live in a
 // scratch folder of its own, each test under a watchdog.
 #include "support/forms_ScriptedResponder.h"
+#include "support/run_InstalledFiles.h"
 #include "support/run_Scratch.h"
 #include "support/run_Watchdog.h"
 
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     // Appended after the result printer, so heard before it at a test's end:
     // what they find counts for the test.
     listeners.Append(new testsupport::LeftoverCheck(scratch));
+    listeners.Append(new testsupport::InstalledFilesCheck);
     listeners.Append(&watchdog);
     int failed = 0;
     {
