@@ -126,6 +126,14 @@ start() {
     return $status
 }
 
+# A start the user is told to end: it must end with 1; what it said is in
+# $work/stderr.
+start_ends_with_1() {
+    local status=0
+    start "$1" 2>"$work/stderr" || status=$?
+    [ "$status" = 1 ] || { cat "$work/stderr"; fail "$2 ended with $status"; }
+}
+
 # A new user: the program folder holds exactly the shipped files.
 home=$work/home-new
 start "$home" 2>"$work/stderr" || { cat "$work/stderr"; fail "the installed program did not start"; }
@@ -152,9 +160,7 @@ grep -qF "$home/.config/Vericasta 3.ini.lock.apartado-" "$work/stderr" ||
 # Without the shipped files: the user is told where they were looked for.
 mv "$shared" "$work/share-away"
 home=$work/home-nothing
-status=0
-start "$home" 2>"$work/stderr" || status=$?
-[ "$status" = 1 ] || { cat "$work/stderr"; fail "a start without the shipped files ended with $status"; }
+start_ends_with_1 "$home" "a start without the shipped files"
 grep -q "No se encuentran los archivos que acompañan al programa" "$work/stderr" ||
     { cat "$work/stderr"; fail "the user was not told"; }
 grep -qF "$shared/data" "$work/stderr" || { cat "$work/stderr"; fail "the notice does not name $shared/data"; }
@@ -165,9 +171,7 @@ grep -qF "$shared/data" "$work/stderr" || { cat "$work/stderr"; fail "the notice
 mv "$work/share-away" "$shared"
 truncate -s "$(( $(stat -c %s "$shared/data/Nieve") / 2 ))" "$shared/data/Nieve"
 home=$work/home-damaged
-status=0
-start "$home" 2>"$work/stderr" || status=$?
-[ "$status" = 1 ] || { cat "$work/stderr"; fail "a start with a damaged shipped file ended with $status"; }
+start_ends_with_1 "$home" "a start with a damaged shipped file"
 grep -qF "$shared/data/Nieve (está dañado o incompleto)" "$work/stderr" ||
     { cat "$work/stderr"; fail "the notice does not name the damaged snow table"; }
 [ ! -e "$home/.local/share/Vericasta 3/Nieve" ] || fail "the damaged snow table was seeded"
