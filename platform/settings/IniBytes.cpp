@@ -45,18 +45,6 @@ IniValues valuesOf(const QSettings& ini)
     return values;
 }
 
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
-std::string fileNameOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The copy a new file is made in, beside its target, under a temporary name
 // of the safe write. It holds the copy's lock while it lives, as the safe
 // write does, so that a clean-up elsewhere leaves it alone, and removes it
@@ -144,12 +132,12 @@ std::optional<IniUpdate> iniWith(const QByteArray& bytes, const IniValues& chang
 
 void removeCompositionLeftovers(const QString& target)
 {
-    const std::string path = QFile::encodeName(target).toStdString();
-    const std::string folder = folderOf(path);
+    const QFileInfo where(target);
+    const std::string folder = QFile::encodeName(where.absolutePath()).toStdString();
     imaging::io::removeLeftovers(folder);
 
     // QSettings' lock "<copy>.lock" and its temporary file "<copy>.XXXXXX".
-    const std::string fileName = fileNameOf(path);
+    const std::string fileName = QFile::encodeName(where.fileName()).toStdString();
     const std::size_t copyNameSize = imaging::io::temporaryNameFor(fileName).size();
     const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const int listed = fd.get() < 0 ? -1 : ::dup(fd.get());
