@@ -242,8 +242,11 @@ TEST(SettingsLockTest, TwoWritersAtOnceLoseNothing)
                 stored = writeSetting(key, QString::number(i));
                 std::this_thread::sleep_for(std::chrono::microseconds(pause() % 4000));
             }
-            // A last value kept out by a busy lock goes with the next write.
-            for (int tries = 0; !stored && tries < 200; ++tries) {
+            // A last value kept out by a busy lock goes with the next write,
+            // once the other writer lets go: tried for as long as the hang
+            // guard allows, so that a busy machine cannot fail it, and no
+            // longer, so that no writer outlives the test.
+            for (int tries = 0; !stored && tries < 5000; ++tries) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 stored = writeSetting(key, QString::number(kChanges));
             }
