@@ -1,7 +1,8 @@
-// A notice the settings store has for the start (its file or its lock set
-// aside, a value it could not store), read by a user who takes longer than
-// the start-up window stays: the start still ends in the main window with
-// the project named on the command line, and nothing else is said.
+// A notice the start has to give (the settings store's: its file or its
+// lock set aside, a value it could not store; or a chosen language missing
+// its pack), read by a user who takes longer than the start-up window
+// stays: the start still ends in the main window with the project named on
+// the command line, and nothing else is said.
 #include "core/ElementTable.h"
 #include "core/MainWindowState.h"
 #include "core/Messages.h"
@@ -27,6 +28,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,7 +137,8 @@ TEST_F(StartNoticeHeld, TheStartEndsInTheMainWindowWithTheProjectOfTheCommandLin
     const struct {
         const char* what;
         std::function<bool()> arrange;
-        int message;   // the notice's first line
+        int message;             // the notice's first line
+        const char* own = "";    // or its first words, for a notice in the program's own words
     } cases[] = {
         {"a FIFO as the lock", [&] { return ::mkfifo(QFile::encodeName(settings + ".lock").constData(), 0644) == 0; },
          shell::MsgBloqueoConfiguracionApartado},
@@ -147,6 +150,13 @@ TEST_F(StartNoticeHeld, TheStartEndsInTheMainWindowWithTheProjectOfTheCommandLin
              return QDir(config).removeRecursively() && blocker.open(QIODevice::WriteOnly);
          },
          shell::MsgConfiguracionNoGuardada},
+        // Not the settings store's: the chosen language's pack is not there.
+        {"a language without its pack",
+         [&] {
+             QSettings(settings, QSettings::IniFormat).setValue("Preferencias/Lenguaje", QString::fromUtf8("Català"));
+             return true;
+         },
+         0, "El idioma elegido, \"Català\", no está completo"},
     };
     ASSERT_NO_FATAL_FAILURE(writeProject());
 
@@ -158,7 +168,8 @@ TEST_F(StartNoticeHeld, TheStartEndsInTheMainWindowWithTheProjectOfTheCommandLin
         shell::Inicio.LineaComandos = commandLine();
         ReadingUser user;
         user.expectMsgMatching([&](const QString& text) {
-                return text.startsWith(core::Msg(c.message) + QStringLiteral("\r\n"));
+                return *c.own ? text.startsWith(QString::fromUtf8(c.own))
+                              : text.startsWith(core::Msg(c.message) + QStringLiteral("\r\n"));
             }).style(platform::MsgStyle::Exclamation);
 
         platform::Forms::instance<shell::Splash>().show();
