@@ -237,7 +237,7 @@ TEST_F(Bars, BarAreasReadThePickedTexts)
 
 TEST_F(Bars, LeavingThePickerClosesWhatIsOpen)
 {
-    testsupport::ShowActive(f);
+    ASSERT_TRUE(testsupport::ShowActive(f));
     QTest::mouseClick(nd.part("LbDiam"), Qt::LeftButton);
     ASSERT_FALSE(list(nd, "LstDiam")->isHidden());
     QTest::mouseClick(nds.part("LbSep"), Qt::LeftButton);    // another picker takes the focus

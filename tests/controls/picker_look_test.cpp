@@ -32,7 +32,7 @@ QString keep(QWidget* w, const char* name)
 TEST(PickerLook, OneOfEachDrawnTidily)
 {
     frmPickers& f = platform::Forms::get<frmPickers>();
-    testsupport::ShowActive(f);
+    ASSERT_TRUE(testsupport::ShowActive(f));
     f.txtTitulo->setText(QStringLiteral("Zapata Z-1"));
     f.UCPerfil1->set("Num", "2");
     f.UCPerfil1->set("Perfil", "UPN");

@@ -28,7 +28,7 @@ struct Section : ::testing::Test {
     int clicks = 0;
     void SetUp() override
     {
-        testsupport::ShowActive(f);
+        ASSERT_TRUE(testsupport::ShowActive(f));
         p.onClick([this] { ++clicks; });
     }
     void TearDown() override

@@ -8,6 +8,7 @@
 #include "platform/forms/Form.h"
 #include "platform/numbers/NumberText.h"
 
+#include "support/forms_ShowActive.h"
 #include "support/platform_printers.h"
 #include "support/run_Waits.h"
 
@@ -53,15 +54,6 @@ inline void ClickItem(QListWidget* list, int row)
 {
     list->scrollToItem(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
-
-// Shows the window and makes it active, so that focus moves as it does
-// for the user.
-inline void ShowActive(platform::Form& form)
-{
-    form.show();
-    form.window()->activateWindow();
-    (void)QTest::qWaitForWindowActive(form.window(), testsupport::kWaitCeilingMs);
 }
 
 // Fixes the decimal separator for the life of the guard.
