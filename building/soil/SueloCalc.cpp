@@ -1,5 +1,6 @@
 #include "building/soil/SueloCalc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -51,14 +52,19 @@ std::optional<PresetTerreno> PresetDeTerreno(int indice)
 
 Factores FactoresForma(double L, double B, double phi)
 {
-    if (L == 0 || L >= 5 * B)
+    // The formulas take the width as the shorter side: sides given the
+    // other way round are the same footing.
+    const double corto = std::min(B, L), largo = std::max(B, L);
+    if (L == 0 || largo >= 5 * corto)
         return {};
-    const double r = B / L;
+    const double r = corto / largo;
     return {1 + 0.2 * r, 1 + 1.5 * std::tan(Radianes(phi)) * r, 1 - 0.3 * r};
 }
 
 std::optional<Factores> FactoresProfundidad(double D, double anchoEfectivo, double phi)
 {
+    if (D < 0)
+        return std::nullopt;
     if (D < 2)
         return Factores{};
     const double f = Radianes(phi);
@@ -72,10 +78,18 @@ std::optional<Factores> FactoresProfundidad(double D, double anchoEfectivo, doub
     return Factores{dc, dq, 1};
 }
 
+bool InclinacionAdmisible(double Hx, double Hy, double V)
+{
+    return std::abs(Hx) / V < Pi / 4 && std::abs(Hy) / V < Pi / 4;
+}
+
 Factores FactoresInclinacion(double Hx, double Hy, double V, double phi)
 {
-    const double tx = std::tan(Hx / V);
-    const double ty = std::tan(Hy / V);
+    if (!InclinacionAdmisible(Hx, Hy, V))
+        return {NaN, NaN, NaN};
+    // The sign of a horizontal load is only its direction.
+    const double tx = std::tan(std::abs(Hx) / V);
+    const double ty = std::tan(std::abs(Hy) / V);
     const double f = Radianes(phi);
     const double nq = NqAux(f);
     const double iq = (1 - 0.7 * std::pow(ty, 3)) * (1 - tx);
@@ -91,7 +105,9 @@ Factores FactoresTalud(double beta, double phi)
     if (!(beta > 5))
         return {};
     const double b = Radianes(beta);
-    const double t = 1 - std::sin(2 * b);
+    // 1 - sin 2β reaches 0 at 45 degrees; a steeper slope takes away no
+    // less of the q and γ terms.
+    const double t = beta >= 45 ? 0 : 1 - std::sin(2 * b);
     return {std::exp(-2 * b * std::tan(Radianes(phi))), t, t};
 }
 
@@ -104,6 +120,16 @@ std::optional<Factores> FactoresCapacidad(double phi)
     if (!Finitos({nq, nc, ng}))
         return std::nullopt;
     return Factores{nc, nq, ng};
+}
+
+bool DentroDeLaFormula(double D, double Hx, double Hy, double V, const Factores& i, const Factores& t)
+{
+    if (D < 0 || (V > 0 && !InclinacionAdmisible(Hx, Hy, V)))
+        return false;
+    for (double f : {i.c, i.q, i.g, t.c, t.q, t.g})
+        if (!(f >= 0 && f <= 1))
+            return false;
+    return true;
 }
 
 double PresionHundimiento(double c, double q, double anchoEfectivo, double gamma, const Factores& N,

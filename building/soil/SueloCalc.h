@@ -31,19 +31,35 @@ struct Factores {
     double c = 1, q = 1, g = 1;   // cohesion, surcharge and self-weight terms
 };
 
-// Shape: L = 0 (a strip footing) or L >= 5 B gives 1, 1, 1.
+// Shape, with r the shorter side over the longer (a circle passes its
+// diameter as both): L = 0 (a strip footing) or a longer side of 5 times
+// the shorter or more gives 1, 1, 1.
 Factores FactoresForma(double L, double B, double phi);
 
-// Depth factors dc, dq (dγ is entered by the user): 1 below D = 2 m;
-// none when a divisor is zero (φ = 0, B' = 0) or the result is not finite.
+// Depth factors dc, dq (dγ is entered by the user): 1 from 0 to 2 m;
+// none for a negative depth, when a divisor is zero (φ = 0, B' = 0) or the
+// result is not finite.
 std::optional<Factores> FactoresProfundidad(double D, double anchoEfectivo, double phi);
 
-// Inclination of the load, for V > 0 (the caller refuses V <= 0). ic is
-// NaN when it divides by zero (φ = 0); iq and iγ are always given.
+// The inclination factors hold while each horizontal load, whatever its
+// sign, is less than π/4 times V: there tan(H/V) reaches 1 and the factors
+// 0, and past π/2 the tangent turns round. For V > 0.
+bool InclinacionAdmisible(double Hx, double Hy, double V);
+
+// Inclination of the load, for V > 0 (the caller refuses V <= 0): from
+// the size of each horizontal load; all NaN where the inclination is not
+// admissible. ic is NaN when it divides by zero (φ = 0), and may come out
+// below 0 for a load close to the limit.
 Factores FactoresInclinacion(double Hx, double Hy, double V, double phi);
 
-// Slope: 1, 1, 1 up to β = 5 degrees.
+// Slope: 1, 1, 1 up to β = 5 degrees; tq and tγ are 0 from 45 degrees on.
 Factores FactoresTalud(double beta, double phi);
+
+// Whether the bearing formula holds for these inputs and the inclination
+// and slope factors as their boxes hold them: a depth of 0 or more, an
+// admissible inclination (not judged for V <= 0, whose factors stand as
+// they were), and each of those factors within 0..1 (NaN is outside).
+bool DentroDeLaFormula(double D, double Hx, double Hy, double V, const Factores& i, const Factores& t);
 
 // Bearing factors Nc, Nq, Nγ (in c, q, g); none for φ = 0 or φ = 90.
 std::optional<Factores> FactoresCapacidad(double phi);

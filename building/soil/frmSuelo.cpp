@@ -31,8 +31,11 @@ using platform::TextBox;
 
 namespace {
 
-// Message for a result that a zero divisor leaves without a value.
+// Messages for a result left without a value: by a zero divisor, and by
+// inputs outside the bearing formula (a load leaning too far, a depth below
+// ground level, an inclination or slope factor outside 0..1).
 constexpr int MsgSinResultado = 1940;
+constexpr int MsgFueraDeLaFormula = 1992;
 
 double valor(const TextBox& box)
 {
@@ -598,6 +601,9 @@ void frmSuelo::ComboCim_Click()
         setWidth(QStringLiteral("2.00"));
         break;
     }
+    // The circle's width is its diameter, whatever the box it hides holds;
+    // its length may not have changed.
+    FactForma();
 }
 
 void frmSuelo::txtA_Change()
@@ -677,7 +683,9 @@ void frmSuelo::FactForma()
 {
     if (cargando())
         return;
-    const Factores s = FactoresForma(valor(*txtA), valor(*txtB), valor(*Text2));
+    const double L = valor(*txtA);
+    const double B = ComboCim->listIndex() == 2 ? L : valor(*txtB);
+    const Factores s = FactoresForma(L, B, valor(*Text2));
     txtSc->setText(core::Formato2(s.c));
     txtSq->setText(core::Formato2(s.q));
     txtSg->setText(core::Formato2(s.g));
@@ -698,12 +706,12 @@ void frmSuelo::FactInclin()
     txtIg->setText(factor(i.g));
 }
 
-void frmSuelo::avisoSinResultado()
+void frmSuelo::avisoSinResultado(int mensaje)
 {
-    if (inMainRun_ && warnedThisRun_)
+    if (inMainRun_ && warnedThisRun_.contains(mensaje))
         return;
-    warnedThisRun_ = true;
-    platform::MsgBox(core::Msg(MsgSinResultado), platform::MsgStyle::Exclamation, core::Msg(9));
+    warnedThisRun_ << mensaje;
+    platform::MsgBox(core::Msg(mensaje), platform::MsgStyle::Exclamation, core::Msg(9));
 }
 
 void frmSuelo::mainValues()
@@ -713,7 +721,7 @@ void frmSuelo::mainValues()
         explicit Run(frmSuelo& w) : f(w)
         {
             f.inMainRun_ = true;
-            f.warnedThisRun_ = false;
+            f.warnedThisRun_.clear();
         }
         ~Run() { f.inMainRun_ = false; }
     } run(*this);
@@ -761,14 +769,16 @@ void frmSuelo::Calc_Suelo()
         avisos.add(core::Msg(1175));
     }
 
-    const double qa = N && definidos ? PresionHundimiento(c, q, anchoEf, gamma, *N, d, s, i, t) / 3 : NAN;
+    const bool dentro = DentroDeLaFormula(valor(*txtD), valor(*txtHx), valor(*txtHy), valor(*txtV), i, t);
+    const double qa =
+        N && definidos && dentro ? PresionHundimiento(c, q, anchoEf, gamma, *N, d, s, i, t) / 3 : NAN;
     if (std::isfinite(qa)) {
         txtTa->setText(completo(qa));
         txtTadm->setText(core::Formato2(qa));
     } else {
         txtTa->setText(QString());
         txtTadm->setText(QString());
-        avisoSinResultado();
+        avisoSinResultado(dentro ? MsgSinResultado : MsgFueraDeLaFormula);
     }
 
     const QString servicio = txtTaServ->text();
@@ -778,7 +788,7 @@ void frmSuelo::Calc_Suelo()
         txtServ->setText(core::Formato2(valor(*txtTaServ)));
     } else {
         txtServ->setText(QString());
-        avisoSinResultado();
+        avisoSinResultado(MsgSinResultado);
     }
 
     if (avisos.close() >= 1) {
@@ -800,7 +810,7 @@ void frmSuelo::CalRoca(bool listing)
     txtTadm->setText(qd);
     txtServ->setText(qd);
     if (!roca)
-        avisoSinResultado();
+        avisoSinResultado(MsgSinResultado);
     core::Warnings.close();
     if (listing)
         ListaServicio();

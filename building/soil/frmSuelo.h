@@ -90,16 +90,16 @@ private:
 
     // Sets the width from code: it is shown with two decimals at once.
     void setWidth(const QString& text);
-    // The message for a result that a zero divisor leaves empty, once per
-    // run of the main button.
-    void avisoSinResultado();
+    // The message for a result left empty, each message once per run of
+    // the main button.
+    void avisoSinResultado(int mensaje);
     void writeListing(const QStringList& lines);
     // The text of a box by name, for the listings.
     std::function<QString(const char*)> caja();
 
     bool widthFromCode_ = false;
     bool inMainRun_ = false;
-    bool warnedThisRun_ = false;
+    QList<int> warnedThisRun_;
 };
 
 } // namespace building::soil

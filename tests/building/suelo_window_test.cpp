@@ -3,6 +3,8 @@
 // the inputs that divide by zero, sound rock, foundation types and the
 // width box.
 #include "SueloFixture.h"
+#include "support/forms_ShowActive.h"
+#include "support/language_support.h"
 #include "support/run_Scratch.h"
 
 #include "core/elementfiles/ElementMessages.h"
@@ -16,6 +18,7 @@
 
 using namespace suelo_test;
 using platform::Control;
+using platform::TextBox;
 
 namespace {
 
@@ -233,8 +236,9 @@ TEST_F(SueloWindow, NoVerticalLoadIsReportedOnceAndKeepsTheInclinationFactors)
     EXPECT_FALSE(f.txtTadm->text().isEmpty());
 }
 
-// Inputs whose formulas divide by zero: the results stay empty, one
-// message says why, nothing fails, and the element is still saved.
+// Inputs whose formulas divide by zero, or a depth below ground: the
+// results stay empty, one message for each reason says why, nothing fails,
+// and the element is still saved.
 TEST_F(SueloWindow, ZeroFrictionAngleOrWidthLeaveTheResultEmptyWithOneMessage)
 {
     struct Caso {
@@ -242,6 +246,7 @@ TEST_F(SueloWindow, ZeroFrictionAngleOrWidthLeaveTheResultEmptyWithOneMessage)
         int granular;
         bool calculable;
         const char* servicio;
+        int nota = 1940;   // the bearing result's
     } casos[] = {
         {"0", "2", "0.8", 0, false, "No"},
         {"", "2", "0.8", 1, false, "239.81"},
@@ -249,6 +254,7 @@ TEST_F(SueloWindow, ZeroFrictionAngleOrWidthLeaveTheResultEmptyWithOneMessage)
         {"30", "0", "2.5", 1, false, ""},      // and the granular pressure by B: still one message
         {"30", "0", "1.5", 0, true, "No"},     // below 2 m nothing divides by B'
         {"0", "0", "3", 1, false, ""},
+        {"30", "0", "-1", 1, false, "", 1992}, // a depth below ground: a note of its own, then the service's
     };
     for (const Caso& c : casos) {
         frmSuelo& f = window();
@@ -256,7 +262,9 @@ TEST_F(SueloWindow, ZeroFrictionAngleOrWidthLeaveTheResultEmptyWithOneMessage)
         f.Text6->setText(QString::fromLatin1(c.ancho));
         f.txtD->setText(QString::fromLatin1(c.prof));
         f.chkServ->setValue(c.granular);
-        if (!c.calculable || QLatin1String(c.servicio).isEmpty())
+        if (!c.calculable)
+            ui.expectMsg(M(c.nota), platform::MsgStyle::Exclamation).title(M(9));
+        if (QLatin1String(c.servicio).isEmpty() && (c.calculable || c.nota != 1940))
             ui.expectMsg(M(1940), platform::MsgStyle::Exclamation).title(M(9));
         f.CmdCalcular_Click();
         ui.verify();
@@ -362,11 +370,112 @@ TEST_F(SueloWindow, FoundationTypesSetTheirDimensionsCaptionsAndSketch)
         EXPECT_EQ(f.PictureAis->visible(), !p.losa) << p.tipo;
         EXPECT_EQ(f.txtSq->text(), QString::fromLatin1(p.sq)) << p.tipo;
     }
-    // A circular footing keeps the width it had.
+    // A circular footing keeps the width it had in its hidden box, and
+    // takes its diameter as its width.
     f.txtB->setText(QStringLiteral("3"));
     f.ComboCim->setListIndex(2);
     EXPECT_EQ(f.txtB->text(), "3");
-    EXPECT_EQ(f.txtSq->text(), "2.30");   // B/L = 1.5 from the width it keeps
+    EXPECT_EQ(f.txtSq->text(), "1.87");
+}
+
+// The example project's soil element (V 400, a 2.50 x 3.00 footing on
+// silty sand, 1.20 m deep) with one input at an edge of the bearing rules:
+// a horizontal load of either sign, up to and past where its factors reach
+// 0 (H/V = 0.785) and turn round (1.57, 3.3); the circle after the raft;
+// the sides typed the other way round; a depth given as a level; steep
+// slopes. Each gives a pressure between 0 and the element's own without
+// that input (316.87 kN/m2 without its horizontal load), or none with the note.
+TEST_F(SueloWindow, EdgesOfTheBearingRulesOnTheExampleElement)
+{
+    const QString example = language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo/");
+    auto pickExample = [&]() -> frmSuelo& {
+        platform::Forms::reset();
+        for (const char* name : {"Terreno.~CS", "Terreno.lCS"})
+            writeFile(path(name), readFile(example + QString::fromLatin1(name)));
+        frmSuelo& f = window();
+        f.List1->setListIndex(0);
+        return f;
+    };
+
+    // The element as it stands, then without its horizontal load.
+    frmSuelo& ejemplo = pickExample();
+    EXPECT_TRUE(ejemplo.lastLoadComplete());
+    ejemplo.CmdCalcular_Click();
+    EXPECT_EQ(ejemplo.txtTadm->text(), "301.02");
+    ejemplo.txtHx->setText(QStringLiteral("0"));
+    ejemplo.CmdCalcular_Click();
+    EXPECT_EQ(ejemplo.txtTadm->text(), "316.87");
+    EXPECT_EQ(ui.prompts().size(), 0u);
+    const double sinCarga = 316.87;
+
+    enum Esperado { Hasta, Igual, Ninguna };
+    struct Caso {
+        std::vector<std::pair<const char*, const char*>> datos;   // box and text; ComboCim its list index
+        Esperado esperado;
+        const char* admisible = "";   // what Igual expects
+    };
+    const Caso casos[] = {
+        {{{"txtHx", "20"}}, Igual, "301.02"},
+        {{{"txtHx", "-20"}}, Igual, "301.02"},
+        {{{"txtHy", "-200"}}, Hasta},
+        {{{"txtHx", "-200"}, {"txtHy", "-200"}}, Hasta},
+        {{{"txtHx", "300"}}, Hasta},       // H/V 0.75
+        {{{"txtHx", "312"}}, Ninguna},     // 0.78: ic below 0
+        {{{"txtHy", "-316"}}, Ninguna},    // 0.79
+        {{{"txtHx", "628"}}, Ninguna},     // 1.57
+        {{{"txtHy", "640"}}, Ninguna},     // 1.60
+        {{{"txtHx", "1320"}}, Ninguna},    // 3.3
+        {{{"txtHy", "-1320"}}, Ninguna},
+        // A circle's width is its diameter: r = 1, whatever width the type before it left.
+        {{{"ComboCim", "2"}}, Igual, "331.46"},
+        {{{"ComboCim", "3"}, {"ComboCim", "2"}}, Igual, "331.46"},
+        {{{"txtA", "2.50"}, {"txtB", "3.00"}}, Igual, "316.87"},
+        {{{"txtD", "-1.20"}}, Ninguna},
+        {{{"txtAng", "30"}}, Hasta},
+        // From 45 degrees on a soil without cohesion bears nothing.
+        {{{"txtAng", "45"}}, Igual, "0.00"},
+        {{{"txtAng", "60"}}, Igual, "0.00"},
+        {{{"txtAng", "100"}}, Igual, "0.00"},
+    };
+    for (const Caso& c : casos) {
+        QString que;
+        frmSuelo& f = pickExample();
+        f.txtHx->setText(QStringLiteral("0"));
+        for (const auto& [caja, texto] : c.datos) {
+            const QString nombre = QString::fromLatin1(caja);
+            f.control(nombre).set(nombre == "ComboCim" ? QStringLiteral("ListIndex") : QStringLiteral("Text"),
+                                  QString::fromLatin1(texto));
+            que += nombre + u' ' + QString::fromLatin1(texto) + u' ';
+        }
+        SCOPED_TRACE(que.toStdString());
+        if (c.esperado == Ninguna)
+            ui.expectMsg(M(1992), platform::MsgStyle::Exclamation).title(M(9));
+        if (f.txtAng->text() != "0")
+            expectWarnings({1174, 1175});
+        f.CmdCalcular_Click();
+        ui.verify();
+        const QString admisible = f.txtTadm->text();
+        if (c.esperado == Ninguna) {
+            EXPECT_EQ(admisible, "");
+            EXPECT_EQ(f.txtTa->text(), "");
+            // The factors show why: an inclination factor empty or outside
+            // 0..1, or no depth factors.
+            bool porQue = f.txtDc->text().isEmpty();
+            for (TextBox* box : {f.txtIc.get(), f.txtIq.get(), f.txtIg.get()}) {
+                const double v = box->text().toDouble();
+                porQue = porQue || box->text().isEmpty() || v < 0 || v > 1;
+            }
+            EXPECT_TRUE(porQue);
+        } else if (c.esperado == Igual) {
+            EXPECT_EQ(admisible, QString::fromLatin1(c.admisible));
+        } else {
+            bool numero = false;
+            const double qa = admisible.toDouble(&numero);
+            EXPECT_TRUE(numero) << admisible.toStdString();
+            EXPECT_GT(qa, 0);
+            EXPECT_LT(qa, sinCarga);
+        }
+    }
 }
 
 TEST_F(SueloWindow, DepthSetsTheSurchargeAndItsFactors)
@@ -396,7 +505,7 @@ TEST_F(SueloWindow, TypedWidthIsReformattedWhenTheEditIsFinished)
     QTest::keyClicks(edit, QStringLiteral("2.5"));
     EXPECT_EQ(f.txtB->text(), "2.5");
     EXPECT_EQ(f.txtAnchoEfect->text(), "2.50");
-    EXPECT_EQ(f.txtSc->text(), "1.25");
+    EXPECT_EQ(f.txtSc->text(), "1.16");   // 2.00 / 2.50: the shorter side over the longer
     QFocusEvent out(QEvent::FocusOut);
     QCoreApplication::sendEvent(edit, &out);
     EXPECT_EQ(f.txtB->text(), "2.50");
@@ -417,12 +526,18 @@ TEST_F(SueloWindow, PictureOfTheWindowForALook)
 {
     frmSuelo& f = window();
     f.chkServ->setValue(1);
-    f.show();
-    QApplication::processEvents();
+    ASSERT_TRUE(testsupport::ShowActive(f));
     const QImage shot = f.window()->grab().toImage();
     EXPECT_LE(shot.width(), 1024);
     EXPECT_LE(shot.height(), 768);
     shot.save(testsupport::lookFile(QStringLiteral("frmSuelo.png")));
+    // A load leaning too far: no inclination factors and no result.
+    f.txtHx->setText(QStringLiteral("200"));
+    ui.expectMsg(M(1992), platform::MsgStyle::Exclamation).title(M(9));
+    f.CmdCalcular_Click();
+    ui.verify();
+    QApplication::processEvents();
+    f.window()->grab().toImage().save(testsupport::lookFile(QStringLiteral("frmSuelo-sin-resultado.png")));
     f.CmbTerreno->setListIndex(7);
     QApplication::processEvents();
     f.window()->grab().toImage().save(testsupport::lookFile(QStringLiteral("frmSuelo-roca.png")));
