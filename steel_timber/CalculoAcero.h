@@ -24,6 +24,7 @@
 #include <QString>
 
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace steel_timber {
@@ -82,11 +83,23 @@ struct EntradaBeta {
 // A factor is empty when it cannot be computed: a sway column free at both
 // ends, or an input that divides by zero or gives no finite number. Every
 // input that the distribution factors divide by (height, spans of the
-// position) must be usable, or both factors are empty.
+// position) must be usable, or both factors are empty. A sway direction
+// whose two ends are both free to turn is a mechanism: it has no factor at
+// all (`sinFactor`), which a window shows as empty boxes; an input that
+// makes the formula undefined leaves the factor shown as it was.
 struct FactoresBeta {
     std::optional<float> BetaX, BetaY;
+    bool sinFactorX = false, sinFactorY = false;
 };
 FactoresBeta CalBeta(const EntradaBeta& e);
+
+// The factor CalcAcero keeps for a direction without one: not a number,
+// which the boxes show empty.
+inline constexpr float kSinFactor = std::numeric_limits<float>::quiet_NaN();
+
+// CalcAcero.BetaX and BetaY after a computation: the factor found, none
+// for a mechanism, the previous one otherwise.
+void GuardaFactores(const FactoresBeta& r);
 
 // ---- buckling curves and section class ------------------------------------------------
 

@@ -12,8 +12,7 @@
 //
 // Typical use in the timber column window, after the take-down set the spans:
 //   EntradaBetaMadera e{position, {L1, L2, L3, L4}, height, above, below, ...};
-//   const FactoresBeta r = CalBetaMadera(e);
-//   if (r.BetaX) CalcAcero.BetaX = *r.BetaX;
+//   GuardaFactores(CalBetaMadera(e));   // CalcAcero.BetaX, BetaY
 #include "steel_timber/CalculoAcero.h"
 
 #include <QString>
@@ -44,11 +43,15 @@ std::optional<float> FijacionExtremo(float G, float E, float A, float B);
 // (s + 5.5 p)), s = kS + kI, p = kS kI. A sway column with both ends free
 // (s = 0) has none.
 std::optional<float> FactorPandeoMadera(float kS, float kI, bool braced);
+// A sway direction whose two ends are both free (s = 0): a mechanism, with
+// no factor at all.
+bool ExtremosLibres(float kS, float kI, bool braced);
 
 // Both factors. A missing beam (edge: L1; corner: L1 and L4) and a missing
 // column above count as 1E7 m, a missing column below as 1E-7 m (the
 // column's foot then counts as fixed); a hinge makes its end free. An axis
-// whose factor cannot be computed is empty; the other is still given.
+// whose factor cannot be computed is empty; the other is still given. A
+// mechanism is marked (sinFactorX, sinFactorY).
 FactoresBeta CalBetaMadera(const EntradaBetaMadera& e);
 
 // ---- the timber column's main button ------------------------------------------------

@@ -299,11 +299,7 @@ void frmPilMade::CalBeta(const building::EntradaBajada& bajada)
     e.rotulaInf = ChRotI->value();
     e.arriostradaX = ChkArriostradaX->value();
     e.arriostradaY = ChkArriostradaY->value();
-    const FactoresBeta r = CalBetaMadera(e);
-    if (r.BetaX)
-        CalcAcero.BetaX = *r.BetaX;
-    if (r.BetaY)
-        CalcAcero.BetaY = *r.BetaY;
+    GuardaFactores(CalBetaMadera(e));
 }
 
 void frmPilMade::Recalcula(int muestra)

@@ -285,11 +285,7 @@ void frmPilMet::CalBeta()
     DatosAcero& a = CalcAcero;
     a.InerciaPilX = e.Ix;
     a.InerciaPilY = e.Iy;
-    const FactoresBeta r = steel_timber::CalBeta(e);
-    if (r.BetaX)
-        a.BetaX = *r.BetaX;
-    if (r.BetaY)
-        a.BetaY = *r.BetaY;
+    GuardaFactores(steel_timber::CalBeta(e));
 }
 
 void frmPilMet::Recalcula(int muestra)

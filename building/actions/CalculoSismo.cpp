@@ -4,6 +4,7 @@
 #include "core/Subrut.h"
 #include "platform/numbers/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -55,12 +56,24 @@ Estratos MediaEstratos(const std::vector<double>& espesores, const std::vector<i
     double s = 0;
     for (double x : e)
         s += x;
-    e.back() += 30 - s;
-    r.ultimoEspesor = e.back();
-    r.ajustado = s != 30;
     double sum = 0;
-    for (size_t i = 0; i < n; ++i)
-        sum += e[i] * CoefSuelo(tipos[i] + 1);
+    if (s <= 30) {
+        e.back() += 30 - s;
+        r.ultimoEspesor = e.back();
+        r.ajustado = s != 30;
+        for (size_t i = 0; i < n; ++i)
+            sum += e[i] * CoefSuelo(tipos[i] + 1);
+    } else {
+        // Deeper than 30 m: the stratum that crosses 30 m is cut there and
+        // those below count nothing; the thicknesses stay as typed.
+        r.ultimoEspesor = e.back();
+        double encima = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const double dentro = std::max(0.0, std::min(e[i], 30 - encima));
+            sum += dentro * CoefSuelo(tipos[i] + 1);
+            encima += e[i];
+        }
+    }
     r.C = sum / 30;
     return r;
 }
@@ -102,6 +115,14 @@ QString TextoModos(int modos)
     case 2: return QStringLiteral(" 1+2 ");
     default: return QStringLiteral("1+2+3");
     }
+}
+
+double AlturaModal(double H, double sumaPlantas)
+{
+    // Heights are typed in centimetres: a millimetre is rounding, not a
+    // lower building.
+    constexpr double redondeo = 1e-3;
+    return H > 0 && sumaPlantas > H + redondeo ? sumaPlantas : H;
 }
 
 double CargaNivel(double permanente, double pesoPropio, double tabiqueNieve, double sobrecargaUso)
@@ -161,6 +182,7 @@ ResultadoSismo CalculaSismo(const EntradaSismo& e)
         r.h[size_t(i)] = h;
         r.P[size_t(i)] = e.masas[size_t(i)];
     }
+    const double H = AlturaModal(e.H, h);
     bool ok = n > 0 && e.H > 0 && finite(e.H) && finite(r.beta) && finite(r.acg) && finite(r.TF) && finite(r.TB);
     for (int m = 1; ok && m <= r.modos; ++m) {
         const double T = r.TF / (2 * m - 1);
@@ -168,7 +190,7 @@ ResultadoSismo CalculaSismo(const EntradaSismo& e)
         std::vector<double> phi(static_cast<size_t>(n));
         double sum1 = 0, sum2 = 0;
         for (int i = 0; i < n; ++i) {
-            phi[size_t(i)] = std::sin((2 * m - 1) * std::numbers::pi * r.h[size_t(i)] / (2 * e.H));
+            phi[size_t(i)] = std::sin((2 * m - 1) * std::numbers::pi * r.h[size_t(i)] / (2 * H));
             sum1 += r.P[size_t(i)] * phi[size_t(i)];
             sum2 += r.P[size_t(i)] * phi[size_t(i)] * phi[size_t(i)];
         }

@@ -21,10 +21,12 @@ int Amortiguamiento(int estructura, int compartimentacion);
 double BetaTabla(int ductilidad, int amortiguamiento);
 
 // The strata of the first 30 m: thickness (m) and soil type index 0..3 of
-// each (-1: none). The last stratum takes what is missing to 30 m.
+// each (-1: none). Strata adding up to less than 30 m: the last one takes
+// what is missing. Adding up to more: only the first 30 m count, the
+// stratum that crosses 30 m cut there, and no thickness is changed.
 struct Estratos {
     double ultimoEspesor = 0;   // the last stratum's thickness after the fit
-    bool ajustado = false;      // the thicknesses did not add up to 30 m
+    bool ajustado = false;      // the last thickness was changed to make 30 m
     double C = 0;               // the mean coefficient
 };
 Estratos MediaEstratos(const std::vector<double>& espesores, const std::vector<int>& tipos);
@@ -39,6 +41,12 @@ std::optional<double> PeriodoFundamental(int estructura, int n, double H, double
 // Number of modes for the fundamental period (1, 2 or 3) and its text.
 int NumeroModos(double TF);
 QString TextoModos(int modos);
+
+// The height the mode shapes sin((2m - 1) pi h / 2H) take: the building
+// height H, or the storeys' sum when they add up to more (the roof would
+// otherwise lie past the first mode's crest and its force would fall, even
+// below zero). A height of 0 or less stays as it is: no forces then.
+double AlturaModal(double H, double sumaPlantas);
 
 // The level load q of a slab (t/m2): permanent, self weight, partitions or
 // snow, and half the live load.

@@ -222,6 +222,12 @@ QString ProgressText(const QString& code, int done)
 
 ConversionResult RunConversion(ConversionHost& host, ConversionWindows& windows)
 {
+    // A project folder renamed or removed while the main window showed it
+    // holds nothing to convert: no run, and no completion message.
+    if (const QString folder = host.folder(); !platform::folderExists(folder)) {
+        platform::MsgBox(core::Msg(MsgSinCarpetaObra) + QStringLiteral("\r\n") + folder, platform::MsgStyle::Critical);
+        return {};
+    }
     Tally tally;
     {
         BusyScope busy(host);

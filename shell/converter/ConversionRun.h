@@ -84,7 +84,8 @@ struct ConversionResult {
     std::vector<NotConverted> notWritten;
 };
 
-// Runs one conversion and shows the completion message.
+// Runs one conversion and shows the completion message; on a project
+// folder that is not there, only a message that nothing was converted.
 ConversionResult RunConversion(ConversionHost& host, ConversionWindows& windows);
 
 // A step whose write of `path` failed for the reason `why`.
@@ -118,6 +119,7 @@ inline constexpr int MsgNombreIlegible = 1915;     // a name this system cannot 
 inline constexpr int MsgDatosRechazados = 1916;    // the window refused the element's data
 inline constexpr int MsgNoEscritos = 1953;         // header of the files not written
 inline constexpr int MsgNoLeido = 1957;            // "No se pudo leer", followed by the reason
+inline constexpr int MsgSinCarpetaObra = 1993;     // the project folder is not there: nothing converted
 // Lines of the list shown at most; the rest are counted.
 inline constexpr int LineasMaximas = 40;
 

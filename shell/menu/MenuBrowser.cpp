@@ -319,12 +319,14 @@ void Menu::GuardaDescr()
 {
     if (DescrCambiada != 1)
         return;
+    // Marked saved before the write: the message of a failed write takes
+    // the focus from the box, whose lost focus would save and tell it again.
+    DescrCambiada = 0;
     QString fichero = QStringLiteral("descr.~ce");
     QString modo = QStringLiteral("G");
     const QString escrito = descr->text();
     QString texto = escrito;
     core::LeeGrabaObra(fichero, modo, texto);
-    DescrCambiada = 0;
     // A description that could not be saved has been reported once; its
     // listing would only fail again in the same folder.
     if (texto == u"No" && escrito != u"No")

@@ -312,6 +312,45 @@ TEST_F(SismoVentana, StrataPanelFitsThirtyMetresAndGivesTheMean)
     EXPECT_EQ(f.txtEspesor(1)->text(), " 20");
     EXPECT_EQ(f.txtC->text(), "1.40");
     EXPECT_EQ(f.txtSismoC->text(), "1.40");
+
+    // Only the first 30 m count: strata deeper than that are cut at 30 m,
+    // nothing below counts and no thickness is changed; strata of 30 m or
+    // less keep the rule above.
+    struct Strata {
+        std::vector<const char*> thickness;   // typed
+        std::vector<int> type;                // 0..3: I..IV
+        std::vector<const char*> after;       // the boxes after "Calcular"
+        const char* C;
+    };
+    const Strata strata[] = {
+        {{"10", "15"}, {0, 2}, {"10", " 20"}, "1.40"},
+        {{"12", "18"}, {2, 1}, {"12", "18"}, "1.42"},
+        {{"40", "5"}, {0, 3}, {"40", "5"}, "1.00"},
+        {{"35", "10"}, {1, 3}, {"35", "10"}, "1.30"},
+        {{"20", "20"}, {0, 3}, {"20", "20"}, "1.33"},        // 20 m of I and 10 m of IV
+        {{"25", "10", "5"}, {1, 2, 3}, {"25", "10", "5"}, "1.35"},
+        {{"30.5"}, {3}, {"30.5"}, "2.00"},
+        {{"5", "5", "5"}, {3, 3, 0}, {"5", "5", " 20"}, "1.33"},
+    };
+    for (const Strata& c : strata) {
+        const int n = int(c.thickness.size());
+        f.txtEstratos->setText(QString::number(n));
+        for (int i = 0; i < n; ++i) {
+            f.txtEspesor(i)->setText(QString::fromLatin1(c.thickness[size_t(i)]));
+            f.cmbSuelo(i)->setListIndex(c.type[size_t(i)]);
+        }
+        f.UCOK2->click();
+        for (int i = 0; i < n; ++i)
+            EXPECT_EQ(f.txtEspesor(i)->text(), c.after[size_t(i)]) << c.C << " stratum " << i;
+        EXPECT_EQ(f.txtC->text(), c.C);
+        EXPECT_EQ(f.txtSismoC->text(), c.C);
+    }
+    f.txtEstratos->setText("2");
+    f.txtEspesor(0)->setText("10");
+    f.cmbSuelo(0)->setListIndex(0);
+    f.txtEspesor(1)->setText("15");
+    f.cmbSuelo(1)->setListIndex(2);
+    f.UCOK2->click();
     f.UCOK1->click();
     EXPECT_FALSE(f.UCSuelo->visible());
     EXPECT_EQ(f.txtSismoC->text(), "1.40");   // kept on accepting
@@ -401,6 +440,29 @@ TEST_F(SismoVentana, StoreyMassesTakeHalfTheUseLoad)
     EXPECT_EQ(table[5], "     1\t3.00\t290.49\t0.00\t   0.00");
     EXPECT_EQ(table[11], "     2\t6.20\t3060\t     \t289.93");
     EXPECT_EQ(table[12], "     1\t3.00\t4450\t     \t290.49");
+
+    // A building-height box lower than the storeys add up to (an element
+    // saved before storeys were added) gives the table of their sum, 6.20 m:
+    // the roof keeps its force. A box at or above the sum gives its own.
+    struct Height {
+        const char* H;
+        QString roof, first;   // forces of the first mode, roof and level 1 (kN)
+    };
+    const Height heights[] = {
+        {"3.10", "289.93", "290.49"}, {"2.5", "289.93", "290.49"}, {"6.15", "289.93", "290.49"},
+        {"6.20", "289.93", "290.49"}, {"7.00", "296.97", "273.67"}, {"12.40", "308.21", "235.13"},
+    };
+    for (const Height& h : heights) {
+        f.txtAlt->setText(QString::fromLatin1(h.H));
+        f.CmdCalcular_Click();
+        const QStringList t = f.RichTextBox3->text().split("\r\n");
+        ASSERT_EQ(t.size(), 13) << h.H;
+        EXPECT_EQ(t[4], "     2\t6.20\t" + h.roof + "\t0.00\t   0.00") << h.H;
+        EXPECT_EQ(t[5], "     1\t3.00\t" + h.first + "\t0.00\t   0.00") << h.H;
+        EXPECT_EQ(t[11], "     2\t6.20\t3060\t     \t" + h.roof) << h.H;
+        EXPECT_EQ(t[12], "     1\t3.00\t4450\t     \t" + h.first) << h.H;
+    }
+    EXPECT_TRUE(ui.prompts().empty());
 }
 
 TEST_F(SismoVentana, NoHeightOrNoMassesGiveAMessageAndAnEmptyTable)

@@ -144,6 +144,41 @@ TEST_F(ConverterMenuTest, TheProgressLineMovesNothing)
     EXPECT_LE(used.width(), line->contentsRect().width()) << longest.toStdString();
 }
 
+// The project folder renamed away, or a file put in its place, while the
+// main window shows the project: CONVERTIR tells that the folder is not
+// there and that nothing was converted, and writes nothing anywhere.
+TEST_F(ConverterMenuTest, AProjectFolderThatIsGoneConvertsNothingAndSaysSo)
+{
+    converter_support::registerProgramWindows();
+    struct Case {
+        const char* project;
+        bool fileInItsPlace;
+    };
+    const Case cases[] = {{"Renombrada", false}, {"Sustituida", true}};
+    for (const Case& c : cases)
+        beamProject(QString::fromLatin1(c.project), {"A"});
+    const QByteArray datos = read("Renombrada/DATOS.~CE");
+    shell::Menu& m = open();
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.project);
+        pick(m, name);
+        ASSERT_EQ(m.List1->text(), name);
+        ASSERT_TRUE(m.UCBconvertir->enabled()) << c.project;
+        ASSERT_TRUE(QDir(root).rename(name, name + "-otra"));
+        if (c.fileInItsPlace)
+            put(name, "no es una carpeta");
+
+        ui.expectMsg("M1993\r\n" + folderOf(name), platform::MsgStyle::Critical);
+        m.UCBconvertir->click();
+        ui.verify();
+        EXPECT_TRUE(m.enabled());
+        EXPECT_EQ(QFileInfo(folderOf(name)).isFile(), c.fileInItsPlace) << c.project;
+        EXPECT_FALSE(QFileInfo(folderOf(name)).isDir()) << c.project;
+        EXPECT_EQ(read(name + "-otra/A.~HJ"), kOld) << c.project;
+        EXPECT_EQ(read(name + "-otra/DATOS.~CE"), datos) << c.project;
+    }
+}
+
 // A project whose description cannot be read (a line of 2 MB) stays
 // selected: CONVERTIR converts its building data and its elements, and the
 // description file stays as it was.

@@ -5,13 +5,18 @@
 
 #include "core/projectfiles/ProjectFiles.h"
 #include "core/units/SistUnid.h"
+#include "platform/RunError.h"
 #include "platform/files/ProgramFolder.h"
 #include "shell/RegisterWindows.h"
 #include "shell/menu/MenuCodes.h"
+#include "support/forms_ShowActive.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTest>
 
 using menu_support::datos;
 using menu_support::MenuTest;
@@ -113,6 +118,35 @@ TEST_F(MenuDispatch, SalirAndAnUnknownCodeEndTheProgram)
     shell::Menu& again = open();
     again.CodigoMenu = QStringLiteral("XXXX");
     EXPECT_THROW(again.unload(), platform::ProgramEnded);
+}
+
+// Closing with the project folder gone and the description changed in the
+// box that has the focus: the failed save is told once, and the program ends.
+TEST_F(MenuDispatch, SalirWithTheProjectFolderGoneTellsTheFailedSaveOnce)
+{
+    shell::Menu& m = open();
+    ASSERT_TRUE(testsupport::ShowActive(m));
+    QPlainTextEdit* box = m.descr->textEdit();
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, testsupport::kWaitCeilingMs));
+    m.descr->setText(QStringLiteral("Cambiada"));
+    ASSERT_TRUE(QDir(root).rename(QStringLiteral("Obra"), QStringLiteral("Otra")));
+
+    const QString told = QStringLiteral("M160\rM161\r\rM32 76\rM33") + root + QStringLiteral("/Obra/DESCR.~CE\r")
+                         + platform::errorDescription(76);
+    bool shown = false;
+    ui.expectMsgMatching([&](const QString& text) {
+          if (shown)
+              return false;   // told again while the first box is up
+          shown = true;
+          // A message box that is shown takes the focus.
+          if (QWidget* focused = QApplication::focusWidget())
+              focused->clearFocus();
+          return text == told;
+      }).style(platform::MsgStyle::Critical);
+    EXPECT_THROW(m.Salir->click(), platform::ProgramEnded);
+    ui.verify();
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/Obra")));
 }
 
 TEST_F(MenuDispatch, NewProjectOpensTheBuildingDataWhenOneWasCreated)

@@ -41,7 +41,7 @@ TEST(CalBeta, FactorsFromTheDistributionFactorsOfBothEnds)
     struct Case {
         const char* what;
         EntradaBeta e;
-        double bracedX, swayX, bracedY, swayY;   // NAN: not computed, the previous value stays
+        double bracedX, swayX, bracedY, swayY;   // NAN: a mechanism, no factor
     };
     auto with = [](auto change) {
         EntradaBeta e = ipe200();
@@ -67,8 +67,10 @@ TEST(CalBeta, FactorsFromTheDistributionFactorsOfBothEnds)
             e.arriostradaX = e.arriostradaY = sway ? 0 : 1;
             const FactoresBeta r = CalBeta(e);
             const std::optional<float> got[] = {r.BetaX, r.BetaY};
+            const bool none[] = {r.sinFactorX, r.sinFactorY};
             const double want[] = {sway ? c.swayX : c.bracedX, sway ? c.swayY : c.bracedY};
             for (int axis = 0; axis < 2; ++axis) {
+                EXPECT_EQ(none[axis], std::isnan(want[axis])) << "sway " << sway << " axis " << axis;
                 if (std::isnan(want[axis])) {
                     EXPECT_FALSE(got[axis].has_value()) << "sway " << sway << " axis " << axis;
                 } else {
@@ -82,9 +84,10 @@ TEST(CalBeta, FactorsFromTheDistributionFactorsOfBothEnds)
 
 TEST(CalBeta, UndefinedInputsComputeNoFactor)
 {
+    // Not a mechanism: the window keeps the factors it shows.
     auto none = [](EntradaBeta e) {
         const FactoresBeta r = CalBeta(e);
-        return !r.BetaX && !r.BetaY;
+        return !r.BetaX && !r.BetaY && !r.sinFactorX && !r.sinFactorY;
     };
     EntradaBeta e = ipe200();
     e.H = 0;

@@ -55,12 +55,14 @@ TEST(CalBetaMadera, HingesAndTheLimitsOfTheRule)
     EXPECT_NEAR(*top.BetaX, (3 - 1.6 * 0.4) / (3 - 0.4), 1e-6);
     EXPECT_NEAR(*top.BetaY, (3 - 1.6 * 0.375) / (3 - 0.375), 1e-6);
 
-    // Both hinges: braced exactly 1, sway none (the window keeps its value).
+    // Both hinges: braced exactly 1, sway a mechanism with no factor.
     e.rotulaInf = 1;
     e.arriostradaY = 0;
     const FactoresBeta both = CalBetaMadera(e);
     EXPECT_EQ(both.BetaX, 1.0f);
     EXPECT_FALSE(both.BetaY);
+    EXPECT_FALSE(both.sinFactorX);
+    EXPECT_TRUE(both.sinFactorY);
 
     // The rule's fixed points: braced 0.7 one end fixed, 0.5 both; sway 2 and 1.
     EXPECT_NEAR(*FactorPandeoMadera(1, 0, true), 0.7, 1e-6);
@@ -100,6 +102,7 @@ TEST(CalBetaMadera, ZeroLengthsGiveNoFactorNotAnInfiniteOne)
     const FactoresBeta h = CalBetaMadera(height);
     EXPECT_FALSE(h.BetaX);
     EXPECT_FALSE(h.BetaY);
+    EXPECT_FALSE(h.sinFactorX || h.sinFactorY) << "no mechanism: the window keeps its factors";
 
     // A span of 0 at the centre: that axis has none, the other still has its factor.
     EntradaBetaMadera span = centre();

@@ -149,18 +149,61 @@ TEST_F(TimberColumn, WorkedExampleInTheWindowAndBothHinges)
     EXPECT_EQ(f.TxtBetaX->text(), "1.48");
     EXPECT_EQ(f.TxtBetaY->text(), "1.53");
 
-    // Both hinges: no moments; sway with both ends free keeps the factors shown.
+    // Both hinges: no moments; sway with both ends free is a mechanism,
+    // with no factor at all.
     f.OpPosPil(1)->setValue(true);
     EXPECT_NE(f.TxtQ(1)->text(), "0.00");
     f.ChRotS->setValue(1);
-    const QString bx = f.TxtBetaX->text(), by = f.TxtBetaY->text();
     f.ChRotI->setValue(1);
     EXPECT_EQ(f.TxtQ(1)->text(), "0.00");
     EXPECT_EQ(f.TxtQ(2)->text(), "0.00");
-    EXPECT_EQ(f.TxtBetaX->text(), bx);
-    EXPECT_EQ(f.TxtBetaY->text(), by);
+    EXPECT_EQ(f.TxtBetaX->text(), "");
+    EXPECT_EQ(f.TxtBetaY->text(), "");
     f.ChkArriostradaY->setValue(1);
     EXPECT_EQ(f.TxtBetaY->text(), "1.00");
+    EXPECT_EQ(f.TxtBetaX->text(), "");
+
+    // Whatever the order of the clicks, the mechanism shows empty boxes and
+    // every other state the factors it always had.
+    struct Step {
+        const char* what;
+        platform::CheckBox* box;
+        int value;
+        QString x, y;
+    };
+    f.ChRotS->setValue(0);
+    f.ChRotI->setValue(0);
+    f.ChkArriostradaX->setValue(1);
+    const Step steps[] = {
+        {"top hinge, braced", f.ChRotS.get(), 1, "0.95", "0.91"},
+        {"sway in X", f.ChkArriostradaX.get(), 0, "3.08", "0.91"},
+        {"sway in Y", f.ChkArriostradaY.get(), 0, "3.08", "2.53"},
+        {"bottom hinge too", f.ChRotI.get(), 1, "", ""},
+        {"braced in X", f.ChkArriostradaX.get(), 1, "1.00", ""},
+        {"sway in X again", f.ChkArriostradaX.get(), 0, "", ""},
+        {"top hinge off", f.ChRotS.get(), 0, "3.08", "2.53"},
+        {"top hinge on again", f.ChRotS.get(), 1, "", ""},
+    };
+    for (const Step& s : steps) {
+        s.box->setValue(s.value);
+        EXPECT_EQ(f.TxtBetaX->text(), s.x) << s.what;
+        EXPECT_EQ(f.TxtBetaY->text(), s.y) << s.what;
+    }
+
+    // "CONVERTIR" stores no factor, and the element read back shows none.
+    f.CmdCalcular_Click();
+    const QString title = f.txtTitulo->text();
+    const QStringList file = lines(readFile(path(title + ".~MC")));
+    EXPECT_TRUE(file.contains("TxtBetaX [TextBox]\t.Text\t"));
+    EXPECT_TRUE(file.contains("TxtBetaY [TextBox]\t.Text\t"));
+    writeFile(path(title + ".lMC"), kListing);   // so that the list shows it
+    f.unload();
+    frmPilMade& again = window();
+    ASSERT_EQ(again.List1->listCount(), 1);
+    again.List1->setListIndex(0);
+    EXPECT_EQ(again.TxtBetaX->text(), "");
+    EXPECT_EQ(again.TxtBetaY->text(), "");
+    EXPECT_TRUE(ui.prompts().empty());
 }
 
 TEST_F(TimberColumn, SpanCheckTakesTheSectionSizesIn)

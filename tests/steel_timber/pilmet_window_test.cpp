@@ -159,13 +159,55 @@ TEST_F(SteelColumnWindow, HingesShowTheirSymbolsAndTwoHingesReleaseTheMoments)
     EXPECT_EQ(f.TxtQ(1)->text(), "0.00");
     EXPECT_EQ(f.TxtQ(2)->text(), "0.00");
     EXPECT_EQ(f.TxtQ(3)->text(), "typed");
-    // Braced: length factor 1; a sway column free at both ends keeps what it showed.
+    // Braced: length factor 1; sway and free to turn at both ends, a
+    // mechanism: no factor at all.
     EXPECT_EQ(f.TxtBetaX->text(), "1.00");
     f.ChkArriostradaX->setValue(0);
-    EXPECT_EQ(f.TxtBetaX->text(), "1.00");
+    EXPECT_EQ(f.TxtBetaX->text(), "");
+    EXPECT_EQ(f.TxtBetaY->text(), "1.00");
     f.ChRotS->setValue(0);
-    EXPECT_NE(f.TxtBetaX->text(), "1.00");
+    EXPECT_NE(f.TxtBetaX->text(), "");
     EXPECT_FALSE(f.control(QStringLiteral("ShRotS")).visible());
+
+    // Whatever the order of the clicks, the mechanism shows empty boxes and
+    // every other state the factors it always had.
+    struct Step {
+        const char* what;
+        platform::CheckBox* box;
+        int value;
+        QString x, y;
+    };
+    f.ChRotI->setValue(0);
+    f.ChkArriostradaX->setValue(1);
+    const Step steps[] = {
+        {"top hinge, braced", f.ChRotS.get(), 1, "0.83", "0.93"},
+        {"sway in X", f.ChkArriostradaX.get(), 0, "2.67", "0.93"},
+        {"sway in Y", f.ChkArriostradaY.get(), 0, "2.67", "3.96"},
+        {"bottom hinge too", f.ChRotI.get(), 1, "", ""},
+        {"braced in X", f.ChkArriostradaX.get(), 1, "1.00", ""},
+        {"sway in X again", f.ChkArriostradaX.get(), 0, "", ""},
+        {"top hinge off", f.ChRotS.get(), 0, "2.71", "4.07"},
+        {"top hinge on again", f.ChRotS.get(), 1, "", ""},
+    };
+    for (const Step& s : steps) {
+        s.box->setValue(s.value);
+        EXPECT_EQ(f.TxtBetaX->text(), s.x) << s.what;
+        EXPECT_EQ(f.TxtBetaY->text(), s.y) << s.what;
+    }
+
+    // "CONVERTIR" stores no factor, and the element read back shows none.
+    f.CmdCalcular_Click();
+    const QStringList file = lines(readFile(path(f.txtTitulo->text() + ".~LP")));
+    EXPECT_TRUE(file.contains("TxtBetaX [TextBox]\t.Text\t"));
+    EXPECT_TRUE(file.contains("TxtBetaY [TextBox]\t.Text\t"));
+    writeFile(path(f.txtTitulo->text() + ".lLP"), kListing);   // so that the list shows it
+    f.unload();
+    frmPilMet& again = window();
+    ASSERT_EQ(again.List1->listCount(), 1);
+    again.List1->setListIndex(0);
+    EXPECT_EQ(again.TxtBetaX->text(), "");
+    EXPECT_EQ(again.TxtBetaY->text(), "");
+    EXPECT_TRUE(ui.prompts().empty());
 }
 
 TEST_F(SteelColumnWindow, StoreyChangeSetsUpperColumnEnclosureAndUseCategory)
