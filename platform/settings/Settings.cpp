@@ -97,7 +97,8 @@ QString ownerAndRights(const struct stat& st)
     char buffer[1024];
     if (::getpwuid_r(st.st_uid, &entry, buffer, sizeof buffer, &found) == 0 && found)
         owner = QString::fromLocal8Bit(found->pw_name);
-    return QStringLiteral("es de %1, con permisos %2").arg(owner, QString::number(st.st_mode & 07777, 8).rightJustified(4, u'0'));
+    const QString rights = QString::number(st.st_mode & 07777, 8).rightJustified(4, u'0');
+    return QStringLiteral("es de %1, con permisos %2").arg(owner, rights);
 }
 
 // Whether this user may not open the regular file `name` for reading.
