@@ -15,6 +15,8 @@ QString TextoAvisoConfiguracion(const platform::SettingsNotice& aviso)
         return core::Msg(MsgBloqueoConfiguracionApartado) + salto + fichero + salto + salto
                + core::Msg(MsgConfiguracionApartada) + salto + aviso.aside;
     QString texto = core::Msg(MsgConfiguracionNoLeida) + salto + fichero + salto + salto;
+    if (aviso.kind == platform::SettingsNotice::LinkLeftAlone)
+        return texto + core::Msg(MsgEnlaceConfiguracionSeDeja);
     if (aviso.aside.isEmpty())
         return texto + core::Msg(MsgConfiguracionNoApartada);
     return texto + core::Msg(MsgConfiguracionApartada) + salto + aviso.aside + salto + salto

@@ -1,7 +1,7 @@
 #pragma once
 // What the user is told about the program's settings file: one that could
-// not be read and was set aside at start, its lock set aside, and a setting
-// that could not be stored.
+// not be read and was set aside at start, a link that leads nowhere left as
+// it is, its lock set aside, and a setting that could not be stored.
 #include "platform/settings/Settings.h"
 
 #include <QString>
@@ -24,5 +24,6 @@ inline constexpr int MsgConfiguracionNoApartada = 1962;
 inline constexpr int MsgConfiguracionNoGuardada = 1963;
 inline constexpr int MsgCambiosHastaCerrar = 1964;
 inline constexpr int MsgBloqueoConfiguracionApartado = 1978;
+inline constexpr int MsgEnlaceConfiguracionSeDeja = 1997;
 
 } // namespace shell

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,26 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
+// Why the copy could not be made or read back, in the program's words.
+QString copyReason(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("el disco está lleno");
+    case EDQUOT:
+        return QStringLiteral("se ha agotado la cuota de disco");
+    case EFBIG:
+        return QStringLiteral("el archivo supera el tamaño máximo permitido");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("no tiene permiso para escribir en su carpeta");
+    case EROFS:
+        return QStringLiteral("el disco es de solo lectura");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
 IniValues valuesOf(const QSettings& ini)
 {
     IniValues values;
@@ -59,8 +80,10 @@ public:
             ::close(fd_);
     }
 
+    // Errors leave their number in errno.
     bool make(const std::string& target, const QByteArray& bytes)
     {
+        errno = 0;
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
             const std::string candidate = imaging::io::temporaryNameFor(target);
             fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -104,11 +127,13 @@ std::optional<IniValues> iniValues(const QByteArray& bytes)
     return valuesOf(ini);
 }
 
-std::optional<IniUpdate> iniWith(const QByteArray& bytes, const IniValues& changes, const QString& target)
+std::optional<IniUpdate> iniWith(const QByteArray& bytes, const IniValues& changes, const QString& target, QString& why)
 {
     CompositionCopy copy;
-    if (!copy.make(QFile::encodeName(target).toStdString(), bytes))
+    if (!copy.make(QFile::encodeName(target).toStdString(), bytes)) {
+        why = copyReason(errno ? errno : EIO);
         return std::nullopt;
+    }
     IniUpdate update;
     {
         QSettings ini(copy.path(), QSettings::IniFormat);

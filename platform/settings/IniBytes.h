@@ -29,8 +29,9 @@ struct IniUpdate {
 };
 // The file `bytes` with `changes` set in it, everything else kept as
 // QSettings keeps it, made beside `target`; nothing when it could not be
-// made there. Called under the settings lock.
-std::optional<IniUpdate> iniWith(const QByteArray& bytes, const IniValues& changes, const QString& target);
+// made there, with `why` saying why where the system told it. Called under
+// the settings lock.
+std::optional<IniUpdate> iniWith(const QByteArray& bytes, const IniValues& changes, const QString& target, QString& why);
 
 // Removes beside `target` what writes killed half-way left: the safe
 // write's temporary files, composition copies among them, and the files

@@ -5,6 +5,7 @@
 #include "platform/files/FileIdentity.h"
 #include "platform/files/ReadFile.h"
 #include "platform/settings/IniBytes.h"
+#include "platform/settings/LockHolders.h"
 #include "platform/settings/SettingsLock.h"
 
 #include <QDateTime>
@@ -14,13 +15,17 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +41,11 @@ struct SettingsState {
     // Set when the file could not be read nor set aside: the run goes on
     // with the defaults and writes nothing over it.
     bool unusable = false;
+    // Set when the settings file is a link that leads nowhere (to a drive
+    // not mounted yet): it is left as the user made it, and the run neither
+    // reads nor writes through it, even once it leads somewhere; the values
+    // set hold for the run.
+    bool linkLeftAlone = false;
     // A failed write is told once until a write succeeds again.
     bool failureTold = false;
     // The lock was held by someone else all the time the last write waited:
@@ -78,27 +88,61 @@ QString asideName(const QString& path)
     return name;
 }
 
+// Who owns the file and what it allows, as the user is told it.
+QString ownerAndRights(const struct stat& st)
+{
+    QString owner = QString::number(st.st_uid);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    char buffer[1024];
+    if (::getpwuid_r(st.st_uid, &entry, buffer, sizeof buffer, &found) == 0 && found)
+        owner = QString::fromLocal8Bit(found->pw_name);
+    const QString rights = QString::number(st.st_mode & 07777, 8).rightJustified(4, u'0');
+    return QStringLiteral("es de %1, con permisos %2").arg(owner, rights);
+}
+
+// Whether this user may not open the regular file `name` for reading.
+bool unreadable(const QByteArray& name)
+{
+    const FileDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    return fd.get() < 0 && (errno == EACCES || errno == EPERM);
+}
+
 // Whether the settings file may be read: a regular file (through a link
-// too) of a sane size, or nothing. Anything else would stop the program
-// (opening a FIFO waits for a writer) or fill its memory; it is renamed out
-// of the way, once, and said.
+// too) of a sane size that this user may read, or nothing. Anything else
+// would stop the program (opening a FIFO waits for a writer), fill its
+// memory, or keep every setting out for good; it is renamed out of the way,
+// once, and said. A link that leads nowhere is left as it is, and said.
 bool usable()
 {
     SettingsState& s = state();
     if (s.unusable)
         return false;
+    if (s.linkLeftAlone)
+        return true;
     const QString path = settingsFilePath();
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
     if (::lstat(name.constData(), &st) != 0)
         return true;   // no file yet: the defaults
     QString reason;
-    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            s.linkLeftAlone = true;
+            tell({SettingsNotice::LinkLeftAlone, path, SettingsNotice::linkToNothingReason(QFileInfo(path).symLinkTarget()),
+                  QString()});
+            return true;
+        }
+        reason = notARegularFile();
+    } else if (!S_ISREG(st.st_mode)) {
         reason = S_ISDIR(st.st_mode) ? isAFolder() : notARegularFile();
-    else if (st.st_size > MaxSettingsBytes)
+    } else if (st.st_size > MaxSettingsBytes) {
         reason = SettingsNotice::tooLargeReason();
-    else
+    } else if (unreadable(name)) {
+        reason = SettingsNotice::unreadableReason() + QStringLiteral(": ") + ownerAndRights(st);
+    } else {
         return true;
+    }
     const QString aside = asideName(path);
     if (std::rename(name.constData(), QFile::encodeName(aside).constData()) == 0) {
         tell({SettingsNotice::SetAside, path, reason, aside});
@@ -107,52 +151,6 @@ bool usable()
     s.unusable = true;
     tell({SettingsNotice::SetAside, path, reason, QString()});
     return false;
-}
-
-QString lockFilePath()
-{
-    return settingsFilePath() + QStringLiteral(".lock");
-}
-
-// Whether this user may not open the regular file `name` at all (a lock
-// the superuser left at mode 0600) while the folder it lies in is theirs.
-bool unopenableInOwnFolder(const QByteArray& name)
-{
-    if (::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) == 0)
-        return false;
-    const FileDescriptor fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() >= 0 || (errno != EACCES && errno != EPERM))
-        return false;
-    struct stat folder {};
-    const QByteArray folderName = QFile::encodeName(QFileInfo(QFile::decodeName(name)).absolutePath());
-    return ::stat(folderName.constData(), &folder) == 0 && folder.st_uid == ::geteuid();
-}
-
-// Something other than a regular file under the lock's name (a FIFO, a
-// folder, a link) is not the lock of any writer, and a lock this user cannot
-// open in their own folder would keep every write out until they removed
-// it by hand: either is renamed out of the way and said, so that writes can
-// lock again. Returns the reason when an odd lock is still there, empty
-// when a write may go ahead.
-QString lockInTheWay()
-{
-    const QString path = lockFilePath();
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (::lstat(name.constData(), &st) != 0)
-        return QString();
-    QString reason;
-    if (!S_ISREG(st.st_mode))
-        reason = ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) ? isAFolder() : notARegularFile();
-    else if (unopenableInOwnFolder(name))
-        reason = SettingsLock::noPermissionReason();
-    else
-        return QString();
-    const QString aside = asideName(path);
-    if (std::rename(name.constData(), QFile::encodeName(aside).constData()) != 0)
-        return reason;
-    tell({SettingsNotice::LockSetAside, path, reason, aside});
-    return QString();
 }
 
 // The file a write replaces: the settings file, or, where it is a link to a
@@ -171,20 +169,118 @@ QString writeTarget(const QString& path)
     return target.isEmpty() ? path : target;
 }
 
-// The settings file's bytes (none when it is not there), read without
-// waiting on what is not a regular file; nothing when it cannot be read.
-std::optional<QByteArray> settingsBytes(const QString& path)
+// The lock of the file a write replaces, beside it: writers through two
+// links to one file exclude each other.
+QString lockFilePath()
 {
-    const FileDescriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0)
-        return errno == ENOENT ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
+    return writeTarget(settingsFilePath()) + QStringLiteral(".lock");
+}
+
+// Whether this user may not open the regular file `name` at all (a lock
+// the superuser left at mode 0600) while the folder it lies in is theirs.
+bool unopenableInOwnFolder(const QByteArray& name)
+{
+    if (::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) == 0)
+        return false;
+    const FileDescriptor fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() >= 0 || (errno != EACCES && errno != EPERM))
+        return false;
+    struct stat folder {};
+    const QByteArray folderName = QFile::encodeName(QFileInfo(QFile::decodeName(name)).absolutePath());
+    return ::stat(folderName.constData(), &folder) == 0 && folder.st_uid == ::geteuid();
+}
+
+// What stands in the way of a write at the lock: the reason an odd lock is
+// still there, or busy when a run still holds it; neither when a write may
+// go ahead.
+struct LockInTheWay {
+    QString reason;
+    bool busy = false;
+};
+
+// Waits a moment before the next look at a lock; false once `deadline` has passed.
+bool lookAgainBefore(std::chrono::steady_clock::time_point deadline)
+{
+    constexpr std::chrono::milliseconds kLookAgainEvery{20};
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline)
+        return false;
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kLookAgainEvery, deadline - now));
+    return true;
+}
+
+bool heldByARun(const struct stat& st) { return S_ISREG(st.st_mode) && someRunHoldsLockOn(st.st_dev, st.st_ino); }
+
+// Something other than a regular file under the lock's name (a FIFO, a
+// folder, a link) is not the lock of any writer, and a lock this user cannot
+// open in their own folder would keep every write out until they removed
+// it by hand: either is renamed out of the way and said, so that writes can
+// lock again. Such a lock that a run holds (a run of the superuser's,
+// writing now) is not set aside but waited for until `deadline`, as any
+// lock in use: its holder removes it when done.
+LockInTheWay lockInTheWay(const QString& path, std::chrono::steady_clock::time_point deadline)
+{
+    const QByteArray name = QFile::encodeName(path);
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > MaxSettingsBytes)
+    QString reason;
+    for (;;) {
+        if (::lstat(name.constData(), &st) != 0)
+            return {};
+        if (!S_ISREG(st.st_mode)) {
+            struct stat target {};
+            reason = ::stat(name.constData(), &target) == 0 && S_ISDIR(target.st_mode) ? isAFolder() : notARegularFile();
+            break;
+        }
+        if (!unopenableInOwnFolder(name))
+            return {};
+        reason = SettingsLock::noPermissionReason();
+        if (!heldByARun(st))
+            break;
+        if (!lookAgainBefore(deadline))
+            return {QString(), true};
+    }
+    const QString aside = asideName(path);
+    const QByteArray asideBytes = QFile::encodeName(aside);
+    if (std::rename(name.constData(), asideBytes.constData()) != 0)
+        return {reason, false};
+    tell({SettingsNotice::LockSetAside, path, reason, aside});
+    // A run that locked it between the look and the rename still writes under it.
+    while (::lstat(asideBytes.constData(), &st) == 0 && heldByARun(st))
+        if (!lookAgainBefore(deadline))
+            return {QString(), true};
+    return {};
+}
+
+// The settings file's bytes (none when it is not there), read without
+// waiting on what is not a regular file; nothing when it cannot be read,
+// with `why` saying why.
+std::optional<QByteArray> settingsBytes(const QString& path, QString& why)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const FileDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    if (fd.get() < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return QByteArray();
+        if ((error == EACCES || error == EPERM) && ::stat(name.constData(), &st) == 0)
+            why = SettingsNotice::unreadableReason() + QStringLiteral(": ") + ownerAndRights(st);
+        else
+            why = QString::fromLocal8Bit(std::strerror(error));
         return std::nullopt;
-    QString why;
+    }
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = S_ISDIR(st.st_mode) ? isAFolder() : notARegularFile();
+        return std::nullopt;
+    }
+    if (st.st_size > MaxSettingsBytes) {
+        why = SettingsNotice::tooLargeReason();
+        return std::nullopt;
+    }
     try {
         return readOpenFile(fd.get(), path, why);
-    } catch (const RunError&) {
+    } catch (const RunError& error) {
+        why = error.description;
         return std::nullopt;
     }
 }
@@ -200,7 +296,8 @@ QString storedValue(const QString& key)
     if (!now)
         return QString();
     if (s.readFrom != now) {
-        const std::optional<QByteArray> bytes = settingsBytes(path);
+        QString why;
+        const std::optional<QByteArray> bytes = settingsBytes(path, why);
         std::optional<IniValues> values = bytes ? iniValues(*bytes) : IniValues();
         if (!values)
             return QSettings(path, QSettings::IniFormat).value(key).toString();
@@ -224,22 +321,38 @@ bool notStored(const QString& where, const QString& reason)
 } // namespace
 
 QString SettingsNotice::tooLargeReason() { return QStringLiteral("pasa de 1 MB"); }
+QString SettingsNotice::wouldBeTooLargeReason() { return QStringLiteral("con el cambio pasaría de 1 MB"); }
+QString SettingsNotice::unreadableReason() { return QStringLiteral("no tiene permiso para leerlo"); }
+QString SettingsNotice::linkToNothingReason(const QString& target)
+{
+    return QStringLiteral("es un enlace a %1, que no existe").arg(target);
+}
+
+QString SettingsNotice::writeReason()
+{
+    return QStringLiteral("no se ha podido escribir (disco lleno, carpeta protegida o archivo en uso)");
+}
 
 QString readSetting(const SettingKey& key)
 {
+    SettingsState& s = state();
     QString value;
     if (usable()) {
-        // Said at the start, before the first setting is stored.
-        lockInTheWay();
-        const auto unstored = state().unstored.constFind(fullKey(key));
-        value = unstored != state().unstored.cend() ? *unstored : storedValue(fullKey(key));
+        // Said at the start, before the first setting is stored; a lock
+        // in use is not waited for here.
+        lockInTheWay(lockFilePath(), std::chrono::steady_clock::now());
+        const auto unstored = s.unstored.constFind(fullKey(key));
+        if (unstored != s.unstored.cend())
+            value = *unstored;
+        else if (!s.linkLeftAlone)
+            value = storedValue(fullKey(key));
     }
     return value.isEmpty() ? QString::fromUtf16(key.defaultValue) : value;
 }
 
-// The new file is made from the one there, read under the lock, and put in
-// its place through the program's safe write. Every value not stored
-// before goes with it.
+// The new file is made from the one there, read under the lock beside the
+// file written, and put in its place through the program's safe write.
+// Every value not stored before goes with it.
 bool writeSetting(const SettingKey& key, const QString& value)
 {
     SettingsState& s = state();
@@ -247,26 +360,42 @@ bool writeSetting(const SettingKey& key, const QString& value)
     if (!usable())
         return false;
     s.unstored.insert(fullKey(key), value);
+    // Said when it was read: the value holds for the run.
+    if (s.linkLeftAlone)
+        return false;
     const QString path = settingsFilePath();
-    const QString lockReason = lockInTheWay();
-    if (!lockReason.isEmpty())
-        return notStored(lockFilePath(), lockReason);
+    const QString target = writeTarget(path);
+    const QString lockPath = target + QStringLiteral(".lock");
+    const auto deadline = std::chrono::steady_clock::now() + (s.lockBusy ? std::chrono::milliseconds(0) : SettingsLockWait);
+    const LockInTheWay odd = lockInTheWay(lockPath, deadline);
+    if (odd.busy) {
+        s.lockBusy = true;
+        return notStored(lockPath, SettingsLock::inUseReason());
+    }
+    if (!odd.reason.isEmpty())
+        return notStored(lockPath, odd.reason);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return notStored(path, SettingsNotice::writeReason());
-    const SettingsLock lock(lockFilePath(), s.lockBusy ? std::chrono::milliseconds(0) : SettingsLockWait);
+    const auto left = std::max<std::chrono::steady_clock::duration>(deadline - std::chrono::steady_clock::now(), {});
+    const SettingsLock lock(lockPath, std::chrono::ceil<std::chrono::milliseconds>(left));
     s.lockBusy = lock.busy();
     if (!lock.held())
-        return notStored(lockFilePath(), lock.reason());
-    const QString target = writeTarget(path);
+        return notStored(lockPath, lock.reason());
     removeCompositionLeftovers(target);
     imaging::io::AtomicFile file(QFile::encodeName(target).toStdString());
     if (!file.create())
         return notStored(target, writeError(file, target).description);
     // A file there that cannot be read is not written over.
-    const std::optional<QByteArray> bytes = settingsBytes(path);
-    const std::optional<IniUpdate> update = bytes ? iniWith(*bytes, s.unstored, target) : std::nullopt;
+    QString why;
+    const std::optional<QByteArray> bytes = settingsBytes(path, why);
+    if (!bytes)
+        return notStored(target, why);
+    const std::optional<IniUpdate> update = iniWith(*bytes, s.unstored, target, why);
     if (!update)
-        return notStored(target, SettingsNotice::writeReason());
+        return notStored(target, why.isEmpty() ? SettingsNotice::writeReason() : why);
+    // Nor is one written that the next read would set aside.
+    if (update->bytes.size() > MaxSettingsBytes)
+        return notStored(target, SettingsNotice::wouldBeTooLargeReason());
     if (!file.write(update->bytes.constData(), std::size_t(update->bytes.size())) || !file.commit())
         return notStored(target, writeError(file, target).description);
     // Still under the lock: the file there is the one just written.
@@ -275,11 +404,6 @@ bool writeSetting(const SettingKey& key, const QString& value)
     s.unstored.clear();
     s.failureTold = false;
     return true;
-}
-
-QString SettingsNotice::writeReason()
-{
-    return QStringLiteral("no se ha podido escribir (disco lleno, carpeta protegida o archivo en uso)");
 }
 
 QString settingsFilePath()
@@ -306,6 +430,7 @@ void resetSettingsState()
 {
     SettingsState& s = state();
     s.unusable = false;
+    s.linkLeftAlone = false;
     s.failureTold = false;
     s.lockBusy = false;
     s.unstored.clear();

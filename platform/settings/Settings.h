@@ -39,12 +39,15 @@ inline constexpr const SettingKey* All[] = {
 } // namespace setting
 
 // The settings file is read only when it is a regular file of at most this
-// size (a dozen short values): anything else where it should be (a FIFO,
-// on which reading would wait for ever, a folder, a file of hundreds of MB)
-// is renamed beside it, once, and the program goes on with the defaults.
-// Its lock ("<file>.lock") is checked likewise: anything but a regular file
-// there, or one this user cannot open in a folder of their own, is renamed
-// beside it and said.
+// size (a dozen short values) that the user may read: anything else where
+// it should be (a FIFO, on which reading would wait for ever, a folder, a
+// file of hundreds of MB, the superuser's file at 0600) is renamed beside
+// it, once, and the program goes on with the defaults. A link that leads
+// nowhere (to a drive not mounted yet) is left as the user made it. No
+// write makes a file larger than this. The lock ("<file>.lock") is checked
+// likewise: anything but a regular file there, or one this user cannot
+// open in a folder of their own and no run holds, is renamed beside it and
+// said; one that a run holds is waited for, as any lock in use.
 inline constexpr qint64 MaxSettingsBytes = 1024 * 1024;
 
 // How long a write waits for the lock of another writer.
@@ -54,13 +57,14 @@ inline constexpr std::chrono::milliseconds SettingsLockWait{2000};
 QString readSetting(const SettingKey& key);
 // False when the value could not be stored: told once, until a write
 // succeeds again (and not at all after a file that could not be set aside,
-// whose message says so). A value not stored still holds for the run, and
-// is stored by the next write that can be made. A write waits at most a
-// couple of seconds for a lock someone else holds, and no more after it
-// waited in vain once, until a write succeeds; a lock it cannot open or
-// lock at all it does not wait for. Where the settings file is a link to a
-// regular file of this user's, that file is written, in its own folder, and
-// the link kept; any other link is refused and told.
+// or a link that leads nowhere, whose message says so). A value not stored
+// still holds for the run, and is stored by the next write that can be
+// made. A write waits at most a couple of seconds for a lock someone else
+// holds, and no more after it waited in vain once, until a write succeeds;
+// a lock it cannot open or lock at all, and that no run holds, it does not
+// wait for. Where the settings file is a link to a regular file of this
+// user's, that file is written, in its own folder and under the lock beside
+// it, and the link kept; any other link is refused and told.
 bool writeSetting(const SettingKey& key, const QString& value);
 // The settings file (for tests and for programs that hand values back).
 QString settingsFilePath();
@@ -72,6 +76,7 @@ struct SettingsNotice {
         SetAside,     // the file could not be read: renamed to `aside` ("" when even that failed)
         NotWritten,   // a value could not be stored
         LockSetAside, // the file's lock was odd or could not be opened: renamed to `aside`
+        LinkLeftAlone, // the file is a link that leads nowhere: kept as it is, neither read nor written this run
     };
     Kind kind;
     QString path;
@@ -81,6 +86,10 @@ struct SettingsNotice {
     // A folder or something else that is not a regular file takes the
     // reasons of the file readers (isAFolder(), notARegularFile()).
     static QString tooLargeReason();
+    static QString wouldBeTooLargeReason();   // a write refused, the file kept as it was
+    static QString unreadableReason();        // followed by the file's owner and rights
+    static QString linkToNothingReason(const QString& target);
+    // A write that failed for a reason that cannot be told more closely.
     static QString writeReason();
 };
 using SettingsNoticeHandler = std::function<void(const SettingsNotice&)>;

@@ -2,6 +2,7 @@
 
 #include "platform/files/AtomicFile.h"
 #include "platform/files/ReadFile.h"
+#include "platform/settings/LockHolders.h"
 
 #include <QFile>
 
@@ -79,8 +80,10 @@ SettingsLock::~SettingsLock()
     if (fd_ < 0)
         return;
     // Removed while still locked: whoever waits on this file finds it gone
-    // once they have its lock, and takes the next one.
-    if (removeWhenDone_)
+    // once they have its lock, and takes the next one. A file put under its
+    // name meanwhile is someone else's.
+    struct stat held {}, named {};
+    if (removeWhenDone_ && ::fstat(fd_, &held) == 0 && ::lstat(name_.constData(), &named) == 0 && sameFile(held, named))
         ::unlink(name_.constData());
     ::close(fd_);
 }
@@ -107,7 +110,17 @@ SettingsLock::Attempt SettingsLock::attempt()
         }
     }
     if (fd < 0) {
-        reason_ = openReason(errno);
+        const int error = errno;
+        // A lock this user may not open, that a run holds (the superuser's,
+        // writing now): in use like any other.
+        struct stat named {};
+        if ((error == EACCES || error == EPERM) && ::lstat(name, &named) == 0 && S_ISREG(named.st_mode)
+            && someRunHoldsLockOn(named.st_dev, named.st_ino)) {
+            reason_ = inUseReason();
+            busy_ = true;
+            return Attempt::TryAgain;
+        }
+        reason_ = openReason(error);
         busy_ = false;
         return Attempt::GiveUp;
     }

@@ -3,8 +3,8 @@
 // locked with flock, the lock QSettings' own QLockFile also holds while it
 // writes. It is never waited on for longer than asked: a lock someone else
 // holds is tried again until then, and one that cannot be opened or locked
-// at all (a file of another user that this one may not read, a folder this
-// one may not write) is given up at once. Nothing is ever read from the
+// at all (a file of another user that this one may not read and no run
+// holds, a folder this one may not write) is given up at once. Nothing is ever read from the
 // lock, nor is anything but a regular file opened (a FIFO there would
 // block), and no ".rmlock" is used: whatever another program left there
 // does not stop a write.

@@ -2,6 +2,7 @@
 // run left under "<file>.lock" or beside it, and a write of another program
 // under way, a setting is stored or told as not stored at once, and holds
 // for the run either way.
+#include "platform/files/FileDescriptor.h"
 #include "platform/settings/Settings.h"
 #include "platform/settings/SettingsLock.h"
 
@@ -23,11 +24,14 @@
 #include "support/user_Nobody.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <random>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,6 +62,10 @@ QString storedValue(const QString& key) { return testsupport::storedSetting(key)
 //   they cannot open is set aside (their own folder lets them rename it),
 //   told once, and the setting stored: it used to keep every setting out,
 //   told at every start, until the user removed it by hand;
+// - the same unreadable lock held by a run of the superuser's writing now:
+//   waited for and told as a lock in use, and left where it is, in the
+//   user's folder or not; it used to be set aside at once, and the two
+//   runs wrote over each other;
 // - the same unreadable lock in a folder that is not the user's, though
 //   they may write in it: told at once, naming the lock, and left as it was;
 // - a stale lock of the user's, with a FIFO or a folder beside it where
@@ -69,7 +77,7 @@ QString storedValue(const QString& key) { return testsupport::storedSetting(key)
 TEST(SettingsLockTest, ALockLeftByAnotherRunNeverStopsAWrite)
 {
     constexpr qint64 kDeadPid = 99999999;   // beyond any pid the system gives
-    enum Told { Nothing, LockSetAside, LockNamed, FileNamed };
+    enum Told { Nothing, LockSetAside, LockNamed, LockInUse, FileNamed };
     const struct {
         const char* what;
         bool usersFolder;
@@ -77,18 +85,22 @@ TEST(SettingsLockTest, ALockLeftByAnotherRunNeverStopsAWrite)
         uid_t lockOwner;
         mode_t lockMode;
         bool livePid;
+        bool held;    // flock-ed by a run all the while
         int rmlock;   // what stands beside it as "<lock>.rmlock": 0, S_IFIFO or S_IFDIR
         bool stored;
         Told told;
     } cases[] = {
-        {"superuser's lock 0600, live program", true, 0755, 0, 0600, true, 0, true, LockSetAside},
-        {"superuser's lock 0600, dead program", true, 0755, 0, 0600, false, 0, true, LockSetAside},
-        {"superuser's lock 0644, live program", true, 0755, 0, 0644, true, 0, true, Nothing},
-        {"superuser's lock 0644, dead program", true, 0755, 0, 0644, false, 0, true, Nothing},
-        {"superuser's lock 0600 in a folder not the user's", false, 0777, 0, 0600, false, 0, false, LockNamed},
-        {"stale lock, FIFO as its .rmlock", true, 0755, testsupport::kNobody, 0644, false, S_IFIFO, true, Nothing},
-        {"stale lock, folder as its .rmlock", true, 0755, testsupport::kNobody, 0644, false, S_IFDIR, true, Nothing},
-        {"stale lock in a folder the user cannot write", false, 0755, 0, 0644, false, 0, false, FileNamed},
+        {"superuser's lock 0600, live program", true, 0755, 0, 0600, true, false, 0, true, LockSetAside},
+        {"superuser's lock 0600, dead program", true, 0755, 0, 0600, false, false, 0, true, LockSetAside},
+        {"superuser's lock 0600, held by a run", true, 0755, 0, 0600, true, true, 0, false, LockInUse},
+        {"superuser's lock 0644, live program", true, 0755, 0, 0644, true, false, 0, true, Nothing},
+        {"superuser's lock 0644, dead program", true, 0755, 0, 0644, false, false, 0, true, Nothing},
+        {"superuser's lock 0600 in a folder not the user's", false, 0777, 0, 0600, false, false, 0, false, LockNamed},
+        {"superuser's lock 0600 in a folder not the user's, held by a run", false, 0777, 0, 0600, true, true, 0, false,
+         LockInUse},
+        {"stale lock, FIFO as its .rmlock", true, 0755, testsupport::kNobody, 0644, false, false, S_IFIFO, true, Nothing},
+        {"stale lock, folder as its .rmlock", true, 0755, testsupport::kNobody, 0644, false, false, S_IFDIR, true, Nothing},
+        {"stale lock in a folder the user cannot write", false, 0755, 0, 0644, false, false, 0, false, FileNamed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,6 +129,11 @@ TEST(SettingsLockTest, ALockLeftByAnotherRunNeverStopsAWrite)
             if (c.rmlock != 0) {
                 ASSERT_EQ(::chown(QFile::encodeName(rmlock).constData(), testsupport::kNobody, testsupport::kNobody), 0);
             }
+            // The run writing now: this child, for as long as it lives.
+            const FileDescriptor holder(c.held ? ::open(lockName.constData(), O_RDONLY | O_CLOEXEC) : -1);
+            if (c.held) {
+                ASSERT_EQ(::flock(holder.get(), LOCK_EX | LOCK_NB), 0);
+            }
             becomeNobody();
 
             Notices notices;
@@ -139,7 +156,7 @@ TEST(SettingsLockTest, ALockLeftByAnotherRunNeverStopsAWrite)
                 if (c.told == FileNamed) {
                     EXPECT_FALSE(n.reason.isEmpty());
                 } else {
-                    EXPECT_EQ(n.reason, SettingsLock::noPermissionReason());
+                    EXPECT_EQ(n.reason, c.told == LockInUse ? SettingsLock::inUseReason() : SettingsLock::noPermissionReason());
                 }
                 if (c.told == LockSetAside) {
                     EXPECT_TRUE(n.aside.startsWith(lock + QStringLiteral(".apartado-")));
@@ -220,60 +237,98 @@ int numberIn(const QByteArray& bytes, const QByteArray& section, const QByteArra
 // Two programs store their settings at once, each changing a key of its own
 // many times: every write is made on the file as the other left it (read
 // under the lock), so no value ever goes back to an earlier one, and both
-// last values are kept.
+// last values are kept. So too when each program has a configuration folder
+// of its own whose settings file links to one file (a dotfiles folder): the
+// writers through the two links used to miss each other's lock and remove
+// each other's copy, and a write in two failed, told as a full disk.
 TEST(SettingsLockTest, TwoWritersAtOnceLoseNothing)
 {
-    hang_guard::expectFinishesWithin(60, [&] {
-        ownConfigFolder(0);
-        constexpr int kChanges = 40;
-        int go[2];
-        ASSERT_EQ(::pipe(go), 0);
-        const auto writer = [&](const SettingKey& key) {
-            const pid_t child = ::fork();
-            if (child != 0)
-                return child;
-            ::close(go[1]);
-            char start;
-            (void)!::read(go[0], &start, 1);
-            resetSettingsState();
-            std::minstd_rand pause(unsigned(::getpid()));
-            bool stored = false;
-            for (int i = 1; i <= kChanges; ++i) {
-                stored = writeSetting(key, QString::number(i));
-                std::this_thread::sleep_for(std::chrono::microseconds(pause() % 4000));
+    for (const bool throughLinks : {false, true}) {
+        SCOPED_TRACE(throughLinks ? "two links to one file" : "one settings file");
+        hang_guard::expectFinishesWithin(60, [&] {
+            const QString config = ownConfigFolder(0);
+            // The configuration folder of each writer.
+            QStringList writerConfig{config, config};
+            if (throughLinks) {
+                // A file of the writers' own, as a link is followed only to one.
+                ASSERT_EQ(::chown(QFile::encodeName(settingsFilePath()).constData(), 0, 0), 0);
+                writerConfig = {config + QStringLiteral("-a"), config + QStringLiteral("-b")};
+                for (const QString& folder : writerConfig) {
+                    ASSERT_TRUE(QDir().mkpath(folder));
+                    ASSERT_TRUE(QFile::link(settingsFilePath(), folder + QStringLiteral("/Vericasta 3.ini")));
+                }
             }
-            // A last value kept out by a busy lock goes with the next write,
-            // once the other writer lets go: tried for as long as the hang
-            // guard allows, so that a busy machine cannot fail it, and no
-            // longer, so that no writer outlives the test.
-            for (int tries = 0; !stored && tries < 5000; ++tries) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                stored = writeSetting(key, QString::number(kChanges));
-            }
-            std::_Exit(stored ? 0 : 1);
-        };
-        const pid_t writers[] = {writer(setting::Nombre), writer(setting::Directorio)};
-        ::close(go[0]);
-        ::close(go[1]);   // both start now
+            constexpr int kChanges = 40;
+            int go[2];
+            ASSERT_EQ(::pipe(go), 0);
+            const auto writer = [&](const SettingKey& key, const QString& folder) {
+                const pid_t child = ::fork();
+                if (child != 0)
+                    return child;
+                ::close(go[1]);
+                char start;
+                (void)!::read(go[0], &start, 1);
+                qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+                Notices notices;
+                std::minstd_rand pause(unsigned(::getpid()));
+                bool stored = false;
+                for (int i = 1; i <= kChanges; ++i) {
+                    stored = writeSetting(key, QString::number(i));
+                    std::this_thread::sleep_for(std::chrono::microseconds(pause() % 4000));
+                }
+                // A last value kept out by a busy lock goes with the next
+                // write, once the other writer lets go: tried for as long as
+                // the hang guard allows, so that a busy machine cannot fail
+                // it, and no longer, so that no writer outlives the test.
+                for (int tries = 0; !stored && tries < 5000; ++tries) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    stored = writeSetting(key, QString::number(kChanges));
+                }
+                // The other writer's lock, held past the wait, is all there
+                // may be to tell.
+                for (const SettingsNotice& n : notices.got)
+                    if (n.reason != SettingsLock::inUseReason()) {
+                        std::fprintf(stderr, "told: %s (%s)\n", qPrintable(n.path), qPrintable(n.reason));
+                        std::_Exit(2);
+                    }
+                std::_Exit(stored ? 0 : 1);
+            };
+            const pid_t writers[] = {writer(setting::Nombre, writerConfig[0]),
+                                     writer(setting::Directorio, writerConfig[1])};
+            ::close(go[0]);
+            ::close(go[1]);   // both start now
 
-        // Watched while they write: neither value ever goes back.
-        const QString path = settingsFilePath();
-        int highest[2] = {-1, -1};
-        int status[2] = {};
-        bool ended[2] = {false, false};
-        while (!ended[0] || !ended[1]) {
-            const QByteArray bytes = testsupport::readBytes(path);
-            const int now[2] = {numberIn(bytes, "Obra", "Nombre"), numberIn(bytes, "Obra", "Directorio")};
-            for (int k = 0; k < 2; ++k) {
-                EXPECT_GE(now[k], highest[k]) << (k == 0 ? "Nombre" : "Directorio") << " went back";
-                highest[k] = std::max(highest[k], now[k]);
-                ended[k] = ended[k] || ::waitpid(writers[k], &status[k], WNOHANG) == writers[k];
+            // Watched while they write: neither value ever goes back.
+            const QString path = settingsFilePath();
+            int highest[2] = {-1, -1};
+            bool wentBack[2] = {false, false};
+            int status[2] = {};
+            bool ended[2] = {false, false};
+            while (!ended[0] || !ended[1]) {
+                const QByteArray bytes = testsupport::readBytes(path);
+                const int now[2] = {numberIn(bytes, "Obra", "Nombre"), numberIn(bytes, "Obra", "Directorio")};
+                for (int k = 0; k < 2; ++k) {
+                    if (now[k] < highest[k] && !wentBack[k]) {
+                        wentBack[k] = true;
+                        ADD_FAILURE() << (k == 0 ? "Nombre" : "Directorio") << " went back from " << highest[k] << " to "
+                                      << now[k];
+                    }
+                    highest[k] = std::max(highest[k], now[k]);
+                    ended[k] = ended[k] || ::waitpid(writers[k], &status[k], WNOHANG) == writers[k];
+                }
             }
-        }
-        for (const int s : status)
-            EXPECT_TRUE(WIFEXITED(s) && WEXITSTATUS(s) == 0) << "a writer could not store its last value";
-        EXPECT_EQ(storedValue(QStringLiteral("Obra/Nombre")), QString::number(kChanges));
-        EXPECT_EQ(storedValue(QStringLiteral("Obra/Directorio")), QString::number(kChanges));
-        EXPECT_EQ(storedValue(QStringLiteral("Preferencias/Lenguaje")), QStringLiteral("English"));
-    });
+            for (const int s : status) {
+                EXPECT_TRUE(WIFEXITED(s)) << "a writer did not end by itself";
+                EXPECT_NE(WEXITSTATUS(s), 1) << "a writer could not store its last value";
+                EXPECT_NE(WEXITSTATUS(s), 2) << "a writer was told of something other than the other's lock";
+            }
+            EXPECT_EQ(storedValue(QStringLiteral("Obra/Nombre")), QString::number(kChanges));
+            EXPECT_EQ(storedValue(QStringLiteral("Obra/Directorio")), QString::number(kChanges));
+            EXPECT_EQ(storedValue(QStringLiteral("Preferencias/Lenguaje")), QStringLiteral("English"));
+            // Nothing is left beside the file or the links.
+            EXPECT_EQ(testsupport::entriesOf(config), QStringList{QStringLiteral("Vericasta 3.ini")});
+            for (const QString& folder : writerConfig)
+                EXPECT_EQ(testsupport::entriesOf(folder), QStringList{QStringLiteral("Vericasta 3.ini")});
+        });
+    }
 }

@@ -27,13 +27,17 @@ using namespace platform;
 
 namespace {
 
+// Each test starts from an empty configuration folder and a store that
+// remembers nothing, whatever the tests before it in this program left.
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vericasta 3"));
-        s.clear();
-        s.sync();
+        const QString config = QFileInfo(settingsFilePath()).absolutePath();
+        QDir(config).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(config));
+        setSettingsNoticeHandler({});
+        resetSettingsState();
     }
 };
 
@@ -192,7 +196,7 @@ TEST_F(SettingsTest, AWriteThatFailsIsToldOnce)
     ASSERT_EQ(notices.got.size(), 1u);
     EXPECT_EQ(notices.got[0].kind, SettingsNotice::NotWritten);
     EXPECT_EQ(notices.got[0].path, settingsFilePath());
-    EXPECT_EQ(notices.got[0].reason, SettingsNotice::writeReason());
+    EXPECT_EQ(notices.got[0].reason, QStringLiteral("el archivo supera el tamaño máximo permitido"));
     // With room again every value is stored, those of the failed writes too.
     EXPECT_TRUE(writeSetting(setting::Unidades, QStringLiteral(" 1")));
     QSettings raw(settingsFilePath(), QSettings::IniFormat);
@@ -203,6 +207,39 @@ TEST_F(SettingsTest, AWriteThatFailsIsToldOnce)
         EXPECT_FALSE(writeSetting(setting::Nombre, QStringLiteral("Obra C")));
     }
     EXPECT_EQ(notices.got.size(), 2u);
+}
+
+// A file of many sections just within the size the store reads, as another
+// program may leave it, grows as QSettings writes it: a write that would
+// take it over that size is refused and told, and the file kept byte for
+// byte, so the next start still reads it; the value holds for the run. It
+// used to be written all the same, and the next start set it aside and
+// began from the defaults.
+TEST_F(SettingsTest, NoWriteTakesTheFileOverTheSizeItIsReadAt)
+{
+    QByteArray bytes = "[Preferencias]\nLenguaje=English\n";
+    for (int i = 0; bytes.size() + 16 <= MaxSettingsBytes; ++i)
+        bytes += "[s" + QByteArray::number(i).rightJustified(6, '0') + "]\nk=1\n";
+    const QString path = settingsFilePath();
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    Notices notices;
+    EXPECT_EQ(readSetting(setting::Lenguaje), QStringLiteral("English"));
+    EXPECT_FALSE(writeSetting(setting::Nombre, QStringLiteral("Obra A")));
+    EXPECT_FALSE(writeSetting(setting::Unidades, QStringLiteral(" 1")));
+    EXPECT_EQ(readSetting(setting::Nombre), QStringLiteral("Obra A"));
+    EXPECT_TRUE(testsupport::readBytes(path) == bytes);
+    ASSERT_EQ(notices.got.size(), 1u);
+    EXPECT_EQ(notices.got[0].kind, SettingsNotice::NotWritten);
+    EXPECT_EQ(notices.got[0].path, path);
+    EXPECT_EQ(notices.got[0].reason, SettingsNotice::wouldBeTooLargeReason());
+    // The next start reads it as it was.
+    resetSettingsState();
+    EXPECT_EQ(readSetting(setting::Lenguaje), QStringLiteral("English"));
+    EXPECT_EQ(readSetting(setting::Nombre), QString());
+    EXPECT_EQ(notices.got.size(), 1u);
 }
 
 // Something other than a regular file where a write locks the settings

@@ -87,9 +87,11 @@ protected:
             QFile::remove(config);
             QDir().mkpath(config);
         }
-        for (const QString& name : QDir(config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
-            if (!QDir(config + u'/' + name).removeRecursively())
-                QFile::remove(config + u'/' + name);
+        for (const QString& name : QDir(config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+            const QString entry = config + u'/' + name;
+            if (QFileInfo(entry).isSymLink() || !QDir(entry).removeRecursively())
+                QFile::remove(entry);
+        }
         core::Obra.reset();
         core::Msg.reset();
         core::Tabla.reset();
@@ -139,6 +141,7 @@ TEST_F(StartNoticeHeld, TheStartEndsInTheMainWindowWithTheProjectOfTheCommandLin
         std::function<bool()> arrange;
         int message;             // the notice's first line
         const char* own = "";    // or its first words, for a notice in the program's own words
+        int last = 0;            // and its last line, where it tells what follows
     } cases[] = {
         {"a FIFO as the lock", [&] { return ::mkfifo(QFile::encodeName(settings + ".lock").constData(), 0644) == 0; },
          shell::MsgBloqueoConfiguracionApartado},
@@ -157,6 +160,10 @@ TEST_F(StartNoticeHeld, TheStartEndsInTheMainWindowWithTheProjectOfTheCommandLin
              return true;
          },
          0, "El idioma elegido, \"Català\", no está completo"},
+        // Kept as it is, and told once, though the start stores the working folder.
+        {"a link to nothing as the settings file",
+         [&] { return QFile::link(work.path() + QStringLiteral("/sin-montar/vericasta.ini"), settings); },
+         shell::MsgConfiguracionNoLeida, "", shell::MsgEnlaceConfiguracionSeDeja},
     };
     ASSERT_NO_FATAL_FAILURE(writeProject());
 
@@ -168,8 +175,9 @@ TEST_F(StartNoticeHeld, TheStartEndsInTheMainWindowWithTheProjectOfTheCommandLin
         shell::Inicio.LineaComandos = commandLine();
         ReadingUser user;
         user.expectMsgMatching([&](const QString& text) {
-                return *c.own ? text.startsWith(QString::fromUtf8(c.own))
-                              : text.startsWith(core::Msg(c.message) + QStringLiteral("\r\n"));
+                return (*c.own ? text.startsWith(QString::fromUtf8(c.own))
+                               : text.startsWith(core::Msg(c.message) + QStringLiteral("\r\n")))
+                       && (c.last == 0 || text.endsWith(QStringLiteral("\r\n") + core::Msg(c.last)));
             }).style(platform::MsgStyle::Exclamation);
 
         platform::Forms::instance<shell::Splash>().show();
