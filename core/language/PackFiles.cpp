@@ -39,6 +39,16 @@ QString CarpetaPaquetes()
 
 namespace {
 
+// A language names a folder directly inside "lng". A setting that would
+// reach anywhere else (a path of either kind of separator, "..", an
+// absolute path: a settings file from another machine, or edited by hand)
+// names no pack, and nothing outside "lng" is read for it.
+bool nombraCarpetaDeIdioma(const QString& language)
+{
+    return !language.isEmpty() && language != u"." && language != u".." && !language.contains(u'/')
+        && !language.contains(u'\\') && !language.contains(QChar(0));
+}
+
 QString carpetaDe(const QString& language)
 {
     return platform::resolvePath(CarpetaPaquetes() + language) + QLatin1Char('/');
@@ -46,6 +56,8 @@ QString carpetaDe(const QString& language)
 
 QString archivoDe(const QString& language, const QString& name)
 {
+    if (!nombraCarpetaDeIdioma(language))
+        return {};
     const QString file = platform::shippedFileToRead(platform::resolvePath(carpetaDe(language) + name));
     return platform::fileExists(file) ? file : QString();
 }

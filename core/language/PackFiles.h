@@ -12,7 +12,9 @@ QString IdiomaActual();
 void GuardaIdioma(const QString& language);
 
 // The pack files, of MsgVericasta.txt and LngForms.txt, that the pack of
-// `language` lacks (found as ArchivoIdioma finds them).
+// `language` lacks (found as ArchivoIdioma finds them): both where
+// `language` is not the name of a folder directly inside "lng" (a path,
+// "..").
 QStringList FaltanEnPaquete(const QString& language);
 // The language whose texts the run shows: the setting's, when its pack
 // holds both files; otherwise Spanish, the program's own. The setting is

@@ -166,13 +166,21 @@ grep -q "No se encuentran los archivos que acompañan al programa" "$work/stderr
 grep -qF "$shared/data" "$work/stderr" || { cat "$work/stderr"; fail "the notice does not name $shared/data"; }
 [ ! -e "$home/.local/share/Vericasta 3/Nieve" ] || fail "a start without the shipped files seeded something"
 
-# A shipped file cut short while installing: named as damaged, the start
-# ends with 1 and seeds nothing.
+# A shipped file cut short while installing, or one an earlier build
+# shipped left in the install: not this build's, so named as damaged, the
+# start ends with 1 and seeds nothing.
 mv "$work/share-away" "$shared"
-truncate -s "$(( $(stat -c %s "$shared/data/Nieve") / 2 ))" "$shared/data/Nieve"
-home=$work/home-damaged
-start_ends_with_1 "$home" "a start with a damaged shipped file"
-grep -qF "$shared/data/Nieve (está dañado o incompleto)" "$work/stderr" ||
-    { cat "$work/stderr"; fail "the notice does not name the damaged snow table"; }
-[ ! -e "$home/.local/share/Vericasta 3/Nieve" ] || fail "the damaged snow table was seeded"
+cp "$shared/data/Nieve" "$work/Nieve"
+for damage in cut-short earlier-version; do
+    case $damage in
+        cut-short) truncate -s "$(( $(stat -c %s "$work/Nieve") / 2 ))" "$shared/data/Nieve" ;;
+        earlier-version) cp "$source/tests/fixtures/earlier-data/Nieve" "$shared/data/Nieve" ;;
+    esac
+    home=$work/home-$damage
+    start_ends_with_1 "$home" "a start with a snow table $damage"
+    grep -qF "$shared/data/Nieve (está dañado o incompleto)" "$work/stderr" ||
+        { cat "$work/stderr"; fail "the notice does not name the snow table $damage"; }
+    [ ! -e "$home/.local/share/Vericasta 3/Nieve" ] || fail "the snow table $damage was seeded"
+    cp "$work/Nieve" "$shared/data/Nieve"
+done
 echo "passed"

@@ -3,7 +3,8 @@
 // list would be taken, in a program folder holding it, for a copy the user
 // changed, and kept for ever. Read from git where the source tree is a git
 // checkout and git is at hand (skipped elsewhere); a shallow clone gives
-// only the history it holds.
+// only the history it holds. And every shipped file is checked out as it is
+// stored, whatever line ends the platform's git is set to give.
 #include "platform/files/ShippedFiles.h"
 #include "support/source_Files.h"
 
@@ -120,15 +121,24 @@ std::map<QByteArray, QByteArray> hashesOfBlobs(const std::set<QByteArray>& blobs
     return hashes;
 }
 
-TEST(ShippedFilesHistory, EveryVersionOfEveryShippedFileInTheProjectsHistoryIsListed)
+// Why git cannot be asked about the source tree; "" when it can.
+std::string whyNoGit()
 {
     if (!QFileInfo::exists(sourceRoot() + QStringLiteral("/.git")))
-        GTEST_SKIP() << "the source tree is not a git checkout: " << sourceRoot().toStdString();
+        return "the source tree is not a git checkout: " + sourceRoot().toStdString();
     if (QStandardPaths::findExecutable(QStringLiteral("git")).isEmpty())
-        GTEST_SKIP() << "git is not on the PATH";
+        return "git is not on the PATH";
     QString error;
     if (!git({QStringLiteral("rev-parse"), QStringLiteral("--verify"), QStringLiteral("HEAD")}, error))
-        GTEST_SKIP() << "git cannot read the source tree's history: " << error.toStdString();
+        return "git cannot read the source tree's history: " + error.toStdString();
+    return {};
+}
+
+TEST(ShippedFilesHistory, EveryVersionOfEveryShippedFileInTheProjectsHistoryIsListed)
+{
+    if (const std::string why = whyNoGit(); !why.empty())
+        GTEST_SKIP() << why;
+    QString error;
 
     const std::optional<QByteArray> log =
         git({QStringLiteral("-c"), QStringLiteral("core.quotePath=false"), QStringLiteral("log"),
@@ -182,6 +192,30 @@ TEST(ShippedFilesHistory, EveryVersionOfEveryShippedFileInTheProjectsHistoryIsLi
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// A checkout that turned a shipped file's line ends into CR LF (git's
+// core.autocrlf) would hold a file the start names as damaged, and the
+// program would not start: every one is marked to be checked out as stored.
+TEST(ShippedFilesHistory, EveryShippedFileIsCheckedOutAsStored)
+{
+    if (const std::string why = whyNoGit(); !why.empty())
+        GTEST_SKIP() << why;
+    QStringList arguments{QStringLiteral("-c"), QStringLiteral("core.quotePath=false"), QStringLiteral("check-attr"),
+                          QStringLiteral("-z"), QStringLiteral("text"), QStringLiteral("--")};
+    for (const platform::ShippedFileInfo& f : platform::shippedFiles())
+        arguments << f.installedPath();
+    QString error;
+    const std::optional<QByteArray> answer = git(arguments, error);
+    ASSERT_TRUE(answer) << error.toStdString();
+    // "<path>\0text\0<value>\0" for each path.
+    const QByteArrayList fields = answer->split('\0');
+    ASSERT_GE(fields.size(), qsizetype(3 * platform::shippedFiles().size()));
+    for (size_t i = 0; i < platform::shippedFiles().size(); ++i) {
+        EXPECT_EQ(fields[3 * i].toStdString(), platform::shippedFiles()[i].installedPath().toStdString());
+        EXPECT_EQ(fields[3 * i + 2].toStdString(), "unset")
+            << fields[3 * i].toStdString() << ": mark it \"-text\" in .gitattributes";
+    }
 }
 
 } // namespace

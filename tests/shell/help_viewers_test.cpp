@@ -249,6 +249,35 @@ TEST_F(Viewers, InstructionsNameAMissingTextAndSaveACopy)
     });
 }
 
+// A chosen language whose pack lacks its window texts is not the one in
+// use: the run shows Spanish, and so do both viewers, though that pack's
+// folder holds help and instruction texts of its own.
+TEST_F(Viewers, TextsComeFromTheLanguageInUseNotTheChosenOne)
+{
+    language_support::writePackFile(QStringLiteral("Català"), QStringLiteral("MsgVericasta.txt"),
+                                    language_support::readFile(language_support::sourceRoot()
+                                                               + QStringLiteral("/tests/fixtures/lng/Test/MsgVericasta.txt")));
+    for (const char* file : {"Cime.rtf", "faq.rtf"})
+        language_support::writePackFile(QStringLiteral("Català"), QLatin1String(file), "{\\rtf1 Text en catal\\'e0}");
+    core::GuardaIdioma(QStringLiteral("Català"));
+    ASSERT_EQ(core::IdiomaEnUso(), QStringLiteral("Español"));
+
+    core::Principal.CodigoActual = QStringLiteral("TERR");
+    showModal<frmHelp>(QStringLiteral("frmHelp"), [&](frmHelp& f) {
+        EXPECT_EQ(f.LbTema->caption(), QStringLiteral("Cimentación"));
+        EXPECT_EQ(f.Fichero, lng(QStringLiteral("Español"), QStringLiteral("Cime.rtf")));
+        EXPECT_TRUE(f.RichTextBox1->text().contains(QStringLiteral("Zapatas aisladas")));
+        EXPECT_EQ(f.RichTextBox1->selStart(), 1932);
+        f.unload();
+    });
+    core::Principal.TemaInstrucc = QStringLiteral("faq");
+    showModal<Instrucc>(QStringLiteral("Instrucc"), [&](Instrucc& f) {
+        EXPECT_EQ(f.Fichero, lng(QStringLiteral("Español"), QStringLiteral("faq.rtf")));
+        EXPECT_TRUE(f.RichTextBox1->text().startsWith(QStringLiteral("Preguntas habituales")));
+        f.unload();
+    });
+}
+
 // A per-user program folder the start cannot seed (here a file stands
 // where its folders "lng" and "mapas" go, as a folder the user may not
 // write would be): a shipped file it lacks is read from the installed

@@ -13,6 +13,7 @@
 #include "shell/splash/FicherosDistribuidos.h"
 #include "support/files_Bytes.h"
 #include "support/forms_ScriptedResponder.h"
+#include "support/source_Files.h"
 #include "support/user_Nobody.h"
 
 #include <QDir>
@@ -61,6 +62,18 @@ QStringList everyPackFile(const QString& root, const QString& why = {})
         if (f.pack())
             lines << root + u'/' + f.installedPath() + why;
     return lines;
+}
+
+// A fixture (under tests/fixtures) holding a version of the shipped file
+// `installed` that a build before this one shipped.
+QByteArray earlierVersion(const QString& installed, const QString& fixture)
+{
+    const QByteArray bytes =
+        testsupport::readBytes(testsupport::sourceFolder(__FILE__).absoluteFilePath("../fixtures/" + fixture));
+    const auto& files = platform::shippedFiles();
+    const auto f = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.installedPath() == installed; });
+    EXPECT_TRUE(f != files.end() && f->isEarlierVersion(bytes)) << fixture.toStdString();
+    return bytes;
 }
 
 TEST(ShippedFilesNotice, EachMissingFolderOrFileIsNamed)
@@ -120,6 +133,19 @@ TEST(ShippedFilesNotice, EachMissingFolderOrFileIsNamed)
          [](const QString& root) {
              return QStringList{root + "/data/Nieve (está dañado o incompleto)",
                                 packFile(root, "Cime.rtf") + " (está dañado o incompleto)"};
+         }},
+        // An install left over from an earlier build: a version shipped
+        // before is not this build's, and no program folder is given it.
+        {"a table and a pack file as an earlier build shipped them",
+         [](const QString& root) {
+             testsupport::writeBytes(root + "/data/Nieve", earlierVersion("data/Nieve", "earlier-data/Nieve"));
+             testsupport::writeBytes(packFile(root, "MsgVericasta.txt"),
+                                     earlierVersion("lng/Español/MsgVericasta.txt",
+                                                    "lng/Español anterior/MsgVericasta.txt"));
+         },
+         [](const QString& root) {
+             return QStringList{root + "/data/Nieve (está dañado o incompleto)",
+                                packFile(root, "MsgVericasta.txt") + " (está dañado o incompleto)"};
          }},
         // The user's catalogue is checked as it is installed too.
         {"the joist catalogue with a line more",

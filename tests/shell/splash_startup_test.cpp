@@ -19,6 +19,7 @@
 #include "shell/splash/Arranque.h"
 #include "shell/splash/Splash.h"
 #include "StartFromNothing.h"
+#include "support/files_Bytes.h"
 #include "support/forms_ScriptedResponder.h"
 #include "support/hang_Guard.h"
 #include "support/language_support.h"
@@ -353,29 +354,42 @@ TEST_F(Startup, AnOddLockOfTheSettingsFileIsSetAsideWithAMessageAndTheProgramSta
 // machine, a pack removed): the run shows the Spanish texts and, once the
 // main window is up, one notice in Spanish names the language; the choice
 // is kept for when the pack comes back. A complete pack is used as it is.
+// A choice that is no folder directly inside "lng" is a pack that lacks
+// both files, even where a complete pack lies at the end of its path.
 TEST_F(Startup, AChosenLanguageWithoutItsPackGivesSpanishTextsAndOneNotice)
 {
     const QString spanish181 = language_support::packLines(language_support::readFile(
         language_support::sourceRoot() + QStringLiteral("/lng/Español/MsgVericasta.txt"))).value(180);
     ASSERT_FALSE(spanish181.isEmpty());
+    const QStringList both{"MsgVericasta.txt", "LngForms.txt"};
+    const QString beside = language_support::programFolder() + QStringLiteral("/fuera");   // beside "lng"
     const struct {
         const char* what;
-        QStringList files;     // of the pack "Català"
+        QString language;      // as chosen
+        QString folder;        // where its files are, in the program folder
+        QStringList files;
         QStringList missing;   // named in the notice; none: no notice
     } cases[] = {
-        {"a complete pack", {"MsgVericasta.txt", "LngForms.txt"}, {}},
-        {"no window texts", {"MsgVericasta.txt"}, {"LngForms.txt"}},
-        {"no messages", {"LngForms.txt"}, {"MsgVericasta.txt"}},
-        {"no pack folder", {}, {"MsgVericasta.txt", "LngForms.txt"}},
+        {"a complete pack", "Català", "lng/Català", both, {}},
+        {"no window texts", "Català", "lng/Català", {"MsgVericasta.txt"}, {"LngForms.txt"}},
+        {"no messages", "Català", "lng/Català", {"LngForms.txt"}, {"MsgVericasta.txt"}},
+        {"no pack folder", "Català", "lng/Català", {}, both},
+        {"a path out of the packs' folder", "../fuera", "fuera", both, both},
+        {"an absolute path", beside, "fuera", both, both},
+        {"a folder inside a pack's folder", "Català/Català", "lng/Català/Català", both, both},
+        {"a path with backslashes", "..\\fuera", "lng/..\\fuera", both, both},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         resetForAStart();
+        QDir(beside).removeRecursively();
+        const QString folder = language_support::programFolder() + u'/' + c.folder;
+        ASSERT_TRUE(QDir().mkpath(folder));
         for (const QString& file : c.files)
-            language_support::writePackFile(QStringLiteral("Català"), file,
-                                            language_support::readFile(language_support::sourceRoot()
-                                                                       + QStringLiteral("/tests/fixtures/lng/Test/") + file));
-        core::GuardaIdioma(QStringLiteral("Català"));
+            testsupport::writeBytes(folder + u'/' + file,
+                                    language_support::readFile(language_support::sourceRoot()
+                                                               + QStringLiteral("/tests/fixtures/lng/Test/") + file));
+        core::GuardaIdioma(c.language);
         ScriptedResponder ui;   // nothing is said while the start-up window is up
         splash().show();
         EXPECT_EQ(core::Msg(181), c.missing.isEmpty() ? QStringLiteral("M181") : spanish181);
@@ -392,15 +406,17 @@ TEST_F(Startup, AChosenLanguageWithoutItsPackGivesSpanishTextsAndOneNotice)
         splash().Timer1->fire();
         ui.verify();
         if (!c.missing.isEmpty()) {
-            EXPECT_TRUE(notice.startsWith(QStringLiteral("El idioma elegido, \"Català\", no está completo: a su carpeta le falta ")
+            EXPECT_TRUE(notice.startsWith(QStringLiteral("El idioma elegido, \"") + c.language
+                                          + QStringLiteral("\", no está completo: a su carpeta le falta ")
                                           + c.missing.join(QStringLiteral(" y ")) + u'.'))
                 << notice.toStdString();
             EXPECT_TRUE(notice.contains(QStringLiteral("en español"))) << notice.toStdString();
         }
-        EXPECT_EQ(core::IdiomaActual(), QStringLiteral("Català"));
+        EXPECT_EQ(core::IdiomaActual(), c.language);
         platform::setSettingsNoticeHandler({});
         platform::Forms::reset();
     }
+    QDir(beside).removeRecursively();
     language_support::forgetLanguageSetting();
 }
 

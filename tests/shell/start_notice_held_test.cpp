@@ -2,7 +2,8 @@
 // lock set aside, a value it could not store; or a chosen language missing
 // its pack), read by a user who takes longer than the start-up window
 // stays: the start still ends in the main window with the project named on
-// the command line, and nothing else is said.
+// the command line, and nothing else is said, then or when "Acerca de"
+// closes later.
 #include "core/ElementTable.h"
 #include "core/MainWindowState.h"
 #include "core/Messages.h"
@@ -185,6 +186,19 @@ TEST_F(StartNoticeHeld, TheStartEndsInTheMainWindowWithTheProjectOfTheCommandLin
         ASSERT_TRUE(QTest::qWaitFor([&] { return (user.remaining() == 0 && !splash.isLoaded()) || HasFailure(); },
                                     testsupport::kWaitCeilingMs));
         expectMainWindowWithTheProject(user);
+
+        // "Acerca de" shows the start-up window again; however often it
+        // closes, what the start told is not told again.
+        auto& menu = platform::Forms::instance<shell::Menu>();
+        for (int shown = 0; shown < 2; ++shown) {
+            menu.Acerca->click();
+            auto& about = platform::Forms::instance<shell::Splash>();
+            ASSERT_TRUE(about.isVisible());
+            about.Form_Click();
+            EXPECT_FALSE(about.isLoaded());
+            EXPECT_TRUE(menu.isVisible());
+        }
+        EXPECT_EQ(user.prompts().size(), 1u);
         user.verify();
     }
 }

@@ -273,9 +273,9 @@ protected:
         language_support::removePacks();
     }
 
-    // The copy dialog shows the working folder's path: one of a usual length,
-    // whatever the length of the temporary folder's.
-    QTemporaryDir work{QStringLiteral("/tmp/Obras-XXXXXX")};
+    // The copy dialog shows the working folder's path: in the run's own
+    // temporary folder under the system's (/tmp), one of a usual length.
+    QTemporaryDir work{QDir::temp().filePath(QStringLiteral("Obras-XXXXXX"))};
     QString shots;
 };
 
