@@ -1,6 +1,7 @@
 #include "platform/forms/Form.h"
 
 #include "platform/forms/Forms.h"
+#include "platform/forms/ModalOwner.h"
 #include "platform/forms/Responder.h"
 #include "platform/forms/Twips.h"
 
@@ -107,14 +108,24 @@ void Form::show(int mode)
         return; // unloaded by its own load handler
     const bool wasVisible = window_->isVisible();
     if (mode == Modal) {
+        // Owned by the window it blocks, for as long as it is modal.
+        const Qt::WindowFlags flags = window_->windowFlags();
+        QWidget* owner = ModalOwner(window_);
+        if (!isModal())
+            OwnAsDialog(*window_, owner);
         window_->setWindowModality(Qt::ApplicationModal);
         window_->show();
         runFormEvent("Form_Activate", [this] { Form_Activate(); });
         ++modalLoops_;
         responder().runModal(*this);
         --modalLoops_;
-        if (window_)
+        if (window_ && !isModal()) {
             window_->setWindowModality(Qt::NonModal);
+            if (!window_->isVisible()) {
+                const Qt::WindowFlags onTop = topmost_ ? Qt::WindowStaysOnTopHint : Qt::WindowFlags();
+                ReleaseDialog(*window_, (flags & ~Qt::WindowStaysOnTopHint) | onTop);
+            }
+        }
         return;
     }
     window_->show();
