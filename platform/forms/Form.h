@@ -87,7 +87,11 @@
 // DirListBox Path / DriveListBox Drive (Change). AddItem, Clear and
 // RemoveItem raise nothing. Handlers test core::Run.LeyendoElem (set it
 // with core::LeyendoGuard) to tell a load from an edit.
-
+//
+// Tab and Shift+Tab move the focus in reading order (ReadingOrder.h), out
+// of multi-line boxes too, and raise no KeyDown or KeyPress; a window made
+// active with no box focused puts the focus on its first input. The order
+// of creation plays no part in it.
 //
 // 4. LIFECYCLE AND THE REGISTRY
 //
