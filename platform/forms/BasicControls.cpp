@@ -91,6 +91,7 @@ public:
     explicit MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent)
     {
         setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        setTabChangesFocus(true); // Tab moves on; it never types a TAB
     }
     // Shows `text`; true when a paragraph of it was cut.
     bool showText(const QString& text)

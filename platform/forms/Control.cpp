@@ -407,6 +407,12 @@ void Control::installFilter()
         switch (e->type()) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
+            // Tab and Shift+Tab belong to the window, which moves the focus
+            // with them: no control sees them as a key it was given.
+            const bool movesFocus = (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+                && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+            if (movesFocus)
+                return false;
             if (h.keyDown) {
                 int code = KeyCodeOf(k->key());
                 const int before = code;

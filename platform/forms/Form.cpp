@@ -1,6 +1,8 @@
 #include "platform/forms/Form.h"
 
 #include "platform/forms/Forms.h"
+#include "platform/forms/ModalOwner.h"
+#include "platform/forms/ReadingOrder.h"
 #include "platform/forms/Responder.h"
 #include "platform/forms/Twips.h"
 
@@ -28,6 +30,41 @@ protected:
         event->ignore();
         if (form_)
             form_->closeRequested();
+    }
+
+    // Tab and Shift+Tab, and the moves Qt makes when the focused widget is
+    // hidden or disabled, go in reading order.
+    bool focusNextPrevChild(bool next) override
+    {
+        QWidget* current = focusWidget();
+        const std::vector<QWidget*> stops = TabStops(this, current);
+        if (stops.empty())
+            return QWidget::focusNextPrevChild(next);
+        const auto at = std::find(stops.begin(), stops.end(), current);
+        QWidget* target = nullptr;
+        if (at == stops.end()) {
+            target = next ? stops.front() : stops.back();
+        } else {
+            const size_t n = stops.size();
+            const size_t i = size_t(at - stops.begin());
+            target = stops[next ? (i + 1) % n : (i + n - 1) % n];
+        }
+        if (target != current)
+            target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+
+    bool event(QEvent* event) override
+    {
+        // Made active with no box to go back to: the focus goes to the
+        // first input, as it does when the window is first shown.
+        if (event->type() == QEvent::WindowActivate) {
+            const QWidget* focused = focusWidget();
+            if (!focused || !focused->isVisibleTo(this) || !focused->isEnabled())
+                if (QWidget* first = FirstInput(this))
+                    first->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        return QWidget::event(event);
     }
 };
 
@@ -107,14 +144,24 @@ void Form::show(int mode)
         return; // unloaded by its own load handler
     const bool wasVisible = window_->isVisible();
     if (mode == Modal) {
+        // Owned by the window it blocks, for as long as it is modal.
+        const Qt::WindowFlags flags = window_->windowFlags();
+        QWidget* owner = ModalOwner(window_);
+        if (!isModal())
+            OwnAsDialog(*window_, owner);
         window_->setWindowModality(Qt::ApplicationModal);
         window_->show();
         runFormEvent("Form_Activate", [this] { Form_Activate(); });
         ++modalLoops_;
         responder().runModal(*this);
         --modalLoops_;
-        if (window_)
+        if (window_ && !isModal()) {
             window_->setWindowModality(Qt::NonModal);
+            if (!window_->isVisible()) {
+                const Qt::WindowFlags onTop = topmost_ ? Qt::WindowStaysOnTopHint : Qt::WindowFlags();
+                ReleaseDialog(*window_, (flags & ~Qt::WindowStaysOnTopHint) | onTop);
+            }
+        }
         return;
     }
     window_->show();

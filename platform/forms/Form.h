@@ -88,6 +88,11 @@
 // RemoveItem raise nothing. Handlers test core::Run.LeyendoElem (set it
 // with core::LeyendoGuard) to tell a load from an edit.
 //
+// Tab and Shift+Tab move the focus in reading order (ReadingOrder.h), out
+// of multi-line boxes too, and raise no KeyDown or KeyPress; a window made
+// active with no box focused puts the focus on its first input. The order
+// of creation plays no part in it.
+//
 // 4. LIFECYCLE AND THE REGISTRY
 //
 //   Forms::registerClass<frmEjemplo>(QStringLiteral("frmEjemplo")); // once, centrally
@@ -98,10 +103,11 @@
 //   f.isLoaded(); f.isVisible(); Forms::loaded();   // load order
 //   f.setCaption(...); f.setEnabled(false); f.setMousePointer(Form::Hourglass);
 //   f.setTopmost(true);
-// show(Form::Modal) returns when the window is hidden or unloaded. unload()
-// runs Form_QueryUnload (cancel keeps the window) and Form_Unload; closing
-// by the title bar does the same. Unloading from a window's own handler is
-// safe. Module-level members stay; controls go.
+// show(Form::Modal) returns when the window is hidden or unloaded; while
+// modal the window is a dialog owned by the window it blocks (ModalOwner.h).
+// unload() runs Form_QueryUnload (cancel keeps the window) and Form_Unload;
+// closing by the title bar does the same. Unloading from a window's own
+// handler is safe. Module-level members stay; controls go.
 //
 // 5. LATE-BOUND ACCESS (element files, language packs)
 //

@@ -2,6 +2,7 @@
 
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/ModalOwner.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -20,7 +21,7 @@ class DialogResponder : public Responder {
 public:
     int msgBox(const QString& text, int style, const QString& title) override
     {
-        QMessageBox box(QApplication::activeWindow());
+        QMessageBox box(ModalOwner());
         box.setWindowTitle(title);
         QString shown = text;
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
@@ -66,7 +67,7 @@ public:
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override
     {
         bool ok = false;
-        const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+        const QString text = QInputDialog::getText(ModalOwner(), title, prompt, QLineEdit::Normal, defaultText, &ok);
         return ok ? text : QString();
     }
 
@@ -74,22 +75,22 @@ public:
 
     QString chooseOpenFile(const QString& title, const QString& folder, const QString& filter) override
     {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+        return QFileDialog::getOpenFileName(ModalOwner(), title, folder, filter);
     }
 
     QString chooseSaveFile(const QString& title, const QString& folder, const QString& filter) override
     {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, folder, filter);
+        return QFileDialog::getSaveFileName(ModalOwner(), title, folder, filter);
     }
 
     QString chooseFolder(const QString& title, const QString& folder) override
     {
-        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, folder);
+        return QFileDialog::getExistingDirectory(ModalOwner(), title, folder);
     }
 
     bool choosePrinter(QPrinter& printer, const QString& title) override
     {
-        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        QPrintDialog dialog(&printer, ModalOwner());
         dialog.setWindowTitle(title);
         return dialog.exec() == QDialog::Accepted;
     }
@@ -98,7 +99,7 @@ public:
     {
         if (errorWindow)
             return errorWindow(routine, error);
-        QMessageBox box(QApplication::activeWindow());
+        QMessageBox box(ModalOwner());
         box.setIcon(QMessageBox::Critical);
         box.setWindowTitle(QStringLiteral("Error Nº : %1").arg(error.number));
         box.setText(QStringLiteral("La aplicación ha generado un error.\n\nNúmero: %1\nCausa: %2\nOrigen: %3\n%4")

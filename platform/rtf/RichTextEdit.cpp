@@ -70,6 +70,7 @@ RichTextEdit::RichTextEdit(QWidget* parent, int maxParagraphs) : QTextEdit(paren
     // A word wider than the box is broken where the edge falls, as the
     // original box did.
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setTabChangesFocus(true); // Tab moves on; it never types a TAB
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (!assigning_)
             emit userEdited();

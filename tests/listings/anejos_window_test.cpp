@@ -11,6 +11,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/text/RecordLayout.h"
+#include "support/forms_ShowActive.h"
 #include "support/run_Scratch.h"
 
 #include <QFocusEvent>
@@ -40,7 +41,16 @@ QStringList snapshot(frmDatosProy& w)
     return out;
 }
 
-void pressKey(platform::TextBox& t, Qt::Key key) { QTest::keyClick(t.lineEdit(), key); }
+// A key pressed in the box. Tab is the window's, not the box's: it computes
+// by leaving the box, in the window the user types in.
+void pressKey(platform::TextBox& t, Qt::Key key)
+{
+    if (key == Qt::Key_Tab) {
+        ASSERT_TRUE(testsupport::ShowActive(t.widget()->window()));
+        t.lineEdit()->setFocus();
+    }
+    QTest::keyClick(t.lineEdit(), key);
+}
 // The user leaves the box for another control.
 void leave(platform::TextBox& t)
 {

@@ -1,6 +1,7 @@
 // The main window's project browser: which folders are projects, the
 // version and the "CONVERTIR" button, the description box, the screen check
 // and saving the working folder.
+#include "support/forms_ShowActive.h"
 #include "support/hang_Guard.h"
 #include "support/menu_Fixture.h"
 
@@ -12,6 +13,7 @@
 #include "platform/text/LongText.h"
 #include "platform/text/TextFile.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QPlainTextEdit>
@@ -143,6 +145,42 @@ TEST_F(MenuTest, DescriptionHintClearsOnAKeyAndOnlyAChangeIsWritten)
     loseFocus(*m.descr);
     EXPECT_FALSE(exists(QStringLiteral("Obra/Descripcion.lCE")));
     EXPECT_EQ(read(QStringLiteral("Obra/DESCR.~CE")), QByteArray("otra\r\n"));
+}
+
+// Tab and Shift+Tab go on to the next box: the description takes no TAB
+// from them, and leaving it so writes nothing. Over the hint, Tab is no key
+// that clears it.
+TEST_F(MenuTest, TabAndShiftTabLeaveTheDescriptionTypingAndWritingNothing)
+{
+    project(QStringLiteral("Obra"), {{"DESCR.~CE", kDescr}});
+    project(QStringLiteral("Vacia"), {{"DESCR.~CE", ""}});
+    shell::Menu& m = open();
+    ASSERT_TRUE(testsupport::ShowActive(m));
+    struct Case {
+        const char* project;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"Obra", Qt::Key_Tab, Qt::NoModifier},
+        {"Obra", Qt::Key_Backtab, Qt::ShiftModifier},
+        {"Vacia", Qt::Key_Tab, Qt::NoModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.project) + (c.key == Qt::Key_Tab ? " Tab" : " Shift+Tab"));
+        const QString name = QString::fromLatin1(c.project);
+        pick(m, name);
+        const QString shown = m.descr->text();
+        const QByteArray file = read(name + QStringLiteral("/DESCR.~CE"));
+        QPlainTextEdit* edit = m.descr->textEdit();
+        edit->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        QTest::keyClick(edit, c.key, c.modifiers);
+        EXPECT_NE(QApplication::focusWidget(), edit);
+        EXPECT_EQ(m.descr->text(), shown);
+        EXPECT_EQ(read(name + QStringLiteral("/DESCR.~CE")), file);
+        EXPECT_FALSE(exists(name + QStringLiteral("/Descripcion.lCE")));
+    }
 }
 
 // A description that cannot be written is reported once, by the writer;
