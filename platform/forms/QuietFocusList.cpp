@@ -1,0 +1,20 @@
+#include "platform/forms/QuietFocusList.h"
+
+#include <QSignalBlocker>
+
+namespace platform {
+
+void QuietFocusList::focusInEvent(QFocusEvent* e)
+{
+    if (currentIndex().isValid()) {
+        QListWidget::focusInEvent(e);
+        return;
+    }
+    // No row stays current either: an arrow key then moves to the first row
+    // and a click on it changes the current row, both picks.
+    const QSignalBlocker quiet(this);
+    QListWidget::focusInEvent(e);
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+} // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+// The list widget of every list of the program. Its current row is set by
+// a click, a key or code, never by the focus arriving: Qt's item views make
+// their first row current when they get the focus by the keyboard or by
+// the window's activation with no row current, and a list reports a change
+// of its current row as the user's pick.
+#include <QListWidget>
+
+namespace platform {
+
+class QuietFocusList : public QListWidget {
+public:
+    explicit QuietFocusList(QWidget* parent = nullptr) : QListWidget(parent) {}
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+};
+
+} // namespace platform
