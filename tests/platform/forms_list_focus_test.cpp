@@ -1,7 +1,7 @@
 // A list box picks what the user or the code picks, never what the focus
 // lands on: a window made active with the list first, Tab into the list, or
 // coming back to the window from another one leave it with nothing picked
-// and raise no Click; a click or an arrow key afterwards picks as always.
+// and raise no Click; a click or a navigation key afterwards picks as always.
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
@@ -101,6 +101,7 @@ TEST_F(ListFocus, TheFocusArrivingPicksNothingAndAClickOrAnArrowKeyStillPicks)
          },
          "Beta"},
         {"the Down key", [](frmLista& f) { QTest::keyClick(widgetOf(f), Qt::Key_Down); }, "Alfa"},
+        {"the End key", [](frmLista& f) { QTest::keyClick(widgetOf(f), Qt::Key_End); }, "Gamma"},
     };
     for (const auto& a : arrivals)
         for (const auto& t : then) {
