@@ -1,6 +1,9 @@
 #include "platform/forms/QuietFocusList.h"
 
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace platform {
 
@@ -15,6 +18,19 @@ void QuietFocusList::focusInEvent(QFocusEvent* e)
     const QSignalBlocker quiet(this);
     QListWidget::focusInEvent(e);
     selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void QuietFocusList::paintEvent(QPaintEvent* e)
+{
+    QListWidget::paintEvent(e);
+    if (!hasFocus() || currentIndex().isValid() || count() == 0)
+        return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = visualItemRect(item(0));
+    frame.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 QModelIndex QuietFocusList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)

@@ -14,6 +14,9 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    // With the focus and no row current, the first row shows the focus
+    // frame, unselected, so that the user sees where the keys go.
+    void paintEvent(QPaintEvent* e) override;
     // With no row current, End goes to the last row (Qt's views go to the
     // first whatever the key).
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
