@@ -112,7 +112,7 @@ void PickLabel::mouseReleaseEvent(QMouseEvent* e)
         clicked(ButtonNumber(e->button()));
 }
 
-PickList::PickList(const char* name, QWidget* parent) : QListWidget(parent)
+PickList::PickList(const char* name, QWidget* parent) : QuietFocusList(parent)
 {
     setObjectName(QString::fromLatin1(name));
     setFont(PickerFont(false));
@@ -142,7 +142,7 @@ void PickList::selectQuietly(int row)
 
 void PickList::focusOutEvent(QFocusEvent* e)
 {
-    QListWidget::focusOutEvent(e);
+    QuietFocusList::focusOutEvent(e);
     if (focusLost)
         focusLost();
 }

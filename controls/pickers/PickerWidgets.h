@@ -2,6 +2,8 @@
 // Pieces shared by the pickers: labels that report presses and clicks with
 // their mouse button, drop lists and typing boxes that report losing the
 // focus, the diameter sign, fonts and colours.
+#include "platform/forms/QuietFocusList.h"
+
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,7 +44,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
-class PickList : public QListWidget {
+// Its current row comes from a click, a key or code, never from the focus.
+class PickList : public platform::QuietFocusList {
 public:
     PickList(const char* name, QWidget* parent);
     std::function<void()> focusLost;

@@ -1,6 +1,7 @@
 #include "platform/forms/ListControls.h"
 
 #include "platform/forms/ErrorTrap.h"
+#include "platform/forms/QuietFocusList.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -161,7 +162,7 @@ bool ComboBox::writeProperty(const PropertyRef& p, const QString& value)
 
 QWidget* ListBox::makeWidget(QWidget* parent)
 {
-    auto* l = new QListWidget(parent);
+    auto* l = new QuietFocusList(parent);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(l, &QListWidget::currentRowChanged, l, [this](int row) {
         if (multi_ != 0 || row == listIndex_)

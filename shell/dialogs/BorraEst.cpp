@@ -41,15 +41,20 @@ void BorraEst::build()
 
     si->onClick([this] { si_Click(); });
     Cancelar->onClick([this] { unload(); });
-    // Enter anywhere in the dialog accepts.
-    auto enter = [this](int& key) {
+    // Enter presses the button that has the focus: "Aceptar" accepts, and
+    // "Cancelar" cancels, never deleting what the user chose to keep.
+    si->onKeyPress([this](int& key) {
         if (key == '\r') {
             key = 0;
             si_Click();
         }
-    };
-    si->onKeyPress(enter);
-    Cancelar->onKeyPress(enter);
+    });
+    Cancelar->onKeyPress([this](int& key) {
+        if (key == '\r') {
+            key = 0;
+            unload();
+        }
+    });
 }
 
 void BorraEst::Form_Load()

@@ -361,6 +361,23 @@ TEST_F(Section, CountAndSizeFromTheFace)
     EXPECT_EQ(clicks, 3);
 }
 
+// A series whose sizes all lie above the last size leaves no size marked:
+// the size list then opens and waits for a pick, as with a size marked.
+TEST_F(Section, TheSizeListOpensWithNoSizeMarkedAndPicksNothingByItself)
+{
+    choose("IPE", "80");
+    p.set("Perfil", "HEB");
+    ASSERT_EQ(list("LstTam")->currentRow(), -1);
+    clicks = 0;
+    QTest::mouseClick(p.part("LbTam"), Qt::LeftButton);
+    EXPECT_TRUE(shown("LstTam"));
+    EXPECT_EQ(clicks, 0);
+    testsupport::ClickItem(list("LstTam"), 2);
+    EXPECT_FALSE(shown("LstTam"));
+    EXPECT_EQ(p.Tamano(), "140");
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Section, TypedPairWidthComputesOnLeavingOrEnter)
 {
     choose("IPE", "120", "2");

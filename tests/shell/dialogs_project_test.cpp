@@ -11,6 +11,7 @@
 #include "shell/help/Instrucc.h"
 #include "shell/help/frmHelp.h"
 #include "support/dialogs_Fixture.h"
+#include "support/forms_ShowActive.h"
 #include "support/language_support.h"
 
 #include <QApplication>
@@ -291,6 +292,22 @@ TEST_F(DeleteProject, SendsTheProjectFolderToTheRecycleBin)
     EXPECT_TRUE(exists("Otra"));
     EXPECT_EQ(items(*m.List1), QStringList{"Otra"});
     EXPECT_TRUE(QFileInfo::exists(qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files/Obra/sub/x.txt"));
+}
+
+// Return presses the button that has the focus: on "Cancelar" it cancels.
+TEST_F(DeleteProject, ReturnOnTheFocusedCancelKeepsTheProject)
+{
+    project(QStringLiteral("Obra"));
+    auto& m = main(QStringLiteral("Obra"));
+    BorraEst& d = dialog();
+    ASSERT_TRUE(testsupport::ShowActive(d));
+    d.Cancelar->widget()->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), d.Cancelar->widget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    EXPECT_FALSE(d.isLoaded());
+    EXPECT_TRUE(exists("Obra/DESCR.~CE"));
+    EXPECT_EQ(items(*m.List1), QStringList{"Obra"});
 }
 
 TEST_F(DeleteProject, MissingOrUnnamedProjectDeletesNothing)
