@@ -39,8 +39,13 @@ const QMap<QString, QString> kSkip = {};
 // Boxes that keep the window's own value: a random one would make the main
 // button warn, which a converter run answers but this test does not.
 const QMap<QString, QStringList> kKept = {
-    // a slope steeper than half the friction angle: the stability warning
-    {QStringLiteral("frmSuelo"), {QStringLiteral("txtAng")}},
+    // a slope steeper than half the friction angle: the stability warning;
+    // a load leaning too far, or an inclination or slope factor outside
+    // 0..1: the note that the bearing formula gives no result
+    {QStringLiteral("frmSuelo"),
+     {QStringLiteral("txtAng"), QStringLiteral("txtHx"), QStringLiteral("txtHy"), QStringLiteral("txtIc"),
+      QStringLiteral("txtIq"), QStringLiteral("txtIg"), QStringLiteral("txtTc"), QStringLiteral("txtTq"),
+      QStringLiteral("txtTg")}},
 };
 
 using testsupport::readAll;
