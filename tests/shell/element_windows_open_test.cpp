@@ -4,6 +4,7 @@
 // the Delete key in its list asking nothing and removing nothing.
 #include "support/forms_ShowActive.h"
 #include "support/menu_Fixture.h"
+#include "support/run_SnowTableHere.h"
 
 #include "controls/elementframe/ElementForm.h"
 #include "controls/elementframe/TemplateForm.h"
@@ -30,15 +31,8 @@ TEST_F(ElementWindowsOpen, EveryElementWindowOpensWithNothingPicked)
     QMap<QString, QByteArray> before;
     copyExample(before);
     core::Obra.NombreObra = QStringLiteral("Obra-ejemplo");
-    // The program finds its snow table beside it or in the current folder.
-    QTemporaryDir here;
-    ASSERT_TRUE(QFile::copy(language_support::sourceRoot() + QStringLiteral("/data/Nieve"), here.filePath("Nieve")));
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(here.path());
-    struct Back {
-        QString path;
-        ~Back() { QDir::setCurrent(path); }
-    } back{previous};
+    const testsupport::SnowTableHere snow;
+    ASSERT_TRUE(snow.ready());
 
     int windows = 0;
     for (const QString& form : core::Tabla.TablaForm) {

@@ -3,6 +3,7 @@
 // through the program's own windows.
 #include "support/language_support.h"
 #include "support/menu_Fixture.h"
+#include "support/run_SnowTableHere.h"
 
 #include "core/projectfiles/ProjectFiles.h"
 #include "shell/RegisterWindows.h"
@@ -68,15 +69,8 @@ TEST_F(ExampleProject, ConvertsEveryListedElementIntoTheTabLayout)
     QDir(root).mkpath(QStringLiteral("Obra-ejemplo"));
     for (const QString& name : QDir(exampleFolder()).entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(exampleFolder() + u'/' + name, root + QStringLiteral("/Obra-ejemplo/") + name));
-    // The program finds its snow table beside it or in the current folder.
-    QTemporaryDir here;
-    ASSERT_TRUE(QFile::copy(language_support::sourceRoot() + QStringLiteral("/data/Nieve"), here.filePath("Nieve")));
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(here.path());
-    struct Back {
-        QString path;
-        ~Back() { QDir::setCurrent(path); }
-    } back{previous};
+    const testsupport::SnowTableHere snow;
+    ASSERT_TRUE(snow.ready());
     shell::Menu& m = open();
     pick(m, "Obra-ejemplo");
     ASSERT_EQ(m.Lbvers->caption(), "3.01");

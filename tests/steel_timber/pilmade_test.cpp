@@ -3,6 +3,7 @@
 // element converted through the window with every stored value kept, the
 // main button's values, a damaged file, and a picture of a loaded element.
 #include "concrete_floors/floors_fixture.h"
+#include "steel_timber/buckling_clicks.h"
 
 #include "building/common/ColumnLoads.h"
 #include "core/Subrut.h"
@@ -165,16 +166,10 @@ TEST_F(TimberColumn, WorkedExampleInTheWindowAndBothHinges)
 
     // Whatever the order of the clicks, the mechanism shows empty boxes and
     // every other state the factors it always had.
-    struct Step {
-        const char* what;
-        platform::CheckBox* box;
-        int value;
-        QString x, y;
-    };
     f.ChRotS->setValue(0);
     f.ChRotI->setValue(0);
     f.ChkArriostradaX->setValue(1);
-    const Step steps[] = {
+    buckling_clicks::ExpectFactorsAfterEachStep(f, {
         {"top hinge, braced", f.ChRotS.get(), 1, "0.95", "0.91"},
         {"sway in X", f.ChkArriostradaX.get(), 0, "3.08", "0.91"},
         {"sway in Y", f.ChkArriostradaY.get(), 0, "3.08", "2.53"},
@@ -183,12 +178,7 @@ TEST_F(TimberColumn, WorkedExampleInTheWindowAndBothHinges)
         {"sway in X again", f.ChkArriostradaX.get(), 0, "", ""},
         {"top hinge off", f.ChRotS.get(), 0, "3.08", "2.53"},
         {"top hinge on again", f.ChRotS.get(), 1, "", ""},
-    };
-    for (const Step& s : steps) {
-        s.box->setValue(s.value);
-        EXPECT_EQ(f.TxtBetaX->text(), s.x) << s.what;
-        EXPECT_EQ(f.TxtBetaY->text(), s.y) << s.what;
-    }
+    });
 
     // "CONVERTIR" stores no factor, and the element read back shows none.
     f.CmdCalcular_Click();

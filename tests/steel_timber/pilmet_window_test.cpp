@@ -3,6 +3,7 @@
 // category, the section's class and curves, inputs that make the formulas
 // undefined, and the three buttons.
 #include "concrete_floors/floors_fixture.h"
+#include "steel_timber/buckling_clicks.h"
 
 #include "building/tools/frmClaseAcero.h"
 #include "core/Messages.h"
@@ -171,15 +172,9 @@ TEST_F(SteelColumnWindow, HingesShowTheirSymbolsAndTwoHingesReleaseTheMoments)
 
     // Whatever the order of the clicks, the mechanism shows empty boxes and
     // every other state the factors it always had.
-    struct Step {
-        const char* what;
-        platform::CheckBox* box;
-        int value;
-        QString x, y;
-    };
     f.ChRotI->setValue(0);
     f.ChkArriostradaX->setValue(1);
-    const Step steps[] = {
+    buckling_clicks::ExpectFactorsAfterEachStep(f, {
         {"top hinge, braced", f.ChRotS.get(), 1, "0.83", "0.93"},
         {"sway in X", f.ChkArriostradaX.get(), 0, "2.67", "0.93"},
         {"sway in Y", f.ChkArriostradaY.get(), 0, "2.67", "3.96"},
@@ -188,12 +183,7 @@ TEST_F(SteelColumnWindow, HingesShowTheirSymbolsAndTwoHingesReleaseTheMoments)
         {"sway in X again", f.ChkArriostradaX.get(), 0, "", ""},
         {"top hinge off", f.ChRotS.get(), 0, "2.71", "4.07"},
         {"top hinge on again", f.ChRotS.get(), 1, "", ""},
-    };
-    for (const Step& s : steps) {
-        s.box->setValue(s.value);
-        EXPECT_EQ(f.TxtBetaX->text(), s.x) << s.what;
-        EXPECT_EQ(f.TxtBetaY->text(), s.y) << s.what;
-    }
+    });
 
     // "CONVERTIR" stores no factor, and the element read back shows none.
     f.CmdCalcular_Click();
