@@ -101,6 +101,12 @@ QString ownerAndRights(const struct stat& st)
     return QStringLiteral("es de %1, con permisos %2").arg(owner, rights);
 }
 
+// Why this user may not read the file: no permission, and whose it is.
+QString unreadableBecause(const struct stat& st)
+{
+    return SettingsNotice::unreadableReason() + QStringLiteral(": ") + ownerAndRights(st);
+}
+
 // Whether this user may not open the regular file `name` for reading.
 bool unreadable(const QByteArray& name)
 {
@@ -139,7 +145,7 @@ bool usable()
     } else if (st.st_size > MaxSettingsBytes) {
         reason = SettingsNotice::tooLargeReason();
     } else if (unreadable(name)) {
-        reason = SettingsNotice::unreadableReason() + QStringLiteral(": ") + ownerAndRights(st);
+        reason = unreadableBecause(st);
     } else {
         return true;
     }
@@ -169,12 +175,11 @@ QString writeTarget(const QString& path)
     return target.isEmpty() ? path : target;
 }
 
-// The lock of the file a write replaces, beside it: writers through two
-// links to one file exclude each other.
-QString lockFilePath()
-{
-    return writeTarget(settingsFilePath()) + QStringLiteral(".lock");
-}
+// The lock of `target`, the file a write replaces, beside it: writers
+// through two links to one file exclude each other.
+QString lockFilePathOf(const QString& target) { return target + QStringLiteral(".lock"); }
+
+QString lockFilePath() { return lockFilePathOf(writeTarget(settingsFilePath())); }
 
 // Whether this user may not open the regular file `name` at all (a lock
 // the superuser left at mode 0600) while the folder it lies in is theirs.
@@ -264,7 +269,7 @@ std::optional<QByteArray> settingsBytes(const QString& path, QString& why)
         if (error == ENOENT)
             return QByteArray();
         if ((error == EACCES || error == EPERM) && ::stat(name.constData(), &st) == 0)
-            why = SettingsNotice::unreadableReason() + QStringLiteral(": ") + ownerAndRights(st);
+            why = unreadableBecause(st);
         else
             why = QString::fromLocal8Bit(std::strerror(error));
         return std::nullopt;
@@ -365,7 +370,7 @@ bool writeSetting(const SettingKey& key, const QString& value)
         return false;
     const QString path = settingsFilePath();
     const QString target = writeTarget(path);
-    const QString lockPath = target + QStringLiteral(".lock");
+    const QString lockPath = lockFilePathOf(target);
     const auto deadline = std::chrono::steady_clock::now() + (s.lockBusy ? std::chrono::milliseconds(0) : SettingsLockWait);
     const LockInTheWay odd = lockInTheWay(lockPath, deadline);
     if (odd.busy) {

@@ -14,6 +14,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+#include <functional>
+
 namespace shell {
 
 using namespace platform;
@@ -43,18 +45,16 @@ void BorraEst::build()
     Cancelar->onClick([this] { unload(); });
     // Enter presses the button that has the focus: "Aceptar" accepts, and
     // "Cancelar" cancels, never deleting what the user chose to keep.
-    si->onKeyPress([this](int& key) {
-        if (key == '\r') {
-            key = 0;
-            si_Click();
-        }
-    });
-    Cancelar->onKeyPress([this](int& key) {
-        if (key == '\r') {
-            key = 0;
-            unload();
-        }
-    });
+    const auto enterPresses = [](std::function<void()> press) {
+        return [press](int& key) {
+            if (key == '\r') {
+                key = 0;
+                press();
+            }
+        };
+    };
+    si->onKeyPress(enterPresses([this] { si_Click(); }));
+    Cancelar->onKeyPress(enterPresses([this] { unload(); }));
 }
 
 void BorraEst::Form_Load()

@@ -3,10 +3,10 @@
 // reading order (each next box further down or further right than the one
 // before it, within the group where the two part), whatever order the
 // window made its controls in.
+#include "support/forms_AnswersAnything.h"
 #include "support/forms_ShowActive.h"
 #include "support/shell_ProgramWindows.h"
 
-#include "platform/forms/Responder.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -15,19 +15,6 @@
 #include <set>
 
 namespace {
-
-// Whatever a window asks while the focus moves through it is answered;
-// this test is about where the focus goes.
-class AnswersAnything : public platform::UnattendedResponder {
-public:
-    AnswersAnything() : previous_(platform::installResponder(this)) {}
-    ~AnswersAnything() override { platform::installResponder(previous_); }
-    int msgBox(const QString&, int, const QString&) override { return platform::Answer::Cancel; }
-    bool errorReport(const QString&, const platform::RunError&) override { return false; }
-
-private:
-    platform::Responder* previous_;
-};
 
 // What Tab stops at, as Qt's own focus chain picks it.
 std::set<QWidget*> Stops(QWidget* top)
@@ -112,7 +99,7 @@ QStringList Texts(platform::Form& form)
 class TabOrder : public testsupport::ProgramWindowsTest {
 protected:
     TabOrder() : ProgramWindowsTest(1) {}
-    AnswersAnything answers;
+    testsupport::AnswersAnything answers;   // this test is about where the focus goes
 };
 
 TEST_F(TabOrder, EveryElementWindowAndToolStartsOnItsFirstInputAndTabsInReadingOrder)

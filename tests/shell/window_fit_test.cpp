@@ -18,9 +18,8 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/DesignFonts.h"
 #include "platform/forms/Forms.h"
-#include "platform/forms/Responder.h"
-#include "platform/RunError.h"
 #include "shell/RegisterWindows.h"
+#include "support/forms_AnswersAnything.h"
 #include "support/menu_Fixture.h"
 #include "support/run_Scratch.h"
 
@@ -48,32 +47,6 @@ namespace {
 
 // What a window's frame adds above the window's own area on a 1024 x 768 screen.
 constexpr int kTitleBar = 30;
-
-// Answers whatever a window asks while it opens and records it; nothing
-// here is about what the windows ask, only how they look.
-class AnswersAnything : public platform::UnattendedResponder {
-public:
-    AnswersAnything() : previous_(platform::installResponder(this)) {}
-    ~AnswersAnything() override { platform::installResponder(previous_); }
-
-    QStringList errors;
-
-    int msgBox(const QString&, int style, const QString&) override
-    {
-        const int buttons = style & 7;
-        return buttons == platform::MsgStyle::YesNo || buttons == platform::MsgStyle::YesNoCancel
-            ? platform::Answer::No
-            : platform::Answer::Cancel;
-    }
-    bool errorReport(const QString& routine, const platform::RunError& error) override
-    {
-        errors << routine + QStringLiteral(": ") + error.description;
-        return true;
-    }
-
-private:
-    platform::Responder* previous_;
-};
 
 bool shown(const QWidget* w, const QWidget* top) { return w && w->isVisibleTo(top); }
 
@@ -297,7 +270,7 @@ TEST_F(WindowFit, ControlsTheFontsOfTheDesignResolveToFontsOfItsWidths)
 
 TEST_F(WindowFit, EveryWindowShowsItsCaptionsWholeItsBoxesUncoveredAndFitsTheScreen)
 {
-    AnswersAnything ui;
+    testsupport::AnswersAnything ui;   // nothing here is about what the windows ask
     int windows = 0;
     QStringList faults;
     for (const QString& name : platform::Forms::registeredNames()) {
