@@ -46,6 +46,7 @@
 #include "platform/rtf/RichTextBox.h"
 #include "core/elementfiles/ElementFileState.h"
 #include "core/elementfiles/ElementOps.h"
+#include "core/RunState.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
@@ -117,6 +118,10 @@ public:
     // The window's own loading flag (PickForm::WindowFlag).
     bool Leyendo = false;
 
+    // True while the window loads, an element is picked or read, or the main
+    // button runs: what changes then is no user's edit (see ResultsFollow).
+    bool busy() const { return busy_ > 0 || Leyendo || core::Run.LeyendoElem; }
+
 protected:
     virtual PickForm pickForm() const { return PickForm::Single; }
     // Load order: the storey list before or after the combos' first entries,
@@ -179,6 +184,8 @@ private:
     core::Grabacion lastFailure_;
     QString lastError_;
     bool saveRefused_ = false;
+    int busy_ = 0;
+    struct Busy;
 };
 
 // Characters a title cannot hold: they would leave the project folder, make

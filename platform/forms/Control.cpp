@@ -94,6 +94,7 @@ QString FromInt(int value) { return QString::number(value); }
 
 struct Control::Handlers {
     QHash<QString, Handler> byEvent; // key: event name in lower case
+    QHash<QString, QList<Handler>> listeners;
     KeyPressHandler keyPress;
     KeyDownHandler keyDown;
     MouseHandler mouseDown, mouseUp, mouseMove;
@@ -315,6 +316,13 @@ void Control::on(const QString& event, Handler handler)
     handlers_->byEvent.insert(event.toLower(), std::move(handler));
 }
 
+void Control::alsoOn(const QString& event, Handler listener)
+{
+    if (!handlers_)
+        handlers_ = std::make_unique<Handlers>();
+    handlers_->listeners[event.toLower()].append(std::move(listener));
+}
+
 void Control::onGotFocus(Handler h)
 {
     if (!handlers_)
@@ -382,14 +390,18 @@ void Control::raise(const QString& event)
 {
     if (!handlers_)
         return;
-    const auto it = handlers_->byEvent.constFind(event.toLower());
-    if (it == handlers_->byEvent.constEnd() || !*it)
-        return;
+    const QString key = event.toLower();
     // The handler may unload the window and with it this control: keep
     // copies and touch nothing of the control afterwards.
-    const Handler handler = *it;
+    const Handler handler = handlers_->byEvent.value(key);
+    const QList<Handler> listeners = handlers_->listeners.value(key);
+    if (!handler && listeners.isEmpty())
+        return;
     const QString routine = routineName(event);
-    RunHandler(routine, handler);
+    if (handler)
+        RunHandler(routine, handler);
+    for (const Handler& listener : listeners)
+        RunHandler(routine, listener);
 }
 
 void Control::fromUser(const std::function<void()>& fn) { FromEventLoop(fn); }

@@ -87,6 +87,9 @@ public:
 
     // Events. Setting a handler replaces the previous one.
     void on(const QString& event, Handler handler);
+    // A listener run after the event's handler, whatever that handler is;
+    // listeners add up, in the order added, and on() leaves them alone.
+    void alsoOn(const QString& event, Handler listener);
     void onClick(Handler h) { on(QStringLiteral("Click"), std::move(h)); }
     void onChange(Handler h) { on(QStringLiteral("Change"), std::move(h)); }
     void onDblClick(Handler h) { on(QStringLiteral("DblClick"), std::move(h)); }

@@ -2,6 +2,7 @@
 // order, the error traps of the load and of the main button, the listing
 // toggle and the version label.
 #include "controls/elementframe/ElementForm.h"
+#include "controls/elementframe/ResultsFollow.h"
 #include "core/ElementTable.h"
 #include "core/RunState.h"
 #include "core/Messages.h"
@@ -60,6 +61,10 @@ protected:
                          .arg(int(Leyendo));
         });
         CmbB->onClick([this] { steps << QStringLiteral("CmbB=%1").arg(CmbB->listIndex()); });
+        // CmbA stands for a box computed from CmbB and the load box.
+        controls::ResultsFollow(*this).add({CmbB, TxtQ(0)}, [this] {
+            steps << QStringLiteral("refresh %1 %2").arg(CmbB->listIndex()).arg(TxtQ(0)->text());
+        });
     }
     PickForm pickForm() const override { return form; }
     void comboDefaults() override { steps << QStringLiteral("comboDefaults"); }
@@ -72,6 +77,7 @@ protected:
     void mainValues() override
     {
         steps << QStringLiteral("mainValues");
+        TxtQ(0)->setText(QStringLiteral("1.50"));
         if (failMain)
             platform::Raise(6);
     }
@@ -217,6 +223,27 @@ TEST_F(ElementFrame, PickFormsDecideTheFlagTheReadsAndTheVersion)
         EXPECT_FALSE(core::Run.LeyendoElem);
         platform::Forms::reset();
     }
+}
+
+// A computed box follows its inputs when a user changes them, after the
+// input's own handler; not while the window loads, an element is read or
+// the main button runs.
+TEST_F(ElementFrame, ComputedBoxesFollowTheirInputsOnlyOnTheUsersEdits)
+{
+    writeElement(project.path(), QStringLiteral("Viga 1"));
+    auto& f = platform::Forms::get<frmVigMet>();
+    f.List1->setListIndex(0);
+    f.CmdCalcular_Click();
+    EXPECT_EQ(f.TxtQ(0)->text(), "1.50");
+    EXPECT_FALSE(f.steps.join(u'|').contains(QStringLiteral("refresh"))) << f.steps.join(u'|').toStdString();
+    f.steps.clear();
+    f.CmbB->setListIndex(0);
+    f.TxtQ(0)->setText(QStringLiteral("2.5"));
+    f.CmbA->setListIndex(0);     // not an input of the table
+    f.TxtQ(0)->setText(QStringLiteral("2.5"));   // no change
+    EXPECT_EQ(f.steps, QStringList({"CmbB=0", "refresh 0 1.50", "refresh 0 2.5", "CmbA=0 elem=0 own=0"}));
+    f.CmdSalir->click();
+    EXPECT_FALSE(f.isLoaded());
 }
 
 TEST_F(ElementFrame, ConverterStepSavesOnlyACompleteLoadOfTheListedTitle)
