@@ -1,5 +1,6 @@
 #include "foundations/frmPilotes.h"
 
+#include "controls/elementframe/ResultsFollow.h"
 #include "core/Messages.h"
 #include "core/RunState.h"
 #include "core/Subrut.h"
@@ -573,6 +574,9 @@ void frmPilotes::wireHandlers()
         txtEspesor(i)->onChange([this] { Redibuja(); });
     TxtNF->onChange([this] { Redibuja(); });
     ChNF->onClick([this] { ShNF->setVisible(ChNF->value() != 0); });
+    // The quick estimate follows the diameter through its own handler, and
+    // the pile count, the pile type and the ground list here.
+    controls::ResultsFollow(*this).add({CmbNumPil, CmbTipos, cmbPil(5)}, [this] { CmbDiam_Click(); });
 }
 
 void frmPilotes::comboDefaults() { CmbRecub->setListIndex(7); }

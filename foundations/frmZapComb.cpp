@@ -1,6 +1,7 @@
 #include "foundations/frmZapComb.h"
 
 #include "controls/elementframe/CalcData.h"
+#include "controls/elementframe/ResultsFollow.h"
 #include "core/Subrut.h"
 #include "foundations/Artwork.h"
 #include "foundations/FoundationCalc.h"
@@ -150,6 +151,10 @@ void frmZapComb::buildControls()
         TxCota(i)->onChange([this, i] { TxCota_Change(i); });
     for (int i = 0; i <= 4; ++i)
         TxtQ(i)->onChange([this, i] { TxtQ_Change(i); });
+    // The total follows the chain through TxCota_Change, and the transverse
+    // rows spread over the total whichever box set it.
+    controls::ResultsFollow(*this).add({TxCota(0), TxCota(2), TxCota(4), TxCota(5), TxCota(6)},
+                                       [this] { TransversalesSobreTotal(); });
 }
 
 void frmZapComb::arrange()
@@ -229,8 +234,7 @@ void frmZapComb::TxCota_Change(int index)
         break;
     case 8:
         hueco_ = HuecoCadena(v(8), v(0), v(2), v(4), v(6));
-        UCArmZap(1)->setAnchoZap(float(v(8)));
-        UCArmZap(3)->setAnchoZap(UCArmZap(1)->AnchoZap());
+        TransversalesSobreTotal();
         CopiaTexto(*TxCota(5), TextoCadena(hueco_));
         break;
     case 9:
@@ -240,6 +244,12 @@ void frmZapComb::TxCota_Change(int index)
     default:
         break;
     }
+}
+
+void frmZapComb::TransversalesSobreTotal()
+{
+    UCArmZap(1)->setAnchoZap(float(Valor(*TxCota(8))));
+    UCArmZap(3)->setAnchoZap(UCArmZap(1)->AnchoZap());
 }
 
 void frmZapComb::TxtQ_Change(int index)

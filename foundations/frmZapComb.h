@@ -40,6 +40,8 @@ private:
     void arrange();
     void TxCota_Change(int index);
     void TxtQ_Change(int index);
+    // Both transverse bar rows spread over the total length.
+    void TransversalesSobreTotal();
 
     bool enCadena_ = false;   // set while TxCota_Change writes its own boxes
     float hueco_ = 0;         // the last clear gap computed

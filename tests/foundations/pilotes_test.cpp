@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "foundations/PiloteCalc.h"
 #include "foundations/frmPilotes.h"
+#include "support/element_TypedFresh.h"
 
 using namespace foundation_test;
 using foundations::frmPilotes;
@@ -143,6 +144,78 @@ TEST_F(Pilotes, FirstActivationSetsTypeTieBeamsAndTheQuickEstimate)
     f.CmbDiam->setListIndex(0);
     EXPECT_EQ(f.sigma(), 0);
     EXPECT_EQ(f.TxtQ(5)->text(), "0");
+}
+
+TEST_F(Pilotes, QuickEstimateFollowsThePileCountTypeAndGroundAsItFollowsTheDiameter)
+{
+    frmPilotes& f = shown();
+    ASSERT_EQ(f.TxtQ(5)->text(), "35");   // one pile of 30 cm, CPI-6
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* q;
+    } const steps[] = {
+        {"two piles: 50 / 2", [&] { f.CmbNumPil->setListIndex(1); }, "25"},
+        {"three piles: 75 / 3", [&] { f.CmbNumPil->setListIndex(2); }, "25"},
+        {"one pile again", [&] { f.CmbNumPil->setListIndex(0); }, "35"},
+        {"CPI-7 on a medium cohesive ground", [&] { f.CmbTipos->setListIndex(5); }, "0"},
+        {"CPI-8 likewise", [&] { f.CmbTipos->setListIndex(6); }, "0"},
+        {"CPI-8 on loose gravels and sands: 350", [&] { f.cmbPil(5)->setListIndex(3); }, "25"},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        EXPECT_EQ(f.TxtQ(5)->text(), s.q) << s.what;
+    }
+}
+
+TEST_F(Pilotes, QuickEstimateOfAStoredPileFollowsItsInputsLikeTypedFresh)
+{
+    auto opened = [this]() -> platform::Form& {
+        platform::Forms::reset();
+        return shown();
+    };
+    QStringList inputs{"CmbApoyo", "ChNF", "CmbEstratos"};
+    for (const char* array : {"txtEspesor", "txtCohesion", "txtRozam", "txtSPT"})
+        for (int i = 0; i <= 5; ++i)
+            inputs << QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i);
+    inputs << "CmbCaract" << "cmbSuelo" << "TxtNF";
+    for (int i = 0; i <= 5; ++i)
+        inputs << QStringLiteral("txtDens(%1)").arg(i);
+    inputs << "txtQu" << "txtAp" << "txtS" << "txtLe";
+    for (int i = 5; i >= 0; --i)
+        inputs << QStringLiteral("cmbPil(%1)").arg(i);
+    inputs << "CmbNumPil" << "CmbTipos" << "UCPilote" << "UCEncepado" << "TxtQ(2)" << "TxtQ(1)" << "TxtQ(0)"
+           << "CmbDiam" << "TxtLPilote" << "TxCota(0)" << "TxCota(1)" << "TxtH" << "ChRiostra(3)" << "ChRiostra(2)"
+           << "ChRiostra(1)" << "ChRiostra(0)" << "TxtSep" << "txtTitulo" << "TxCota(12)" << "TxCota(11)"
+           << "TxtLong(0)" << "TxtLong(1)" << "TxtLong(2)" << "TxtLong(3)" << "UCViga(2)" << "UCViga(3)"
+           << "CmbRecub" << "cmbControl" << "CmbAcero" << "CmbHorm";
+    // The example's pile: two piles of 45 cm, CPI-6 on loose gravels and
+    // sands, stored with an estimate of 60 t where the table gives 50.
+    const testsupport::TypedFresh steps{
+        [&]() -> platform::Form& {
+            putExample(*this, "P-1", "ZI");
+            platform::Form& f = opened();
+            static_cast<frmPilotes&>(f).List1->setListIndex(0);
+            return f;
+        },
+        opened, inputs, [](platform::Form& f) { static_cast<frmPilotes&>(f).CmdCalcular_Click(); }};
+    auto pick = [](auto member, int index) {
+        return [member, index](platform::Form& f) { (static_cast<frmPilotes&>(f).*member)->setListIndex(index); };
+    };
+    const testsupport::FollowRow rows[] = {
+        {"two piles -> three", pick(&frmPilotes::CmbNumPil, 2)},
+        {"two piles -> one", pick(&frmPilotes::CmbNumPil, 0)},
+        {"CPI-6 -> CPI-8", pick(&frmPilotes::CmbTipos, 6)},
+        {"ground -> firm cohesive",
+         [](platform::Form& f) {
+             auto& p = static_cast<frmPilotes&>(f);
+             p.cmbPil(0)->setListIndex(1);   // the list of a tip of at most three times the shaft
+             p.cmbPil(5)->setListIndex(1);
+         }},
+    };
+    for (const testsupport::FollowRow& row : rows)
+        testsupport::expectFollowsLikeTypedFresh(steps, row);
+    EXPECT_TRUE(ui.prompts().empty());
 }
 
 TEST_F(Pilotes, SiProjectShowsTheEstimateInKiloNewtons)

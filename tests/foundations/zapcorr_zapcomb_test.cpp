@@ -5,6 +5,7 @@
 
 #include "foundations/frmZapComb.h"
 #include "foundations/frmZapCorr.h"
+#include "support/element_TypedFresh.h"
 
 using namespace foundation_test;
 using foundations::frmZapComb;
@@ -148,10 +149,10 @@ TEST_F(Comb, ChainTotalAndGapStayConsistent)
     } steps[] = {
         {8, "200", "200", "60", 200},     // the total: the gap and the transverse rows follow
         {8, "120", "120", "-20", 120},    // shorter than the other parts: a negative gap
-        {4, "50", "130", "-20", 120},     // a part of the chain: the total follows, the rows do not
-        {5, "0", "150", "0", 120},        // a gap of 0 is accepted
-        {4, "12.5", "112.5", "0", 120},
-        {1, "45", "112.5", "0", 120},     // a side across changes nothing
+        {4, "50", "130", "-20", 130},     // a part of the chain: the total and the rows follow
+        {5, "0", "150", "0", 150},        // a gap of 0 is accepted
+        {4, "12.5", "112.5", "0", 112.5},
+        {1, "45", "112.5", "0", 112.5},   // a side across changes nothing
         {8, "", "", "-112.5", 0},
     };
     for (const Step& s : steps) {
@@ -166,6 +167,50 @@ TEST_F(Comb, ChainTotalAndGapStayConsistent)
     EXPECT_EQ(f.UCArmZap(0)->AnchoZap(), 130.0f);
     EXPECT_EQ(f.UCArmZap(2)->AnchoZap(), 130.0f);
     EXPECT_EQ(f.UCArmZap(1)->AnchoZap(), 0.0f);
+}
+
+TEST_F(Comb, TransverseRowsOfAStoredFootingFollowItsChainLikeTypedFresh)
+{
+    const auto pick = [this]() -> platform::Form& {
+        platform::Forms::reset();
+        putExample(*this, "ZB-3-4", "ZB");
+        frmZapComb& f = window();
+        f.List1->setListIndex(0);
+        return f;
+    };
+    const testsupport::TypedFresh steps{
+        pick,
+        [this]() -> platform::Form& {
+            platform::Forms::reset();
+            return window();
+        },
+        {"txtTitulo", "CmbRecub", "CmbHorm", "CmbAcero", "cmbControl", "TxCota(0)", "TxCota(1)", "TxCota(2)",
+         "TxCota(3)", "TxCota(4)", "TxCota(5)", "TxCota(6)", "TxCota(7)", "TxCota(9)", "TxtQ(0)", "TxtQ(1)",
+         "TxtQ(3)", "TxtQ(2)", "Check1", "TxtQ(4)", "UCArmZap(0)", "UCArmZap(1)", "UCArmZap(2)", "UCArmZap(3)"},
+        [](platform::Form& f) { static_cast<frmZapComb&>(f).CmdCalcular_Click(); }};
+    auto edit = [](int box, const char* text) {
+        return [box, text](platform::Form& f) { static_cast<frmZapComb&>(f).TxCota(box)->setText(text); };
+    };
+    const testsupport::FollowRow rows[] = {
+        {"left overhang 40 -> 100", edit(4, "100")},
+        {"right overhang 40 -> 100", edit(6, "100")},
+        {"clear gap 60 -> 0", edit(5, "0")},
+        {"column 1 along 30 -> 45", edit(0, "45")},
+        {"column 2 along 35 -> 25", edit(2, "25")},
+    };
+    for (const testsupport::FollowRow& row : rows)
+        testsupport::expectFollowsLikeTypedFresh(steps, row);
+
+    // Both overhangs: 15 bars over 325 cm.
+    frmZapComb& f = static_cast<frmZapComb&>(pick());
+    ASSERT_EQ(f.UCArmZap(1)->Separacion(), "13");
+    f.TxCota(4)->setText("100");
+    f.TxCota(6)->setText("100");
+    EXPECT_EQ(f.TxCota(8)->text(), "325");
+    for (int row : {1, 3}) {
+        EXPECT_EQ(f.UCArmZap(row)->NumBarras(), "15");
+        EXPECT_EQ(f.UCArmZap(row)->Separacion(), "22");
+    }
 }
 
 TEST_F(Comb, MomentArrowsFollowTheSignOfEachColumnsMoment)
