@@ -441,6 +441,9 @@ void frmVigRegHorm::ownDefaults()
 
 void frmVigRegHorm::afterPick()
 {
+    // The plan's next edit takes the loads of the element's own storey,
+    // whichever storey the window showed before it was read.
+    guardaCargasPlanta();
     diagram_.CmTramos_Click();
     // Pickers set from a file raise no event: the stirrup follows here, and
     // the plan sketch with the plan read.
@@ -488,8 +491,13 @@ void frmVigRegHorm::CmbPlanta_Click()
         const bool technical = core::normalisedSystem(core::Units.SistUnidades) == 1;
         core::PonCarga(*this, 7, std::isfinite(load) ? load : 0.0f, 1.0f, technical ? 0 : 1);
     }
-    building::GuardaCargas(LeeCargasPlanta(i, false), controls::Calc);
+    guardaCargasPlanta();
     CalEsquemaPlanta();
+}
+
+void frmVigRegHorm::guardaCargasPlanta()
+{
+    building::GuardaCargas(LeeCargasPlanta(CmbPlanta->listIndex(), false), controls::Calc);
 }
 
 void frmVigRegHorm::mainValues() { GuardaVigaHormigon(*this, 1, 3); }
