@@ -5,6 +5,7 @@
 #include "concrete_members/ConcreteInputs.h"
 #include "concrete_members/StirrupDrawing.h"
 #include "controls/elementframe/CalcData.h"
+#include "controls/elementframe/ResultsFollow.h"
 #include "core/RunState.h"
 #include "core/Subrut.h"
 #include "core/projectfiles/BuildingData.h"
@@ -427,6 +428,12 @@ void frmVigRegHorm::wireHandlers()
         box->onChange([this] { txtCotVert_Change(); });
     cmbTrPort->onClick([this] { CalEsquemaPlanta(); });
     cmbTrForj->onClick([this] { cmbTrForj_Click(); });
+
+    // The storey, the plan and the section refresh what follows from them in
+    // their own handlers; the transverse-bending switch also follows the
+    // supports' widths it reads.
+    controls::ResultsFollow(*this).add({txtPil(0), txtPil(2)},
+                                       [this] { SeccionViga_Change(*this, SectionCentre, 0, 2); });
 }
 
 void frmVigRegHorm::comboDefaults() { CmbRecub->setListIndex(3); }

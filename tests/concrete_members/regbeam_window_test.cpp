@@ -224,6 +224,14 @@ TEST_F(RegBeamWindow, SectionSketchTransverseBendingAndMinimumSizes)
             EXPECT_FALSE(f.TxCota(6)->enabled());
         }
     }
+    // A support's width alone reaches the switch: 100 x 20 on supports of 70
+    // and 50, then of 70 and 70.
+    f.txtPil(2)->setText(QStringLiteral("50"));
+    EXPECT_TRUE(f.ChTrans->enabled());
+    f.ChTrans->setValue(1);
+    f.txtPil(2)->setText(QStringLiteral("70"));
+    EXPECT_FALSE(f.UCframeT->enabled());
+    EXPECT_EQ(f.ChTrans->value(), 0);
     for (platform::TextBox* box : {f.TextDviga(0), f.txtPil(3), f.txtPil(5)}) {
         for (const char* typed : {"12", "15", "16"}) {
             box->setText(QString::fromLatin1(typed));
