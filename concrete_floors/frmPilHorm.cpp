@@ -5,6 +5,7 @@
 #include "building/common/BoxValue.h"
 #include "building/common/ConcreteInputs.h"
 #include "controls/elementframe/CalcData.h"
+#include "controls/elementframe/ResultsFollow.h"
 #include "core/Messages.h"
 #include "core/Subrut.h"
 #include "core/materials/BarAreas.h"
@@ -293,6 +294,11 @@ void frmPilHorm::wireHandlers()
     CmbForma->onClick([this] { CmbForma_Click(); });
     esquema_.conecta([this](int k) { OpPosPil_Click(k); }, [this](int k) { LePil_Change(k); },
                      [this](int k) { TxtQ_Change(k); });
+
+    // The storey, the upper column, the position, the spans and the
+    // enclosure show the forces again in their own handlers; the control
+    // level's load factors enter them too. Grade and steel do not.
+    controls::ResultsFollow(*this).add({CmbControl}, [this] { MuestraCargas(); });
 }
 
 void frmPilHorm::comboDefaults()

@@ -5,6 +5,7 @@
 #include "concrete_members/ConcreteInputs.h"
 #include "concrete_members/StirrupDrawing.h"
 #include "controls/elementframe/CalcData.h"
+#include "controls/elementframe/ResultsFollow.h"
 #include "core/RunState.h"
 #include "core/Subrut.h"
 #include "core/projectfiles/BuildingData.h"
@@ -427,6 +428,12 @@ void frmVigRegHorm::wireHandlers()
         box->onChange([this] { txtCotVert_Change(); });
     cmbTrPort->onClick([this] { CalEsquemaPlanta(); });
     cmbTrForj->onClick([this] { cmbTrForj_Click(); });
+
+    // The storey, the plan and the section refresh what follows from them in
+    // their own handlers; the transverse-bending switch also follows the
+    // supports' widths it reads.
+    controls::ResultsFollow(*this).add({txtPil(0), txtPil(2)},
+                                       [this] { SeccionViga_Change(*this, SectionCentre, 0, 2); });
 }
 
 void frmVigRegHorm::comboDefaults() { CmbRecub->setListIndex(3); }
@@ -441,6 +448,9 @@ void frmVigRegHorm::ownDefaults()
 
 void frmVigRegHorm::afterPick()
 {
+    // The plan's next edit takes the loads of the element's own storey,
+    // whichever storey the window showed before it was read.
+    guardaCargasPlanta();
     diagram_.CmTramos_Click();
     // Pickers set from a file raise no event: the stirrup follows here, and
     // the plan sketch with the plan read.
@@ -488,8 +498,13 @@ void frmVigRegHorm::CmbPlanta_Click()
         const bool technical = core::normalisedSystem(core::Units.SistUnidades) == 1;
         core::PonCarga(*this, 7, std::isfinite(load) ? load : 0.0f, 1.0f, technical ? 0 : 1);
     }
-    building::GuardaCargas(LeeCargasPlanta(i, false), controls::Calc);
+    guardaCargasPlanta();
     CalEsquemaPlanta();
+}
+
+void frmVigRegHorm::guardaCargasPlanta()
+{
+    building::GuardaCargas(LeeCargasPlanta(CmbPlanta->listIndex(), false), controls::Calc);
 }
 
 void frmVigRegHorm::mainValues() { GuardaVigaHormigon(*this, 1, 3); }

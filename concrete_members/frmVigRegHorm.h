@@ -109,6 +109,8 @@ private:
     void esquema(bool writes);
     void cantileverExtras(bool left, int state);
     void CmbPlanta_Click();
+    // The storey loads the plan scheme reads: those of the storey shown.
+    void guardaCargasPlanta();
     void TxtQ_Change(int index);
     void optViga_Click(int index);
     void txtCotVert_Change();

@@ -4,6 +4,9 @@
 #include "floors_fixture.h"
 
 #include "concrete_floors/frmPilHorm.h"
+#include "core/projectfiles/ProjectFiles.h"
+#include "support/element_TypedFresh.h"
+#include "support/language_support.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -30,6 +33,29 @@ const QStringList kFileOrder = {
 using ColumnWindow = FloorsWindow<frmPilHorm>;
 
 QStringList forces(frmPilHorm& f) { return {f.TxtQ(3)->text(), f.TxtQ(1)->text(), f.TxtQ(2)->text()}; }
+
+// The example project's building with its column P-3, an edge column of
+// the second level carrying the floors above it.
+struct ExampleColumn : ColumnWindow {
+    ExampleColumn()
+    {
+        const QString example = language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo/");
+        core::DatosObra obra;
+        EXPECT_TRUE(core::LeeDatos(readFile(example + QStringLiteral("DATOS.~CE")), obra));
+        obra.comparte();
+        for (const QString& file : {QStringLiteral("P-3.~HP"), QStringLiteral("P-3.lHP")})
+            EXPECT_TRUE(QFile::copy(example + file, path(file)));
+    }
+    frmPilHorm& picked()
+    {
+        platform::Forms::release(QStringLiteral("frmPilHorm"));
+        frmPilHorm& f = window();
+        f.List1->setListIndex(0);
+        return f;
+    }
+};
+
+frmPilHorm& column(platform::Form& f) { return static_cast<frmPilHorm&>(f); }
 
 // Where a label's caption stands, in its container's coordinates.
 QRect captionRect(Control& c)
@@ -265,11 +291,16 @@ TEST_F(ColumnWindow, EnclosureEditEchoesInTheSketchAndShowsTheForcesAgain)
     EXPECT_EQ(f.control(QStringLiteral("LbP1"), 2).get(QStringLiteral("Caption")), "1200");
     EXPECT_EQ(forces(f), shown);   // the take-down does not read that box
 
-    // Material choices alone do not run the take-down.
+    // The forces follow the control level's load factors; the grade and the
+    // steel are none of their inputs and leave a typed force alone.
     f.TxtQ(3)->setText(QStringLiteral("typed"));
     f.CmbHorm->setListIndex(7);
-    f.CmbControl->setListIndex(1);
+    f.CmbAcero->setListIndex(2);
     EXPECT_EQ(f.TxtQ(3)->text(), "typed");
+    f.CmbControl->setListIndex(1);   // reduced: 1.6 and 1.8
+    EXPECT_EQ(forces(f), (QStringList{"70.71", "0.15", "0.00"}));
+    f.CmbControl->setListIndex(2);   // normal, the project's own
+    EXPECT_EQ(forces(f), shown);
 }
 
 TEST_F(ColumnWindow, SectionShapeAndOptionalBarGroups)
@@ -291,4 +322,34 @@ TEST_F(ColumnWindow, SectionShapeAndOptionalBarGroups)
         f.ChPil(k)->setValue(0);
         EXPECT_FALSE(f.Pctllave(k)->visible());
     }
+}
+
+TEST_F(ExampleColumn, ForcesFollowTheControlLevelAsTheColumnTypedFresh)
+{
+    // Saved with other building data, P-3 keeps its forces until an input of
+    // them changes.
+    frmPilHorm& f = picked();
+    EXPECT_EQ(forces(f), (QStringList{"38.40", "1.52", "0.00"}));
+    f.CmbControl->setListIndex(1);
+    EXPECT_EQ(forces(f), (QStringList{"42.88", "2.25", "0.00"}));
+    f.CmbControl->setListIndex(2);
+    EXPECT_EQ(f.TxtQ(3)->text(), "39.56");
+
+    QStringList typed = frmPilHorm::OrdenControles();
+    for (const char* force : {"TxtQ(1)", "TxtQ(2)", "TxtQ(3)"})
+        typed.removeAll(QString::fromLatin1(force));
+    const testsupport::TypedFresh steps{
+        [this]() -> platform::Form& { return picked(); },
+        [this]() -> platform::Form& {
+            platform::Forms::release(QStringLiteral("frmPilHorm"));
+            return window();
+        },
+        typed, [](platform::Form& form) { column(form).CmdCalcular_Click(); }};
+    const testsupport::FollowRow rows[] = {
+        {"reduced control", [](platform::Form& form) { column(form).CmbControl->setListIndex(1); }},
+        {"normal control", [](platform::Form& form) { column(form).CmbControl->setListIndex(2); }},
+    };
+    for (const testsupport::FollowRow& row : rows)
+        testsupport::expectFollowsLikeTypedFresh(steps, row);
+    EXPECT_TRUE(ui.prompts().empty());
 }

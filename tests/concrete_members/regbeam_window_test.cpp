@@ -4,8 +4,11 @@
 #include "regbeam_fixture.h"
 
 #include "core/elementfiles/StoredControls.h"
+#include "core/projectfiles/ProjectFiles.h"
 #include "core/warnings/Warnings.h"
 #include "platform/forms/Twips.h"
+#include "support/element_TypedFresh.h"
+#include "support/language_support.h"
 
 #include <QFile>
 #include <QCoreApplication>
@@ -61,6 +64,31 @@ QStringList partOrder()
           << "TxCota(6)" << "ChTrans";
     return order;
 }
+
+// The example project's building with its beam VR-1 of storey 1 (0.80 t/m2,
+// the roof 0.68; enclosure 720 kg/m).
+struct ExampleBeam : RegBeamWindow {
+    ExampleBeam()
+    {
+        const QString example = language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo/");
+        QFile datos(example + QStringLiteral("DATOS.~CE"));
+        EXPECT_TRUE(datos.open(QIODevice::ReadOnly));
+        core::DatosObra obra;
+        EXPECT_TRUE(core::LeeDatos(datos.readAll(), obra));
+        obra.comparte();
+        for (const QString& file : {QStringLiteral("VR-1.~HK"), QStringLiteral("VR-1.lHK")})
+            EXPECT_TRUE(QFile::copy(example + file, project.path() + u'/' + file));
+    }
+    frmVigRegHorm& picked()
+    {
+        platform::Forms::release(QStringLiteral("frmVigRegHorm"));
+        frmVigRegHorm& f = window();
+        f.List1->setListIndex(0);
+        return f;
+    }
+};
+
+frmVigRegHorm& beam(platform::Form& f) { return static_cast<frmVigRegHorm&>(f); }
 
 } // namespace
 
@@ -196,6 +224,14 @@ TEST_F(RegBeamWindow, SectionSketchTransverseBendingAndMinimumSizes)
             EXPECT_FALSE(f.TxCota(6)->enabled());
         }
     }
+    // A support's width alone reaches the switch: 100 x 20 on supports of 70
+    // and 50, then of 70 and 70.
+    f.txtPil(2)->setText(QStringLiteral("50"));
+    EXPECT_TRUE(f.ChTrans->enabled());
+    f.ChTrans->setValue(1);
+    f.txtPil(2)->setText(QStringLiteral("70"));
+    EXPECT_FALSE(f.UCframeT->enabled());
+    EXPECT_EQ(f.ChTrans->value(), 0);
     for (platform::TextBox* box : {f.TextDviga(0), f.txtPil(3), f.txtPil(5)}) {
         for (const char* typed : {"12", "15", "16"}) {
             box->setText(QString::fromLatin1(typed));
@@ -274,4 +310,45 @@ TEST_F(RegBeamWindow, MainButtonStoresTheBeamHidesTheWarningsAndChangesNoInput)
     EXPECT_NEAR(c.CargaPerm + c.CargaVar, 0.8, 1e-6);
     EXPECT_FLOAT_EQ(c.LuzElem, 6.0f);
     EXPECT_EQ(storedValues(f), before);
+}
+
+TEST_F(ExampleBeam, PlanEditsOfAReadBeamTakeItsOwnStoreysLoadsAsTheBeamTypedFresh)
+{
+    // The first plan edit takes storey 1's loads, not the roof's that the
+    // window's opening left: a slab span, the second frame's button.
+    frmVigRegHorm& read = picked();
+    EXPECT_EQ(read.TxtQ(1)->text(), "3.11");
+    read.txtCotVert(1)->setText(QStringLiteral("5.50"));
+    EXPECT_EQ(read.TxtQ(1)->text(), "3.29");
+    frmVigRegHorm& again = picked();
+    again.optViga(3)->setValue(true);
+    EXPECT_EQ(again.TxtQ(1)->text(), "4.41");
+
+    // What a user types: the stored controls less those the plan fills; the
+    // partitions after the storey, the cover after the exposure that set them.
+    QStringList typed = frmVigRegHorm::OrdenControles();
+    for (const char* filled : {"TxCota(0)", "TxCota(1)", "TxCota(4)", "TxCota(5)", "TxCota(6)", "ChVigIzq",
+                               "ChVigDer", "TxtQ(1)", "TxtQ(2)", "TxtQ(3)", "TxtQ(5)", "TxtQ(6)"})
+        typed.removeAll(QString::fromLatin1(filled));
+    for (const QString& follower : {QStringLiteral("CmbRecub"), QStringLiteral("cmbPart")}) {
+        typed.removeAll(follower);
+        typed.insert(typed.indexOf(QStringLiteral("CmbAmbGral")) + 1, follower);
+    }
+    const testsupport::TypedFresh steps{
+        [this]() -> platform::Form& { return picked(); },
+        [this]() -> platform::Form& {
+            platform::Forms::release(QStringLiteral("frmVigRegHorm"));
+            return window();
+        },
+        typed, [](platform::Form& form) { beam(form).CmdCalcular_Click(); }};
+    const testsupport::FollowRow rows[] = {
+        {"a slab span", [](platform::Form& form) { beam(form).txtCotVert(1)->setText(QStringLiteral("5.50")); }},
+        {"the second frame", [](platform::Form& form) { beam(form).optViga(3)->setValue(true); }},
+        {"the enclosure load", [](platform::Form& form) { beam(form).TxtQ(7)->setText(QStringLiteral("900")); }},
+        {"the slab-span count", [](platform::Form& form) { beam(form).cmbTrForj->setListIndex(1); }},
+        {"a frame span", [](platform::Form& form) { beam(form).txtCotHz(1)->setText(QStringLiteral("6.50")); }},
+    };
+    for (const testsupport::FollowRow& row : rows)
+        testsupport::expectFollowsLikeTypedFresh(steps, row);
+    EXPECT_TRUE(ui.prompts().empty());
 }
