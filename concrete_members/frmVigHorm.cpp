@@ -7,6 +7,7 @@
 #include "concrete_members/StirrupDrawing.h"
 #include "controls/elementframe/BeamElevation.h"
 #include "controls/elementframe/CalcData.h"
+#include "controls/elementframe/ResultsFollow.h"
 #include "core/RunState.h"
 #include "core/Subrut.h"
 #include "platform/forms/Twips.h"
@@ -306,6 +307,10 @@ void frmVigHorm::wireHandlers()
     }
     CmTramos->onClick([this] { diagram_.CmTramos_Click(); });
     CmbHorm->onClick([this] { CmbHorm_Click(); });
+    // The transverse-bending switch follows the section in its own handler
+    // and the widths of the supports it reads here.
+    controls::ResultsFollow(*this).add({txtPil(2), txtPil(3)},
+                                       [this] { SeccionViga_Change(*this, SectionCentre, 2, 3); });
 }
 
 void frmVigHorm::comboDefaults() { CmbRecub->setListIndex(3); }

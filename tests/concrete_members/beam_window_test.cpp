@@ -208,6 +208,17 @@ TEST_F(BeamWindow, TransverseBendingNeedsTwiceTheDepthPlusTheNarrowerColumn)
     EXPECT_FALSE(f.UCframeT->enabled());
     EXPECT_EQ(f.ChTrans->value(), 0);
     EXPECT_FALSE(f.TxCota(5)->enabled());
+
+    // A support's width alone reaches the switch: 80 x 30 on supports of 30
+    // and 10, then of 30 and 30.
+    f.txtPil(3)->setText(QStringLiteral("10"));
+    f.txtPil(2)->setText(QStringLiteral("10"));
+    EXPECT_TRUE(f.ChTrans->enabled());
+    f.ChTrans->setValue(1);
+    f.txtPil(3)->setText(QStringLiteral("30"));
+    f.txtPil(2)->setText(QStringLiteral("30"));
+    EXPECT_FALSE(f.UCframeT->enabled());
+    EXPECT_EQ(f.ChTrans->value(), 0);
 }
 
 TEST_F(BeamWindow, SectionBoxesAreRaisedToFifteenOnLeavingColumnBoxesAreNot)
