@@ -117,14 +117,6 @@ QString TextoModos(int modos)
     }
 }
 
-double AlturaModal(double H, double sumaPlantas)
-{
-    // Heights are typed in centimetres: a millimetre is rounding, not a
-    // lower building.
-    constexpr double redondeo = 1e-3;
-    return H > 0 && sumaPlantas > H + redondeo ? sumaPlantas : H;
-}
-
 double CargaNivel(double permanente, double pesoPropio, double tabiqueNieve, double sobrecargaUso)
 {
     return permanente + pesoPropio + tabiqueNieve + 0.5 * sobrecargaUso;
@@ -166,7 +158,11 @@ ResultadoSismo CalculaSismo(const EntradaSismo& e)
     r.TA = e.K * e.C / 10;
     r.TB = e.K * e.C / 2.5;
     const int n = int(std::min(e.alturas.size(), e.masas.size()));
-    r.TF = PeriodoFundamental(e.estructura, n, e.H, e.L, e.P).value_or(e.TFanterior);
+    double suma = 0;
+    for (int i = 0; i < n; ++i)
+        suma += e.alturas[size_t(i)];
+    const double H = AlturaEfectiva(e.H, suma);
+    r.TF = PeriodoFundamental(e.estructura, n, H, e.L, e.P).value_or(e.TFanterior);
     r.modos = NumeroModos(r.TF);
     r.acg = r.S * e.rho * e.ab;
     r.beta = std::pow(5.0 / e.amortiguamiento, 0.4) / e.ductilidad;
@@ -182,7 +178,6 @@ ResultadoSismo CalculaSismo(const EntradaSismo& e)
         r.h[size_t(i)] = h;
         r.P[size_t(i)] = e.masas[size_t(i)];
     }
-    const double H = AlturaModal(e.H, h);
     bool ok = n > 0 && e.H > 0 && finite(e.H) && finite(r.beta) && finite(r.acg) && finite(r.TF) && finite(r.TB);
     for (int m = 1; ok && m <= r.modos; ++m) {
         const double T = r.TF / (2 * m - 1);

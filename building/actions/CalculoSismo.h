@@ -3,6 +3,8 @@
 // response coefficient by ductility and damping, the mean soil coefficient
 // of the strata, the spectrum values, the fundamental period, the modes and
 // the equivalent forces of every storey above ground with both tables.
+#include "building/actions/CalculosAcciones.h"
+
 #include <QString>
 
 #include <array>
@@ -35,18 +37,13 @@ Estratos MediaEstratos(const std::vector<double>& espesores, const std::vector<i
 double CoefAmplificacion(double rhoAb, double C);
 
 // Fundamental period of structure type 0..4 for n storeys, height H, plan
-// dimension L and shear-wall dimension P; none for any other type.
+// dimension L and shear-wall dimension P; none for any other type. The
+// calculation passes the building's effective height (AlturaEfectiva).
 std::optional<double> PeriodoFundamental(int estructura, int n, double H, double L, double P);
 
 // Number of modes for the fundamental period (1, 2 or 3) and its text.
 int NumeroModos(double TF);
 QString TextoModos(int modos);
-
-// The height the mode shapes sin((2m - 1) pi h / 2H) take: the building
-// height H, or the storeys' sum when they add up to more (the roof would
-// otherwise lie past the first mode's crest and its force would fall, even
-// below zero). A height of 0 or less stays as it is: no forces then.
-double AlturaModal(double H, double sumaPlantas);
 
 // The level load q of a slab (t/m2): permanent, self weight, partitions or
 // snow, and half the live load.

@@ -21,6 +21,16 @@ const QChar kTab = u'\t';
 
 } // namespace
 
+// ---- The building --------------------------------------------------------
+
+double AlturaEfectiva(double H, double sumaPlantas)
+{
+    // Heights are typed in centimetres: a millimetre is rounding, not a
+    // lower building.
+    constexpr double redondeo = 1e-3;
+    return H > 0 && sumaPlantas > H + redondeo ? sumaPlantas : H;
+}
+
 // ---- Snow ----------------------------------------------------------------
 
 std::optional<TablaNieve> LeeTablaNieve(const QByteArray& bytes)
@@ -171,6 +181,10 @@ DireccionViento direccion(double qb, const Rugosidad& r, double H, double dimens
 ResultadoViento TablaViento(double qb, const Rugosidad& r, double H, double ancho, double largo,
                             const std::vector<double>& alturas, const QString& nota)
 {
+    double suma = 0;
+    for (double altura : alturas)
+        suma += altura;
+    H = AlturaEfectiva(H, suma);
     ResultadoViento res;
     res.texto = cabecera(QStringLiteral(" x-x'"));
     res.x = direccion(qb, r, H, ancho, alturas, nota, res.texto);

@@ -11,6 +11,16 @@
 
 namespace building::acciones {
 
+// ---- The building ------------------------------------------------------
+
+// The building height the actions take: the height box H, or the storeys'
+// sum when they add up to more (an element saved before storeys were added
+// keeps its old box, which is never rewritten). The wind slenderness, the
+// seismic period and the seismic mode shapes all take it; with a lower box
+// the roof would lie past the first mode's crest and its force would fall,
+// even below zero. A height of 0 or less stays as it is.
+double AlturaEfectiva(double H, double sumaPlantas);
+
 // ---- Snow ----------------------------------------------------------------
 
 // Snow loads on horizontal ground in kN/m2: T[band][zone], bands 1..14 by
@@ -68,9 +78,9 @@ struct ResultadoViento {
     DireccionViento x, y;     // X-X from the width, Y-Y from the length
 };
 
-// The wind table of a building of height H (slenderness only) whose storey
-// heights, top storey first, are `alturas`, with basic pressure qb and the
-// terrain roughness. A direction whose dimension is not a positive number,
+// The wind table of a building of height H (its effective height gives the
+// slenderness) whose storey heights, top storey first, are `alturas`, with
+// basic pressure qb and the terrain roughness. A direction whose dimension is not a positive number,
 // or whose numbers are not finite, gets the note `nota` instead of its lines.
 ResultadoViento TablaViento(double qb, const Rugosidad& r, double H, double ancho, double largo,
                             const std::vector<double>& alturas, const QString& nota);

@@ -2,6 +2,7 @@
 
 #include "building/actions/CalculosAcciones.h"
 #include "building/actions/GrupoAcciones.h"
+#include "controls/elementframe/ResultsFollow.h"
 #include "core/Messages.h"
 #include "core/RunState.h"
 #include "core/Subrut.h"
@@ -541,6 +542,29 @@ void frmAccio::wireHandlers()
     UCOK->onClick([this] { UCOK_Click(); });
     for (int i = 0; i < 2; ++i)
         AsignaC(i)->onClick([this, i] { AsignaC_Click(i); });
+    wireResults();
+}
+
+void frmAccio::wireResults()
+{
+    // Each result box and the inputs it is computed from. Rho, beta and a
+    // uniform soil's C follow their combos in the combos' own handlers; the
+    // strata panel's C follows its strata here, and the seismic results
+    // follow the boxes all of these write.
+    controls::ResultsFollow table(*this);
+    table.add({ChNieve, cmbNieve, txtNieve}, [this] { sinAvisos(&frmAccio::accionNieve); })
+        .add({ChViento, cmbZonEol, cmbEntorno, txtAlt, txtAnch, txtLong},
+             [this] { sinAvisos(&frmAccio::accionViento); })
+        .add({txtEstratos}, [this] { siguenEstratos(); });
+    for (int i = 0; i <= 4; ++i)
+        table.add({cmbSuelo(i), txtEspesor(i)}, [this] { siguenEstratos(); });
+    const auto sismo = [this] { sinAvisos(&frmAccio::accionSismo); };
+    table.add({ChSismo, TextAb, txtSismoK, txtRo, txtSismoC, cmbEstruct, cmbCompart, cmbDuct, txtAlt, txtAnch,
+               txtPant1},
+              sismo);
+    for (CtlArray<platform::TextBox>* column : {&TxtSupeP, &TxtLongP, &TxtSingP})
+        for (platform::TextBox* box : column->members())
+            table.add({box}, sismo);
 }
 
 void frmAccio::marcaAccion(platform::CheckBox& check, Control& a, Control& b)
@@ -626,18 +650,50 @@ void frmAccio::ownDefaults()
 
 void frmAccio::acciones()
 {
+    accionNieve();
+    accionViento();
+    accionSismo();
+}
+
+void frmAccio::accionNieve()
+{
     if (ChNieve->value() == 1)
         CalNieve();
     else
         txtSobrNieve->setText(QString());
+}
+
+void frmAccio::accionViento()
+{
     if (ChViento->value() == 1)
         CalViento();
     else
         RichTextBox2->setText(QString());
+}
+
+void frmAccio::accionSismo()
+{
     if (ChSismo->value() == 1)
         CalSismo();
     else
         RichTextBox3->setText(QString());
+}
+
+void frmAccio::sinAvisos(void (frmAccio::*accion)())
+{
+    struct Restaura {
+        bool& avisa;
+        const bool antes;
+        ~Restaura() { avisa = antes; }
+    } restaura{avisa_, avisa_};
+    avisa_ = false;
+    (this->*accion)();
+}
+
+void frmAccio::aviso(int mensaje, int titulo)
+{
+    if (avisa_)
+        platform::MsgBox(core::Msg(mensaje), platform::MsgStyle::Exclamation, core::Msg(titulo));
 }
 
 void frmAccio::CmdCalcular_Click()
@@ -702,13 +758,13 @@ void frmAccio::CalNieve()
     }
     if (!tabla) {
         txtSobrNieve->setText(QString());
-        platform::MsgBox(core::Msg(MsgSinTablaNieve), platform::MsgStyle::Exclamation, core::Msg(1046));
+        aviso(MsgSinTablaNieve, 1046);
         return;
     }
     const int zone = cmbNieve->listIndex() + 1;
     if (zone < 1 || zone > 7) {
         txtSobrNieve->setText(QString());
-        platform::MsgBox(core::Msg(MsgSinZona), platform::MsgStyle::Exclamation, core::Msg(1046));
+        aviso(MsgSinZona, 1046);
         return;
     }
     const int band = acciones::BandaNieve(valor(*txtNieve));
@@ -729,7 +785,7 @@ void frmAccio::CalViento()
             for (platform::TextBox* box : direction)
                 box->setText(QString());
         RichTextBox2->setText(QString());
-        platform::MsgBox(core::Msg(MsgSinZona), platform::MsgStyle::Exclamation, core::Msg(1050));
+        aviso(MsgSinZona, 1050);
         return;
     }
     a.AuxCoef = float(*qb);

@@ -123,10 +123,21 @@ private:
     void arrangePanels();
     void wireHandlers();
     void wireSismo();
+    void wireResults();
 
     // One reading of a title's data file and, when there is one, its listing.
     core::LoadStatus leeAcciones(QString& title);
     void acciones();
+    // The block of each action the load and the main button run: its results
+    // when it is ticked, its table emptied when not.
+    void accionNieve();
+    void accionViento();
+    void accionSismo();
+    // An action's block run for an edit: its messages wait for the main button.
+    void sinAvisos(void (frmAccio::*accion)());
+    void aviso(int mensaje, int titulo);
+    // The strata panel's coefficient as its boxes give it.
+    void siguenEstratos();
     void marcaAccion(platform::CheckBox& check, platform::Control& a, platform::Control& b);
     void panelMasasAbierto(bool open);
     platform::TextBox* nuevaFila(CtlArray<platform::TextBox>& column, int row);
@@ -134,6 +145,7 @@ private:
 
     bool cargaCompleta_ = false;
     bool grabado_ = false;
+    bool avisa_ = true;
 };
 
 // The converter's step for an actions data file: a fresh load of the

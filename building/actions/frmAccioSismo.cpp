@@ -72,13 +72,20 @@ void frmAccio::cmbSueloSismo_Click()
     const int i = cmbSueloSismo->listIndex();
     if (i >= 0 && i <= 3) {
         a.CoefSueloC = float(acciones::CoefSuelo(i + 1));
-    } else if (i == 4) {
+    }
+    // Strata already given: C is theirs, as "Calcular" gives it. A single
+    // stratum becomes two, and C stays as it was (written below, after the
+    // strata have followed the new count) until the strata are typed.
+    const bool estratosDados = i == 4 && estratos(*txtEstratos) > 1;
+    if (i == 4) {
         if (!UCSuelo->visible())
             cmdSueloSismo_Click();
         if (valor(*txtEstratos) == 1)
             txtEstratos->setText(QStringLiteral("2"));
     }
     txtSismoC->setText(core::Formato2(a.CoefSueloC));
+    if (estratosDados && !busy())
+        UCOK2_Click();
 }
 
 void frmAccio::CalBeta()
@@ -120,20 +127,41 @@ void frmAccio::txtEstratos_Change()
     }
 }
 
-void frmAccio::UCOK2_Click()
+namespace {
+
+// The strata the panel shows, fitted to the first 30 m, and their mean C.
+acciones::Estratos estratosDelPanel(const frmAccio& f)
 {
-    const int n = std::clamp(estratos(*txtEstratos), 1, 5);
+    const int n = std::clamp(estratos(*f.txtEstratos), 1, 5);
     std::vector<double> thickness;
     std::vector<int> types;
     for (int i = 0; i < n; ++i) {
-        thickness.push_back(float(valor(*txtEspesor(i))));
-        types.push_back(cmbSuelo(i)->listIndex());
+        thickness.push_back(float(valor(*f.txtEspesor(i))));
+        types.push_back(f.cmbSuelo(i)->listIndex());
     }
-    const acciones::Estratos e = acciones::MediaEstratos(thickness, types);
-    if (e.ajustado)
+    return acciones::MediaEstratos(thickness, types);
+}
+
+} // namespace
+
+void frmAccio::UCOK2_Click()
+{
+    const acciones::Estratos e = estratosDelPanel(*this);
+    if (e.ajustado) {
+        const int n = std::clamp(estratos(*txtEstratos), 1, 5);
         txtEspesor(n - 1)->setText(platform::plainNumber(float(e.ultimoEspesor), platform::Precision::Single));
+    }
     txtC->setText(core::Formato2(e.C));
     txtSismoC->setText(core::Formato2(e.C));
+}
+
+void frmAccio::siguenEstratos()
+{
+    // While they are typed no thickness is rewritten: "Calcular" fits them.
+    const acciones::Estratos e = estratosDelPanel(*this);
+    txtC->setText(core::Formato2(e.C));
+    if (cmbSueloSismo->listIndex() == 4 && estratos(*txtEstratos) > 1)
+        txtSismoC->setText(core::Formato2(e.C));
 }
 
 void frmAccio::UCOK1_Click()
@@ -142,6 +170,7 @@ void frmAccio::UCOK1_Click()
     if (n > 1) {
         if (cmbSueloSismo->listIndex() != 4)
             cmbSueloSismo->setListIndex(4);
+        UCOK2_Click();
     } else if (n == 1 && cmbSueloSismo->listIndex() == 4) {
         cmbSueloSismo->setListIndex(0);
     }
@@ -202,7 +231,7 @@ void frmAccio::CalSismo()
     TextAc->setText(core::Formato2(res.acg));
     if (!res.fuerzas) {
         RichTextBox3->setText(QString());
-        platform::MsgBox(core::Msg(MsgSinFuerzasSismo), platform::MsgStyle::Exclamation, core::Msg(1115));
+        aviso(MsgSinFuerzasSismo, 1115);
         return;
     }
     PonTablaRoja(*RichTextBox3, res.texto);

@@ -299,9 +299,11 @@ TEST_F(SismoVentana, ResponseTableIncludingMasonry)
 TEST_F(SismoVentana, StrataPanelFitsThirtyMetresAndGivesTheMean)
 {
     frmAccio& f = window();
+    f.cmbSueloSismo->setListIndex(1);
     f.cmbSueloSismo->setListIndex(4);   // "No uniforme": the strata panel opens
     EXPECT_TRUE(f.UCSuelo->visible());
     EXPECT_EQ(f.txtEstratos->text(), "2");
+    EXPECT_EQ(f.txtSismoC->text(), "1.30");   // one stratum before: C stays until strata are given
     EXPECT_TRUE(f.txtEspesor(1)->visible());
     EXPECT_FALSE(f.txtEspesor(2)->visible());
     f.txtEspesor(0)->setText("10");
@@ -345,15 +347,33 @@ TEST_F(SismoVentana, StrataPanelFitsThirtyMetresAndGivesTheMean)
         EXPECT_EQ(f.txtC->text(), c.C);
         EXPECT_EQ(f.txtSismoC->text(), c.C);
     }
-    f.txtEstratos->setText("2");
-    f.txtEspesor(0)->setText("10");
-    f.cmbSuelo(0)->setListIndex(0);
-    f.txtEspesor(1)->setText("15");
-    f.cmbSuelo(1)->setListIndex(2);
+    // "Aceptar" without "Calcular" gives C as "Calcular" does, whether the
+    // soil shows "No uniforme" already or not.
+    for (const int soil : {4, 1}) {
+        f.cmbSueloSismo->setListIndex(soil);
+        f.cmdSueloSismo_Click();   // the panel open
+        f.txtEstratos->setText("2");
+        f.txtEspesor(0)->setText("10");
+        f.cmbSuelo(0)->setListIndex(0);
+        f.txtEspesor(1)->setText("15");
+        f.cmbSuelo(1)->setListIndex(3);
+        f.UCOK1->click();
+        EXPECT_FALSE(f.UCSuelo->visible()) << soil;
+        EXPECT_EQ(f.cmbSueloSismo->listIndex(), 4) << soil;
+        EXPECT_EQ(f.txtEspesor(1)->text(), " 20") << soil;
+        EXPECT_EQ(f.txtC->text(), "1.67") << soil;
+        EXPECT_EQ(f.txtSismoC->text(), "1.67") << soil;
+    }
+    // Leaving "No uniforme" and coming back: the strata give C again.
+    f.txtEspesor(0)->setText("5");
+    f.txtEspesor(1)->setText("25");
     f.UCOK2->click();
-    f.UCOK1->click();
-    EXPECT_FALSE(f.UCSuelo->visible());
-    EXPECT_EQ(f.txtSismoC->text(), "1.40");   // kept on accepting
+    EXPECT_EQ(f.txtSismoC->text(), "1.83");
+    f.cmbSueloSismo->setListIndex(1);
+    EXPECT_EQ(f.txtSismoC->text(), "1.30");
+    f.cmbSueloSismo->setListIndex(4);
+    EXPECT_EQ(f.txtC->text(), "1.83");
+    EXPECT_EQ(f.txtSismoC->text(), "1.83");
 
     for (const auto& [typed, shown] : {std::pair{"7", "5"}, std::pair{"0", "1"}, std::pair{"3", "3"}}) {
         f.txtEstratos->setText(QString::fromLatin1(typed));

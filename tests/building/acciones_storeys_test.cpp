@@ -3,6 +3,8 @@
 // converted under another, in either layout, every stored row is read, rows
 // the building no longer has are saved again unchanged, rows the file lacks
 // take the panel's defaults, and everything after the rows is the file's.
+// Storeys added after saving raise the building the actions take, not the
+// height box the element keeps.
 #include "AccionesFixture.h"
 
 #include <utility>
@@ -175,6 +177,64 @@ TEST_F(AccionesTest, AnotherStoreyCountOpensWholeAndSavesEveryStoredRowBack)
             EXPECT_EQ(lines(readBytes(inProject("Acciones.~CK"))), tabLines(want)) << what;
             platform::Forms::reset();
         }
+    }
+}
+
+
+TEST_F(AccionesTest, StoreysAddedAfterSavingRaiseTheWindSlendernessAndTheSeismicPeriod)
+{
+    {
+        frmAccio& f = window();
+        ASSERT_EQ(f.txtAlt->text(), "6.20");   // two storeys, 3.20 and 3.00 m
+        f.ChViento->setValue(1);
+        f.ChSismo->setValue(1);
+        f.UCOK_Click();
+        f.txtAnch->setText("10");
+        f.txtLong->setText("10");
+        f.cmbEstruct->setListIndex(2);   // masonry: the period takes the height
+        f.CmdCalcular_Click();
+        ASSERT_TRUE(f.grabado());
+        EXPECT_EQ(f.txtEsb->text(), "0.62");
+    }
+    const QByteArray saved = readBytes(inProject("Acciones.~CK"));
+    // Six storeys of 3 m now: 18 m.
+    core::Storeys.NumPlantas = 6;
+    for (int b = 0; b < 6; ++b) {
+        core::Datos.AltPlanta[size_t(b)] = 3;
+        core::Datos.PesoPropP[size_t(b)] = 0.3f;
+        core::Datos.CargaPermP[size_t(b)] = 0.15f;
+        core::Datos.SobrUsoP[size_t(b)] = 0.2f;
+        core::Datos.TabiqNieveP[size_t(b)] = 0.1f;
+    }
+    // The box as saved, at the storeys' sum and above it.
+    struct Height {
+        const char* box;
+        const char* slenderness, *pressure, *suction, *period;
+    };
+    const Height heights[] = {
+        {"6.20", "1.80", ".8", "-.7", "0.24"},
+        {"18.00", "1.80", ".8", "-.7", "0.24"},
+        {"25", "2.50", ".8", "-.7", "0.35"},
+    };
+    for (const Height& h : heights) {
+        platform::Forms::reset();
+        writeBytes(inProject("Acciones.~CK"), saved);
+        frmAccio& f = window();
+        ASSERT_TRUE(f.cargaCompleta()) << h.box;
+        f.txtAlt->setText(QString::fromLatin1(h.box));
+        f.CmdCalcular_Click();
+        EXPECT_EQ(f.txtAlt->text(), h.box);   // never rewritten
+        for (platform::TextBox* box : {f.txtEsb.get(), f.txtEsby.get()})
+            EXPECT_EQ(box->text(), h.slenderness) << h.box;
+        EXPECT_EQ(f.txtPres->text(), h.pressure) << h.box;
+        EXPECT_EQ(f.txtSuc->text(), h.suction) << h.box;
+        EXPECT_EQ(f.txtTf->text(), h.period) << h.box;
+        // The roof, 18 m up: 0.42 * 2.20 * 0.8 and * -0.7 kN/m2.
+        const QStringList wind = f.RichTextBox2->text().split("\r\n");
+        ASSERT_GE(wind.size(), 5) << h.box;
+        EXPECT_EQ(wind[4], "     6\t18.00\t2.20\t   0.74\t   -0.65") << h.box;
+        EXPECT_TRUE(lines(readBytes(inProject("Acciones.~CK")))
+                        .contains(QStringLiteral("txtAlt [TextBox]\t.Text\t") + QString::fromLatin1(h.box)));
     }
 }
 

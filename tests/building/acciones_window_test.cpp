@@ -1,12 +1,14 @@
 // The actions window driven as a user would: a new project's defaults, the
 // main button's files, snow and wind with their failures, another title,
-// and the storey masses panel.
+// the storey masses panel, and every result following the boxes it is
+// computed from.
 #include "AccionesFixture.h"
 
 #include "building/actions/ZonasMapa.h"
 #include "core/elementfiles/ElementMessages.h"
 #include "platform/RunError.h"
 #include "platform/rtf/RichTextEdit.h"
+#include "support/element_TypedFresh.h"
 #include "support/language_support.h"
 
 #include <QTextCursor>
@@ -398,6 +400,180 @@ TEST_F(AccionesTest, LoadingAnElementWithTheSeismicActionOnDoesNotOpenThePanel)
     EXPECT_TRUE(f.UCSismo->enabled());
     EXPECT_FALSE(f.UCplantas->visible());
     EXPECT_TRUE(f.Frm1->enabled());
+}
+
+
+// ---- Results follow their inputs -------------------------------------------
+
+// Every input of the window, in the order a user types them: a combo before
+// the boxes its handler sets (the structure type before the wall
+// dimension, the soil before its strata).
+QStringList typedInputs()
+{
+    QStringList inputs{"ChNieve", "ChViento", "ChSismo", "cmbNieve", "txtNieve", "cmbZonEol", "cmbEntorno",
+                       "txtAlt", "txtAnch", "txtLong", "TextAb", "txtSismoK", "cmbImportSismo", "cmbEstruct",
+                       "txtPant1", "cmbSueloSismo", "cmbCompart", "cmbDuct"};
+    for (const char* column : {"Supe", "Long", "Sing"}) {
+        for (int r = 0; r <= 2; ++r)
+            inputs << QStringLiteral("Txt%1P(%2)").arg(QLatin1String(column)).arg(r);
+        for (int j = 0; j <= 1; ++j)
+            inputs << QStringLiteral("Txt%1S(%2)").arg(QLatin1String(column)).arg(j);
+    }
+    inputs << "txtEstratos";
+    for (int i = 0; i <= 4; ++i)
+        inputs << QStringLiteral("cmbSuelo(%1)").arg(i) << QStringLiteral("txtEspesor(%1)").arg(i);
+    return inputs << "txtTitulo";
+}
+
+frmAccio& acc(platform::Form& f) { return static_cast<frmAccio&>(f); }
+
+// The masses panel the seismic tick opened is closed, as a user closes it.
+void closeMasses(platform::Form& f)
+{
+    if (acc(f).UCplantas->visible())
+        acc(f).UCOK_Click();
+}
+
+TEST_F(AccionesTest, AnEditedElementShowsAndStoresWhatTheSameElementTypedFreshGives)
+{
+    // The stored element, typed and saved: all three actions on, a
+    // structure with shear walls, 10 m of soil I over 20 m of soil IV.
+    core::Datos.CerrPeso[7] = 0.25f;   // the enclosure wall shows " 250" kg/m2
+    QByteArray data, listing;
+    {
+        frmAccio& f = window();
+        f.ChNieve->setValue(1);
+        f.ChViento->setValue(1);
+        f.ChSismo->setValue(1);
+        f.UCOK_Click();
+        f.cmbNieve->setListIndex(2);
+        f.txtNieve->setText("650");
+        f.cmbZonEol->setListIndex(1);
+        f.cmbEntorno->setListIndex(2);
+        f.txtAnch->setText("10");
+        f.txtLong->setText("25");
+        f.TextAb->setText("0.16");
+        f.txtSismoK->setText("1.10");
+        f.cmbImportSismo->setListIndex(1);
+        f.cmbEstruct->setListIndex(3);
+        f.txtPant1->setText("4");
+        f.cmbCompart->setListIndex(1);
+        f.cmbDuct->setListIndex(1);
+        const char* masses[3][3] = {{"240", "60", "90"}, {"310", "80", "5"}, {"320", "85", "7"}};
+        for (int r = 0; r <= 2; ++r) {
+            f.TxtSupeP(r)->setText(masses[r][0]);
+            f.TxtLongP(r)->setText(masses[r][1]);
+            f.TxtSingP(r)->setText(masses[r][2]);
+        }
+        f.cmbSueloSismo->setListIndex(4);
+        f.cmbSuelo(0)->setListIndex(0);
+        f.txtEspesor(0)->setText("10");
+        f.cmbSuelo(1)->setListIndex(3);
+        f.txtEspesor(1)->setText("20");
+        f.UCOK2_Click();
+        f.UCOK1_Click();
+        f.CmdCalcular_Click();
+        ASSERT_TRUE(f.grabado());
+        ASSERT_EQ(f.txtSismoC->text(), "1.67");
+        ASSERT_FALSE(f.RichTextBox2->text().isEmpty());
+        ASSERT_FALSE(f.RichTextBox3->text().isEmpty());
+        data = readBytes(inProject("Acciones.~CK"));
+        listing = readBytes(inProject("Acciones.lCK"));
+    }
+    auto stored = [&]() -> platform::Form& {
+        platform::Forms::reset();
+        writeBytes(inProject("Acciones.~CK"), data);
+        writeBytes(inProject("Acciones.lCK"), listing);
+        return window();
+    };
+    auto fresh = [&]() -> platform::Form& {
+        platform::Forms::reset();
+        QFile::remove(inProject("Acciones.~CK"));
+        QFile::remove(inProject("Acciones.lCK"));
+        return window();
+    };
+    auto tables = [](platform::Form& f) {
+        return QStringList{acc(f).RichTextBox2->text(), acc(f).RichTextBox3->text()};
+    };
+    // What the window shows right after the edit, and what it shows, lists
+    // and stores after "CONVERTIR".
+    const testsupport::TypedFresh shownAfterTheEdit{stored, fresh, typedInputs(), closeMasses, tables};
+    const testsupport::TypedFresh savedByTheMainButton{
+        stored, fresh, typedInputs(),
+        [](platform::Form& f) {
+            closeMasses(f);
+            acc(f).CmdCalcular_Click();
+        },
+        [&](platform::Form& f) { return tables(f) + lines(readBytes(inProject("Acciones.lCK"))); }};
+
+    auto text = [](const char* box, const char* value) {
+        return [=](platform::Form& f) {
+            static_cast<platform::TextBox&>(f.control(QString::fromLatin1(box))).setText(QString::fromLatin1(value));
+        };
+    };
+    auto pick = [](const char* combo, int index) {
+        return [=](platform::Form& f) {
+            static_cast<platform::ComboBox&>(f.control(QString::fromLatin1(combo))).setListIndex(index);
+        };
+    };
+    const testsupport::FollowRow rows[] = {
+        {"snow zone", pick("cmbNieve", 4)},
+        {"altitude", text("txtNieve", "1250")},
+        {"wind zone", pick("cmbZonEol", 2)},
+        {"roughness", pick("cmbEntorno", 0)},
+        {"height box", text("txtAlt", "9.50")},
+        {"width", text("txtAnch", "4")},
+        {"width of a masonry building",
+         [](platform::Form& f) {
+             acc(f).cmbEstruct->setListIndex(2);
+             acc(f).txtAnch->setText("4");
+         }},
+        {"length", text("txtLong", "8")},
+        {"ab/g", text("TextAb", "0.30")},
+        {"K", text("txtSismoK", "1.30")},
+        {"importance", pick("cmbImportSismo", 0)},
+        {"structure", pick("cmbEstruct", 2)},
+        {"wall dimension", text("txtPant1", "9")},
+        {"partitioning", pick("cmbCompart", 0)},
+        {"ductility", pick("cmbDuct", 3)},
+        {"a storey's surface", [](platform::Form& f) { acc(f).TxtSupeP(1)->setText("500"); }},
+        {"an enclosure length", [](platform::Form& f) { acc(f).TxtLongP(0)->setText("20"); }},
+        {"concentrated loads", [](platform::Form& f) { acc(f).TxtSingP(1)->setText("60"); }},
+        {"a stratum's thickness", [](platform::Form& f) { acc(f).txtEspesor(0)->setText("4"); }},
+        {"a stratum's soil", [](platform::Form& f) { acc(f).cmbSuelo(0)->setListIndex(2); }},
+        {"a third stratum",
+         [](platform::Form& f) {
+             frmAccio& a = acc(f);
+             a.txtEstratos->setText("3");
+             a.txtEspesor(1)->setText("8");
+             a.cmbSuelo(2)->setListIndex(1);
+             a.txtEspesor(2)->setText("12");
+         }},
+        {"strata closed with Aceptar",
+         [](platform::Form& f) {
+             frmAccio& a = acc(f);
+             a.cmbSuelo(1)->setListIndex(2);
+             a.txtEspesor(1)->setText("5");
+             a.UCOK1->click();
+         }},
+        {"a uniform soil", pick("cmbSueloSismo", 2)},
+        {"a uniform soil, then the strata accepted",
+         [](platform::Form& f) {
+             acc(f).cmbSueloSismo->setListIndex(0);
+             acc(f).UCOK1->click();
+         }},
+        {"leaving No uniforme and coming back",
+         [](platform::Form& f) {
+             acc(f).cmbSueloSismo->setListIndex(1);
+             acc(f).cmbSueloSismo->setListIndex(4);
+         }},
+    };
+    for (const testsupport::FollowRow& row : rows) {
+        testsupport::expectFollowsLikeTypedFresh(shownAfterTheEdit, row);
+        testsupport::expectFollowsLikeTypedFresh(savedByTheMainButton, row);
+    }
+    // The edits gave no message: each is told once, by the main button.
+    EXPECT_TRUE(ui.prompts().empty());
 }
 
 } // namespace
