@@ -698,6 +698,7 @@ void frmAccio::aviso(int mensaje, int titulo)
 
 void frmAccio::CmdCalcular_Click()
 {
+    const Busy saving(*this);
     grabado_ = false;
     const QString title = txtTitulo->text();
     const bool valid = core::TituloGrabable(title) && !core::Obra.RutaObra.isEmpty();

@@ -203,15 +203,9 @@ void ElementForm::trapped(const QString& routine, std::initializer_list<std::fun
         platform::TrapRetry(routine, {named(step)});
 }
 
-struct ElementForm::Busy {
-    int& count;
-    explicit Busy(int& c) : count(c) { ++count; }
-    ~Busy() { --count; }
-};
-
 void ElementForm::Form_Load()
 {
-    const Busy loading(busy_);
+    const Busy loading(*this);
     auto storeys = [this] {
         if (find(QStringLiteral("CmbPlanta")))
             core::LlenaPlantas(*this, storeyStart());
@@ -281,7 +275,7 @@ core::LoadStatus ElementForm::readElement(QString& title)
 
 void ElementForm::pick()
 {
-    const Busy picking(busy_);
+    const Busy picking(*this);
     const QString listed = List1->text();
     QString title = listed;
     lastLoadComplete_ = false;
@@ -357,7 +351,7 @@ void ElementForm::calculationEntry() { core::Calculo_Forjados::InicAvisos(); }
 
 void ElementForm::CmdCalcular_Click()
 {
-    const Busy saving(busy_);
+    const Busy saving(*this);
     lastSave_ = false;
     lastFailure_ = {};
     lastError_.clear();

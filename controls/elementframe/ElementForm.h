@@ -123,6 +123,19 @@ public:
     bool busy() const { return busy_ > 0 || Leyendo || core::Run.LeyendoElem; }
 
 protected:
+    // Marks the window busy() for its lifetime: a main button of the
+    // window's own holds one.
+    class Busy {
+    public:
+        explicit Busy(ElementForm& form) : count_(form.busy_) { ++count_; }
+        ~Busy() { --count_; }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+    private:
+        int& count_;
+    };
+
     virtual PickForm pickForm() const { return PickForm::Single; }
     // Load order: the storey list before or after the combos' first entries,
     // and whether the combos are set to their first entries at all.
@@ -185,7 +198,6 @@ private:
     QString lastError_;
     bool saveRefused_ = false;
     int busy_ = 0;
-    struct Busy;
 };
 
 // Characters a title cannot hold: they would leave the project folder, make
