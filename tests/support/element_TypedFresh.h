@@ -96,8 +96,9 @@ inline void expectFollowsLikeTypedFresh(const TypedFresh& steps, const FollowRow
     typeValues(typed, values);
     steps.press(typed);
     EXPECT_EQ(stored, storedLines(typed));
-    if (steps.shown)
+    if (steps.shown) {
         EXPECT_EQ(shown, steps.shown(typed));
+    }
 }
 
 } // namespace testsupport
