@@ -36,9 +36,6 @@ std::optional<float> distribution(double column, double beam1, double span1, dou
     return float(*eta);
 }
 
-// A sway direction with no rotational restraint at either end.
-bool mecanismo(float eta1, float eta2, bool braced) { return !braced && eta1 == 1.0f && eta2 == 1.0f; }
-
 // The factor about one axis from the two ends' distribution factors.
 std::optional<float> beta(float eta1, float eta2, bool braced)
 {
@@ -48,8 +45,8 @@ std::optional<float> beta(float eta1, float eta2, bool braced)
     if (braced) {
         b = (1 + 0.145 * s - 0.265 * p) / (2 - 0.364 * s - 0.247 * p);
     } else {
-        if (mecanismo(eta1, eta2, braced))
-            return std::nullopt;   // free at both ends: no finite length
+        if (eta1 == 1.0f && eta2 == 1.0f)
+            return std::nullopt;   // free to turn at both ends, a mechanism: no finite length
         const double den = 1 - 0.8 * s + 0.6 * p;
         if (den == 0)
             return std::nullopt;
@@ -114,22 +111,15 @@ FactoresBeta CalBeta(const EntradaBeta& e)
             return r;   // an undefined factor: neither axis is computed
     r.BetaX = beta(*top[0], *bottom[0], e.arriostradaX == 1);
     r.BetaY = beta(*top[1], *bottom[1], e.arriostradaY == 1);
-    r.sinFactorX = mecanismo(*top[0], *bottom[0], e.arriostradaX == 1);
-    r.sinFactorY = mecanismo(*top[1], *bottom[1], e.arriostradaY == 1);
     return r;
 }
 
 void GuardaFactores(const FactoresBeta& r)
 {
-    DatosAcero& a = CalcAcero;
-    if (r.BetaX)
-        a.BetaX = *r.BetaX;
-    else if (r.sinFactorX)
-        a.BetaX = kSinFactor;
-    if (r.BetaY)
-        a.BetaY = *r.BetaY;
-    else if (r.sinFactorY)
-        a.BetaY = kSinFactor;
+    // A factor no input defines is shown, and stored, as none: the one
+    // shown before belongs to other inputs.
+    CalcAcero.BetaX = r.BetaX.value_or(kSinFactor);
+    CalcAcero.BetaY = r.BetaY.value_or(kSinFactor);
 }
 
 bool EsCurva(const QString& text)

@@ -14,7 +14,7 @@
 // Units as the windows hold them: sections in cm, cm2, cm4; lengths in m;
 // strengths in t/m2. Where an input makes a formula undefined (a zero
 // height, span, web or width; a value that is no number) the result is
-// empty and the window keeps what it showed before.
+// empty: the factor boxes show none, the class and curves stay as shown.
 //
 // Typical use in a steel window:
 //   const int g = GradoAcero(CmbAcero->listIndex());
@@ -81,15 +81,11 @@ struct EntradaBeta {
 };
 
 // A factor is empty when it cannot be computed: a sway column free at both
-// ends, or an input that divides by zero or gives no finite number. Every
-// input that the distribution factors divide by (height, spans of the
-// position) must be usable, or both factors are empty. A sway direction
-// whose two ends are both free to turn is a mechanism: it has no factor at
-// all (`sinFactor`), which a window shows as empty boxes; an input that
-// makes the formula undefined leaves the factor shown as it was.
+// ends (a mechanism), or an input that divides by zero or gives no finite
+// number. Every input that the distribution factors divide by (height,
+// spans of the position) must be usable, or both factors are empty.
 struct FactoresBeta {
     std::optional<float> BetaX, BetaY;
-    bool sinFactorX = false, sinFactorY = false;
 };
 FactoresBeta CalBeta(const EntradaBeta& e);
 
@@ -97,8 +93,8 @@ FactoresBeta CalBeta(const EntradaBeta& e);
 // which the boxes show empty.
 inline constexpr float kSinFactor = std::numeric_limits<float>::quiet_NaN();
 
-// CalcAcero.BetaX and BetaY after a computation: the factor found, none
-// for a mechanism, the previous one otherwise.
+// CalcAcero.BetaX and BetaY after a computation: the factor found, or none
+// where no factor follows from the inputs.
 void GuardaFactores(const FactoresBeta& r);
 
 // ---- buckling curves and section class ------------------------------------------------

@@ -40,8 +40,6 @@ std::optional<float> FijacionExtremo(float G, float E, float A, float B)
     return finito(beams / joint);
 }
 
-bool ExtremosLibres(float kS, float kI, bool braced) { return !braced && float(double(kS) + double(kI)) == 0; }
-
 std::optional<float> FactorPandeoMadera(float kS, float kI, bool braced)
 {
     const double s = double(kS) + double(kI);
@@ -52,8 +50,8 @@ std::optional<float> FactorPandeoMadera(float kS, float kI, bool braced)
             return std::nullopt;
         return finito((3 - 1.6 * s + 0.84 * p) / den);
     }
-    if (ExtremosLibres(kS, kI, braced))
-        return std::nullopt;   // free at both ends: no finite length
+    if (float(s) == 0)
+        return std::nullopt;   // free at both ends, a mechanism: no finite length
     const double den = s + 5.5 * p;
     if (den == 0)
         return std::nullopt;
@@ -78,16 +76,14 @@ FactoresBeta CalBetaMadera(const EntradaBetaMadera& e)
     const std::optional<float> free = 0.0f;
     const int arriostrada[2] = {e.arriostradaX, e.arriostradaY};
     std::optional<float> beta[2];
-    bool sinFactor[2] = {false, false};
     for (int axis = 0; axis < 2; ++axis) {
         const float A = L[2 * axis], B = L[2 * axis + 1];
         const auto kS = e.rotulaSup == 1 ? free : FijacionExtremo(G, E, A, B);
         const auto kI = e.rotulaInf == 1 ? free : FijacionExtremo(G, F, A, B);
         if (kS && kI)
             beta[axis] = FactorPandeoMadera(*kS, *kI, arriostrada[axis] == 1);
-        sinFactor[axis] = kS && kI && ExtremosLibres(*kS, *kI, arriostrada[axis] == 1);
     }
-    return {beta[0], beta[1], sinFactor[0], sinFactor[1]};
+    return {beta[0], beta[1]};
 }
 
 const std::array<int, 4>& CajasLucesConversion(int position)

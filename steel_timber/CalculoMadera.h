@@ -8,7 +8,7 @@
 //
 // Lengths in m, section sizes in cm. Where an input makes a formula
 // undefined (a column or beam length of 0, a value that gives no finite
-// number) the factor is empty and the window keeps what it showed before.
+// number) the factor is empty and the window shows none.
 //
 // Typical use in the timber column window, after the take-down set the spans:
 //   EntradaBetaMadera e{position, {L1, L2, L3, L4}, height, above, below, ...};
@@ -43,15 +43,12 @@ std::optional<float> FijacionExtremo(float G, float E, float A, float B);
 // (s + 5.5 p)), s = kS + kI, p = kS kI. A sway column with both ends free
 // (s = 0) has none.
 std::optional<float> FactorPandeoMadera(float kS, float kI, bool braced);
-// A sway direction whose two ends are both free (s = 0): a mechanism, with
-// no factor at all.
-bool ExtremosLibres(float kS, float kI, bool braced);
 
 // Both factors. A missing beam (edge: L1; corner: L1 and L4) and a missing
 // column above count as 1E7 m, a missing column below as 1E-7 m (the
 // column's foot then counts as fixed); a hinge makes its end free. An axis
-// whose factor cannot be computed is empty; the other is still given. A
-// mechanism is marked (sinFactorX, sinFactorY).
+// whose factor cannot be computed (a mechanism, a length of 0) is empty;
+// the other is still given.
 FactoresBeta CalBetaMadera(const EntradaBetaMadera& e);
 
 // ---- the timber column's main button ------------------------------------------------

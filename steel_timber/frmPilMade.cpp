@@ -3,6 +3,7 @@
 #include "building/common/BoxValue.h"
 #include "building/common/ColumnPanels.h"
 #include "controls/elementframe/CalcData.h"
+#include "controls/elementframe/ResultsFollow.h"
 #include "core/RunState.h"
 #include "core/units/LoadBoxes.h"
 #include "platform/forms/Controls.h"
@@ -252,6 +253,19 @@ void frmPilMade::wireHandlers()
     esquema_.conecta([this](int k) { OpPosPil_Click(k); }, [this](int k) { LePil_Change(k); },
                      [this](int k) { TxtQ_Change(k); });
     ConectaBotonesInfo(*this, building::TextosCategoria::Idioma);
+
+    // The computed boxes and the inputs each follows. The forces follow
+    // theirs in the handlers above; the buckling factors follow all the
+    // take-down reads, also a span the span check refuses.
+    const auto factors = [this] { RecalculaFactores(FactorX | FactorY); };
+    controls::ResultsFollow follow(*this);
+    follow.add({CmbPlanta, ChPilSup, ChRotS, ChRotI}, factors)
+        .add({ChkArriostradaX}, [this] { RecalculaFactores(FactorX); })
+        .add({ChkArriostradaY}, [this] { RecalculaFactores(FactorY); });
+    for (int k = 0; k < 3; ++k)
+        follow.add({OpPosPil(k)}, factors);
+    for (int k = 0; k < 12; ++k)
+        follow.add({LePil(k)}, factors);
 }
 
 // ---- load -----------------------------------------------------------------------------
@@ -275,11 +289,13 @@ std::optional<building::EntradaBajada> frmPilMade::entrada()
     return building::LeeEntradaBajada(*this, building::VarianteBajada::Madera);
 }
 
-void frmPilMade::CalCargas()
+bool frmPilMade::CalCargas()
 {
     const auto e = entrada();
-    if (e && building::CalCargas(*e) == building::FinBajada::Completa)
-        CalBeta(*e);
+    if (!e || building::CalCargas(*e) != building::FinBajada::Completa)
+        return false;
+    CalBeta(*e);
+    return true;
 }
 
 void frmPilMade::CalBeta(const building::EntradaBajada& bajada)
@@ -304,11 +320,19 @@ void frmPilMade::CalBeta(const building::EntradaBajada& bajada)
 
 void frmPilMade::Recalcula(int muestra)
 {
-    CalCargas();
-    Muestra(muestra);
+    // A take-down that stopped computed nothing: the boxes keep what they show.
+    if (CalCargas())
+        Muestra(muestra);
 }
 
 void frmPilMade::Muestra(int muestra) { MuestraResultadosPilar(*this, esquema_, muestra); }
+
+void frmPilMade::RecalculaFactores(int muestra)
+{
+    // The spans, lengths and height come from the take-down.
+    if (CalCargas())
+        Muestra(muestra);
+}
 
 bool frmPilMade::seccionValida()
 {
@@ -329,9 +353,10 @@ void frmPilMade::CmbPlanta_Click()
     esquema_.plantaElegida(i, Leyendo);
     if (Leyendo)
         return;
-    CalCargas();
+    const bool done = CalCargas();
     esquema_.alturaPlanta(i);
-    Muestra(SetA);
+    if (done)
+        Muestra(SetA);
     esquema_.cerramientoPlanta(i);
 }
 

@@ -41,7 +41,8 @@ public:
     Ctl<controls::UCButton> cmdAyuda{this, "cmdAyuda"};
 
     // The take-down of the timber variant, then the buckling-length factors.
-    void CalCargas();
+    // False when the take-down stopped (no position, a number too large).
+    bool CalCargas();
 
 protected:
     PickForm pickForm() const override { return PickForm::WindowFlag; }
@@ -72,6 +73,8 @@ private:
     void CalBeta(const building::EntradaBajada& e);
     void Recalcula(int muestra);
     void Muestra(int muestra);
+    // The factor boxes of `muestra` from the window's inputs as they stand.
+    void RecalculaFactores(int muestra);
     // Whether the section boxes of the chosen shape hold sizes above 0.
     bool seccionValida();
 

@@ -4,6 +4,7 @@
 #include "building/common/ColumnLoads.h"
 #include "building/common/ColumnPanels.h"
 #include "controls/elementframe/CalcData.h"
+#include "controls/elementframe/ResultsFollow.h"
 #include "core/RunState.h"
 #include "platform/forms/Controls.h"
 #include "steel_timber/AceroMadera.h"
@@ -228,10 +229,23 @@ void frmPilMet::wireHandlers()
     ChkArriostradaY->onClick([this] { ChkArriostrada_Click(false); });
     esquema_.conecta([this](int k) { OpPosPil_Click(k); }, [this](int k) { LePil_Change(k); },
                      [this](int k) { TxtQ_Change(k); });
-    UCPerfil1->onClick([this] { AsignaCurvas(); });
     txtCurvaX->onChange([this] { txtCurva_Change(*txtCurvaX); });
     txtCurvaY->onChange([this] { txtCurva_Change(*txtCurvaY); });
     ConectaBotonesInfo(*this, building::TextosCategoria::Propios);
+
+    // The computed boxes and the inputs each follows. The forces follow
+    // theirs in the handlers above; the buckling factors follow the section,
+    // the beams framing in, the height and all the take-down reads.
+    const auto factors = [this] { RecalculaFactores(FactorX | FactorY); };
+    controls::ResultsFollow follow(*this);
+    follow.add({CmbPlanta, ChPilSup, ChRotS, ChRotI, UCPerfil1, UCViga(0), UCViga(1), UCViga(2), UCViga(3)}, factors)
+        .add({ChkArriostradaX}, [this] { RecalculaFactores(FactorX); })
+        .add({ChkArriostradaY}, [this] { RecalculaFactores(FactorY); })
+        .add({UCPerfil1, CmbAcero}, [this] { AsignaCurvas(); });
+    for (int k = 0; k < 3; ++k)
+        follow.add({OpPosPil(k)}, factors);
+    for (int k = 0; k <= 12; ++k)
+        follow.add({LePil(k)}, factors);
 }
 
 // ---- load -----------------------------------------------------------------------------
@@ -255,11 +269,16 @@ std::optional<building::EntradaBajada> frmPilMet::entrada()
     return building::LeeEntradaBajada(*this, building::VarianteBajada::Acero);
 }
 
-void frmPilMet::CalCargas()
+bool frmPilMet::CalCargas(bool avisa)
 {
-    const auto e = entrada();
-    if (e && building::CalCargas(*e) == building::FinBajada::Completa)
-        CalBeta();
+    auto e = entrada();
+    if (!e)
+        return false;
+    e->avisaSinPosicion = avisa;
+    if (building::CalCargas(*e) != building::FinBajada::Completa)
+        return false;
+    CalBeta();
+    return true;
 }
 
 void frmPilMet::CalBeta()
@@ -290,11 +309,20 @@ void frmPilMet::CalBeta()
 
 void frmPilMet::Recalcula(int muestra)
 {
-    CalCargas();
-    Muestra(muestra);
+    // A take-down that stopped computed nothing: the boxes keep what they show.
+    if (CalCargas())
+        Muestra(muestra);
 }
 
 void frmPilMet::Muestra(int muestra) { MuestraResultadosPilar(*this, esquema_, muestra); }
+
+void frmPilMet::RecalculaFactores(int muestra)
+{
+    // The spans and the columns above and below come from the take-down;
+    // an edit that ran it already has told what it had to tell.
+    if (CalCargas(false))
+        Muestra(muestra);
+}
 
 SeccionPilar frmPilMet::seccion() const
 {
@@ -367,10 +395,10 @@ void frmPilMet::CmbPlanta_Click()
     if (reading)
         return;
     PonCategoria(*CmbCaso, letter);
-    // The factors shown come from the height the box held before this storey.
-    CalCargas();
+    const bool done = CalCargas();
     esquema_.alturaPlanta(i);
-    Muestra(Todo);
+    if (done)
+        Muestra(Todo);
 }
 
 void frmPilMet::ChPilSup_Click()

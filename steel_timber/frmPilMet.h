@@ -45,10 +45,12 @@ public:
     CtlArray<platform::PictureBox> Ptpilar{this, "Ptpilar"};
     Ctl<controls::UCButton> cmdCatUso{this, "cmdCatUso"}, cmdClase{this, "cmdClase"};
 
-    // The take-down of the steel variant, then the buckling-length factors.
-    void CalCargas();
+    // The take-down of the steel variant, then the buckling-length factors;
+    // `avisa` false holds back the message of a column without a position.
+    // False when the take-down stopped (no position, a number too large).
+    bool CalCargas(bool avisa = true);
     // The buckling-length factors into CalcAcero (a factor that cannot be
-    // computed keeps its value).
+    // computed is none).
     void CalBeta();
     // The section class, then the buckling curves of the picker's section.
     void AsignaCurvas();
@@ -76,6 +78,8 @@ private:
     std::optional<building::EntradaBajada> entrada();
     void Recalcula(int muestra);
     void Muestra(int muestra);
+    // The factor boxes of `muestra` from the window's inputs as they stand.
+    void RecalculaFactores(int muestra);
     void CmbPlanta_Click();
     void ChPilSup_Click();
     void ChRot_Click(bool superior);

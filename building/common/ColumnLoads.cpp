@@ -128,7 +128,7 @@ FinBajada CalCargas(const EntradaBajada& e, controls::CalculationData& calc, Dat
         if (e.posicion[k])
             pos = k;
     if (pos < 0 || pos > 2) {
-        if (v == VarianteBajada::Hormigon || v == VarianteBajada::Acero)
+        if (e.avisaSinPosicion && (v == VarianteBajada::Hormigon || v == VarianteBajada::Acero))
             core::ShowMessage(core::Msg(MsgSinPosicion), kCritical);
         return FinBajada::SinPosicion;
     }

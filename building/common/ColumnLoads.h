@@ -68,6 +68,10 @@ struct EntradaBajada {
     int hormigon = 0, acero = 0, control = 0;   // selected entries (concrete, drop panel)
     double cerramiento = 0;              // drop panel: enclosure line load (t/m)
     int rotulaSup = 0, rotulaInf = 0;    // steel, timber: ChRotS, ChRotI values
+    // Whether a column without a usable position is told (message 706). A
+    // refresh that runs the take-down again for other boxes (the buckling
+    // factors) passes false, so that one edit tells it once.
+    bool avisaSinPosicion = true;
 };
 
 // Whether the spans of every position chosen in `e` can be used (a span
@@ -108,8 +112,9 @@ enum class FinBajada {
 // material values of the material rule into `calc`, the rest into `pilar`.
 // With no position option set the position starts as storey item + 1 (an
 // edge column for item 0, a corner for item 1); from item 2 on there is no
-// position: message 706 (concrete and steel), nothing more is written, and
-// the spans, moments and forces keep their previous values.
+// position: message 706 (concrete and steel, unless avisaSinPosicion is
+// false), nothing more is written, and the spans, moments and forces keep
+// their previous values.
 FinBajada CalCargas(const EntradaBajada& e, controls::CalculationData& calc, DatosPilar& pilar = CalcPilar);
 FinBajada CalCargas(const EntradaBajada& e);
 

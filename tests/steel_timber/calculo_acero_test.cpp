@@ -67,10 +67,8 @@ TEST(CalBeta, FactorsFromTheDistributionFactorsOfBothEnds)
             e.arriostradaX = e.arriostradaY = sway ? 0 : 1;
             const FactoresBeta r = CalBeta(e);
             const std::optional<float> got[] = {r.BetaX, r.BetaY};
-            const bool none[] = {r.sinFactorX, r.sinFactorY};
             const double want[] = {sway ? c.swayX : c.bracedX, sway ? c.swayY : c.bracedY};
             for (int axis = 0; axis < 2; ++axis) {
-                EXPECT_EQ(none[axis], std::isnan(want[axis])) << "sway " << sway << " axis " << axis;
                 if (std::isnan(want[axis])) {
                     EXPECT_FALSE(got[axis].has_value()) << "sway " << sway << " axis " << axis;
                 } else {
@@ -84,10 +82,10 @@ TEST(CalBeta, FactorsFromTheDistributionFactorsOfBothEnds)
 
 TEST(CalBeta, UndefinedInputsComputeNoFactor)
 {
-    // Not a mechanism: the window keeps the factors it shows.
+    // Neither axis: the window shows no factor.
     auto none = [](EntradaBeta e) {
         const FactoresBeta r = CalBeta(e);
-        return !r.BetaX && !r.BetaY && !r.sinFactorX && !r.sinFactorY;
+        return !r.BetaX && !r.BetaY;
     };
     EntradaBeta e = ipe200();
     e.H = 0;

@@ -61,8 +61,6 @@ TEST(CalBetaMadera, HingesAndTheLimitsOfTheRule)
     const FactoresBeta both = CalBetaMadera(e);
     EXPECT_EQ(both.BetaX, 1.0f);
     EXPECT_FALSE(both.BetaY);
-    EXPECT_FALSE(both.sinFactorX);
-    EXPECT_TRUE(both.sinFactorY);
 
     // The rule's fixed points: braced 0.7 one end fixed, 0.5 both; sway 2 and 1.
     EXPECT_NEAR(*FactorPandeoMadera(1, 0, true), 0.7, 1e-6);
@@ -102,7 +100,6 @@ TEST(CalBetaMadera, ZeroLengthsGiveNoFactorNotAnInfiniteOne)
     const FactoresBeta h = CalBetaMadera(height);
     EXPECT_FALSE(h.BetaX);
     EXPECT_FALSE(h.BetaY);
-    EXPECT_FALSE(h.sinFactorX || h.sinFactorY) << "no mechanism: the window keeps its factors";
 
     // A span of 0 at the centre: that axis has none, the other still has its factor.
     EntradaBetaMadera span = centre();

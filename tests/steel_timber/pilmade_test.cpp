@@ -196,17 +196,20 @@ TEST_F(TimberColumn, WorkedExampleInTheWindowAndBothHinges)
     EXPECT_TRUE(ui.prompts().empty());
 }
 
+// The span check holds the forces back while the section has no size or
+// a span of the position none; the factors follow the spans all the same.
 TEST_F(TimberColumn, SpanCheckTakesTheSectionSizesIn)
 {
     frmPilMade& f = window();
     f.CmbPlanta->setListIndex(1);
+    f.ChkArriostradaX->setValue(0);   // sway: a factor that shows a span's every step
     const QStringList before = shown(f);
     struct Case {
         const char* what;
         std::function<void()> act;
-        bool recomputes;
+        bool forces;
     };
-    // Each case moves a centre span; whether the boxes follow.
+    // Each case moves a centre span; whether the forces follow.
     const Case cases[] = {
         {"side 0", [&] { f.txtTramo(3)->setText(QStringLiteral("0")); }, false},
         {"side back", [&] { f.txtTramo(3)->setText(QStringLiteral("30")); }, true},
@@ -217,16 +220,20 @@ TEST_F(TimberColumn, SpanCheckTakesTheSectionSizesIn)
     for (const Case& c : cases) {
         c.act();
         const QStringList was = shown(f);
-        span += 0.2;
+        span += 0.5;
         f.LePil(0)->setText(core::Formato2(span));
-        EXPECT_EQ(shown(f) != was, c.recomputes) << c.what;
+        const QStringList now = shown(f);
+        EXPECT_EQ(now.mid(0, 3) != was.mid(0, 3), c.forces) << c.what;
+        EXPECT_NE(now[3], was[3]) << c.what;
+        EXPECT_EQ(now[4], was[4]) << c.what;   // about Y the X spans do not count
     }
     EXPECT_NE(shown(f), before);
 
-    // A centre span of 0 changes nothing; at the edge LePil(9) may be 0 but not below.
+    // A centre span of 0 keeps the forces and gives no factor about X; at
+    // the edge LePil(9) may be 0 but not below.
     const QStringList centre = shown(f);
     f.LePil(1)->setText(QStringLiteral("0"));
-    EXPECT_EQ(shown(f), centre);
+    EXPECT_EQ(shown(f), (QStringList{centre[0], centre[1], centre[2], "", centre[4]}));
     f.OpPosPil(1)->setValue(true);
     const QStringList edge = shown(f);
     f.LePil(9)->setText(QStringLiteral("0"));
@@ -236,18 +243,31 @@ TEST_F(TimberColumn, SpanCheckTakesTheSectionSizesIn)
     EXPECT_EQ(shown(f), zero);
 }
 
-TEST_F(TimberColumn, AStoreyOfNoHeightKeepsTheFactorsShown)
+// No factor follows from a length of 0, braced or sway: the boxes show
+// none and the main button stores none.
+TEST_F(TimberColumn, LengthsOfZeroShowAndStoreNoFactor)
 {
     frmPilMade& f = window();
     f.CmbPlanta->setListIndex(1);
-    const QString bx = f.TxtBetaX->text(), by = f.TxtBetaY->text();
-    core::Datos.AltPlanta[1] = 0;
+    const QStringList before = shown(f);
+    f.LePil(0)->setText(QString());   // a centre span emptied: none about X
+    EXPECT_EQ(shown(f), (QStringList{before[0], before[1], before[2], "", before[4]}));
+    f.ChkArriostradaX->setValue(0);
+    EXPECT_EQ(f.TxtBetaX->text(), "");
+    f.LePil(0)->setText(QStringLiteral("4.50"));
+    f.ChkArriostradaX->setValue(1);
+    EXPECT_EQ(shown(f), before);
+
+    core::Datos.AltPlanta[1] = 0;   // a storey of no height
     f.ChkArriostradaX->setValue(0);
     f.ChkArriostradaY->setValue(0);
-    EXPECT_EQ(f.TxtBetaX->text(), bx);
-    EXPECT_EQ(f.TxtBetaY->text(), by);
+    EXPECT_EQ(f.TxtBetaX->text() + f.TxtBetaY->text(), "");
     for (const QString& s : shown(f))
         EXPECT_FALSE(s.contains(QStringLiteral("nan")) || s.contains(QStringLiteral("inf"))) << qPrintable(s);
+    f.CmdCalcular_Click();
+    const QStringList file = lines(readFile(path(f.txtTitulo->text() + ".~MC")));
+    EXPECT_TRUE(file.contains("TxtBetaX [TextBox]\t.Text\t"));
+    EXPECT_TRUE(file.contains("TxtBetaY [TextBox]\t.Text\t"));
 }
 
 TEST_F(TimberColumn, VersionThreeColumnConvertsWithEveryStoredValue)
@@ -283,6 +303,30 @@ TEST_F(TimberColumn, VersionThreeColumnConvertsWithEveryStoredValue)
     EXPECT_FLOAT_EQ(p.AxilPilar, 65.19f);
     EXPECT_FLOAT_EQ(p.MomentoX, 3.4f);
     EXPECT_FLOAT_EQ(p.MomentoY, 1.25f);
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+// A column stored with no position chosen, on a storey where the take-down
+// finds none either: edits that run it keep the results shown.
+TEST_F(TimberColumn, ColumnWithoutAPositionKeepsItsResults)
+{
+    std::vector<Stored> rows = columnRows();
+    for (Stored& r : rows) {
+        const QString name = QString::fromLatin1(r.name);
+        if (name.startsWith(QLatin1String("OpPosPil")))
+            r.v3 = {"#FALSE#"};
+        else if (name == QLatin1String("CmbPlanta"))
+            r.v3 = {"2"};
+    }
+    addElement(QStringLiteral("MC"), rows, QStringLiteral("Sin posicion"));
+    frmPilMade& f = window();
+    f.List1->setListIndex(0);
+    const QStringList stored = shown(f);
+    ASSERT_EQ(stored, (QStringList{"65.19", "3.40", "1,25", "0.91", "1,12"}));
+    f.ChRotI->setValue(0);
+    f.ChkArriostradaX->setValue(1);
+    f.LePil(5)->setText(QStringLiteral("5.60"));
+    EXPECT_EQ(shown(f), stored);
     EXPECT_TRUE(ui.prompts().empty());
 }
 

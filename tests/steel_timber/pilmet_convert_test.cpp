@@ -140,6 +140,33 @@ TEST_F(SteelColumnElements, SectionOfItsOwnKeepsItsValuesAndGivesItsDepthAsSize)
     EXPECT_EQ(f.txtCurvaY->text(), "c");
 }
 
+// A column stored with no position chosen, on a storey where the take-down
+// finds none either: an edit that runs the take-down says so once; one that
+// only the buckling factors follow says nothing, and they stay as shown.
+TEST_F(SteelColumnElements, ColumnWithoutAPositionIsToldOnceAnEdit)
+{
+    std::vector<Stored> rows = columnRows();
+    for (Stored& r : rows) {
+        const QString name = QString::fromLatin1(r.name);
+        if (name.startsWith(QLatin1String("OpPosPil")))
+            r.v3 = {"#FALSE#"};
+        else if (name == QLatin1String("CmbPlanta"))
+            r.v3 = {"2"};
+    }
+    addElement(QStringLiteral("LP"), rows, QStringLiteral("Sin posicion"));
+    frmPilMet& f = window();
+    f.List1->setListIndex(0);
+    ASSERT_EQ(f.TxtBetaX->text(), "0.71");
+    ui.expectMsg(QStringLiteral("M706"));
+    f.ChRotI->setValue(1);
+    ui.verify();
+    f.UCPerfil1->setTamano(QStringLiteral("240"));
+    f.LePil(12)->setText(QStringLiteral("4.00"));
+    EXPECT_EQ(f.TxtBetaX->text(), "0.71");
+    EXPECT_EQ(f.TxtBetaY->text(), "1,35");
+    EXPECT_EQ(ui.prompts().size(), 1u);
+}
+
 TEST_F(SteelColumnElements, ShortOrForeignFilesLeaveTheOldFileAsItWas)
 {
     std::vector<Stored> shortRows = columnRows();

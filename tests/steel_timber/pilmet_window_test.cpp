@@ -1,9 +1,12 @@
 // The steel column window's own inputs: control order, the fresh window,
-// which boxes each handler refreshes, storey changes with their use
+// which boxes each input refreshes, storey changes with their use
 // category, the section's class and curves, inputs that make the formulas
-// undefined, and the three buttons.
+// undefined, the three buttons, and the example's column edited one box at
+// a time against the same column typed fresh.
 #include "concrete_floors/floors_fixture.h"
 #include "steel_timber/buckling_clicks.h"
+#include "steel_timber/example_fixture.h"
+#include "support/element_TypedFresh.h"
 
 #include "building/tools/frmClaseAcero.h"
 #include "core/Messages.h"
@@ -100,7 +103,9 @@ TEST_F(SteelColumnWindow, FreshWindowShowsTheTopColumnAsACentreColumn)
     EXPECT_TRUE(ui.prompts().empty());
 }
 
-TEST_F(SteelColumnWindow, EachHandlerRefreshesItsOwnBoxes)
+// Each input refreshes the boxes computed from it, and only those: a box
+// typed over keeps its text until one of its own inputs changes.
+TEST_F(SteelColumnWindow, EachInputRefreshesTheBoxesThatFollowIt)
 {
     frmPilMet& f = window();
     f.CmbPlanta->setListIndex(2);
@@ -108,28 +113,32 @@ TEST_F(SteelColumnWindow, EachHandlerRefreshesItsOwnBoxes)
     struct Case {
         const char* what;
         std::function<void()> act;
-        bool n, moments, betaX, betaY;
+        bool n, moments, betaX, betaY, classAndCurves;
     };
     const Case cases[] = {
-        {"storey", [&] { f.CmbPlanta->setListIndex(f.CmbPlanta->listIndex() == 2 ? 1 : 2); }, true, true, true, true},
-        {"upper column", [&] { f.ChPilSup->setValue(1 - f.ChPilSup->value()); }, true, true, true, true},
-        {"position", [&] { f.OpPosPil(f.OpPosPil(1)->value() ? 2 : 1)->setValue(true); }, true, true, true, true},
-        {"span", [&] { f.LePil(11)->setText(f.LePil(11)->text() == "4.50" ? "4.80" : "4.50"); }, true, true, true, true},
-        {"top hinge", [&] { f.ChRotS->setValue(1 - f.ChRotS->value()); }, false, true, true, true},
-        {"bottom hinge", [&] { f.ChRotI->setValue(1 - f.ChRotI->value()); }, false, true, true, true},
-        {"braced in X", [&] { f.ChkArriostradaX->setValue(1 - f.ChkArriostradaX->value()); }, false, false, true, false},
-        {"braced in Y", [&] { f.ChkArriostradaY->setValue(1 - f.ChkArriostradaY->value()); }, false, false, false, true},
-        {"enclosure", [&] { f.TxtQ(0)->setText(f.TxtQ(0)->text() == "900" ? "950" : "900"); }, true, true, false, false},
-        {"height", [&] { f.LePil(12)->setText("4.20"); }, false, false, false, false},
-        {"grade", [&] { f.CmbAcero->setListIndex(6); }, false, false, false, false},
-        {"category", [&] { f.CmbCaso->setListIndex(3); }, false, false, false, false},
-        {"section", [&] { single(f, "HEB", "240"); }, false, false, false, false},
+        {"storey", [&] { f.CmbPlanta->setListIndex(f.CmbPlanta->listIndex() == 2 ? 1 : 2); }, true, true, true, true, false},
+        {"upper column", [&] { f.ChPilSup->setValue(1 - f.ChPilSup->value()); }, true, true, true, true, false},
+        {"position", [&] { f.OpPosPil(f.OpPosPil(1)->value() ? 2 : 1)->setValue(true); }, true, true, true, true, false},
+        {"span", [&] { f.LePil(11)->setText(f.LePil(11)->text() == "4.50" ? "4.80" : "4.50"); }, true, true, true, true, false},
+        {"top hinge", [&] { f.ChRotS->setValue(1 - f.ChRotS->value()); }, false, true, true, true, false},
+        {"bottom hinge", [&] { f.ChRotI->setValue(1 - f.ChRotI->value()); }, false, true, true, true, false},
+        {"braced in X", [&] { f.ChkArriostradaX->setValue(1 - f.ChkArriostradaX->value()); }, false, false, true, false, false},
+        {"braced in Y", [&] { f.ChkArriostradaY->setValue(1 - f.ChkArriostradaY->value()); }, false, false, false, true, false},
+        {"enclosure", [&] { f.TxtQ(0)->setText(f.TxtQ(0)->text() == "900" ? "950" : "900"); }, true, true, false, false, false},
+        {"height", [&] { f.LePil(12)->setText("4.20"); }, false, false, true, true, false},
+        {"beam", [&] { f.UCViga(3)->setTamano(f.UCViga(3)->Tamano() == "300" ? "330" : "300"); }, false, false, true, true, false},
+        {"grade", [&] { f.CmbAcero->setListIndex(6); }, false, false, false, false, true},
+        {"category", [&] { f.CmbCaso->setListIndex(3); }, false, false, false, false, false},
+        {"section", [&] { single(f, "HEB", "240"); }, false, false, true, true, true},
     };
     for (const Case& c : cases) {
         for (int k : {3, 1, 2})
             f.TxtQ(k)->setText(QStringLiteral("typed"));
         f.TxtBetaX->setText(QStringLiteral("typed"));
         f.TxtBetaY->setText(QStringLiteral("typed"));
+        f.cmbClase->setListIndex(3);
+        f.txtCurvaX->setText(QStringLiteral("d"));
+        f.txtCurvaY->setText(QStringLiteral("d"));
         c.act();
         const QStringList now = shown(f);
         EXPECT_EQ(now[0] != "typed", c.n) << c.what;
@@ -137,6 +146,9 @@ TEST_F(SteelColumnWindow, EachHandlerRefreshesItsOwnBoxes)
         EXPECT_EQ(now[2] != "typed", c.moments) << c.what;
         EXPECT_EQ(now[3] != "typed", c.betaX) << c.what;
         EXPECT_EQ(now[4] != "typed", c.betaY) << c.what;
+        EXPECT_EQ(f.cmbClase->listIndex() != 3, c.classAndCurves) << c.what;
+        EXPECT_EQ(f.txtCurvaX->text() != "d", c.classAndCurves) << c.what;
+        EXPECT_EQ(f.txtCurvaY->text() != "d", c.classAndCurves) << c.what;
     }
     EXPECT_TRUE(ui.prompts().empty());
 }
@@ -230,16 +242,16 @@ TEST_F(SteelColumnWindow, StoreyChangeSetsUpperColumnEnclosureAndUseCategory)
     EXPECT_TRUE(ui.prompts().empty());
 }
 
-TEST_F(SteelColumnWindow, StoreyFactorsUseTheHeightShownBeforeTheChange)
+TEST_F(SteelColumnWindow, StoreyFactorsUseTheStoreysHeight)
 {
     frmPilMet& f = window();
-    f.LePil(12)->setText(QStringLiteral("9"));   // recalculates nothing
+    f.LePil(12)->setText(QStringLiteral("9"));
     f.CmbPlanta->setListIndex(1);
     EXPECT_EQ(f.LePil(12)->text(), "3.00");
-    const QString tall = f.TxtBetaY->text();
+    const QString after = f.TxtBetaY->text();
     f.ChkArriostradaY->setValue(0);
     f.ChkArriostradaY->setValue(1);
-    EXPECT_NE(f.TxtBetaY->text(), tall);
+    EXPECT_EQ(f.TxtBetaY->text(), after);
 }
 
 TEST_F(SteelColumnWindow, SiProjectShowsTheEnclosureWithOneDecimalAndForcesTimesTen)
@@ -276,30 +288,34 @@ TEST_F(SteelColumnWindow, PositionShowsTheBeamsOrTheFacade)
     }
 }
 
-TEST_F(SteelColumnWindow, SectionSetsClassAndCurvesAndTheGradeAloneDoesNot)
+TEST_F(SteelColumnWindow, SectionAndGradeSetClassAndCurves)
 {
     frmPilMet& f = window();
-    f.CmbAcero->setListIndex(7);   // S 450
-    EXPECT_EQ(f.cmbClase->listIndex(), 0);
+    f.CmbAcero->setListIndex(7);   // S 450: the web of the default pair of IPE 200
+    EXPECT_EQ(f.cmbClase->listIndex(), 2);
+    EXPECT_EQ(f.txtCurvaX->text() + f.txtCurvaY->text(), QStringLiteral("cc"));
     single(f, "IPE", "200");
     EXPECT_EQ(f.cmbClase->listIndex(), 2);
     EXPECT_EQ(f.txtCurvaX->text(), "a0");
     EXPECT_EQ(f.txtCurvaY->text(), "a0");
     EXPECT_NEAR(steel_timber::CalcAcero.AuxEsbeltez, 29.643, 1e-3);
 
-    f.CmbAcero->setListIndex(5);   // S 275: nothing recomputed until the section or a curve box changes
-    EXPECT_EQ(f.cmbClase->listIndex(), 2);
-    EXPECT_EQ(f.txtCurvaX->text(), "a0");
-    f.txtCurvaX->setText(QStringLiteral("e"));
+    f.CmbAcero->setListIndex(5);   // S 275
     EXPECT_EQ(f.cmbClase->listIndex(), 0);
     EXPECT_EQ(f.txtCurvaX->text(), "a");
     EXPECT_EQ(f.txtCurvaY->text(), "b");
-    f.txtCurvaY->setText(QStringLiteral("d"));   // a curve name stays
+    // A curve box typed over gets the curves back unless it holds a curve name.
+    f.txtCurvaX->setText(QStringLiteral("e"));
+    EXPECT_EQ(f.txtCurvaX->text(), "a");
+    EXPECT_EQ(f.txtCurvaY->text(), "b");
+    f.txtCurvaY->setText(QStringLiteral("d"));
     EXPECT_EQ(f.txtCurvaY->text(), "d");
 
     // "Idem gral." follows the project's grade.
     core::Datos.TipoAceroLam = 6;
     f.CmbAcero->setListIndex(0);
+    EXPECT_EQ(f.cmbClase->listIndex(), 2);
+    EXPECT_EQ(f.txtCurvaX->text(), "a0");
     single(f, "HEB", "240");
     EXPECT_EQ(f.txtCurvaX->text(), "a");
     EXPECT_EQ(f.txtCurvaY->text(), "a");
@@ -331,7 +347,7 @@ TEST_F(SteelColumnWindow, SectionDepthInCmOnlyForASingleRolledISection)
     EXPECT_FLOAT_EQ(controls::Calc.CantoViga, 300);
 }
 
-TEST_F(SteelColumnWindow, InputsWithoutAValueKeepWhatTheBoxesShowed)
+TEST_F(SteelColumnWindow, InputsWithoutAValueShowAndStoreNoFactor)
 {
     frmPilMet& f = window();
     f.CmbAcero->setListIndex(7);
@@ -340,27 +356,33 @@ TEST_F(SteelColumnWindow, InputsWithoutAValueKeepWhatTheBoxesShowed)
     f.OpPosPil(0)->setValue(true);
     const QStringList before = shown(f);
 
-    // Height 0: every recalculating handler keeps the factors.
-    f.LePil(12)->setText(QStringLiteral("0"));
-    f.ChkArriostradaX->setValue(0);
-    f.ChkArriostradaY->setValue(0);
-    f.ChRotS->setValue(1);
-    EXPECT_EQ(f.TxtBetaX->text(), before[3]);
-    EXPECT_EQ(f.TxtBetaY->text(), before[4]);
-    f.ChRotS->setValue(0);
-    f.ChkArriostradaX->setValue(1);
-    f.ChkArriostradaY->setValue(1);
-    f.LePil(12)->setText(QStringLiteral("3.00"));
-
-    // A span of 0 for the chosen position: refused by the span box, kept by the others.
-    f.LePil(2)->setText(QStringLiteral("0"));
-    EXPECT_EQ(shown(f), before);
-    f.ChRotI->setValue(1);
-    EXPECT_EQ(f.TxtBetaX->text(), before[3]);
-    EXPECT_EQ(f.TxtBetaY->text(), before[4]);
-    f.ChRotI->setValue(0);
-    f.LePil(2)->setText(QStringLiteral("5.00"));
-    EXPECT_EQ(shown(f), before);
+    // No factor follows from the height 0 or a span emptied (the span box
+    // refuses it for the forces), braced or sway, and none is stored.
+    const struct {
+        const char* what;
+        platform::TextBox* box;
+        const char* undefined;
+        const char* back;
+    } cases[] = {
+        {"height 0", f.LePil(12), "0", "3.00"},
+        {"span emptied", f.LePil(2), "", "5.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.box->setText(QString::fromLatin1(c.undefined));
+        EXPECT_EQ(shown(f), (QStringList{before[0], before[1], before[2], "", ""}));
+        f.ChkArriostradaX->setValue(0);
+        f.ChkArriostradaY->setValue(0);
+        EXPECT_EQ(f.TxtBetaX->text() + f.TxtBetaY->text(), "");
+        f.CmdCalcular_Click();
+        const QStringList file = lines(readFile(path(f.txtTitulo->text() + ".~LP")));
+        EXPECT_TRUE(file.contains("TxtBetaX [TextBox]\t.Text\t"));
+        EXPECT_TRUE(file.contains("TxtBetaY [TextBox]\t.Text\t"));
+        f.ChkArriostradaX->setValue(1);
+        f.ChkArriostradaY->setValue(1);
+        c.box->setText(QString::fromLatin1(c.back));
+        EXPECT_EQ(shown(f), before);
+    }
 
     // A section of another kind without width or web: class and curves kept,
     // and a curve box typed over gets its curve back.
@@ -441,4 +463,104 @@ TEST_F(SteelColumnWindow, PictureForALook)
 {
     frmPilMet& f = window();
     lookAt(f, QStringLiteral("frmPilMet.png"));
+}
+
+namespace {
+
+using SteelColumnOfTheExample = example_test::ExampleElement<frmPilMet>;
+
+// The buckling factors, the class and the curves as shown.
+QStringList buckling(frmPilMet& f)
+{
+    return {f.TxtBetaX->text(), f.TxtBetaY->text(), f.cmbClase->text(), f.txtCurvaX->text(), f.txtCurvaY->text()};
+}
+
+} // namespace
+
+// The example's column made sway, and of other sections and grades, saved;
+// each then edited in one box and saved again stores what the same column
+// typed fresh stores.
+TEST_F(SteelColumnOfTheExample, BucklingFollowsEachInputAsTheColumnTypedFresh)
+{
+    for (const QString& ext : {QStringLiteral(".~LP"), QStringLiteral(".lLP")})
+        ASSERT_TRUE(QFile::copy(example_test::example("PA-1" + ext), path("PA-1" + ext)));
+    auto open = [this]() -> frmPilMet& {
+        platform::Forms::release(QStringLiteral("frmPilMet"));
+        return window();
+    };
+    auto pick = [&](const QString& title) -> frmPilMet& {
+        frmPilMet& f = open();
+        for (int k = 0; k < f.List1->listCount(); ++k)
+            if (f.List1->list(k) == title)
+                f.List1->setListIndex(k);
+        EXPECT_EQ(f.txtTitulo->text(), title);
+        return f;
+    };
+    // The columns as saved, written back before each pick: every main button saves.
+    std::map<QString, QByteArray> saved;
+    auto saveAs = [&](const QString& title, const std::function<void(frmPilMet&)>& edit) {
+        frmPilMet& f = pick(QStringLiteral("PA-1"));
+        edit(f);
+        f.txtTitulo->setText(title);
+        f.CmdCalcular_Click();
+        writeFile(path(title + ".lLP"), kListing);
+        saved[title] = readFile(path(title + ".~LP"));
+    };
+    saveAs(QStringLiteral("PA-1 sway"), [](frmPilMet& f) {
+        f.ChkArriostradaX->setValue(0);
+        f.ChkArriostradaY->setValue(0);
+    });
+    saveAs(QStringLiteral("IPE 200"), [](frmPilMet& f) { f.UCPerfil1->setPerfil(QStringLiteral("IPE")); });
+    saveAs(QStringLiteral("IPE 300 S 235"), [](frmPilMet& f) {
+        f.UCPerfil1->setPerfil(QStringLiteral("IPE"));
+        f.UCPerfil1->setTamano(QStringLiteral("300"));
+        f.CmbAcero->setListIndex(4);
+    });
+
+    QString title;
+    const testsupport::TypedFresh steps{
+        [&]() -> platform::Form& {
+            writeFile(path(title + ".~LP"), saved[title]);
+            return pick(title);
+        },
+        [&]() -> platform::Form& { return open(); },
+        {"txtTitulo", "CmbPlanta", "ChPilSup", "TxtQ(0)", "CmbCaso", "LePil(12)", "CmbAcero", "OpPosPil(0)",
+         "OpPosPil(1)", "OpPosPil(2)", "LePil(0)", "LePil(1)", "LePil(2)", "LePil(3)", "LePil(4)", "LePil(5)",
+         "LePil(6)", "LePil(7)", "LePil(8)", "LePil(9)", "LePil(10)", "LePil(11)", "ChRotS", "ChRotI",
+         "ChkArriostradaX", "ChkArriostradaY", "UCPerfil1", "UCviga(0)", "UCviga(1)", "UCviga(2)", "UCviga(3)",
+         // The example's axial force is not the take-down's: typed over, last.
+         "TxtQ(3)", "TxtQ(1)", "TxtQ(2)"},
+        [](platform::Form& f) { dynamic_cast<frmPilMet&>(f).CmdCalcular_Click(); }};
+    auto as = [](const std::function<void(frmPilMet&)>& change) {
+        return [change](platform::Form& f) { change(dynamic_cast<frmPilMet&>(f)); };
+    };
+    const struct {
+        const char* title;
+        testsupport::FollowRow row;
+        QStringList shown;   // factors, class, curves after the change
+    } cases[] = {
+        {"PA-1 sway", {"section HEB 200 to HEB 300", as([](frmPilMet& f) { f.UCPerfil1->setTamano("300"); })},
+         {"2.19", "1.57", "Clase 1", "b", "c"}},
+        {"PA-1 sway", {"beams IPE 300 to IPE 200", as([](frmPilMet& f) {
+             for (int k = 0; k < 4; ++k)
+                 f.UCViga(k)->setTamano(QStringLiteral("200"));
+         })},
+         {"2.17", "1.58", "Clase 1", "b", "c"}},
+        {"PA-1 sway", {"height 3.00 to 2.00 m", as([](frmPilMet& f) { f.LePil(12)->setText("2.00"); })},
+         {"1.48", "1.21", "Clase 1", "b", "c"}},
+        {"IPE 200", {"IPE 200 from S 275 to S 450", as([](frmPilMet& f) { f.CmbAcero->setListIndex(7); })},
+         {"0.57", "0.51", "Clase 3", "a0", "a0"}},
+        {"IPE 300 S 235", {"IPE 300 from S 235 to S 450", as([](frmPilMet& f) { f.CmbAcero->setListIndex(7); })},
+         {"0.69", "0.53", "Clase 4", "a0", "a0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row.what);
+        title = QString::fromLatin1(c.title);
+        writeFile(path(title + ".~LP"), saved[title]);
+        frmPilMet& f = pick(title);
+        c.row.change(f);
+        EXPECT_EQ(buckling(f), c.shown);
+        testsupport::expectFollowsLikeTypedFresh(steps, c.row);
+    }
+    EXPECT_TRUE(ui.prompts().empty());
 }
