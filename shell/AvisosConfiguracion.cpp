@@ -11,6 +11,8 @@ QString TextoAvisoConfiguracion(const platform::SettingsNotice& aviso)
     const QString fichero = aviso.path + QStringLiteral(" (") + aviso.reason + u')';
     if (aviso.kind == platform::SettingsNotice::NotWritten)
         return core::Msg(MsgConfiguracionNoGuardada) + salto + fichero + salto + salto + core::Msg(MsgCambiosHastaCerrar);
+    if (aviso.kind == platform::SettingsNotice::CopyKept)
+        return core::Msg(MsgConfiguracionEnWindows1252) + salto + aviso.aside;
     if (aviso.kind == platform::SettingsNotice::LockSetAside)
         return core::Msg(MsgBloqueoConfiguracionApartado) + salto + fichero + salto + salto
                + core::Msg(MsgConfiguracionApartada) + salto + aviso.aside;

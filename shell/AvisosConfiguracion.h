@@ -1,7 +1,8 @@
 #pragma once
 // What the user is told about the program's settings file: one that could
 // not be read and was set aside at start, a link that leads nowhere left as
-// it is, its lock set aside, and a setting that could not be stored.
+// it is, its lock set aside, a setting that could not be stored, and a file
+// of the earlier platform's stored anew in UTF-8, a copy of it kept.
 #include "platform/settings/Settings.h"
 
 #include <QString>
@@ -25,5 +26,6 @@ inline constexpr int MsgConfiguracionNoGuardada = 1963;
 inline constexpr int MsgCambiosHastaCerrar = 1964;
 inline constexpr int MsgBloqueoConfiguracionApartado = 1978;
 inline constexpr int MsgEnlaceConfiguracionSeDeja = 1997;
+inline constexpr int MsgConfiguracionEnWindows1252 = 1919;
 
 } // namespace shell

@@ -2,10 +2,12 @@
 
 #include "imaging/io/AtomicFile.h"
 #include "platform/files/FileDescriptor.h"
+#include "platform/text/Cp1252.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStringDecoder>
 
 #include <atomic>
 #include <cerrno>
@@ -109,10 +111,24 @@ private:
 // own; the superuser's writes may meet the user's.
 bool mayTake(const struct stat& st) { return ::geteuid() == 0 || st.st_uid == ::geteuid(); }
 
+// The bytes as QSettings reads them: UTF-8.
+QByteArray asUtf8(const QByteArray& bytes)
+{
+    return writtenInWindows1252(bytes) ? decodeTextFile(bytes).toUtf8() : bytes;
+}
+
 } // namespace
 
-std::optional<IniValues> iniValues(const QByteArray& bytes)
+bool writtenInWindows1252(const QByteArray& bytes)
 {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError();
+}
+
+std::optional<IniValues> iniValues(const QByteArray& fileBytes)
+{
+    const QByteArray bytes = asUtf8(fileBytes);
     const FileDescriptor memory(::memfd_create("vericasta-configuracion", MFD_CLOEXEC));
     if (memory.get() < 0 || !writeAll(memory.get(), bytes))
         return std::nullopt;
@@ -130,7 +146,7 @@ std::optional<IniValues> iniValues(const QByteArray& bytes)
 std::optional<IniUpdate> iniWith(const QByteArray& bytes, const IniValues& changes, const QString& target, QString& why)
 {
     CompositionCopy copy;
-    if (!copy.make(QFile::encodeName(target).toStdString(), bytes)) {
+    if (!copy.make(QFile::encodeName(target).toStdString(), asUtf8(bytes))) {
         why = copyReason(errno ? errno : EIO);
         return std::nullopt;
     }

@@ -214,7 +214,10 @@ bool lookAgainBefore(std::chrono::steady_clock::time_point deadline)
     return true;
 }
 
-bool heldByARun(const struct stat& st) { return S_ISREG(st.st_mode) && someRunHoldsLockOn(st.st_dev, st.st_ino); }
+LockHolders holdersOf(const QByteArray& name, const struct stat& st)
+{
+    return S_ISREG(st.st_mode) ? lockHoldersOf(name.constData()) : LockHolders::None;
+}
 
 // Something other than a regular file under the lock's name (a FIFO, a
 // folder, a link) is not the lock of any writer, and a lock this user cannot
@@ -222,7 +225,8 @@ bool heldByARun(const struct stat& st) { return S_ISREG(st.st_mode) && someRunHo
 // it by hand: either is renamed out of the way and said, so that writes can
 // lock again. Such a lock that a run holds (a run of the superuser's,
 // writing now) is not set aside but waited for until `deadline`, as any
-// lock in use: its holder removes it when done.
+// lock in use: its holder removes it when done. One of which it cannot be
+// told whether a run holds it is left where it is, and said.
 LockInTheWay lockInTheWay(const QString& path, std::chrono::steady_clock::time_point deadline)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -239,7 +243,10 @@ LockInTheWay lockInTheWay(const QString& path, std::chrono::steady_clock::time_p
         if (!unopenableInOwnFolder(name))
             return {};
         reason = SettingsLock::noPermissionReason();
-        if (!heldByARun(st))
+        const LockHolders holders = holdersOf(name, st);
+        if (holders == LockHolders::Unknown)
+            return {SettingsLock::uncheckedReason(), false};
+        if (holders == LockHolders::None)
             break;
         if (!lookAgainBefore(deadline))
             return {QString(), true};
@@ -250,7 +257,7 @@ LockInTheWay lockInTheWay(const QString& path, std::chrono::steady_clock::time_p
         return {reason, false};
     tell({SettingsNotice::LockSetAside, path, reason, aside});
     // A run that locked it between the look and the rename still writes under it.
-    while (::lstat(asideBytes.constData(), &st) == 0 && heldByARun(st))
+    while (::lstat(asideBytes.constData(), &st) == 0 && holdersOf(asideBytes, st) != LockHolders::None)
         if (!lookAgainBefore(deadline))
             return {QString(), true};
     return {};
@@ -328,6 +335,8 @@ bool notStored(const QString& where, const QString& reason)
 QString SettingsNotice::tooLargeReason() { return QStringLiteral("pasa de 1 MB"); }
 QString SettingsNotice::wouldBeTooLargeReason() { return QStringLiteral("con el cambio pasaría de 1 MB"); }
 QString SettingsNotice::unreadableReason() { return QStringLiteral("no tiene permiso para leerlo"); }
+QString SettingsNotice::protectedFolderReason() { return QStringLiteral("no tiene permiso para escribir en esta carpeta"); }
+QString SettingsNotice::windows1252Reason() { return QStringLiteral("estaba escrito en Windows-1252"); }
 QString SettingsNotice::linkToNothingReason(const QString& target)
 {
     return QStringLiteral("es un enlace a %1, que no existe").arg(target);
@@ -381,6 +390,12 @@ bool writeSetting(const SettingKey& key, const QString& value)
         return notStored(lockPath, odd.reason);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return notStored(path, SettingsNotice::writeReason());
+    // Neither the lock nor the file can be made in a folder this user may
+    // not write (that of the file a link leads to, too): that folder is named.
+    const QString folder = QFileInfo(target).absolutePath();
+    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0
+        && (errno == EACCES || errno == EPERM))
+        return notStored(folder, SettingsNotice::protectedFolderReason());
     const auto left = std::max<std::chrono::steady_clock::duration>(deadline - std::chrono::steady_clock::now(), {});
     const SettingsLock lock(lockPath, std::chrono::ceil<std::chrono::milliseconds>(left));
     s.lockBusy = lock.busy();
@@ -401,13 +416,29 @@ bool writeSetting(const SettingKey& key, const QString& value)
     // Nor is one written that the next read would set aside.
     if (update->bytes.size() > MaxSettingsBytes)
         return notStored(target, SettingsNotice::wouldBeTooLargeReason());
-    if (!file.write(update->bytes.constData(), std::size_t(update->bytes.size())) || !file.commit())
+    // A file of the earlier platform's, in Windows-1252, is stored in UTF-8
+    // from now on: a copy of it as it was is kept beside it first.
+    QString copy;
+    if (writtenInWindows1252(*bytes)) {
+        copy = asideName(target);
+        try {
+            writeFileAtomically(copy, *bytes);
+        } catch (const RunError& error) {
+            return notStored(copy, error.description);
+        }
+    }
+    if (!file.write(update->bytes.constData(), std::size_t(update->bytes.size())) || !file.commit()) {
+        if (!copy.isEmpty())
+            ::unlink(QFile::encodeName(copy).constData());
         return notStored(target, writeError(file, target).description);
+    }
     // Still under the lock: the file there is the one just written.
     s.read = update->values;
     s.readFrom = regularFileIdentity(path);
     s.unstored.clear();
     s.failureTold = false;
+    if (!copy.isEmpty())
+        tell({SettingsNotice::CopyKept, path, SettingsNotice::windows1252Reason(), copy});
     return true;
 }
 

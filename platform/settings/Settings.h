@@ -47,7 +47,9 @@ inline constexpr const SettingKey* All[] = {
 // write makes a file larger than this. The lock ("<file>.lock") is checked
 // likewise: anything but a regular file there, or one this user cannot
 // open in a folder of their own and no run holds, is renamed beside it and
-// said; one that a run holds is waited for, as any lock in use.
+// said; one that a run holds is waited for, as any lock in use; one of
+// which the system cannot tell whether a run holds it is left as it is and
+// said.
 inline constexpr qint64 MaxSettingsBytes = 1024 * 1024;
 
 // How long a write waits for the lock of another writer.
@@ -64,7 +66,11 @@ QString readSetting(const SettingKey& key);
 // a lock it cannot open or lock at all, and that no run holds, it does not
 // wait for. Where the settings file is a link to a regular file of this
 // user's, that file is written, in its own folder and under the lock beside
-// it, and the link kept; any other link is refused and told.
+// it, and the link kept; any other link is refused and told. A write to a
+// folder this user may not write is refused naming that folder. A file not
+// in UTF-8 (the earlier platform's Windows-1252) is read as Windows-1252 and
+// stored in UTF-8, a copy of it as it was kept beside it by the first write
+// and told.
 bool writeSetting(const SettingKey& key, const QString& value);
 // The settings file (for tests and for programs that hand values back).
 QString settingsFilePath();
@@ -77,6 +83,7 @@ struct SettingsNotice {
         NotWritten,   // a value could not be stored
         LockSetAside, // the file's lock was odd or could not be opened: renamed to `aside`
         LinkLeftAlone, // the file is a link that leads nowhere: kept as it is, neither read nor written this run
+        CopyKept,     // the file, read as Windows-1252, was stored in UTF-8: a copy of it as it was is at `aside`
     };
     Kind kind;
     QString path;
@@ -88,6 +95,8 @@ struct SettingsNotice {
     static QString tooLargeReason();
     static QString wouldBeTooLargeReason();   // a write refused, the file kept as it was
     static QString unreadableReason();        // followed by the file's owner and rights
+    static QString protectedFolderReason();   // a write refused: `path` is the folder
+    static QString windows1252Reason();
     static QString linkToNothingReason(const QString& target);
     // A write that failed for a reason that cannot be told more closely.
     static QString writeReason();

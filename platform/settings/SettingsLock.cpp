@@ -56,6 +56,10 @@ QString openReason(int error)
 
 QString SettingsLock::inUseReason() { return QStringLiteral("lo tiene en uso otro programa"); }
 QString SettingsLock::noPermissionReason() { return QStringLiteral("no tiene permiso para abrirlo"); }
+QString SettingsLock::uncheckedReason()
+{
+    return QStringLiteral("no se ha podido comprobar si lo tiene en uso otro programa; si no lo usa ninguno, puede borrarlo");
+}
 
 SettingsLock::SettingsLock(const QString& path, std::chrono::milliseconds wait) : name_(QFile::encodeName(path))
 {
@@ -112,13 +116,22 @@ SettingsLock::Attempt SettingsLock::attempt()
     if (fd < 0) {
         const int error = errno;
         // A lock this user may not open, that a run holds (the superuser's,
-        // writing now): in use like any other.
+        // writing now): in use like any other. Where it cannot be told
+        // whether one does, it is not waited for either: it may be there
+        // for good.
         struct stat named {};
-        if ((error == EACCES || error == EPERM) && ::lstat(name, &named) == 0 && S_ISREG(named.st_mode)
-            && someRunHoldsLockOn(named.st_dev, named.st_ino)) {
-            reason_ = inUseReason();
-            busy_ = true;
-            return Attempt::TryAgain;
+        if ((error == EACCES || error == EPERM) && ::lstat(name, &named) == 0 && S_ISREG(named.st_mode)) {
+            const LockHolders holders = lockHoldersOf(name);
+            if (holders == LockHolders::Some) {
+                reason_ = inUseReason();
+                busy_ = true;
+                return Attempt::TryAgain;
+            }
+            if (holders == LockHolders::Unknown) {
+                reason_ = uncheckedReason();
+                busy_ = false;
+                return Attempt::GiveUp;
+            }
         }
         reason_ = openReason(error);
         busy_ = false;

@@ -4,7 +4,8 @@
 // writes. It is never waited on for longer than asked: a lock someone else
 // holds is tried again until then, and one that cannot be opened or locked
 // at all (a file of another user that this one may not read and no run
-// holds, a folder this one may not write) is given up at once. Nothing is ever read from the
+// holds, or of which the system cannot tell whether a run holds it, a
+// folder this one may not write) is given up at once. Nothing is ever read from the
 // lock, nor is anything but a regular file opened (a FIFO there would
 // block), and no ".rmlock" is used: whatever another program left there
 // does not stop a write.
@@ -35,6 +36,9 @@ public:
 
     static QString inUseReason();
     static QString noPermissionReason();
+    // A lock this user may not open, where the system's list of held locks
+    // cannot be read to tell whether a run holds it.
+    static QString uncheckedReason();
 
 private:
     enum class Attempt { Held, TryAgain, GiveUp };

@@ -3,6 +3,7 @@
 // under way, a setting is stored or told as not stored at once, and holds
 // for the run either way.
 #include "platform/files/FileDescriptor.h"
+#include "platform/settings/LockHolders.h"
 #include "platform/settings/Settings.h"
 #include "platform/settings/SettingsLock.h"
 
@@ -14,11 +15,13 @@
 #include <QLockFile>
 #include <QSettings>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "support/files_Bytes.h"
 #include "support/hang_Guard.h"
 #include "support/platform_printers.h"
+#include "support/settings_Btrfs.h"
 #include "support/settings_Nobody.h"
 #include "support/settings_Notices.h"
 #include "support/user_Nobody.h"
@@ -26,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <chrono>
+#include <functional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -52,8 +56,6 @@ void becomeNobody()
 
 QString storedValue(const QString& key) { return testsupport::storedSetting(key); }
 
-} // namespace
-
 // What a run that was stopped while it stored the settings may leave, and
 // what the user's next run does with it:
 // - the superuser's lock (a run with the superuser's rights on the user's
@@ -71,13 +73,18 @@ QString storedValue(const QString& key) { return testsupport::storedSetting(key)
 // - a stale lock of the user's, with a FIFO or a folder beside it where
 //   QLockFile takes its second lock: stored, the FIFO or folder untouched;
 // - a stale lock in a configuration folder the user cannot write: told at
-//   once, naming the settings file.
+//   once, naming that folder;
+// - the unreadable lock where the system's list of held locks cannot be
+//   read: told at once that it could not be checked, naming the lock, and
+//   left where it is; it used to be waited for at every start and told as
+//   in use by another program.
 // Each of them used to keep the program waiting for ever in QSettings'
-// sync, before any window.
-TEST(SettingsLockTest, ALockLeftByAnotherRunNeverStopsAWrite)
+// sync, before any window. `onItsFileSystem` makes, in the child that runs
+// a case, the temporary folder the case keeps its settings in.
+void aLockLeftByAnotherRunNeverStopsAWrite(const std::function<void()>& onItsFileSystem)
 {
     constexpr qint64 kDeadPid = 99999999;   // beyond any pid the system gives
-    enum Told { Nothing, LockSetAside, LockNamed, LockInUse, FileNamed };
+    enum Told { Nothing, LockSetAside, LockNamed, LockInUse, FolderNamed, LockUnchecked };
     const struct {
         const char* what;
         bool usersFolder;
@@ -89,6 +96,7 @@ TEST(SettingsLockTest, ALockLeftByAnotherRunNeverStopsAWrite)
         int rmlock;   // what stands beside it as "<lock>.rmlock": 0, S_IFIFO or S_IFDIR
         bool stored;
         Told told;
+        bool listUnreadable = false;   // the system's list of held locks
     } cases[] = {
         {"superuser's lock 0600, live program", true, 0755, 0, 0600, true, false, 0, true, LockSetAside},
         {"superuser's lock 0600, dead program", true, 0755, 0, 0600, false, false, 0, true, LockSetAside},
@@ -100,11 +108,16 @@ TEST(SettingsLockTest, ALockLeftByAnotherRunNeverStopsAWrite)
          LockInUse},
         {"stale lock, FIFO as its .rmlock", true, 0755, testsupport::kNobody, 0644, false, false, S_IFIFO, true, Nothing},
         {"stale lock, folder as its .rmlock", true, 0755, testsupport::kNobody, 0644, false, false, S_IFDIR, true, Nothing},
-        {"stale lock in a folder the user cannot write", false, 0755, 0, 0644, false, false, 0, false, FileNamed},
+        {"stale lock in a folder the user cannot write", false, 0755, 0, 0644, false, false, 0, false, FolderNamed},
+        {"superuser's lock 0600, the list of held locks unreadable", true, 0755, 0, 0600, false, false, 0, false,
+         LockUnchecked, true},
+        {"superuser's lock 0600 in a folder not the user's, the list of held locks unreadable", false, 0777, 0, 0600,
+         false, false, 0, false, LockUnchecked, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         hang_guard::expectFinishesWithin(10, [&] {
+            ASSERT_NO_FATAL_FAILURE(onItsFileSystem());
             const QString config = ownConfigFolder(c.usersFolder ? testsupport::kNobody : 0);
             ASSERT_EQ(::chmod(QFile::encodeName(config).constData(), c.folderMode), 0);
             const QString path = settingsFilePath();
@@ -134,6 +147,9 @@ TEST(SettingsLockTest, ALockLeftByAnotherRunNeverStopsAWrite)
             if (c.held) {
                 ASSERT_EQ(::flock(holder.get(), LOCK_EX | LOCK_NB), 0);
             }
+            const QByteArray noList = QFile::encodeName(qEnvironmentVariable("TMPDIR") + QStringLiteral("/no-locks-list"));
+            if (c.listUnreadable)
+                readLockListFrom(noList.constData());
             becomeNobody();
 
             Notices notices;
@@ -152,12 +168,12 @@ TEST(SettingsLockTest, ALockLeftByAnotherRunNeverStopsAWrite)
                 ASSERT_EQ(notices.got.size(), 1u);
                 const SettingsNotice& n = notices.got[0];
                 EXPECT_EQ(n.kind, c.told == LockSetAside ? SettingsNotice::LockSetAside : SettingsNotice::NotWritten);
-                EXPECT_EQ(n.path, c.told == FileNamed ? path : lock);
-                if (c.told == FileNamed) {
-                    EXPECT_FALSE(n.reason.isEmpty());
-                } else {
-                    EXPECT_EQ(n.reason, c.told == LockInUse ? SettingsLock::inUseReason() : SettingsLock::noPermissionReason());
-                }
+                EXPECT_EQ(n.path, c.told == FolderNamed ? config : lock);
+                const QString reason = c.told == FolderNamed     ? SettingsNotice::protectedFolderReason()
+                                       : c.told == LockInUse     ? SettingsLock::inUseReason()
+                                       : c.told == LockUnchecked ? SettingsLock::uncheckedReason()
+                                                                 : SettingsLock::noPermissionReason();
+                EXPECT_EQ(n.reason, reason);
                 if (c.told == LockSetAside) {
                     EXPECT_TRUE(n.aside.startsWith(lock + QStringLiteral(".apartado-")));
                     lockNow = n.aside;
@@ -178,6 +194,33 @@ TEST(SettingsLockTest, ALockLeftByAnotherRunNeverStopsAWrite)
                 EXPECT_TRUE(mayBeThere.contains(name)) << name.toStdString();
         });
     }
+}
+
+} // namespace
+
+TEST(SettingsLockTest, ALockLeftByAnotherRunNeverStopsAWrite)
+{
+    aLockLeftByAnotherRunNeverStopsAWrite([] {});
+}
+
+// The same on a btrfs subvolume, where a file's device is the subvolume's
+// and the list of held locks gives the file system's: the superuser's lock
+// that a run held used to be set aside at once, and the two runs wrote over
+// each other.
+TEST(SettingsLockTest, ALockLeftByAnotherRunNeverStopsAWriteOnABtrfsSubvolume)
+{
+    {
+        const QTemporaryDir trial;
+        const std::string unavailable = testsupport::btrfsUnavailableBecause(trial.path());
+        if (!unavailable.empty())
+            GTEST_SKIP() << "no btrfs subvolume can be made here: " << unavailable;
+    }
+    aLockLeftByAnotherRunNeverStopsAWrite([] {
+        QString subvolume;
+        const std::string unavailable = testsupport::makeBtrfsSubvolume(qEnvironmentVariable("TMPDIR"), subvolume);
+        ASSERT_EQ(unavailable, std::string());
+        qputenv("TMPDIR", QFile::encodeName(subvolume));
+    });
 }
 
 // Another program stores the settings meanwhile (QSettings, holding its

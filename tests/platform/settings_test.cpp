@@ -412,9 +412,9 @@ TEST_F(SettingsTest, AFileOfAnyShapeIsWrittenOnAsQSettingsWritesIt)
         const char* what;
         QByteArray bytes;
     } cases[] = {
-        {"BOM, CR LF, Windows-1252 and @Variant",
+        {"BOM, CR LF, UTF-8 and @Variant",
          "\xEF\xBB\xBF[Preferencias]\r\nLenguaje=English\r\n" + variantLine().replace("\n", "\r\n")
-             + "[Obra]\r\nNombre=Espa\xF1" "a\r\n"},
+             + "[Obra]\r\nNombre=Espa\xC3\xB1" "a\r\n"},
         {"a section left open", "[Obra\nNombre=Obra A\n[Preferencias]\nLenguaje=English\n"},
         {"a line without '='", "[Preferencias]\nLenguaje=English\nesto no es un valor\n[Obra]\nNombre=Obra A\n"},
     };
@@ -433,6 +433,105 @@ TEST_F(SettingsTest, AFileOfAnyShapeIsWrittenOnAsQSettingsWritesIt)
         EXPECT_EQ(testsupport::readBytes(path), expected.written);
         EXPECT_EQ(readSetting(setting::Nombre), expected.read);
         EXPECT_TRUE(notices.got.empty());
+    }
+}
+
+// A settings file as the earlier platform wrote it, in Windows-1252 (with a
+// byte-order mark an editor put before it, too), is read as such: "Café",
+// and the language "Español". The first write stores it in UTF-8, every
+// value kept, after it keeps a copy of the file as it was beside it, and
+// says so once. The accented letters used to be read as others and stored
+// lost, and the language named a pack that is not there.
+TEST_F(SettingsTest, AWindows1252FileIsReadAsSuchAndKept)
+{
+    const QByteArray earlier = "[Preferencias]\r\nLenguaje=Espa\xF1ol\r\n[Obra]\r\nNombre=Caf\xE9\r\n";
+    const QString path = settingsFilePath();
+    const QString config = QFileInfo(path).absolutePath();
+    for (const QByteArray& bytes : {earlier, "\xEF\xBB\xBF" + earlier}) {
+        SCOPED_TRACE(bytes.startsWith('[') ? "as written" : "after a byte-order mark");
+        QDir(config).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(config));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        }
+        Notices notices;
+        EXPECT_EQ(readSetting(setting::Lenguaje), QStringLiteral(u"Español"));
+        EXPECT_EQ(readSetting(setting::Nombre), QStringLiteral(u"Café"));
+        EXPECT_TRUE(notices.got.empty());
+        EXPECT_EQ(testsupport::readBytes(path), bytes);
+
+        EXPECT_TRUE(writeSetting(setting::Unidades, QStringLiteral(" 1")));
+        ASSERT_EQ(notices.got.size(), 1u);
+        const SettingsNotice& n = notices.got[0];
+        EXPECT_EQ(n.kind, SettingsNotice::CopyKept);
+        EXPECT_EQ(n.path, path);
+        EXPECT_TRUE(n.aside.startsWith(path + QStringLiteral(".apartado-")));
+        EXPECT_EQ(testsupport::readBytes(n.aside), bytes);
+        const QSettings raw(path, QSettings::IniFormat);
+        EXPECT_EQ(raw.value("Obra/Nombre").toString(), QStringLiteral(u"Café"));
+        EXPECT_EQ(raw.value("Preferencias/Lenguaje").toString(), QStringLiteral(u"Español"));
+        EXPECT_EQ(raw.value("Preferencias/Unidades").toString(), QStringLiteral(" 1"));
+
+        // Nothing more is copied or said; the next start reads it alike.
+        EXPECT_TRUE(writeSetting(setting::Aviso, QStringLiteral("No")));
+        resetSettingsState();
+        EXPECT_EQ(readSetting(setting::Nombre), QStringLiteral(u"Café"));
+        EXPECT_EQ(notices.got.size(), 1u);
+        EXPECT_EQ(QDir(config).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+    }
+}
+
+// The size the store reads a file at and the size a write makes it up to
+// agree to the byte: a file one byte under, at and over the limit is stored
+// by the write that makes it and read at the next start, or refused (the
+// file kept as it was) and, found there, set aside.
+TEST_F(SettingsTest, WritesAndReadsAgreeOnTheSizeLimit)
+{
+    const QByteArray before =
+        "[Preferencias]\nLenguaje=English\n[Relleno]\nk=" + QByteArray(MaxSettingsBytes - 2000, 'a') + "\n";
+    const QString path = settingsFilePath();
+    const QString key = QStringLiteral("Obra/Nombre");
+    // Each letter of a name makes the file written one byte longer.
+    const qsizetype withOneLetter = asQSettings(before, key, QStringLiteral("x"), key).written.size();
+    for (const qint64 size : {MaxSettingsBytes - 1, MaxSettingsBytes, MaxSettingsBytes + 1}) {
+        SCOPED_TRACE(size - MaxSettingsBytes);
+        const bool fits = size <= MaxSettingsBytes;
+        const QString name(size - withOneLetter + 1, u'x');
+        const QByteArray after = asQSettings(before, key, name, key).written;
+        ASSERT_EQ(after.size(), size);
+
+        // Made by a write.
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(before) == before.size());
+        }
+        {
+            Notices notices;
+            EXPECT_EQ(writeSetting(setting::Nombre, name), fits);
+            EXPECT_TRUE(testsupport::readBytes(path) == (fits ? after : before));
+            EXPECT_EQ(notices.got.size(), fits ? 0u : 1u);
+        }
+        {
+            Notices nextStart;
+            EXPECT_EQ(readSetting(setting::Nombre), fits ? name : QString());
+            EXPECT_EQ(readSetting(setting::Lenguaje), QStringLiteral("English"));
+            EXPECT_TRUE(nextStart.got.empty());
+        }
+
+        // Found there.
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(after) == after.size());
+        }
+        Notices nextStart;
+        EXPECT_EQ(readSetting(setting::Nombre), fits ? name : QString());
+        ASSERT_EQ(nextStart.got.size(), fits ? 0u : 1u);
+        if (!fits) {
+            EXPECT_EQ(nextStart.got[0].kind, SettingsNotice::SetAside);
+            EXPECT_EQ(nextStart.got[0].reason, SettingsNotice::tooLargeReason());
+            EXPECT_TRUE(QFile::remove(nextStart.got[0].aside));
+        }
     }
 }
 
@@ -458,20 +557,28 @@ TEST_F(SettingsTest, AFileRewrittenInPlaceIsReadAgain)
 
 // The notices of the start wait for the handler, and are handed to it once,
 // however often it is installed (the start-up window installs it again each
-// time it closes, as after "Acerca de").
+// time it closes, as after "Acerca de"); one given while it is installed is
+// told at once, and not again.
 TEST_F(SettingsTest, NoticesAreGivenOnceHoweverOftenTheHandlerIsInstalled)
 {
-    resetSettingsState();
-    setSettingsNoticeHandler({});
     const QString path = settingsFilePath();
-    ASSERT_TRUE(QDir().mkpath(path));
-    EXPECT_EQ(readSetting(setting::Nombre), QString());
-    std::vector<SettingsNotice> got;
-    for (int installed = 0; installed < 3; ++installed)
-        setSettingsNoticeHandler([&got](const SettingsNotice& n) { got.push_back(n); });
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0].kind, SettingsNotice::SetAside);
-    setSettingsNoticeHandler({});
-    resetSettingsState();
-    QDir(got[0].aside).removeRecursively();
+    for (const bool givenBefore : {true, false}) {
+        SCOPED_TRACE(givenBefore ? "given before the handler is installed" : "given while it is installed");
+        resetSettingsState();
+        setSettingsNoticeHandler({});
+        std::vector<SettingsNotice> got;
+        const auto install = [&got] { setSettingsNoticeHandler([&got](const SettingsNotice& n) { got.push_back(n); }); };
+        if (!givenBefore)
+            install();
+        ASSERT_TRUE(QDir().mkpath(path));
+        EXPECT_EQ(readSetting(setting::Nombre), QString());
+        EXPECT_EQ(got.size(), givenBefore ? 0u : 1u);
+        for (int installed = 0; installed < 3; ++installed)
+            install();
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].kind, SettingsNotice::SetAside);
+        setSettingsNoticeHandler({});
+        resetSettingsState();
+        QDir(got[0].aside).removeRecursively();
+    }
 }

@@ -44,6 +44,9 @@ const QByteArray kFileOfTheUser = "[Preferencias]\nLenguaje=English\n";
 //   the link kept; it used to be refused at every save;
 // - the same link to a file of another user's that this user may write:
 //   refused and told once, that file left as it was;
+// - the same link to the user's own file in a folder they may not write:
+//   refused and told once, naming that folder; it used to be told as a
+//   permission fault of a lock file that is not there;
 // - the same link to a file not there (a drive not mounted yet): the link
 //   left as the user made it, nothing read or written through it, the
 //   values held for the run and told once; the link used to be set aside
@@ -58,7 +61,7 @@ TEST(SettingsUserTest, AWriteAsAnOrdinaryUser)
 {
     enum Link { NoLink, ToFile, ToNothing };
     enum Temporary { Own, Missing, NotWritable };
-    enum Outcome { Stored, Refused, LeftAlone, SetAside };
+    enum Outcome { Stored, Refused, LeftAlone, SetAside, FolderRefused };
     const struct {
         const char* what;
         Link link;
@@ -66,9 +69,11 @@ TEST(SettingsUserTest, AWriteAsAnOrdinaryUser)
         mode_t fileMode;
         Temporary temporary;
         Outcome outcome;
+        uid_t linkFolderOwner = kNobody;   // of the folder the link leads to
     } cases[] = {
         {"a link to the user's own file", ToFile, kNobody, 0666, Own, Stored},
         {"a link to another user's file", ToFile, 0, 0666, Own, Refused},
+        {"a link to the user's own file in a folder not theirs", ToFile, kNobody, 0666, Own, FolderRefused, 0},
         {"a link to a file not there", ToNothing, kNobody, 0666, Own, LeftAlone},
         {"the superuser's file at 0600", NoLink, 0, 0600, Own, SetAside},
         {"no temporary folder", NoLink, kNobody, 0644, Missing, Stored},
@@ -83,7 +88,7 @@ TEST(SettingsUserTest, AWriteAsAnOrdinaryUser)
             const QString dotfiles = qEnvironmentVariable("TMPDIR") + QStringLiteral("/dotfiles");
             if (c.link != NoLink) {
                 ASSERT_TRUE(QDir().mkpath(dotfiles));
-                ASSERT_EQ(::chown(QFile::encodeName(dotfiles).constData(), kNobody, kNobody), 0);
+                ASSERT_EQ(::chown(QFile::encodeName(dotfiles).constData(), c.linkFolderOwner, c.linkFolderOwner), 0);
                 file = dotfiles + QStringLiteral("/vericasta.ini");
                 ASSERT_TRUE(QFile::rename(path, file));
                 ASSERT_TRUE(QFile::link(file, path));
@@ -105,7 +110,7 @@ TEST(SettingsUserTest, AWriteAsAnOrdinaryUser)
             testsupport::becomeNobody();
 
             const bool stored = c.outcome == Stored || c.outcome == SetAside;
-            const bool fileRead = c.outcome == Stored || c.outcome == Refused;
+            const bool fileRead = c.outcome == Stored || c.outcome == Refused || c.outcome == FolderRefused;
             Notices notices;
             EXPECT_EQ(readSetting(setting::Lenguaje), fileRead ? QStringLiteral("English") : QStringLiteral(u"Español"));
             EXPECT_EQ(writeSetting(setting::Nombre, QStringLiteral("Obra A")), stored);
@@ -117,7 +122,7 @@ TEST(SettingsUserTest, AWriteAsAnOrdinaryUser)
                 EXPECT_TRUE(notices.got.empty());
             } else {
                 ASSERT_EQ(notices.got.size(), 1u);
-                EXPECT_EQ(notices.got[0].path, path);
+                EXPECT_EQ(notices.got[0].path, c.outcome == FolderRefused ? dotfiles : path);
             }
             if (stored) {
                 const QSettings kept(file, QSettings::IniFormat);
@@ -130,6 +135,10 @@ TEST(SettingsUserTest, AWriteAsAnOrdinaryUser)
                 EXPECT_EQ(notices.got[0].kind, SettingsNotice::NotWritten);
                 EXPECT_TRUE(notices.got[0].reason.contains(QStringLiteral("enlace simbólico")))
                     << notices.got[0].reason.toStdString();
+                EXPECT_EQ(testsupport::readBytes(file), kFileOfTheUser);
+            } else if (c.outcome == FolderRefused) {
+                EXPECT_EQ(notices.got[0].kind, SettingsNotice::NotWritten);
+                EXPECT_EQ(notices.got[0].reason, SettingsNotice::protectedFolderReason());
                 EXPECT_EQ(testsupport::readBytes(file), kFileOfTheUser);
             } else if (c.outcome == LeftAlone) {
                 EXPECT_EQ(notices.got[0].kind, SettingsNotice::LinkLeftAlone);

@@ -161,6 +161,15 @@ TEST_F(StartNoticeHeld, TheStartEndsInTheMainWindowWithTheProjectOfTheCommandLin
              return true;
          },
          0, "El idioma elegido, \"Català\", no está completo"},
+        // Read as the earlier platform wrote it (its language is there), and
+        // the copy kept as it was told once, when the start stores the working folder.
+        {"a Windows-1252 settings file",
+         [&] {
+             QFile file(settings);
+             const QByteArray earlier = "[Preferencias]\r\nLenguaje=Espa\xF1ol\r\n";
+             return file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size();
+         },
+         shell::MsgConfiguracionEnWindows1252},
         // Kept as it is, and told once, though the start stores the working folder.
         {"a link to nothing as the settings file",
          [&] { return QFile::link(work.path() + QStringLiteral("/sin-montar/vericasta.ini"), settings); },
