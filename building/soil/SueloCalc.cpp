@@ -61,6 +61,22 @@ Factores FactoresForma(double L, double B, double phi)
     return {1 + 0.2 * r, 1 + 1.5 * std::tan(Radianes(phi)) * r, 1 - 0.3 * r};
 }
 
+bool FormaAdmisible(const Factores& s, double phi)
+{
+    // Half the last decimal a box shows: 1 + 1.5 tan 30 = 1.866 is shown 1.87.
+    const auto entre = [](double v, double a, double b) {
+        constexpr double medio = 0.005;
+        return v >= std::min(a, b) - medio && v <= std::max(a, b) + medio;
+    };
+    return entre(s.c, 1, 1.2) && entre(s.q, 1, 1 + 1.5 * std::tan(Radianes(phi))) && entre(s.g, 0.7, 1);
+}
+
+double AnchoDeCalculo(double anchoEfectivo, double L, double B)
+{
+    const double corto = L == 0 ? B : std::min(L, B);
+    return corto > 0 ? std::min(anchoEfectivo, corto) : anchoEfectivo;
+}
+
 std::optional<Factores> FactoresProfundidad(double D, double anchoEfectivo, double phi)
 {
     if (D < 0)
@@ -80,7 +96,7 @@ std::optional<Factores> FactoresProfundidad(double D, double anchoEfectivo, doub
 
 bool InclinacionAdmisible(double Hx, double Hy, double V)
 {
-    return std::abs(Hx) / V < Pi / 4 && std::abs(Hy) / V < Pi / 4;
+    return V > 0 && std::abs(Hx) / V < Pi / 4 && std::abs(Hy) / V < Pi / 4;
 }
 
 Factores FactoresInclinacion(double Hx, double Hy, double V, double phi)
@@ -122,9 +138,10 @@ std::optional<Factores> FactoresCapacidad(double phi)
     return Factores{nc, nq, ng};
 }
 
-bool DentroDeLaFormula(double D, double Hx, double Hy, double V, const Factores& i, const Factores& t)
+bool DentroDeLaFormula(double D, double Hx, double Hy, double V, double phi, const Factores& s, const Factores& i,
+                       const Factores& t)
 {
-    if (D < 0 || (V > 0 && !InclinacionAdmisible(Hx, Hy, V)))
+    if (D < 0 || !(phi <= RozamientoMaximo) || !InclinacionAdmisible(Hx, Hy, V) || !FormaAdmisible(s, phi))
         return false;
     for (double f : {i.c, i.q, i.g, t.c, t.q, t.g})
         if (!(f >= 0 && f <= 1))

@@ -36,17 +36,28 @@ struct Factores {
 // the shorter or more gives 1, 1, 1.
 Factores FactoresForma(double L, double B, double phi);
 
+// Whether shape factors lie within what their formulas give for some
+// footing: sc 1 to 1.2, sq 1 to 1 + 1.5 tan φ, sγ 0.7 to 1, each as a box
+// shows it, to two decimals.
+bool FormaAdmisible(const Factores& s, double phi);
+
+// The effective width the γ term and the depth factors take: B' no larger
+// than the footing's shorter side (B for a strip, L = 0; a circle passes
+// its diameter as both). Without a positive side B' stands as given.
+double AnchoDeCalculo(double anchoEfectivo, double L, double B);
+
 // Depth factors dc, dq (dγ is entered by the user): 1 from 0 to 2 m;
 // none for a negative depth, when a divisor is zero (φ = 0, B' = 0) or the
 // result is not finite.
 std::optional<Factores> FactoresProfundidad(double D, double anchoEfectivo, double phi);
 
-// The inclination factors hold while each horizontal load, whatever its
-// sign, is less than π/4 times V: there tan(H/V) reaches 1 and the factors
-// 0, and past π/2 the tangent turns round. For V > 0.
+// The inclination factors hold while V > 0 and each horizontal load,
+// whatever its sign, is less than π/4 times V: there tan(H/V) reaches 1 and
+// the factors 0, and past π/2 the tangent turns round.
 bool InclinacionAdmisible(double Hx, double Hy, double V);
 
-// Inclination of the load, for V > 0 (the caller refuses V <= 0): from
+// Inclination of the load, for V > 0 (the window leaves the factors as
+// they stand for V <= 0): from
 // the size of each horizontal load; all NaN where the inclination is not
 // admissible. ic is NaN when it divides by zero (φ = 0), and may come out
 // below 0 for a load close to the limit.
@@ -55,11 +66,16 @@ Factores FactoresInclinacion(double Hx, double Hy, double V, double phi);
 // Slope: 1, 1, 1 up to β = 5 degrees; tq and tγ are 0 from 45 degrees on.
 Factores FactoresTalud(double beta, double phi);
 
-// Whether the bearing formula holds for these inputs and the inclination
-// and slope factors as their boxes hold them: a depth of 0 or more, an
-// admissible inclination (not judged for V <= 0, whose factors stand as
-// they were), and each of those factors within 0..1 (NaN is outside).
-bool DentroDeLaFormula(double D, double Hx, double Hy, double V, const Factores& i, const Factores& t);
+// The published tables of the bearing factors end at this friction angle.
+inline constexpr double RozamientoMaximo = 50;
+
+// Whether the bearing formula holds for these inputs and the shape,
+// inclination and slope factors as their boxes hold them: a depth of 0 or
+// more, φ up to RozamientoMaximo, an admissible inclination (a vertical
+// load V > 0 among it), admissible shape factors, and each inclination
+// and slope factor within 0..1 (NaN is outside).
+bool DentroDeLaFormula(double D, double Hx, double Hy, double V, double phi, const Factores& s, const Factores& i,
+                       const Factores& t);
 
 // Bearing factors Nc, Nq, Nγ (in c, q, g); none for φ = 0 or φ = 90.
 std::optional<Factores> FactoresCapacidad(double phi);

@@ -3,6 +3,7 @@
 #include "building/soil/SueloCalc.h"
 #include "building/soil/SueloListados.h"
 #include "controls/elementframe/CalcData.h"
+#include "controls/elementframe/ResultsFollow.h"
 #include "core/Messages.h"
 #include "core/RunState.h"
 #include "core/Subrut.h"
@@ -32,8 +33,10 @@ using platform::TextBox;
 namespace {
 
 // Messages for a result left without a value: by a zero divisor, and by
-// inputs outside the bearing formula (a load leaning too far, a depth below
-// ground level, an inclination or slope factor outside 0..1).
+// inputs outside the bearing formula (no vertical load or one leaning too
+// far, a depth below ground level, a friction angle past the tables, a
+// shape factor outside its formula's values, an inclination or slope factor
+// outside 0..1).
 constexpr int MsgSinResultado = 1940;
 constexpr int MsgFueraDeLaFormula = 1992;
 
@@ -506,7 +509,6 @@ void frmSuelo::wireHandlers()
 {
     CmbTerreno->onClick([this] { CmbTerreno_Click(); });
     ComboCim->onClick([this] { ComboCim_Click(); });
-    txtA->onChange([this] { txtA_Change(); });
     txtB->onChange([this] { txtB_Change(); });
     txtB->onLostFocus([this] { txtB_LostFocus(); });
     txtB->onKeyPress([this](int& key) {
@@ -514,11 +516,23 @@ void frmSuelo::wireHandlers()
             txtB_LostFocus();
     });
     Text6->onChange([this] { Text6_Change(); });
-    txtD->onChange([this] { txtD_Change(); });
-    txtAng->onChange([this] { txtAng_Change(); });
     for (TextBox* box : {txtV.get(), txtHx.get(), txtHy.get()})
-        box->onChange([this] { FactInclin(); });
+        box->onChange([this] { AvisoSinCargaVertical(); });
     chkServ->onClick([this] { chkServ_Click(); });
+
+    // Each computed box and the inputs it follows. A soil type sets the
+    // density and the friction angle, the effective width sets the width.
+    controls::ResultsFollow(*this)
+        .add({txtA, txtB, ComboCim, Text2}, [this] { FactForma(); })
+        .add({txtD, Text3}, [this] { Sobrecarga(); })
+        .add({txtD, Text6, txtA, txtB, ComboCim, Text2}, [this] { FactProfundidad(); })
+        .add({txtV, txtHx, txtHy, Text2}, [this] { FactInclin(); })
+        .add({txtAng, Text2}, [this] { FactTalud(); })
+        .add({Text2}, [this] { FactCapacidad(); })
+        .add({txtQu, txtS, txtAp, Text6}, [this] {
+            if (CmbTerreno->listIndex() == RocaSana)
+                RocaEnCajas();
+        });
 }
 
 void frmSuelo::ownDefaults()
@@ -527,10 +541,11 @@ void frmSuelo::ownDefaults()
     FactForma();
     for (TextBox* box : {txtA.get(), txtB.get(), txtD.get(), txtDg.get(), txtAnchoEfect.get()})
         box->setText(core::Formato2(valor(*box)));
-    txtA_Change();
-    txtD_Change();
+    FactForma();
+    Sobrecarga();
+    FactProfundidad();
     FactInclin();
-    txtAng_Change();
+    FactTalud();
 }
 
 // Soil type: the presets and which groups apply. While an element is
@@ -601,15 +616,6 @@ void frmSuelo::ComboCim_Click()
         setWidth(QStringLiteral("2.00"));
         break;
     }
-    // The circle's width is its diameter, whatever the box it hides holds;
-    // its length may not have changed.
-    FactForma();
-}
-
-void frmSuelo::txtA_Change()
-{
-    if (!cargando())
-        FactForma();
 }
 
 // The width: the effective width of the granular group follows at once;
@@ -623,7 +629,6 @@ void frmSuelo::txtB_Change()
     txtAnchoEfect->setText(core::Formato2(b));
     if (widthFromCode_)
         txtB->setText(core::Formato2(b));
-    FactForma();
 }
 
 void frmSuelo::txtB_LostFocus()
@@ -650,22 +655,17 @@ void frmSuelo::Text6_Change()
         setWidth(Text6->text());
 }
 
-void frmSuelo::txtD_Change()
+void frmSuelo::Sobrecarga() { Text1->setText(core::Formato0(valor(*Text3) / 100 * valor(*txtD))); }
+
+void frmSuelo::FactProfundidad()
 {
-    if (cargando())
-        return;
-    const double gamma = valor(*Text3) / 100;
-    const double D = valor(*txtD);
-    Text1->setText(core::Formato0(gamma * D));
-    const auto d = FactoresProfundidad(D, valor(*Text6), valor(*Text2));
+    const auto d = FactoresProfundidad(valor(*txtD), anchoDeCalculo(), valor(*Text2));
     txtDc->setText(d ? core::Formato2(d->c) : QString());
     txtDq->setText(d ? core::Formato2(d->q) : QString());
 }
 
-void frmSuelo::txtAng_Change()
+void frmSuelo::FactTalud()
 {
-    if (cargando())
-        return;
     const Factores t = FactoresTalud(valor(*txtAng), valor(*Text2));
     txtTc->setText(core::Formato2(t.c));
     txtTq->setText(core::Formato2(t.q));
@@ -679,31 +679,53 @@ void frmSuelo::chkServ_Click()
         box->setEnabled(on);
 }
 
+frmSuelo::Lados frmSuelo::lados() const
+{
+    const double L = valor(*txtA);
+    // A circle's width is its diameter, whatever the box it hides holds.
+    return {L, ComboCim->listIndex() == 2 ? L : valor(*txtB)};
+}
+
+double frmSuelo::anchoDeCalculo() const
+{
+    const Lados l = lados();
+    return AnchoDeCalculo(valor(*Text6), l.L, l.B);
+}
+
 void frmSuelo::FactForma()
 {
-    if (cargando())
-        return;
-    const double L = valor(*txtA);
-    const double B = ComboCim->listIndex() == 2 ? L : valor(*txtB);
-    const Factores s = FactoresForma(L, B, valor(*Text2));
+    const Lados l = lados();
+    const Factores s = FactoresForma(l.L, l.B, valor(*Text2));
     txtSc->setText(core::Formato2(s.c));
     txtSq->setText(core::Formato2(s.q));
     txtSg->setText(core::Formato2(s.g));
 }
 
+void frmSuelo::AvisoSinCargaVertical()
+{
+    if (!cargando() && valor(*txtV) <= 0)
+        platform::MsgBox(core::Msg(1219) + u'\r' + core::Msg(1220), platform::MsgStyle::Exclamation, core::Msg(9));
+}
+
+// Without a vertical load the factors stand as they were.
 void frmSuelo::FactInclin()
 {
-    if (cargando())
-        return;
     const double V = valor(*txtV);
-    if (V <= 0) {
-        platform::MsgBox(core::Msg(1219) + u'\r' + core::Msg(1220), platform::MsgStyle::Exclamation, core::Msg(9));
+    if (V <= 0)
         return;
-    }
     const Factores i = FactoresInclinacion(valor(*txtHx), valor(*txtHy), V, valor(*Text2));
     txtIc->setText(factor(i.c));
     txtIq->setText(factor(i.q));
     txtIg->setText(factor(i.g));
+}
+
+std::optional<Factores> frmSuelo::FactCapacidad()
+{
+    const auto N = FactoresCapacidad(valor(*Text2));
+    txtNc->setText(N ? completo(N->c) : QString());
+    txtNq->setText(N ? completo(N->q) : QString());
+    txtNg->setText(N ? completo(N->g) : QString());
+    return N;
 }
 
 void frmSuelo::avisoSinResultado(int mensaje)
@@ -735,7 +757,7 @@ void frmSuelo::mainValues()
 
 void frmSuelo::Calc_Suelo()
 {
-    const double q = valor(*Text1), anchoEf = valor(*Text6), gamma = valor(*Text3) / 100, c = valor(*Text4),
+    const double q = valor(*Text1), anchoEf = anchoDeCalculo(), gamma = valor(*Text3) / 100, c = valor(*Text4),
                  phi = valor(*Text2);
     core::WarningsList& avisos = core::Warnings;
     avisos.IndAviso = 1;
@@ -745,10 +767,7 @@ void frmSuelo::Calc_Suelo()
         avisos.add(core::Msg(1030));
     }
 
-    const auto N = FactoresCapacidad(phi);
-    txtNc->setText(N ? completo(N->c) : QString());
-    txtNq->setText(N ? completo(N->q) : QString());
-    txtNg->setText(N ? completo(N->g) : QString());
+    const auto N = FactCapacidad();
 
     // The correction factors as their boxes hold them; a box left empty
     // (a factor its formula could not give) leaves the pressure undefined.
@@ -769,7 +788,7 @@ void frmSuelo::Calc_Suelo()
         avisos.add(core::Msg(1175));
     }
 
-    const bool dentro = DentroDeLaFormula(valor(*txtD), valor(*txtHx), valor(*txtHy), valor(*txtV), i, t);
+    const bool dentro = DentroDeLaFormula(valor(*txtD), valor(*txtHx), valor(*txtHy), valor(*txtV), phi, s, i, t);
     const double qa =
         N && definidos && dentro ? PresionHundimiento(c, q, anchoEf, gamma, *N, d, s, i, t) / 3 : NAN;
     if (std::isfinite(qa)) {
@@ -800,16 +819,21 @@ void frmSuelo::Calc_Suelo()
     ListaHundimiento();
 }
 
-void frmSuelo::CalRoca(bool listing)
+bool frmSuelo::RocaEnCajas()
 {
-    core::Warnings.IndAviso = 1;
     const auto roca = CalculaRoca(valor(*txtQu), valor(*txtAp), valor(*txtS), valor(*Text6));
     const QString qd = roca ? core::Formato0(roca->qd) : QString();
     txtKsp->setText(roca ? core::Formato2(roca->Ksp) : QString());
     txtQd->setText(qd);
     txtTadm->setText(qd);
     txtServ->setText(qd);
-    if (!roca)
+    return roca.has_value();
+}
+
+void frmSuelo::CalRoca(bool listing)
+{
+    core::Warnings.IndAviso = 1;
+    if (!RocaEnCajas())
         avisoSinResultado(MsgSinResultado);
     core::Warnings.close();
     if (listing)

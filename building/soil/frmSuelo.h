@@ -1,17 +1,19 @@
 #pragma once
 // The soil window: the allowable pressure of the foundation soil under a
 // footing or a raft. The bearing (collapse) pressure from a bearing-capacity
-// formula whose correction factors the change handlers keep up to date, the
+// formula whose correction factors follow every input they depend on, the
 // service pressure on sound rock, and the service pressure on granular soil
 // from a standard penetration test. Quantities are in fixed units (kN/m2,
 // kg/m3, m, mm, degrees) whatever the project's unit system.
 //
 // Its main button calculates, writes the listing fragment <title>.lCS and
 // then saves the element; the calculations themselves live in SueloCalc.
+#include "building/soil/SueloCalc.h"
 #include "controls/elementframe/ElementForm.h"
 #include "controls/frame/UCframe.h"
 
 #include <functional>
+#include <optional>
 
 namespace building::soil {
 
@@ -73,15 +75,30 @@ private:
 
     void CmbTerreno_Click();
     void ComboCim_Click();
-    void txtA_Change();
     void txtB_Change();
     void Text6_Change();
-    void txtD_Change();
-    void txtAng_Change();
     void chkServ_Click();
+    // V, Hx or Hy changed with no vertical load.
+    void AvisoSinCargaVertical();
 
+    // The computed boxes, each refreshed from its inputs.
     void FactForma();
+    void Sobrecarga();
+    void FactProfundidad();
     void FactInclin();
+    void FactTalud();
+    std::optional<Factores> FactCapacidad();
+    // The rock factor and pressures; false when they have no value.
+    bool RocaEnCajas();
+
+    // Length (or diameter) and width as the shape factors take them.
+    struct Lados {
+        double L, B;
+    };
+    Lados lados() const;
+    // The effective width of the γ term and the depth factors.
+    double anchoDeCalculo() const;
+
     void Calc_Suelo();
     void CalRoca(bool listing);
     void CalGranular();

@@ -16,6 +16,7 @@
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Cp1252.h"
 #include "support/forms_ScriptedResponder.h"
+#include "support/language_support.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -75,6 +76,30 @@ struct SueloWindow : ::testing::Test {
         if (!out.isEmpty() && out.back().isEmpty())
             out.pop_back();
         return out;
+    }
+
+    // The example project's soil element (V 400 with Hx 20, a 2.50 x 3.00
+    // footing on silty sand, 1.20 m deep, B' 2.50; 301.02 kN/m2), copied
+    // into the project and picked in a window of its own.
+    frmSuelo& pickExample()
+    {
+        platform::Forms::reset();
+        const QString example = language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo/");
+        for (const char* name : {"Terreno.~CS", "Terreno.lCS"})
+            writeFile(path(QString::fromLatin1(name)), readFile(example + QString::fromLatin1(name)));
+        frmSuelo& f = window();
+        f.List1->setListIndex(0);
+        return f;
+    }
+
+    // A box set as a user sets it: a list's index, a check box's value, a text.
+    static void put(platform::Form& f, const QString& box, const QString& value)
+    {
+        platform::Control& c = f.control(box);
+        const QString kind = c.typeName();
+        c.set(kind == "ComboBox" ? QStringLiteral("ListIndex") : kind == "CheckBox" ? QStringLiteral("Value")
+                                                                                     : QStringLiteral("Text"),
+              value);
     }
 
     // The message box of the warnings a bearing calculation collected.

@@ -5,6 +5,7 @@
 #include "SueloFixture.h"
 #include "support/forms_ShowActive.h"
 #include "support/language_support.h"
+#include "support/element_TypedFresh.h"
 #include "support/run_Scratch.h"
 
 #include "core/elementfiles/ElementMessages.h"
@@ -217,7 +218,7 @@ TEST_F(SueloWindow, HighSlopeAndCohesionWithTheGranularMethodWarnInOneBox)
                   + cierre(kn("523.99"), kn("174.66"), kn("239.81"), {1221, 1030, 1174, 1175}));
 }
 
-TEST_F(SueloWindow, NoVerticalLoadIsReportedOnceAndKeepsTheInclinationFactors)
+TEST_F(SueloWindow, NoVerticalLoadIsReportedOnceKeepsTheInclinationFactorsAndGivesNoPressure)
 {
     frmSuelo& f = window();
     f.txtHx->setText(QStringLiteral("25"));
@@ -229,11 +230,14 @@ TEST_F(SueloWindow, NoVerticalLoadIsReportedOnceAndKeepsTheInclinationFactors)
     EXPECT_EQ(f.txtIc->text(), "0.89");
     EXPECT_EQ(f.txtIq->text(), "0.90");
     EXPECT_EQ(f.txtIg->text(), "0.90");
-    // The calculation goes on with the factors as they stand.
-    const auto asked = ui.prompts().size();
+    // Without a vertical load the formula does not hold, whatever the
+    // factors: no pressure, and the note says why.
+    ui.expectMsg(M(1992), platform::MsgStyle::Exclamation).title(M(9));
     f.CmdCalcular_Click();
-    EXPECT_EQ(ui.prompts().size(), asked);
-    EXPECT_FALSE(f.txtTadm->text().isEmpty());
+    ui.verify();
+    EXPECT_EQ(f.txtTadm->text(), "");
+    EXPECT_EQ(f.txtTa->text(), "");
+    EXPECT_TRUE(f.lastSaveDone());
 }
 
 // Inputs whose formulas divide by zero, or a depth below ground: the
@@ -307,6 +311,20 @@ TEST_F(SueloWindow, SoundRockShowsItsServicePressureAtOnceAndWritesNoFile)
     EXPECT_EQ(f.txtKsp->text(), "0.13");
     for (auto* box : {f.txtQd.get(), f.txtTadm.get(), f.txtServ.get()})
         EXPECT_EQ(box->text(), "2572");
+    // The bearing factors follow the rock's 40 degrees, though only a
+    // bearing calculation reads them.
+    EXPECT_EQ(platform::fixedNumber(f.txtNq->text().toDouble(), 2, u"."), "64.20");
+    // The rock's inputs are followed as they are typed, without a message:
+    // a spacing being typed passes through 0.
+    const auto before = ui.prompts().size();
+    f.txtQu->setText(QStringLiteral("25000"));
+    EXPECT_EQ(f.txtQd->text(), "3215");
+    f.txtS->setText(QStringLiteral(""));
+    EXPECT_EQ(f.txtQd->text(), "");
+    f.txtS->setText(QStringLiteral("300"));
+    f.txtQu->setText(QStringLiteral("20000"));
+    EXPECT_EQ(f.txtTadm->text(), "2572");
+    EXPECT_EQ(ui.prompts().size(), before);
     EXPECT_TRUE(QDir(project.path()).entryList(QDir::Files).isEmpty());
 
     // "CONVERTIR": no warnings box, the service listing, then the element.
@@ -378,25 +396,16 @@ TEST_F(SueloWindow, FoundationTypesSetTheirDimensionsCaptionsAndSketch)
     EXPECT_EQ(f.txtSq->text(), "1.87");
 }
 
-// The example project's soil element (V 400, a 2.50 x 3.00 footing on
-// silty sand, 1.20 m deep) with one input at an edge of the bearing rules:
-// a horizontal load of either sign, up to and past where its factors reach
-// 0 (H/V = 0.785) and turn round (1.57, 3.3); the circle after the raft;
-// the sides typed the other way round; a depth given as a level; steep
-// slopes. Each gives a pressure between 0 and the element's own without
-// that input (316.87 kN/m2 without its horizontal load), or none with the note.
+// The example project's soil element with one input at an edge of the
+// bearing rules: a horizontal load of either sign, up to and past where its
+// factors reach 0 (H/V = 0.785) and turn round (1.57, 3.3); the circle after
+// the raft; the sides typed the other way round, a strip among them; an
+// effective width over the shorter side; a depth given as a level, and
+// ground level; an inclination factor typed over 1; steep slopes. Each gives
+// a pressure between 0 and the element's own without that input (316.87
+// kN/m2 without its horizontal load), or none with the note.
 TEST_F(SueloWindow, EdgesOfTheBearingRulesOnTheExampleElement)
 {
-    const QString example = language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo/");
-    auto pickExample = [&]() -> frmSuelo& {
-        platform::Forms::reset();
-        for (const char* name : {"Terreno.~CS", "Terreno.lCS"})
-            writeFile(path(name), readFile(example + QString::fromLatin1(name)));
-        frmSuelo& f = window();
-        f.List1->setListIndex(0);
-        return f;
-    };
-
     // The element as it stands, then without its horizontal load.
     frmSuelo& ejemplo = pickExample();
     EXPECT_TRUE(ejemplo.lastLoadComplete());
@@ -425,12 +434,23 @@ TEST_F(SueloWindow, EdgesOfTheBearingRulesOnTheExampleElement)
         {{{"txtHx", "628"}}, Ninguna},     // 1.57
         {{{"txtHy", "640"}}, Ninguna},     // 1.60
         {{{"txtHx", "1320"}}, Ninguna},    // 3.3
+        {{{"txtHx", "-1320"}}, Ninguna},
         {{{"txtHy", "-1320"}}, Ninguna},
-        // A circle's width is its diameter: r = 1, whatever width the type before it left.
-        {{{"ComboCim", "2"}}, Igual, "331.46"},
-        {{{"ComboCim", "3"}, {"ComboCim", "2"}}, Igual, "331.46"},
+        {{{"txtIq", "1.50"}}, Ninguna},
+        // A circle's width is its diameter: r = 1, whatever width the type
+        // before it left, and B' 2.50 counts as the diameter 2.00.
+        {{{"ComboCim", "2"}}, Igual, "315.63"},
+        {{{"ComboCim", "3"}, {"ComboCim", "2"}}, Igual, "315.63"},
+        {{{"ComboCim", "2"}, {"Text6", "2"}}, Igual, "315.63"},
         {{{"txtA", "2.50"}, {"txtB", "3.00"}}, Igual, "316.87"},
+        // A strip from five times the width on, whichever side is typed first.
+        {{{"txtA", "12.50"}}, Igual, "247.97"},
+        {{{"txtA", "2.50"}, {"txtB", "12.50"}}, Igual, "247.97"},
+        // B' no larger than the shorter side: 1 x 3 typed either way round.
+        {{{"txtHx", "20"}, {"txtA", "3"}, {"Text6", "1"}}, Igual, "204.02"},
+        {{{"txtHx", "20"}, {"txtA", "1"}, {"Text6", "3"}}, Igual, "204.02"},
         {{{"txtD", "-1.20"}}, Ninguna},
+        {{{"txtD", "0"}}, Igual, "84.77"},
         {{{"txtAng", "30"}}, Hasta},
         // From 45 degrees on a soil without cohesion bears nothing.
         {{{"txtAng", "45"}}, Igual, "0.00"},
@@ -442,10 +462,8 @@ TEST_F(SueloWindow, EdgesOfTheBearingRulesOnTheExampleElement)
         frmSuelo& f = pickExample();
         f.txtHx->setText(QStringLiteral("0"));
         for (const auto& [caja, texto] : c.datos) {
-            const QString nombre = QString::fromLatin1(caja);
-            f.control(nombre).set(nombre == "ComboCim" ? QStringLiteral("ListIndex") : QStringLiteral("Text"),
-                                  QString::fromLatin1(texto));
-            que += nombre + u' ' + QString::fromLatin1(texto) + u' ';
+            put(f, QString::fromLatin1(caja), QString::fromLatin1(texto));
+            que += QString::fromLatin1(caja) + u' ' + QString::fromLatin1(texto) + u' ';
         }
         SCOPED_TRACE(que.toStdString());
         if (c.esperado == Ninguna)
@@ -476,6 +494,134 @@ TEST_F(SueloWindow, EdgesOfTheBearingRulesOnTheExampleElement)
             EXPECT_LT(qa, sinCarga);
         }
     }
+}
+
+// Every computed box follows every input it depends on: the example
+// element, or the example 3 m deep beside a 10 degree slope on a footing
+// 3.00 wide (B' 2.50 as it was), with one input changed gives what the same
+// element typed fresh gives, shown and stored.
+TEST_F(SueloWindow, ResultsFollowEveryInputLikeTheElementTypedFresh)
+{
+    platform::setDecimalSeparator(QStringLiteral(","));   // the example's own
+    bool hondo = false;
+    const testsupport::TypedFresh steps{
+        [&]() -> platform::Form& {
+            frmSuelo& f = pickExample();
+            if (!hondo)
+                return f;
+            f.txtD->setText(QStringLiteral("3"));
+            f.txtAng->setText(QStringLiteral("10"));
+            f.txtB->setText(QStringLiteral("3,00"));
+            f.CmdCalcular_Click();
+            platform::Forms::reset();
+            frmSuelo& g = window();
+            g.List1->setListIndex(0);
+            return g;
+        },
+        [&]() -> platform::Form& {
+            platform::Forms::reset();
+            return window();
+        },
+        {"txtTitulo", "ComboCim", "CmbTerreno", "Text3", "Text4", "Text2", "Text6", "txtB", "txtA", "txtV", "txtHy",
+         "txtHx", "txtD", "txtDg", "txtAng", "txtQu", "txtS", "txtAp", "chkServ", "txtSPT", "txtAnchoEfect",
+         "txtAsiento"},
+        [](platform::Form& f) { static_cast<frmSuelo&>(f).CmdCalcular_Click(); }};
+
+    struct Fila {
+        const char *que, *caja, *valor;
+        bool hondo = false;
+        const char* admisible = nullptr;   // where checked by hand
+        bool cohesion = false;             // warns of cohesion with the granular method
+    } filas[] = {
+        {"friction angle", "Text2", "22", false, "104,37"},
+        {"soil type", "CmbTerreno", "4", false, nullptr, true},
+        {"density", "Text3", "1600", false, "262,01"},
+        {"effective width, deep", "Text6", "2", true},
+        {"effective width as the width shows it, deep", "Text6", "3,00", true},
+        {"friction angle, deep", "Text2", "22", true},
+        {"length below the effective width, deep", "txtA", "2", true},
+        {"soil type, deep", "CmbTerreno", "1", true},
+    };
+    for (const Fila& fila : filas) {
+        hondo = fila.hondo;
+        if (fila.cohesion)
+            for (int press = 0; press < 2; ++press)
+                expectWarnings({1221, 1030});
+        testsupport::expectFollowsLikeTypedFresh(
+            steps, {fila.que, [&](platform::Form& f) { put(f, fila.caja, QString::fromLatin1(fila.valor)); }});
+        ui.verify();
+        if (fila.admisible) {
+            EXPECT_EQ(window().txtTadm->text(), QString::fromLatin1(fila.admisible)) << fila.que;
+        }
+    }
+}
+
+// The main button gives no allowable pressure, only the note, where the
+// bearing formula does not hold: no vertical load, a friction angle past
+// the tables of the bearing factors, a shape factor outside what its
+// formula gives, typed or stored by an earlier edition (the raft's width
+// left under a circle). Pressed again on the same window, it says so again.
+TEST_F(SueloWindow, InputsPastTheBearingFormulaGiveOnlyTheNoteAtEveryPress)
+{
+    struct Caso {
+        std::vector<std::pair<const char*, const char*>> datos;
+        const char* admisible;   // "" for none
+        int sinCargaVertical = 0;   // the messages typing them gives
+    } casos[] = {
+        {{{"txtV", "-400"}, {"txtHx", "100"}}, "", 2},   // once 301.02, as if Hx were not there
+        {{{"txtV", "0"}}, "", 1},
+        {{{"txtV", "1"}, {"txtHx", "0"}}, "316.87"},
+        {{{"Text2", "50"}}, "8572.98"},
+        {{{"Text2", "50.01"}}, ""},
+        {{{"Text2", "89"}}, ""},
+        {{{"txtSg", "-2.00"}}, ""},
+        {{{"txtSg", "0.69"}}, ""},
+        {{{"txtSc", "1.21"}}, ""},
+        {{{"txtSq", "0.99"}}, ""},
+        {{{"txtSq", "1.88"}}, ""},   // past 1 + 1.5 tan 30 = 1.866, shown 1.87
+        {{{"txtSq", "1.87"}}, "320.25"},   // within it
+    };
+    for (const Caso& c : casos) {
+        QString que;
+        frmSuelo& f = pickExample();
+        for (int k = 0; k < c.sinCargaVertical; ++k)
+            ui.expectMsg(M(1219) + u'\r' + M(1220), platform::MsgStyle::Exclamation).title(M(9));
+        for (const auto& [caja, texto] : c.datos) {
+            put(f, QString::fromLatin1(caja), QString::fromLatin1(texto));
+            que += QString::fromLatin1(caja) + u' ' + QString::fromLatin1(texto) + u' ';
+        }
+        SCOPED_TRACE(que.toStdString());
+        for (int press = 0; press < 2; ++press) {
+            if (!*c.admisible)
+                ui.expectMsg(M(1992), platform::MsgStyle::Exclamation).title(M(9));
+            f.CmdCalcular_Click();
+            ui.verify();
+            EXPECT_EQ(f.txtTadm->text(), QString::fromLatin1(c.admisible));
+            EXPECT_TRUE(f.lastSaveDone());
+        }
+    }
+
+    // An element an earlier edition saved as a circle after a raft, with the
+    // shape factors of the raft's width over the diameter.
+    QByteArray bytes = readFile(language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo/Terreno.~CS"));
+    for (const auto& [antes, ahora] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"\"txtB\",\"2,50\"", "\"txtB\",\"20,00\""}, {"\"txtSg\",\"0,75\"", "\"txtSg\",\"-2,00\""},
+             {"\"txtSq\",\"1,72\"", "\"txtSq\",\"9,66\""}, {"\"txtSc\",\"1,17\"", "\"txtSc\",\"3,00\""},
+             {"\"txtA\",\"3,00\"", "\"txtA\",\"2,00\""}, {"\"ComboCim\",0", "\"ComboCim\",2"}}) {
+        ASSERT_TRUE(bytes.contains(antes)) << antes;
+        bytes.replace(antes, ahora);
+    }
+    platform::Forms::reset();
+    writeFile(path("Terreno.~CS"), bytes);
+    writeFile(path("Terreno.lCS"), "{\\rtf1 Terreno\\par}\r\n");
+    frmSuelo& f = window();
+    f.List1->setListIndex(0);
+    ASSERT_TRUE(f.lastLoadComplete());
+    EXPECT_EQ(f.txtSq->text(), "9,66");
+    ui.expectMsg(M(1992), platform::MsgStyle::Exclamation).title(M(9));
+    f.CmdCalcular_Click();
+    ui.verify();
+    EXPECT_EQ(f.txtTadm->text(), "");
 }
 
 TEST_F(SueloWindow, DepthSetsTheSurchargeAndItsFactors)

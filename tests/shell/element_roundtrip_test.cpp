@@ -40,12 +40,15 @@ const QMap<QString, QString> kSkip = {};
 // button warn, which a converter run answers but this test does not.
 const QMap<QString, QStringList> kKept = {
     // a slope steeper than half the friction angle: the stability warning;
-    // a load leaning too far, or an inclination or slope factor outside
-    // 0..1: the note that the bearing formula gives no result
+    // a cohesion of 8 or more with the granular method: its warning;
+    // a load leaning too far, a friction angle over 50 degrees, a shape
+    // factor outside its formula's values, or an inclination or slope
+    // factor outside 0..1: the note that the bearing formula gives no result
     {QStringLiteral("frmSuelo"),
      {QStringLiteral("txtAng"), QStringLiteral("txtHx"), QStringLiteral("txtHy"), QStringLiteral("txtIc"),
       QStringLiteral("txtIq"), QStringLiteral("txtIg"), QStringLiteral("txtTc"), QStringLiteral("txtTq"),
-      QStringLiteral("txtTg")}},
+      QStringLiteral("txtTg"), QStringLiteral("txtSc"), QStringLiteral("txtSq"), QStringLiteral("txtSg"),
+      QStringLiteral("Text2"), QStringLiteral("Text4")}},
 };
 
 using testsupport::readAll;
