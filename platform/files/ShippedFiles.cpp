@@ -115,6 +115,8 @@ const std::vector<ShippedFileInfo>& shippedFiles()
           "53ab7cf6f52b53b430e98c11cde5c1186a3211a18d53e34a3e3a1798b0177234",
           "2a67a76fc06ef3e82e00f19f18244f2e1f8317673f8ff683965cd3b62009b748",
           "6f3868316083cb1fb67d5ef24b2aa838a362ddbd9664bd8c1fc72ebe5c2591de",
+          "fadf85ca130b210e2679451ca785cdbd3f8e83752d73edf494671cff063ecc33",
+          "0b0fbe533989c82b1e772634ffd30ad500c53f33bcac776bfbc704f48ec10ac4",
           "907e64e125a73787c8423aececf4d58ee41f912fa8b9a64282729f3c9de771ec"}},
         {ShippedFile::LanguagePack,
          QStringLiteral("Español/LngForms.txt"),
