@@ -2,6 +2,7 @@
 
 #include "controls/elementframe/CalcData.h"
 #include "controls/elementframe/ElementForm.h"
+#include "controls/elementframe/ResultsFollow.h"
 #include "core/RunState.h"
 #include "core/Subrut.h"
 #include "core/projectfiles/BuildingData.h"
@@ -72,11 +73,26 @@ QString TensionTerrenoTexto(bool conPunto)
     return conPunto ? core::FormatoPunto2(kgcm2) : core::Formato2(kgcm2);
 }
 
-void EnlazaIdemGeneral(platform::CheckBox& idem, platform::TextBox& box)
+QString TensionTerrenoVentana(platform::Form& form, int k, bool conPunto)
+{
+    const QString texto = TensionTerrenoTexto(conPunto);
+    if (core::normalisedSystem(core::Units.SistUnidades) == 1)
+        return texto;
+    QString factor = form.control(QStringLiteral("LbQSI"), k).get(QStringLiteral("Caption"));
+    return core::rescaledLoad(texto, core::ValPunto(factor));
+}
+
+void EnlazaIdemGeneral(controls::ElementForm& form, platform::CheckBox& idem, platform::TextBox& box,
+                       const std::function<QString()>& general)
 {
     platform::CheckBox* check = &idem;
     platform::TextBox* target = &box;
     idem.onClick([check, target] { target->setEnabled(check->value() != 1); });
+    // Ticked again by the user, the box shows the project's stress once more.
+    controls::ResultsFollow(form).add({&idem}, [check, target, general] {
+        if (check->value() == 1)
+            target->setText(general());
+    });
 }
 
 void DisponTensionZapata(platform::Form& form, Control* panel, platform::TextBox& box)

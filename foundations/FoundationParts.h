@@ -9,10 +9,13 @@
 //     Then, in comboDefaults(), CmbRecub->setListIndex(7) ("50").
 //   - The soil-stress box: TensionTerrenoTexto(conPunto) is the project's
 //     admissible stress in kg/cm2 (Formato2, or FormatoPunto2 when conPunto);
-//     set it before the unit switch. EnlazaIdemGeneral(Check1, TxtQ(k)) is the
-//     whole "Idem general" check: the box is enabled exactly while the check is
-//     clear, its text never changes. Create the check ticked and the box
-//     disabled, as the design has them.
+//     set it before the unit switch. TensionTerrenoVentana(*this, k, conPunto)
+//     is the same as TxtQ(k) shows it after the switch.
+//     EnlazaIdemGeneral(*this, Check1, TxtQ(k), general) is the whole "Idem
+//     general" check: the box is enabled exactly while the check is clear, and
+//     a user's tick writes general(), the project's stress as the window shows
+//     it when it opens; an element being read keeps its stored text. Create
+//     the check ticked and the box disabled, as the design has them.
 //   - PresetSuelo(*this, cohesionBox) is the click of CmbTalud.
 //   - ApplySketch(*this, model) moves every control the model names to the
 //     model's twips (rectangles) or end points (lines).
@@ -30,8 +33,13 @@
 
 #include <QString>
 
+#include <functional>
 #include <utility>
 #include <vector>
+
+namespace controls {
+class ElementForm;
+}
 
 namespace platform {
 class CheckBox;
@@ -59,7 +67,9 @@ void CreaCombosZapata(platform::Form& form, platform::Control* frame);
 void DisponCombosZapata(platform::Form& form, platform::Control* frame);
 
 QString TensionTerrenoTexto(bool conPunto);
-void EnlazaIdemGeneral(platform::CheckBox& idem, platform::TextBox& box);
+QString TensionTerrenoVentana(platform::Form& form, int k, bool conPunto);
+void EnlazaIdemGeneral(controls::ElementForm& form, platform::CheckBox& idem, platform::TextBox& box,
+                       const std::function<QString()>& general);
 // The strip and combined footings' stress panel: lbTens over the box, its
 // unit labels lbST(1)/lbSI(1) and Check1.
 void DisponTensionZapata(platform::Form& form, platform::Control* panel, platform::TextBox& box);

@@ -294,12 +294,14 @@ void MuroSotanoBase::disponComun(const QList<QPair<QString, platform::TextBox*>>
 
 void MuroSotanoBase::enlazaComun()
 {
-    EnlazaIdemGeneral(*Check1, *TxtQ(2));
+    EnlazaIdemGeneral(*this, *Check1, *TxtQ(2), [this] { return tensionGeneral(); });
     CmbSot->onClick([this] { CmbSot_Click(); });
     CheckFM->onClick([this] { CheckFM_Click(); });
     TxCotaAncho->onChange([this] { UCArmZap(0)->setAnchoZap(float(Valor(*TxCotaAncho))); });
     TxCotaMuro(0)->onChange([this] { anchoZapata(); });
 }
+
+QString MuroSotanoBase::tensionGeneral() { return TensionTerrenoVentana(*this, 2, true); }
 
 void MuroSotanoBase::CmbSot_Click()
 {

@@ -85,6 +85,9 @@ protected:
     void disponComun(const QList<QPair<QString, platform::TextBox*>>& resultados, const QStringList& paneles);
     void enlazaComun();
 
+    // The project's soil stress as TxtQ(2) shows it when the window opens.
+    virtual QString tensionGeneral();
+
     // Hooks of the anchored wall.
     virtual void plantaVisible(int storey, bool on) {}
     virtual void trasCheckFM(int n) {}

@@ -1,6 +1,7 @@
 #include "foundations/frmMuroAnclado.h"
 
 #include "core/RunState.h"
+#include "core/Subrut.h"
 #include "foundations/Artwork.h"
 #include "foundations/FoundationParts.h"
 #include "foundations/PresetSuelo.h"
@@ -254,6 +255,12 @@ void frmMuroAnclado::ownDefaults()
     core::LeyendoGuard rewriting;
     for (int i = 0; i <= 8; ++i)
         TxtQ(i)->setText(platform::generalNumber(Valor(*TxtQ(i))));
+}
+
+QString frmMuroAnclado::tensionGeneral()
+{
+    QString texto = MuroSotanoBase::tensionGeneral();
+    return platform::generalNumber(core::ValPunto(texto));
 }
 
 void frmMuroAnclado::plantaVisible(int storey, bool on)

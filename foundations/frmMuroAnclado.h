@@ -33,6 +33,7 @@ protected:
     void buildControls() override;
     void comboDefaults() override;
     void ownDefaults() override;
+    QString tensionGeneral() override;
     void mainValues() override { derivaMateriales(); }
     void plantaVisible(int storey, bool on) override;
     void trasCheckFM(int n) override;

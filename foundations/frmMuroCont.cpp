@@ -1,5 +1,6 @@
 #include "foundations/frmMuroCont.h"
 
+#include "controls/elementframe/ResultsFollow.h"
 #include "core/RunState.h"
 #include "core/Subrut.h"
 #include "core/projectfiles/BuildingData.h"
@@ -395,7 +396,7 @@ void frmMuroCont::dispon()
 
 void frmMuroCont::enlaza()
 {
-    EnlazaIdemGeneral(*Check1, *TxtQ(2));
+    EnlazaIdemGeneral(*this, *Check1, *TxtQ(2), [this] { return TensionTerrenoVentana(*this, 2, false); });
     CmbTipo->onClick([this] { CmbTipo_Click(); });
     ChkMortero->onClick([this] { ChkMortero_Click(); });
     CmbTerreno->onClick([this] { CmbTerreno_Click(); });
@@ -409,10 +410,19 @@ void frmMuroCont::enlaza()
     TxtCotaTacon->onChange([this] { TxtCotaTacon_Change(); });
     for (auto* b : TxtQ.members())
         b->onChange([this] { TxtQ_Change(); });
+    // A backfill "Idem Terreno" follows the foundation soil, and the friction
+    // follows the backfill angle (EnlazaRozamiento).
+    controls::ResultsFollow(*this).add({Text3, Text4, Text2}, [this] {
+        if (CmbTerr->listIndex() == 7)
+            rellenoIdemTerreno();
+    });
 }
 
 void frmMuroCont::comboDefaults()
 {
+    // The window opens with the friction of the backfill angle under "Alto".
+    if (auto delta = AnguloDelta(TxtAngulo->text(), 0))
+        Text1->setText(*delta);
     CmbRecub->setListIndex(7);
     const core::BuildingData& d = core::Datos;
     TxtQ(2)->setText(TensionTerrenoTexto(false));
@@ -469,9 +479,6 @@ void frmMuroCont::CmbTerreno_Click()
         Text5->setText(p->coef);
         Text2->setText(p->angulo);
     }
-    // The friction follows the foundation soil's angle, whatever the option.
-    if (auto delta = AnguloDelta(Text2->text(), 0))
-        Text1->setText(*delta);
 }
 
 void frmMuroCont::CmbTerr_Click()
@@ -483,13 +490,18 @@ void frmMuroCont::CmbTerr_Click()
             TxtCohesion->setText(p->cohesion);
             TxtAngulo->setText(p->angulo);
         } else if (i == 7) {
-            TxtDensidad->setText(Text3->text());
-            TxtCohesion->setText(Text4->text());
-            TxtAngulo->setText(Text2->text());
+            rellenoIdemTerreno();
         }
     }
     for (platform::TextBox* b : {TxtDensidad.get(), TxtCohesion.get(), TxtAngulo.get()})
         b->setEnabled(i == 0);
+}
+
+void frmMuroCont::rellenoIdemTerreno()
+{
+    TxtDensidad->setText(Text3->text());
+    TxtCohesion->setText(Text4->text());
+    TxtAngulo->setText(Text2->text());
 }
 
 void frmMuroCont::anchoZapata()

@@ -63,6 +63,7 @@ private:
     void ChkMortero_Click();
     void CmbTerreno_Click();
     void CmbTerr_Click();
+    void rellenoIdemTerreno();
     void TxCotaMuro_Change();
     void TxVuelo_Change();
     void recortaSuelo();

@@ -451,7 +451,7 @@ void frmZap::arrangePanels()
 
 void frmZap::wireHandlers()
 {
-    EnlazaIdemGeneral(*Check1, *TxtQ(12));
+    EnlazaIdemGeneral(*this, *Check1, *TxtQ(12), [this] { return TensionTerrenoVentana(*this, 12, false); });
     for (int i = 0; i < 3; ++i)
         OpPosPil(i)->onClick([this, i] { OpPosPil_Click(i); });
     for (int i = 0; i <= 11; ++i)

@@ -146,7 +146,7 @@ void frmZapComb::buildControls()
     }
 
     arrange();
-    EnlazaIdemGeneral(*Check1, *TxtQ(4));
+    EnlazaIdemGeneral(*this, *Check1, *TxtQ(4), [this] { return TensionTerrenoVentana(*this, 4, false); });
     for (int i = 0; i <= 9; ++i)
         TxCota(i)->onChange([this, i] { TxCota_Change(i); });
     for (int i = 0; i <= 4; ++i)

@@ -106,7 +106,7 @@ void frmZapCorr::buildControls()
         ->setCaption(QStringLiteral("Cotas y separación de barras  en cm."));
 
     arrange();
-    EnlazaIdemGeneral(*Check1, *TxtQ(2));
+    EnlazaIdemGeneral(*this, *Check1, *TxtQ(2), [this] { return TensionTerrenoVentana(*this, 2, true); });
     for (int i = 0; i < 2; ++i)
         OpTipoMuro(i)->onClick([this] { OpTipoMuro_Click(); });
     TxCotaAncho->onChange([this] { UCArmZap(0)->setAnchoZap(float(Valor(*TxCotaAncho))); });

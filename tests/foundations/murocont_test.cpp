@@ -6,6 +6,7 @@
 #include "foundation_support.h"
 
 #include "foundations/frmMuroCont.h"
+#include "support/element_TypedFresh.h"
 
 using namespace foundation_test;
 using foundations::frmMuroCont;
@@ -141,26 +142,37 @@ TEST_F(Cont, BackfillAndFoundationPresetsAndTheFriction)
     EXPECT_EQ(f.Text1->text(), "9");
     f.OptDelta(1)->setValue(true);
 
-    f.CmbTerreno->setListIndex(1);   // "Arenas": the friction from the foundation soil, also for "Bajo"
+    f.CmbTerreno->setListIndex(1);   // "Arenas": the friction stays with the backfill "Grava"
     EXPECT_EQ(f.Text2->text(), "32");
-    EXPECT_EQ(f.Text1->text(), "21");
+    EXPECT_EQ(f.Text1->text(), "13");
     EXPECT_EQ(f.Text5->text(), "0.55");
     EXPECT_FALSE(f.Text2->enabled());
+    f.OptDelta(0)->setValue(true);
+    f.CmbTerreno->setListIndex(3);   // "Limos", under "Alto" too
+    EXPECT_EQ(f.Text1->text(), "26");
     f.CmbTerreno->setListIndex(4);
     EXPECT_EQ(f.Text4->text(), "2.5");
     f.CmbTerr->setListIndex(7);   // "Idem Terreno"
     EXPECT_EQ(f.TxtDensidad->text(), "2000");
     EXPECT_EQ(f.TxtCohesion->text(), "2.5");
     EXPECT_EQ(f.TxtAngulo->text(), "20");
-    f.Text2->setEnabled(true);
+    EXPECT_EQ(f.Text1->text(), "13");
+    f.CmbTerreno->setListIndex(3);   // the backfill follows the foundation soil, the friction the backfill
+    EXPECT_EQ(f.TxtDensidad->text(), "1900");
+    EXPECT_EQ(f.TxtCohesion->text(), "10");
+    EXPECT_EQ(f.TxtAngulo->text(), "25");
+    EXPECT_EQ(f.Text1->text(), "16");
     f.CmbTerreno->setListIndex(0);
     EXPECT_TRUE(f.Text2->enabled());
-    EXPECT_EQ(f.Text1->text(), "13");
+    f.Text2->setText("36");
+    EXPECT_EQ(f.TxtAngulo->text(), "36");
+    EXPECT_EQ(f.Text1->text(), "24");
 
-    f.TxtAngulo->setEnabled(true);
     f.CmbTerr->setListIndex(0);
+    f.Text2->setText("30");   // a backfill of its own no longer follows
+    EXPECT_EQ(f.TxtAngulo->text(), "36");
     f.TxtAngulo->setText("");   // cleared while typing: the friction stays
-    EXPECT_EQ(f.Text1->text(), "13");
+    EXPECT_EQ(f.Text1->text(), "24");
     EXPECT_TRUE(ui.prompts().empty());
 }
 
@@ -233,6 +245,75 @@ TEST_F(Cont, VersionThreeElementConvertsWithEveryStoredValue)
     EXPECT_TRUE(f.ImgIzqNo->visible());
     EXPECT_TRUE(f.ImgHQHoriz->visible());
     EXPECT_EQ(lines(readFile(path("Muro C-1.~ZO"))), expectedTabLines(contRows(), "Muro C-1"));
+}
+
+namespace {
+
+// contRows() as a concrete wall whose computed boxes agree with their
+// inputs, the foundation soil typed ("Definir datos..."), with `changes`.
+std::vector<Stored> consistentRows(const std::vector<Stored>& changes)
+{
+    std::vector<Stored> rows = contRows();
+    const std::vector<Stored> base{C("CmbTipo", 0), C("CmbTerreno", 0), T("TxtCotaSuelo", "40")};
+    for (const std::vector<Stored>* list : {&base, &changes})
+        for (const Stored& change : *list)
+            for (Stored& row : rows)
+                if (row.name == change.name)
+                    row = change;
+    return rows;
+}
+
+} // namespace
+
+TEST_F(Cont, BackfillAndFrictionOfAStoredWallFollowTheSoilLikeTypedFresh)
+{
+    const std::vector<Stored> idemTerreno = consistentRows(
+        {C("CmbTerr", 7), T("TxtDensidad", "1850"), T("TxtCohesion", "1,5"), T("TxtAngulo", "33"),
+         O("OptDelta(0)", true), O("OptDelta(1)", false), T("Text1", "22")});
+    const std::vector<Stored> arenaBajo =
+        consistentRows({T("TxtDensidad", "1500"), T("TxtCohesion", "0"), T("TxtAngulo", "30"), T("Text1", "10")});
+    const auto steps = [this](const std::vector<Stored>& rows) {
+        return testsupport::TypedFresh{
+            [this, rows]() -> platform::Form& {
+                platform::Forms::reset();
+                addElement(*this, rows, "Muro C-2", "ZO");
+                frmMuroCont& f = window();
+                f.List1->setListIndex(0);
+                return f;
+            },
+            [this]() -> platform::Form& {
+                platform::Forms::reset();
+                return window();
+            },
+            // The backfill under a preset and the friction under "Alto" or
+            // "Bajo" are computed; the foundation soil is typed before the
+            // backfill that may copy it.
+            {"CmbTipo", "ChkMortero", "TxtDensFabr", "TxCoefAcc", "TxtQ(5)", "CmbHorm", "CmbAcero", "cmbControl",
+             "CmbRecub", "CmbTerreno", "Text2", "Text3", "Text4", "Text5", "Check1", "TxtQ(2)", "chkEmpPasivo",
+             "OptDelta(0)", "OptDelta(1)", "OptDelta(2)", "CmbTerr", "TxtQ(0)", "TxtQ(1)", "txtTitulo",
+             "TxtCotaTacon", "TxtCotaSuelo", "UCArmMuro(0)", "UCArmMuro(2)", "UCArmMuro(3)", "UCArmZap(3)",
+             "UCArmZap(2)", "UCArmZap(1)", "TxCotaMuro(3)", "TxCotaAlto", "TxCotaMuro(2)", "TxCotaMuro(0)",
+             "TxVuelo(0)", "TxVuelo(1)", "TxCotaMuro(1)", "TxtQ(3)", "UCArmMuro(1)", "UCArmZap(0)", "TxCotaMuro(10)",
+             "TxCotaMuro(9)", "TxCotaMuro(8)", "TxCotaMuro(7)", "TxCotaMuro(6)", "TxtQ(4)", "TxCotaMuro(5)",
+             "TxCotaMuro(4)"},
+            [](platform::Form& f) { static_cast<frmMuroCont&>(f).CmdCalcular_Click(); }};
+    };
+    auto soil = [](int entry) {
+        return [entry](platform::Form& f) { static_cast<frmMuroCont&>(f).CmbTerreno->setListIndex(entry); };
+    };
+    auto typed = [](const char* box, const char* text) {
+        return [box, text](platform::Form& f) { f.control(QString::fromLatin1(box)).set(QStringLiteral("Text"), text); };
+    };
+    const testsupport::FollowRow underIdemTerreno[] = {
+        {"foundation soil \"Limos\"", soil(3)},
+        {"foundation angle 33 -> 28", typed("Text2", "28")},
+        {"foundation density 1850 -> 1950", typed("Text3", "1950")},
+        {"foundation cohesion 1,5 -> 2", typed("Text4", "2")},
+    };
+    for (const testsupport::FollowRow& row : underIdemTerreno)
+        testsupport::expectFollowsLikeTypedFresh(steps(idemTerreno), row);
+    // A backfill of its own ("Arena") keeps its friction under "Bajo".
+    testsupport::expectFollowsLikeTypedFresh(steps(arenaBajo), {"foundation soil \"Arenas\"", soil(1)});
 }
 
 TEST_F(Cont, PictureForALook)

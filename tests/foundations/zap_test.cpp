@@ -1,10 +1,12 @@
 // The isolated footing window: control order, defaults, the plan reshape,
-// the three cases, units, the storey sums of its main button and the
-// conversion of a version-3 element.
+// the three cases, units, the "Idem general" stress of every foundation
+// window, the storey sums of its main button and the conversion of a
+// version-3 element.
 #include "foundation_support.h"
 
 #include "core/Messages.h"
 #include "foundations/FoundationCalc.h"
+#include "foundations/RegisterWindows.h"
 #include "foundations/frmZap.h"
 
 using namespace foundation_test;
@@ -169,15 +171,50 @@ TEST_F(Zap, EachCaseShowsOnlyItsInputs)
     EXPECT_EQ(f.TxCota(13)->text(), "50");
 }
 
-TEST_F(Zap, IdemGeneralOnlyEnablesTheStressBox)
+// Every foundation window's "Idem general": ticked again by the user, the
+// soil-stress box shows the project's stress as a fresh window does, in its
+// units and format; a stored element keeps its stored stress.
+TEST_F(Zap, IdemGeneralBringsBackTheProjectsStressInEveryWindow)
 {
-    frmZap& f = window();
-    f.Check1->setValue(0);
-    EXPECT_TRUE(f.TxtQ(12)->enabled());
-    f.TxtQ(12)->setText("3.10");
-    f.Check1->setValue(1);
-    EXPECT_FALSE(f.TxtQ(12)->enabled());
-    EXPECT_EQ(f.TxtQ(12)->text(), "3.10");
+    Separator comma(",");
+    const struct Case {
+        const char* form;
+        int k;
+        const char *example, *code;   // a stored element with the check ticked
+    } cases[] = {
+        {"frmZap", 12, nullptr, nullptr},       {"frmZapCorr", 2, "ZC-1", "ZC"},
+        {"frmZapComb", 4, "ZB-3-4", "ZB"},      {"frmMuroH", 2, "MS-1", "ZM"},
+        {"frmMuroAnclado", 2, "MA-1", "ZR"},    {"frmMuroCont", 2, "MC-1", "ZO"},
+    };
+    foundations::registerFoundationWindows();
+    for (const Case& c : cases)
+        if (c.example)
+            putExample(*this, QString::fromLatin1(c.example), QString::fromLatin1(c.code));
+    for (int system : {1, 0})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1, system %2").arg(QLatin1String(c.form)).arg(system).toStdString());
+            platform::Forms::reset();
+            core::Units.SistUnidades = system;
+            auto* f = dynamic_cast<controls::ElementForm*>(platform::Forms::instance(QString::fromLatin1(c.form)));
+            ASSERT_NE(f, nullptr);
+            f->ensureLoaded();
+            auto& check = static_cast<platform::CheckBox&>(f->control(QStringLiteral("Check1")));
+            auto& box = static_cast<platform::TextBox&>(f->control(QStringLiteral("TxtQ"), c.k));
+            const QString fresh = box.text();
+            ASSERT_NE(fresh, "3");
+            check.setValue(0);
+            EXPECT_TRUE(box.enabled());
+            box.setText("3");
+            check.setValue(1);
+            EXPECT_FALSE(box.enabled());
+            EXPECT_EQ(box.text(), fresh);
+            if (!c.example)
+                continue;
+            check.setValue(0);
+            f->List1->setListIndex(0);
+            EXPECT_EQ(check.value(), 1);
+            EXPECT_EQ(box.text(), "2.00");
+        }
 }
 
 TEST_F(Zap, SiProjectShowsLoadsTimesTenAndTheStressInNewtonPerSquareMillimetre)
