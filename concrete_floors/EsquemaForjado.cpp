@@ -549,9 +549,9 @@ void EsquemaForjado::coloca(QWidget* tipoEtiqueta, QWidget* tipo)
     static_cast<platform::TextBox&>(c("txtForj", 4)).setLocked(true);
 }
 
-void EsquemaForjado::conecta(std::function<void()> planta)
+void EsquemaForjado::conecta(std::function<void()> espaciado)
 {
-    planta_ = std::move(planta);
+    espaciado_ = std::move(espaciado);
     for (int k = 0; k <= 4; ++k)
         c("txtForj", k).onChange([this, k] { txtForj_Change(k); });
     for (int k = 0; k <= 3; ++k)
@@ -572,18 +572,31 @@ void EsquemaForjado::tomaColores()
     ColorInactivo = static_cast<platform::Line&>(c("LnAv", 2)).borderColor;
 }
 
-void EsquemaForjado::cargasPorVigueta(platform::ComboBox& particion, int decimalesSI)
+int EsquemaForjado::planta()
 {
     auto* planta = dynamic_cast<platform::ComboBox*>(&c("CmbPlanta"));
-    const int i = planta ? planta->listIndex() : -1;
+    return planta ? planta->listIndex() : -1;
+}
+
+void EsquemaForjado::plantaElegida(platform::ComboBox& particion, int decimalesSI)
+{
+    const int i = planta();
+    // An element being read keeps its stored partitions.
+    if (i >= 0 && !core::Run.LeyendoElem)
+        particion.setListIndex(ParticionPlanta(i, core::Storeys.NumPlantas));
+    cargasPorVigueta(decimalesSI);
+}
+
+void EsquemaForjado::cargasPorVigueta(int decimalesSI)
+{
+    const int i = planta();
     if (i < 0)
         return;
     controls::CalculationData& calc = controls::Calc;
     building::GuardaCargas(building::LeeCargasPlanta(i, false), calc);
-    // An element being read keeps its stored partitions and loads.
+    // An element being read keeps its stored loads.
     if (core::Run.LeyendoElem)
         return;
-    particion.setListIndex(ParticionPlanta(i, core::Storeys.NumPlantas));
     const float factor = float(ValorCaja(static_cast<platform::TextBox&>(c("txtForj", 1))) * 10);
     const int kind = core::Units.technical() ? 0 : decimalesSI;
     core::PonCarga(form_, 1, calc.CargaPlaPP, factor, kind);
@@ -613,8 +626,8 @@ void EsquemaForjado::valoresCalculo()
 void EsquemaForjado::txtForj_Change(int index)
 {
     if (index == 1) {
-        if (planta_)
-            planta_();
+        if (espaciado_)
+            espaciado_();
     } else if ((index == 2 || index == 3) && !core::Run.LeyendoElem) {
         auto box = [this](int k) -> platform::TextBox& { return static_cast<platform::TextBox&>(c("txtForj", k)); };
         box(4).setText(platform::plainNumber(ValorCaja(box(2)) + ValorCaja(box(3))));

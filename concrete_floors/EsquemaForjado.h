@@ -17,7 +17,7 @@
 //       ...                                      // the window's control order
 //       esquema_.creaEtiquetas({0, 3, 4, 6});     // labels, unit labels
 //       esquema_.coloca(tipoLabel, tipoCombo);   // layouts, design state
-//       esquema_.conecta(storeyHandler);         // handlers
+//       esquema_.conecta(spacingHandler);        // handlers
 //   }
 //
 // Containers: FrSeccion (PctSeccion with the section pictures PtFor(k) and
@@ -80,14 +80,19 @@ public:
     // Layouts of the section (with the window's type row, when it has one),
     // the span and the loads, and the design state of the shared controls.
     void coloca(QWidget* tipoEtiqueta = nullptr, QWidget* tipo = nullptr);
-    // Handlers of the shared controls; `planta` runs when the spacing changes.
-    void conecta(std::function<void()> planta);
+    // Handlers of the shared controls; `espaciado` runs when the spacing
+    // changes.
+    void conecta(std::function<void()> espaciado);
 
+    // The storey chosen: its partitions into `particion` and its loads per
+    // joist. An element being read keeps both.
+    void plantaElegida(platform::ComboBox& particion, int decimalesSI);
     // The loads per joist (rib) of the storey chosen into TxtQ(1), (2), (7),
     // (8): storey load (t/m2) times the spacing txtForj(1) (cm) times 10, in
-    // kg/m, with `decimalesSI` decimals in SI units; the partitions combo
-    // follows the storey. An element being read keeps both.
-    void cargasPorVigueta(platform::ComboBox& particion, int decimalesSI);
+    // kg/m, with `decimalesSI` decimals in SI units. The partitions are the
+    // storey's default or the user's pick and stay. An element being read
+    // keeps its loads.
+    void cargasPorVigueta(int decimalesSI);
 
     // The main button: title, materials of CmbHorm, CmbAcero, cmbControl, the
     // loads per joist (t/m) and the load factor into the shared calculation data.
@@ -110,11 +115,13 @@ private:
     void creaSeccion(platform::Control* frm);
     void creaTramo(platform::Control* frm);
     platform::Control& c(const char* name, int index = -1);
+    // The list index of CmbPlanta, -1 without a storey.
+    int planta();
 
     controls::ElementForm& form_;
     Tipo tipo_;
     building::TramoForjado tramo_;
-    std::function<void()> planta_;
+    std::function<void()> espaciado_;
     int figuras_ = 0;
     int etiquetas_ = 0;
 };

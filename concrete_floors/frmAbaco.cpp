@@ -5,6 +5,7 @@
 #include "building/common/ConcreteInputs.h"
 #include "concrete_floors/FloorRules.h"
 #include "controls/elementframe/CalcData.h"
+#include "controls/elementframe/ResultsFollow.h"
 #include "core/Subrut.h"
 #include "core/materials/BarAreas.h"
 #include "platform/forms/Twips.h"
@@ -484,6 +485,9 @@ void frmAbaco::wireHandlers()
     }
     for (int k = 0; k < 3; ++k)
         ChPun(k)->onClick([this, k] { ChPun_Click(k); });
+    // A new caisson type holds the rib width to its own minimum, as leaving
+    // the box does.
+    controls::ResultsFollow(*this).add({cmbTipoFor}, [this] { txtForj_LostFocus(0); });
 }
 
 void frmAbaco::comboDefaults()

@@ -229,7 +229,7 @@ void frmForjSitu::wireHandlers()
     CmbAmbGral->onClick([this] { CmbAmbGral_Click(); });
     ChMas1->onClick([this] { ChMas1_Click(); });
     cmbCercos(0)->onClick([this] { cmbCercos_Click(); });
-    esquema_.conecta([this] { CmbPlanta_Click(); });
+    esquema_.conecta([this] { esquema_.cargasPorVigueta(2); });
 }
 
 void frmForjSitu::comboDefaults() { CmbRecub->setListIndex(3); }
@@ -254,7 +254,7 @@ void frmForjSitu::ownDefaults()
     CmbPlanta_Click();
 }
 
-void frmForjSitu::CmbPlanta_Click() { esquema_.cargasPorVigueta(*cmbPart, 2); }
+void frmForjSitu::CmbPlanta_Click() { esquema_.plantaElegida(*cmbPart, 2); }
 
 void frmForjSitu::CmbAmbGral_Click()
 {

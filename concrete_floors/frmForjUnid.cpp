@@ -372,7 +372,7 @@ void frmForjUnid::wireHandlers()
     }
     ChMas1->onClick([this] { ChMas1_Click(); });
     ChMas2->onClick([this] { ChMas2_Click(); });
-    esquema_.conecta([this] { CmbPlanta_Click(); });
+    esquema_.conecta([this] { esquema_.cargasPorVigueta(1); });
 }
 
 void frmForjUnid::comboDefaults() { CmbRecub->setListIndex(3); }
@@ -397,7 +397,7 @@ void frmForjUnid::onUnload()
         editor->unload();
 }
 
-void frmForjUnid::CmbPlanta_Click() { esquema_.cargasPorVigueta(*Combo1, 1); }
+void frmForjUnid::CmbPlanta_Click() { esquema_.plantaElegida(*Combo1, 1); }
 
 void frmForjUnid::cmbTipoFor_Click()
 {

@@ -6,6 +6,7 @@
 #include "concrete_members/StairRules.h"
 #include "concrete_members/StairSketch.h"
 #include "controls/elementframe/CalcData.h"
+#include "controls/elementframe/ResultsFollow.h"
 #include "core/RunState.h"
 #include "core/Subrut.h"
 #include "core/materials/BarAreas.h"
@@ -473,6 +474,8 @@ void frmEscHorm::wireHandlers()
         TxtCanto(i)->onChange([this, i] { TxtCanto_Change(i); });
     }
     CmbAmbGral->onClick([this] { CmbAmbGral_Click(); });
+    controls::ResultsFollow(*this).add({OptLosa(0), OptLosa(1), OptLosa(2), OptLosa(3), txtAncho(0)},
+                                       [this] { CalAnchoDescansillo2(); });
 }
 
 void frmEscHorm::comboDefaults()
@@ -515,9 +518,6 @@ void frmEscHorm::OptLosa_Click(int index)
     if (index < 0 || index >= kTiposLosa)
         return;
     control(QString::fromLatin1(kPicturas[index])).setVisible(true);
-    // A stored width stays as it was saved.
-    if (!core::Run.LeyendoElem)
-        txtAncho(2)->setText(AnchoDescansillo2(index, txtAncho(0)->text()));
     const Descansillos d = DescansillosVisibles(index);
     for (Control* c : {static_cast<Control*>(Label3), static_cast<Control*>(TxtCanto(1)),
                        static_cast<Control*>(txtAncho(1))})
@@ -525,6 +525,13 @@ void frmEscHorm::OptLosa_Click(int index)
     for (Control* c : {static_cast<Control*>(Label7), static_cast<Control*>(TxtCanto(2)),
                        static_cast<Control*>(txtAncho(2))})
         c->setVisible(d.segundo);
+}
+
+void frmEscHorm::CalAnchoDescansillo2()
+{
+    for (int i = 0; i < kTiposLosa; ++i)
+        if (OptLosa(i)->value())
+            txtAncho(2)->setText(AnchoDescansillo2(i, txtAncho(0)->text()));
 }
 
 void frmEscHorm::OptApoyo_Click(CtlArray<platform::Image>& images, int index)

@@ -74,6 +74,8 @@ private:
     void wireHandlers();
 
     void OptLosa_Click(int index);
+    // The second landing's width from the slab type chosen and the slab's width.
+    void CalAnchoDescansillo2();
     void OptApoyo_Click(CtlArray<platform::Image>& images, int index);
     void OptH2der_Click(int index);
     void TxtCanto_Change(int index);

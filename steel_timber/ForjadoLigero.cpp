@@ -1,6 +1,8 @@
 #include "steel_timber/ForjadoLigero.h"
 
 #include "building/common/BoxValue.h"
+#include "building/common/ConcreteInputs.h"
+#include "controls/elementframe/CalcData.h"
 #include "core/Messages.h"
 #include "core/RunState.h"
 #include "core/Subrut.h"
@@ -406,6 +408,19 @@ void ForjadoLigero::cargasVigueta(float permanente, float variable)
     const int kind = core::Units.technical() ? 0 : 1;
     core::PonCarga(*this, 1, permanente, factor, kind);
     core::PonCarga(*this, 2, variable, factor, kind);
+}
+
+void ForjadoLigero::cargasPlanta()
+{
+    const int i = CmbPlanta->listIndex();
+    if (i < 0)
+        return;
+    controls::CalculationData& c = controls::Calc;
+    building::GuardaCargas(building::LeeCargasPlanta(i, false), c);
+    // An element being read keeps its stored loads.
+    if (core::Run.LeyendoElem)
+        return;
+    cargasVigueta(c.CargaPerm, c.CargaVar);
 }
 
 void ForjadoLigero::reformatea(bool tablero)

@@ -74,6 +74,10 @@ protected:
     bool colocaTablero();
     // The two loads per joist from the storey loads at the spacing txtForj(1).
     void cargasVigueta(float permanente, float variable);
+    // The chosen storey's loads into the calculation data and, unless an
+    // element is being read, its loads per joist at the spacing. What the
+    // storey sets besides (partitions, category) is the window's.
+    void cargasPlanta();
     // Load step: the lengths in the two-decimal form, the loads plain.
     void reformatea(bool tablero);
     void TxCota_Change(int index);

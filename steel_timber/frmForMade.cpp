@@ -126,13 +126,10 @@ void frmForMade::CmbPlanta_Click()
     const int i = CmbPlanta->listIndex();
     if (i < 0)
         return;
-    controls::CalculationData& c = controls::Calc;
-    building::GuardaCargas(building::LeeCargasPlanta(i, false), c);
-    // An element being read keeps its stored partitions and loads.
-    if (core::Run.LeyendoElem)
-        return;
-    Combo1->setListIndex(ParticionMadera(i, core::Storeys.NumPlantas));
-    cargasVigueta(c.CargaPerm, c.CargaVar);
+    // An element being read keeps its stored partitions.
+    if (!core::Run.LeyendoElem)
+        Combo1->setListIndex(ParticionMadera(i, core::Storeys.NumPlantas));
+    cargasPlanta();
 }
 
 void frmForMade::txtForj_Change(int index)
@@ -140,7 +137,7 @@ void frmForMade::txtForj_Change(int index)
     if (index == 0)
         TextDviga(0)->setText(txtForj(0)->text());
     else if (index == 1)
-        CmbPlanta_Click();
+        cargasPlanta();   // the partitions picked stay
     else if (index == 2)
         TextDviga(1)->setText(txtForj(2)->text());
 }

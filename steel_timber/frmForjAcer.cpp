@@ -100,8 +100,9 @@ void frmForjAcer::buildControls()
              {QStringLiteral("Cumple"), TxtRes4}});
 
     CmbPlanta->onClick([this] { CmbPlanta_Click(); });
-    for (int k = 1; k <= 4; ++k)
-        txtForj(k)->onChange([this] { CmbPlanta_Click(); });
+    // Of the section's boxes only the spacing changes the loads per joist;
+    // the partitions and the category picked stay.
+    txtForj(1)->onChange([this] { cargasPlanta(); });
     ChInclinado->onClick([this] { ChInclinado_Click(); });
     conecta();
     ConectaBotonesInfo(*this, building::TextosCategoria::Propios);
@@ -119,16 +120,14 @@ void frmForjAcer::CmbPlanta_Click()
     const int i = CmbPlanta->listIndex();
     if (i < 0)
         return;
-    controls::CalculationData& c = controls::Calc;
-    building::GuardaCargas(building::LeeCargasPlanta(i, false), c);
     const QString letter = LetraCategoria(i);
-    c.CatUsoPlanta = letter;
-    // An element being read keeps its stored partitions, category and loads.
-    if (core::Run.LeyendoElem)
-        return;
-    cmbPart->setListIndex(ParticionAcero(i, core::Storeys.NumPlantas));
-    PonCategoria(*CmbCaso, letter);
-    cargasVigueta(c.CargaPerm, c.CargaVar);
+    controls::Calc.CatUsoPlanta = letter;
+    // An element being read keeps its stored partitions and category.
+    if (!core::Run.LeyendoElem) {
+        cmbPart->setListIndex(ParticionAcero(i, core::Storeys.NumPlantas));
+        PonCategoria(*CmbCaso, letter);
+    }
+    cargasPlanta();
 }
 
 void frmForjAcer::ChInclinado_Click()

@@ -230,9 +230,11 @@ TEST_F(DropPanel, CaissonTypeRulesAndTheRibWidthMinimum)
     leaveRibWidth(f);
     EXPECT_EQ(f.txtForj(0)->text(), "8");
 
-    // Caissons again: the depth computed, the sides reset to the position's.
+    // Caissons again: the depth computed, the sides reset to the position's,
+    // the rib width raised to the type's minimum.
     f.AbacoX->setText(QStringLiteral("3"));
     f.cmbTipoFor->setListIndex(1);
+    EXPECT_EQ(f.txtForj(0)->text(), "10");
     EXPECT_EQ(f.txtForj(4)->text(), " 32");
     EXPECT_TRUE(f.txtForj(4)->locked());
     EXPECT_TRUE(f.AbacoX->visible());
@@ -240,14 +242,23 @@ TEST_F(DropPanel, CaissonTypeRulesAndTheRibWidthMinimum)
     EXPECT_EQ(f.AbacoY->text(), "1.6");
     EXPECT_TRUE(f.TxtRes3->visible());
     EXPECT_TRUE(f.PtAbaco(1)->visible());
+    f.txtForj(0)->setText(QStringLiteral("8"));
     leaveRibWidth(f);
     EXPECT_EQ(f.txtForj(0)->text(), "10");
-    f.txtForj(0)->setText(QStringLiteral("8"));
     f.cmbTipoFor->setListIndex(0);
+    EXPECT_EQ(f.txtForj(0)->text(), "12");
+    f.txtForj(0)->setText(QStringLiteral("8"));
     leaveRibWidth(f);
+    EXPECT_EQ(f.txtForj(0)->text(), "12");
+    // A width above the minimum stays, whatever the type.
+    f.txtForj(0)->setText(QStringLiteral("11"));
+    f.cmbTipoFor->setListIndex(1);
+    EXPECT_EQ(f.txtForj(0)->text(), "11");
+    f.cmbTipoFor->setListIndex(0);
     EXPECT_EQ(f.txtForj(0)->text(), "12");
     f.txtForj(0)->setText(QStringLiteral("14"));
     leaveRibWidth(f);
+    f.cmbTipoFor->setListIndex(1);
     EXPECT_EQ(f.txtForj(0)->text(), "14");
 }
 

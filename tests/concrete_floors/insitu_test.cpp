@@ -186,8 +186,11 @@ TEST_F(InSituWindow, ExposureSetsTheCoverAndTheStoreyThePartitionsAndLoads)
     f.CmbPlanta->setListIndex(2);
     EXPECT_EQ(f.cmbPart->text(), "Tabiques");
     EXPECT_EQ(loads(f), (QStringList{"245", "105", "140", "70"}));
+    // A new spacing changes the loads, not the partitions picked.
+    f.cmbPart->setListIndex(1);
     f.txtForj(1)->setText(QStringLiteral("60"));
     EXPECT_EQ(loads(f), (QStringList{"210", "90", "120", "60"}));
+    EXPECT_EQ(f.cmbPart->text(), "Muros");
     f.CmbPlanta->setListIndex(5);   // second basement
     EXPECT_EQ(f.cmbPart->text(), "Ninguna");
     EXPECT_EQ(loads(f), (QStringList{"240", "60", "240", "0"}));

@@ -115,8 +115,11 @@ TEST_F(JoistWindow, StoreyAndSpacingGiveTheLoadsPerJoistInEitherUnits)
     f.CmbPlanta->setListIndex(2);
     EXPECT_EQ(f.Combo1->text(), "Tabiques");
     EXPECT_EQ(loads(f), (QStringList{"245", "105", "140", "70"}));
+    // A new spacing changes the loads, not the partitions picked.
+    f.Combo1->setListIndex(1);
     f.txtForj(1)->setText(QStringLiteral("60"));
     EXPECT_EQ(loads(f), (QStringList{"210", "90", "120", "60"}));
+    EXPECT_EQ(f.Combo1->text(), "Muros");
     f.CmbPlanta->setListIndex(4);   // first basement
     EXPECT_EQ(f.Combo1->text(), "Ninguna");
     EXPECT_EQ(loads(f), (QStringList{"240", "60", "240", "0"}));

@@ -4,6 +4,7 @@
 #include "stored_rows.h"
 
 #include "concrete_members/StairRules.h"
+#include "support/element_TypedFresh.h"
 #include "support/run_Scratch.h"
 
 #include <QApplication>
@@ -90,9 +91,54 @@ TEST_F(StairWindow, SlabTypeShowsItsSketchItsLandingsAndSetsTheSecondLandingWidt
         EXPECT_EQ(f.txtAncho(2)->visible(), c.landing2) << c.type;
         EXPECT_EQ(f.txtAncho(2)->text(), c.width2) << c.type;
     }
-    // Editing the slab width later leaves the second landing as it was.
+    // The second landing follows a later edit of the slab width too.
     f.txtAncho(0)->setText(QStringLiteral("1.50"));
-    EXPECT_EQ(f.txtAncho(2)->text(), "1,20");
+    EXPECT_EQ(f.txtAncho(2)->text(), "1.50");
+    f.OptLosa(1)->setValue(true);
+    f.txtAncho(0)->setText(QStringLiteral("1.00"));
+    EXPECT_EQ(f.txtAncho(2)->text(), "2.10");
+}
+
+TEST_F(StairWindow, SecondLandingOfAReadStairFollowsItsSlabWidthAsTypedFresh)
+{
+    // A one-flight stair 1.20 wide, its second landing as the type gave it.
+    {
+        frmEscHorm& f = window();
+        f.txtAncho(0)->setText(QStringLiteral("1.20"));
+        f.OptLosa(0)->setValue(true);
+        ASSERT_EQ(f.txtAncho(2)->text(), "1.20");
+        f.CmdCalcular_Click();
+        ASSERT_TRUE(f.lastSaveDone());
+        // Listed once its listing exists.
+        stored_rows::writeFile(project.path() + QStringLiteral("/Escalera Hormigón 01.lHZ"), "{\\rtf1 }");
+    }
+    auto reopened = [this]() -> frmEscHorm& {
+        platform::Forms::release(QStringLiteral("frmEscHorm"));
+        return window();
+    };
+    auto stair = [](platform::Form& form) -> frmEscHorm& { return static_cast<frmEscHorm&>(form); };
+    // A user types the type and the slab width in either order; the second
+    // landing's width is the type's to give.
+    QStringList typeFirst = frmEscHorm::OrdenControles();
+    typeFirst.removeAll(QStringLiteral("txtAncho(2)"));
+    QStringList widthFirst = typeFirst;
+    widthFirst.removeAll(QStringLiteral("txtAncho(0)"));
+    widthFirst.prepend(QStringLiteral("txtAncho(0)"));
+    const testsupport::FollowRow row{"the slab width", [&](platform::Form& form) {
+                                         stair(form).txtAncho(0)->setText(QStringLiteral("1.50"));
+                                     }};
+    for (const QStringList& typed : {typeFirst, widthFirst}) {
+        const testsupport::TypedFresh steps{
+            [&]() -> platform::Form& {
+                frmEscHorm& f = reopened();
+                f.List1->setListIndex(0);
+                return f;
+            },
+            reopened, typed, [&](platform::Form& form) { stair(form).CmdCalcular_Click(); }};
+        testsupport::expectFollowsLikeTypedFresh(steps, row);
+    }
+    // The window typed last shows the one-flight rule's width.
+    EXPECT_EQ(window().txtAncho(2)->text(), "1.50");
 }
 
 TEST(StairRules, SecondLandingWidthAndTypeNumbers)

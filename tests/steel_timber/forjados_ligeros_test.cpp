@@ -215,9 +215,12 @@ TEST_F(TimberFloor, LoadsPerJoistFollowTheStoreyAndTheSpacing)
     EXPECT_EQ(f.Combo1->list(f.Combo1->listIndex()), "Tabiques");
     EXPECT_EQ(f.TxtQ(1)->text(), "200");
     EXPECT_EQ(f.TxtQ(2)->text(), "120");
+    // A new spacing changes the loads, not the partitions picked.
+    f.Combo1->setListIndex(0);
     f.txtForj(1)->setText(QStringLiteral("60"));
     EXPECT_EQ(f.TxtQ(2)->text(), "180");
     EXPECT_EQ(f.TxtQ(1)->text(), "300");
+    EXPECT_EQ(f.Combo1->list(f.Combo1->listIndex()), "Muros");
     f.CmbPlanta->setListIndex(4);   // a basement
     EXPECT_EQ(f.Combo1->list(f.Combo1->listIndex()), "Ninguna");
     EXPECT_EQ(f.TxtQ(2)->text(), "240");
@@ -385,7 +388,19 @@ TEST_F(SteelFloor, StoreysSetPartitionsAndCategory)
     EXPECT_EQ(f.cmbPart->list(f.cmbPart->listIndex()), "Tabiques");
     EXPECT_EQ(f.CmbCaso->listIndex(), 0);
     EXPECT_EQ(f.TxtQ(2)->text(), "210");
+    // The section's boxes keep the partitions and the category picked; of
+    // them only the spacing gives new loads per joist.
+    f.cmbPart->setListIndex(1);
     f.CmbCaso->setListIndex(4);
+    f.TxtQ(1)->setText(QStringLiteral("999"));
+    for (int k : {2, 3, 4})
+        f.txtForj(k)->setText(QStringLiteral("15"));
+    EXPECT_EQ(f.TxtQ(1)->text(), "999");
+    f.txtForj(1)->setText(QStringLiteral("60"));
+    EXPECT_EQ(f.TxtQ(1)->text(), "300");
+    EXPECT_EQ(f.TxtQ(2)->text(), "180");
+    EXPECT_EQ(f.cmbPart->list(f.cmbPart->listIndex()), "Tab. frágil");
+    EXPECT_EQ(f.CmbCaso->listIndex(), 4);
     for (int i : {2, 3}) {
         f.CmbPlanta->setListIndex(i);
         EXPECT_EQ(f.CmbCaso->listIndex(), 4) << i;   // left as it was
