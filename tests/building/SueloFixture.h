@@ -16,7 +16,7 @@
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Cp1252.h"
 #include "support/forms_ScriptedResponder.h"
-#include "support/language_support.h"
+#include "support/example_Project.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -84,9 +84,7 @@ struct SueloWindow : ::testing::Test {
     frmSuelo& pickExample()
     {
         platform::Forms::reset();
-        const QString example = language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo/");
-        for (const char* name : {"Terreno.~CS", "Terreno.lCS"})
-            writeFile(path(QString::fromLatin1(name)), readFile(example + QString::fromLatin1(name)));
+        testsupport::putExampleElement(project.path(), QStringLiteral("Terreno"), QStringLiteral("CS"));
         frmSuelo& f = window();
         f.List1->setListIndex(0);
         return f;

@@ -4,7 +4,7 @@
 #include "AccionesFixture.h"
 
 #include "core/elementfiles/StoredControls.h"
-#include "support/language_support.h"
+#include "support/example_Project.h"
 
 namespace acciones_test {
 namespace {
@@ -148,9 +148,7 @@ TEST_F(AccionesTest, ExampleProjectActionsConvert)
 {
     core::Storeys.NumPlantas = 2;   // as the example's building data
     core::Storeys.NumSotanos = 1;
-    const QString example = language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo/");
-    for (const char* name : {"Acciones.~CK", "Acciones.lCK"})
-        writeBytes(inProject(QString::fromLatin1(name)), readBytes(example + QString::fromLatin1(name)));
+    testsupport::putExampleElement(project.path(), QStringLiteral("Acciones"), QStringLiteral("CK"));
     EXPECT_EQ(building::ConvierteAcciones(), std::optional<bool>(true));
     const QStringList data = lines(readBytes(inProject("Acciones.~CK")));
     ASSERT_EQ(data.size(), 61);   // a row more in each storey column

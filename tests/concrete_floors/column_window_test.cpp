@@ -6,7 +6,7 @@
 #include "concrete_floors/frmPilHorm.h"
 #include "core/projectfiles/ProjectFiles.h"
 #include "support/element_TypedFresh.h"
-#include "support/language_support.h"
+#include "support/example_Project.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -39,12 +39,8 @@ QStringList forces(frmPilHorm& f) { return {f.TxtQ(3)->text(), f.TxtQ(1)->text()
 struct ExampleColumn : ColumnWindow {
     ExampleColumn()
     {
-        const QString example = language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo/");
-        core::DatosObra obra;
-        EXPECT_TRUE(core::LeeDatos(readFile(example + QStringLiteral("DATOS.~CE")), obra));
-        obra.comparte();
-        for (const QString& file : {QStringLiteral("P-3.~HP"), QStringLiteral("P-3.lHP")})
-            EXPECT_TRUE(QFile::copy(example + file, path(file)));
+        testsupport::shareExampleBuildingData();
+        testsupport::putExampleElement(project.path(), QStringLiteral("P-3"), QStringLiteral("HP"));
     }
     frmPilHorm& picked()
     {

@@ -9,7 +9,7 @@
 #include "concrete_floors/frmForjUnid.h"
 #include "concrete_floors/frmPilHorm.h"
 #include "core/projectfiles/ProjectFiles.h"
-#include "support/language_support.h"
+#include "support/example_Project.h"
 
 #include <QFile>
 
@@ -55,9 +55,7 @@ std::vector<QStringList> tabValues(const QByteArray& bytes)
 template <class W>
 void convertsKeepingEveryValue(const QString& project, const QString& title, const QString& code)
 {
-    const QString example = language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo/");
-    for (const QString& ext : {QStringLiteral(".~"), QStringLiteral(".l")})
-        ASSERT_TRUE(QFile::copy(example + title + ext + code, project + u'/' + title + ext + code));
+    testsupport::putExampleElement(project, title, code);
     const QByteArray before = readFile(project + u'/' + title + ".~" + code);
     W& w = platform::Forms::get<W>();
     ASSERT_EQ(w.List1->listCount(), 1);
@@ -73,13 +71,7 @@ void convertsKeepingEveryValue(const QString& project, const QString& title, con
 }
 
 struct ExampleProject : FloorsWindow<concrete_floors::frmPilHorm> {
-    ExampleProject()
-    {
-        core::DatosObra obra;
-        const QString datos = language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo/DATOS.~CE");
-        EXPECT_TRUE(core::LeeDatos(readFile(datos), obra));
-        obra.comparte();
-    }
+    ExampleProject() { testsupport::shareExampleBuildingData(); }
 };
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "core/warnings/Warnings.h"
 #include "platform/forms/Twips.h"
 #include "support/element_TypedFresh.h"
-#include "support/language_support.h"
+#include "support/example_Project.h"
 
 #include <QFile>
 #include <QCoreApplication>
@@ -70,14 +70,8 @@ QStringList partOrder()
 struct ExampleBeam : RegBeamWindow {
     ExampleBeam()
     {
-        const QString example = language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo/");
-        QFile datos(example + QStringLiteral("DATOS.~CE"));
-        EXPECT_TRUE(datos.open(QIODevice::ReadOnly));
-        core::DatosObra obra;
-        EXPECT_TRUE(core::LeeDatos(datos.readAll(), obra));
-        obra.comparte();
-        for (const QString& file : {QStringLiteral("VR-1.~HK"), QStringLiteral("VR-1.lHK")})
-            EXPECT_TRUE(QFile::copy(example + file, project.path() + u'/' + file));
+        testsupport::shareExampleBuildingData();
+        testsupport::putExampleElement(project.path(), QStringLiteral("VR-1"), QStringLiteral("HK"));
     }
     frmVigRegHorm& picked()
     {

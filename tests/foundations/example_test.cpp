@@ -15,9 +15,8 @@ struct Example : Project {
     // Copies one element of the example project and converts it.
     QStringList convert(const QString& title, const QString& code, const QString& form)
     {
-        const QString from = language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo/");
         for (const QString& ext : {QStringLiteral(".~"), QStringLiteral(".l")})
-            if (!QFile::copy(from + title + ext + code, path(title + ext + code)))
+            if (!QFile::copy(testsupport::exampleFile(title + ext + code), path(title + ext + code)))
                 return {};
         foundations::registerFoundationWindows();
         auto* f = dynamic_cast<controls::ElementForm*>(platform::Forms::instance(form));

@@ -18,7 +18,7 @@
 #include "platform/numbers/NumberText.h"
 #include "platform/text/Cp1252.h"
 #include "support/forms_ScriptedResponder.h"
-#include "support/language_support.h"
+#include "support/example_Project.h"
 
 #include <QApplication>
 #include <QFile>
@@ -223,18 +223,6 @@ inline void addElement(const Project& p, const std::vector<Stored>& rows, const 
 {
     writeFile(p.path(title + QStringLiteral(".~") + code), recordFile(rows, title));
     writeFile(p.path(title + QStringLiteral(".l") + code), kListing);
-}
-
-// Puts the example project's element (and its listing) in the project,
-// over what an earlier save left there.
-inline void putExample(const Project& p, const QString& title, const QString& code)
-{
-    const QString from = language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo/");
-    for (const QString& ext : {QStringLiteral(".~"), QStringLiteral(".l")}) {
-        const QByteArray bytes = readFile(from + title + ext + code);
-        ASSERT_FALSE(bytes.isEmpty()) << (title + ext + code).toStdString();
-        writeFile(p.path(title + ext + code), bytes);
-    }
 }
 
 // The window grabbed to a PNG, for a look (testsupport::lookFile).

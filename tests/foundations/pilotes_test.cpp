@@ -193,7 +193,7 @@ TEST_F(Pilotes, QuickEstimateOfAStoredPileFollowsItsInputsLikeTypedFresh)
     // sands, stored with an estimate of 60 t where the table gives 50.
     const testsupport::TypedFresh steps{
         [&]() -> platform::Form& {
-            putExample(*this, "P-1", "ZI");
+            testsupport::putExampleElement(project.path(), "P-1", "ZI");
             platform::Form& f = opened();
             static_cast<frmPilotes&>(f).List1->setListIndex(0);
             return f;

@@ -189,7 +189,7 @@ TEST_F(Zap, IdemGeneralBringsBackTheProjectsStressInEveryWindow)
     foundations::registerFoundationWindows();
     for (const Case& c : cases)
         if (c.example)
-            putExample(*this, QString::fromLatin1(c.example), QString::fromLatin1(c.code));
+            testsupport::putExampleElement(project.path(), QString::fromLatin1(c.example), QString::fromLatin1(c.code));
     for (int system : {1, 0})
         for (const Case& c : cases) {
             SCOPED_TRACE(QStringLiteral("%1, system %2").arg(QLatin1String(c.form)).arg(system).toStdString());

@@ -173,7 +173,7 @@ TEST_F(Comb, TransverseRowsOfAStoredFootingFollowItsChainLikeTypedFresh)
 {
     const auto pick = [this]() -> platform::Form& {
         platform::Forms::reset();
-        putExample(*this, "ZB-3-4", "ZB");
+        testsupport::putExampleElement(project.path(), "ZB-3-4", "ZB");
         frmZapComb& f = window();
         f.List1->setListIndex(0);
         return f;

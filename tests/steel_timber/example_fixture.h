@@ -6,33 +6,23 @@
 
 #include "concrete_floors/floors_fixture.h"
 
-#include "core/projectfiles/ProjectFiles.h"
-#include "support/language_support.h"
+#include "support/example_Project.h"
 
 namespace example_test {
 
 using namespace floors_test;
 
-inline QString example(const QString& file)
-{
-    return language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo/") + file;
-}
+using testsupport::exampleFile;
 
 template <class W>
 struct ExampleElement : FloorsWindow<W> {
-    ExampleElement()
-    {
-        core::DatosObra obra;
-        EXPECT_TRUE(core::LeeDatos(readFile(example(QStringLiteral("DATOS.~CE"))), obra));
-        obra.comparte();
-    }
+    ExampleElement() { testsupport::shareExampleBuildingData(); }
     // The example's element of that title and code is the record file of the
     // rows and converts through the window with every value kept.
     void converts(const QString& title, const QString& code, const std::vector<Stored>& rows)
     {
-        EXPECT_EQ(readFile(example(title + ".~" + code)), recordFile(rows, title));
-        for (const QString& ext : {QStringLiteral(".~"), QStringLiteral(".l")})
-            ASSERT_TRUE(QFile::copy(example(title + ext + code), this->path(title + ext + code)));
+        EXPECT_EQ(readFile(exampleFile(title + ".~" + code)), recordFile(rows, title));
+        testsupport::putExampleElement(this->project.path(), title, code);
         W& f = this->window();
         ASSERT_EQ(f.List1->listCount(), 1);
         ASSERT_TRUE(f.ConvertElement(0));

@@ -4,6 +4,7 @@
 // main button's values, a damaged file, and a picture of a loaded element.
 #include "concrete_floors/floors_fixture.h"
 #include "steel_timber/buckling_clicks.h"
+#include "steel_timber/column_rows.h"
 
 #include "building/common/ColumnLoads.h"
 #include "core/Subrut.h"
@@ -310,14 +311,7 @@ TEST_F(TimberColumn, VersionThreeColumnConvertsWithEveryStoredValue)
 // finds none either: edits that run it keep the results shown.
 TEST_F(TimberColumn, ColumnWithoutAPositionKeepsItsResults)
 {
-    std::vector<Stored> rows = columnRows();
-    for (Stored& r : rows) {
-        const QString name = QString::fromLatin1(r.name);
-        if (name.startsWith(QLatin1String("OpPosPil")))
-            r.v3 = {"#FALSE#"};
-        else if (name == QLatin1String("CmbPlanta"))
-            r.v3 = {"2"};
-    }
+    const std::vector<Stored> rows = column_rows::withoutPosition(columnRows(), "2");
     addElement(QStringLiteral("MC"), rows, QStringLiteral("Sin posicion"));
     frmPilMade& f = window();
     f.List1->setListIndex(0);

@@ -3,6 +3,7 @@
 // stored class and curves after an element of another grade), the main
 // button's values, damaged files, and a picture of a loaded element.
 #include "concrete_floors/floors_fixture.h"
+#include "steel_timber/column_rows.h"
 
 #include "building/common/ColumnLoads.h"
 #include "steel_timber/frmPilMet.h"
@@ -145,14 +146,7 @@ TEST_F(SteelColumnElements, SectionOfItsOwnKeepsItsValuesAndGivesItsDepthAsSize)
 // only the buckling factors follow says nothing, and they stay as shown.
 TEST_F(SteelColumnElements, ColumnWithoutAPositionIsToldOnceAnEdit)
 {
-    std::vector<Stored> rows = columnRows();
-    for (Stored& r : rows) {
-        const QString name = QString::fromLatin1(r.name);
-        if (name.startsWith(QLatin1String("OpPosPil")))
-            r.v3 = {"#FALSE#"};
-        else if (name == QLatin1String("CmbPlanta"))
-            r.v3 = {"2"};
-    }
+    const std::vector<Stored> rows = column_rows::withoutPosition(columnRows(), "2");
     addElement(QStringLiteral("LP"), rows, QStringLiteral("Sin posicion"));
     frmPilMet& f = window();
     f.List1->setListIndex(0);

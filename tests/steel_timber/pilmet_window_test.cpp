@@ -483,7 +483,7 @@ QStringList buckling(frmPilMet& f)
 TEST_F(SteelColumnOfTheExample, BucklingFollowsEachInputAsTheColumnTypedFresh)
 {
     for (const QString& ext : {QStringLiteral(".~LP"), QStringLiteral(".lLP")})
-        ASSERT_TRUE(QFile::copy(example_test::example("PA-1" + ext), path("PA-1" + ext)));
+        ASSERT_TRUE(QFile::copy(testsupport::exampleFile("PA-1" + ext), path("PA-1" + ext)));
     auto open = [this]() -> frmPilMet& {
         platform::Forms::release(QStringLiteral("frmPilMet"));
         return window();
