@@ -4,6 +4,8 @@
 // namespace of the process's own, so that the mount goes with the process
 // however it ends. Only the superuser can make one, and only where the
 // system gives a mount namespace, a loop device and btrfs.
+#include "support/run_InChild.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -91,28 +93,10 @@ inline std::string makeBtrfsSubvolume(const QString& folder, QString& subvolume)
 // child of its own inside `folder`, which it leaves empty.
 inline std::string btrfsUnavailableBecause(const QString& folder)
 {
-    int report[2];
-    if (::pipe(report) != 0)
-        return "no pipe";
-    const pid_t child = ::fork();
-    if (child < 0)
-        return "no child process";
-    if (child == 0) {
-        ::close(report[0]);
-        QString subvolume;
-        const std::string why = makeBtrfsSubvolume(folder, subvolume);
-        const bool sent = ::write(report[1], why.data(), why.size()) == ssize_t(why.size());
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(report[1]);
-    std::string why;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
-        why.append(buffer, std::size_t(n));
-    ::close(report[0]);
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        why = "the trial ended before it said";
+    const std::string why = saidInChild([&folder] {
+                                QString subvolume;
+                                return makeBtrfsSubvolume(folder, subvolume);
+                            }).value_or("the trial ended before it said");
     QFile::remove(folder + QStringLiteral("/btrfs.img"));
     QDir(folder + QStringLiteral("/btrfs")).removeRecursively();
     return why;
