@@ -12,8 +12,10 @@ cmake --build build -j"$(nproc)" --target vericasta
 if [ "$#" -eq 0 ]; then
     scratch="$(mktemp -d "${TMPDIR:-/tmp}/vericasta-ejemplo.XXXXXX")"
     cp -r examples/Obra-ejemplo "$scratch/"
-    echo "Example project copied to $scratch/Obra-ejemplo"
     set -- "$scratch/Obra-ejemplo/DESCR.~CE"
+    echo "Example project copied to $scratch/Obra-ejemplo"
+    # The copy stays there: this path opens it again, converted or not.
+    printf 'To open this copy again: bash scripts/run.sh %q\n' "$1"
 fi
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec xvfb-run -a build/app/vericasta "$@"

@@ -8,6 +8,7 @@
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Responder.h"
 #include "shell/dialogs/DialogMessages.h"
+#include "shell/dialogs/ElidedPath.h"
 #include "shell/dialogs/ObrasPrincipal.h"
 #include "shell/dialogs/modDisco.h"
 
@@ -26,6 +27,7 @@ void BorraEst::build()
     create(Label1)->setCaption(QStringLiteral("¿ Seguro que desea borrar la obra siguiente ?"));
     create(Label2)->setCaption(QStringLiteral("Carpeta:"));
     create(direct)->setBorder(true);
+    ShowPathElidedInTheMiddle(*direct);
     create(Label3)->setCaption(QStringLiteral("Nombre:"));
     create(Borr)->setBorder(true);
     create(si)->setCaption(QStringLiteral("Aceptar"));

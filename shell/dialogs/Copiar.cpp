@@ -12,6 +12,7 @@
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Responder.h"
 #include "shell/dialogs/DialogMessages.h"
+#include "shell/dialogs/ElidedPath.h"
 #include "shell/dialogs/ModIcono.h"
 #include "shell/dialogs/ObrasPrincipal.h"
 #include "shell/dialogs/modDisco.h"
@@ -38,6 +39,7 @@ void Copiar::build()
     setCaption(QStringLiteral("Copiar Obra"));
     create(Label1)->setCaption(QStringLiteral("Carpeta:"));
     create(direct)->setBorder(true);
+    ShowPathElidedInTheMiddle(*direct);
     create(Label2)->setCaption(QStringLiteral("Obra a copiar:"));
     create(NombAct);
     create(Label3)->setCaption(QStringLiteral("Nombre de la copia:"));

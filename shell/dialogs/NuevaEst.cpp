@@ -16,6 +16,7 @@
 #include "platform/settings/Settings.h"
 #include "shell/DescripcionRtf.h"
 #include "shell/dialogs/DialogMessages.h"
+#include "shell/dialogs/ElidedPath.h"
 #include "shell/dialogs/ModIcono.h"
 #include "shell/dialogs/ObrasPrincipal.h"
 #include "shell/dialogs/modDisco.h"
@@ -55,6 +56,7 @@ void NuevaEst::build()
     create(si)->setCaption(QStringLiteral("Aceptar"));
     create(Cancelar)->setCaption(QStringLiteral("Cancelar"));
     direct->setBorder(true);
+    ShowPathElidedInTheMiddle(*direct);
 
     auto* grid = new QGridLayout(client());
     int row = 0;

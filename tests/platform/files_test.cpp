@@ -16,16 +16,13 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include <fcntl.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "support/files_SizeLimit.h"
 #include "support/platform_printers.h"
+#include "support/run_ShortFolder.h"
 
 using namespace platform;
 
@@ -261,13 +258,9 @@ TEST(AtomicFile, AFifoOrDeviceInTheFilesPlaceIsRefusedAndLeftAlone)
     // A socket stands for the rest (never a real device: a faulty writer
     // running as root would replace it).
     const QString socketPath = dir.filePath("Viga.~HJ");
-    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
+    const int sock = testsupport::bindSocketAt(socketPath);
+    ASSERT_GE(sock, 0);
     const QByteArray socketName = QFile::encodeName(socketPath);
-    ASSERT_LT(size_t(socketName.size()), sizeof address.sun_path);
-    std::memcpy(address.sun_path, socketName.constData(), size_t(socketName.size()));
-    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     for (const QString& path : {fifo, dir.filePath("datos.~ce"), socketPath}) {
         try {
             writeFileAtomically(path, "nuevo");

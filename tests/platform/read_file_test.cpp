@@ -5,15 +5,14 @@
 #include "platform/files/ReadFile.h"
 #include "platform/text/TextFile.h"
 #include "support/hang_Guard.h"
+#include "support/run_ShortFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -68,14 +67,8 @@ TEST(ReadFile, OnlyRegularFilesOfASaneSizeAreReadAndNothingWaits)
     ASSERT_EQ(::mkfifo((base + "/fifo.~HJ").constData(), 0644), 0);
     ASSERT_TRUE(QFile::link(dir.filePath("fifo.~HJ"), dir.filePath("enlace.~HJ")));
     QDir(dir.path()).mkdir("carpeta.~HJ");
-    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const int sock = testsupport::bindSocketAt(dir.filePath("socket.~HJ"));
     ASSERT_GE(sock, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray socketPath = base + "/socket.~HJ";
-    ASSERT_LT(socketPath.size(), qsizetype(sizeof address.sun_path));
-    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
-    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
 
     ASSERT_TRUE(QFile::link(dir.filePath("no-hay.~HJ"), dir.filePath("roto.~HJ")));
     const struct {

@@ -7,6 +7,7 @@
 #include "support/converter_ProgramWindows.h"
 #include "support/files_SizeLimit.h"
 #include "support/hang_Guard.h"
+#include "support/run_ShortFolder.h"
 
 #include "building/actions/frmAccio.h"
 #include "platform/RunError.h"
@@ -19,11 +20,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <cstring>
-
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using menu_support::MenuTest;
@@ -239,13 +236,9 @@ TEST_F(ConverterHostileFolderTest, EntriesThatAreNoFilesAreNamedAndTheRestIsConv
         ASSERT_TRUE(QFile::remove(path));
     ASSERT_EQ(::mkfifo(QFile::encodeName(actions).constData(), 0644), 0);
     ASSERT_TRUE(QDir().mkdir(soil));
-    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
+    const int sock = testsupport::bindSocketAt(beam);
+    ASSERT_GE(sock, 0);
     const QByteArray where = QFile::encodeName(beam);
-    ASSERT_LT(where.size(), qsizetype(sizeof address.sun_path));
-    std::memcpy(address.sun_path, where.constData(), size_t(where.size()));
-    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
 
     hang_guard::expectFinishesWithin(60, [&] {
         shell::Menu& m = open();

@@ -3,6 +3,7 @@
 // completion message names.
 #include "support/converter_StandIns.h"
 #include "support/forms_ScriptedResponder.h"
+#include "support/run_ShortFolder.h"
 
 #include "core/ElementTable.h"
 #include "core/Messages.h"
@@ -15,12 +16,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using converter_support::HostStandIn;
@@ -259,13 +257,8 @@ TEST_F(ConversionRunTest, EntriesThatAreNoFilesAreNamedAndNoWindowWritesOverThem
         } else if (c.kind == Fifo) {
             ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
         } else {
-            sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            const QByteArray where = QFile::encodeName(path);
-            ASSERT_LT(where.size(), qsizetype(sizeof address.sun_path));
-            std::memcpy(address.sun_path, where.constData(), size_t(where.size()));
-            ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            sock = testsupport::bindSocketAt(path);
+            ASSERT_GE(sock, 0);
         }
         const QString reason = c.kind == Folder ? platform::isAFolder() : platform::notARegularFile();
 

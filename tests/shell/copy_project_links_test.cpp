@@ -4,17 +4,14 @@
 // read limit is copied, and the user is told what was left out.
 #include "support/dialogs_Fixture.h"
 #include "support/hang_Guard.h"
+#include "support/run_ShortFolder.h"
 
 #include "imaging/io/AtomicFile.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/ReadFile.h"
 #include "shell/dialogs/Copiar.h"
 
-#include <cstring>
-
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using dialogs_support::DialogTest;
@@ -51,16 +48,9 @@ protected:
     // A Unix socket bound at `relative`, left there when its descriptor closes.
     void socketAt(const QString& relative)
     {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray name = QFile::encodeName(path(relative));
-        ASSERT_LT(std::size_t(name.size()), sizeof address.sun_path);
-        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const int fd = testsupport::bindSocketAt(path(relative));
         ASSERT_GE(fd, 0);
-        const int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
         ::close(fd);
-        ASSERT_EQ(bound, 0);
     }
     QTemporaryDir outside;
 };

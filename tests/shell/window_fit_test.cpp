@@ -48,6 +48,10 @@ namespace {
 // What a window's frame adds above the window's own area on a 1024 x 768 screen.
 constexpr int kTitleBar = 30;
 
+// The project dialogs show the working folder's path: this one is longer
+// than any of their captions holds, whatever the temporary folder's length.
+const QString kLongFolder = QStringLiteral("Documentos de la oficina técnica/Proyectos de estructuras/Obras en curso");
+
 bool shown(const QWidget* w, const QWidget* top) { return w && w->isVisibleTo(top); }
 
 // The text lines of a caption as a control draws them (no "&" for a key).
@@ -220,12 +224,13 @@ protected:
         core::Run.reset();
         controls::Calc.reset();
         const QString example = language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo");
-        QDir(work.path()).mkpath(QStringLiteral("Obra-ejemplo"));
+        folder = QDir(work.path()).absoluteFilePath(kLongFolder);
+        QDir(folder).mkpath(QStringLiteral("Obra-ejemplo"));
         for (const QString& f : QDir(example).entryList(QDir::Files))
-            QFile::copy(example + u'/' + f, work.filePath(QStringLiteral("Obra-ejemplo/") + f));
-        core::Obra.CarpetaTrabajo = work.path();
+            QFile::copy(example + u'/' + f, folder + QStringLiteral("/Obra-ejemplo/") + f);
+        core::Obra.CarpetaTrabajo = folder;
         core::Obra.NombreObra = QStringLiteral("Obra-ejemplo");
-        core::Obra.RutaObra = work.filePath(QStringLiteral("Obra-ejemplo"));
+        core::Obra.RutaObra = folder + QStringLiteral("/Obra-ejemplo");
         core::Units.SistUnidades = 1;
         core::Storeys.NumPlantas = 3;
         core::Storeys.NumSotanos = 1;
@@ -246,9 +251,8 @@ protected:
         language_support::removePacks();
     }
 
-    // The copy dialog shows the working folder's path: in the run's own
-    // temporary folder under the system's (/tmp), one of a usual length.
-    QTemporaryDir work{QDir::temp().filePath(QStringLiteral("Obras-XXXXXX"))};
+    QTemporaryDir work;
+    QString folder;   // the working folder, in `work`
     QString shots;
 };
 
@@ -311,6 +315,47 @@ TEST_F(WindowFit, EveryWindowShowsItsCaptionsWholeItsBoxesUncoveredAndFitsTheScr
     }
     EXPECT_GE(windows, 60);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join(u'\n').toStdString();
+}
+
+// A working folder longer than a project dialog's caption is cut in the
+// middle, with its beginning and its own name in sight and the whole path in
+// the tooltip; the caption follows the window's width and each new path.
+TEST_F(WindowFit, TheProjectDialogsCutALongWorkingFolderInTheMiddleAndTellItWholeInTheTooltip)
+{
+    testsupport::AnswersAnything ui;
+    const QChar ellipsis(0x2026);
+    for (const char* name : {"Copiar", "BorraEst", "NuevaEst"}) {
+        SCOPED_TRACE(name);
+        platform::Form& form = *platform::Forms::instance(QString::fromLatin1(name));
+        form.show();
+        QApplication::processEvents();
+        auto& direct = static_cast<platform::Label&>(form.control(QStringLiteral("direct")));
+        const QLabel& label = *direct.label();
+        const QFontMetrics metrics(label.font());
+        const auto expectCut = [&](const QString& whole) {
+            const QString shown = label.text();
+            const qsizetype cut = shown.indexOf(ellipsis);
+            ASSERT_GT(cut, 0) << shown.toStdString();
+            EXPECT_TRUE(whole.startsWith(shown.left(cut))) << shown.toStdString();
+            EXPECT_TRUE(whole.endsWith(shown.mid(cut + 1))) << shown.toStdString();
+            EXPECT_GT(shown.size() - cut, 12) << "the folder's own name is in sight";
+            EXPECT_LE(metrics.horizontalAdvance(shown), label.contentsRect().width());
+            EXPECT_EQ(direct.caption().toStdString(), whole.toStdString());
+            EXPECT_EQ(direct.toolTipText().toStdString(), whole.toStdString());
+        };
+        expectCut(folder);
+        const QString other = folder + QStringLiteral("/Edificio de viviendas");
+        direct.setCaption(other);
+        expectCut(other);
+        // Room for the whole path: shown whole, and nothing more to tell.
+        const QWidget& client = *form.client();
+        form.resizeTwips(15 * (client.width() + metrics.horizontalAdvance(other)), 15 * client.height());
+        QApplication::processEvents();
+        EXPECT_EQ(label.text().toStdString(), other.toStdString());
+        EXPECT_EQ(direct.toolTipText().toStdString(), "");
+        platform::Forms::release(QString::fromLatin1(name));
+    }
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join(u'\n').toStdString();
 }
 

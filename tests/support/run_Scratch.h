@@ -11,7 +11,9 @@
 // A test must leave the temporary and the current folder empty:
 // LeftoverCheck fails a test that leaves anything there, names it and
 // removes it, so the next test starts clean. Source files are found through
-// support/source_Files.h, whatever the current folder.
+// support/source_Files.h, whatever the current folder. What needs a path
+// shorter than the scratch's can give (a Unix socket's address) goes through
+// support/run_ShortFolder.h.
 //
 // A death-test child (this program started again to run one test) ends
 // without unwinding, so it cannot clean up: it works under
