@@ -257,11 +257,11 @@ void frmPilMade::wireHandlers()
     // The computed boxes and the inputs each follows. The forces follow
     // theirs in the handlers above; the buckling factors follow all the
     // take-down reads, also a span the span check refuses.
-    const auto factors = [this] { RecalculaFactores(FactorX | FactorY); };
+    const auto factors = [this] { Recalcula(FactorX | FactorY); };
     controls::ResultsFollow follow(*this);
     follow.add({CmbPlanta, ChPilSup, ChRotS, ChRotI}, factors)
-        .add({ChkArriostradaX}, [this] { RecalculaFactores(FactorX); })
-        .add({ChkArriostradaY}, [this] { RecalculaFactores(FactorY); });
+        .add({ChkArriostradaX}, [this] { Recalcula(FactorX); })
+        .add({ChkArriostradaY}, [this] { Recalcula(FactorY); });
     for (int k = 0; k < 3; ++k)
         follow.add({OpPosPil(k)}, factors);
     for (int k = 0; k < 12; ++k)
@@ -326,13 +326,6 @@ void frmPilMade::Recalcula(int muestra)
 }
 
 void frmPilMade::Muestra(int muestra) { MuestraResultadosPilar(*this, esquema_, muestra); }
-
-void frmPilMade::RecalculaFactores(int muestra)
-{
-    // The spans, lengths and height come from the take-down.
-    if (CalCargas())
-        Muestra(muestra);
-}
 
 bool frmPilMade::seccionValida()
 {

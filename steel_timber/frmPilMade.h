@@ -73,8 +73,6 @@ private:
     void CalBeta(const building::EntradaBajada& e);
     void Recalcula(int muestra);
     void Muestra(int muestra);
-    // The factor boxes of `muestra` from the window's inputs as they stand.
-    void RecalculaFactores(int muestra);
     // Whether the section boxes of the chosen shape hold sizes above 0.
     bool seccionValida();
 

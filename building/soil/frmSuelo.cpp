@@ -537,8 +537,6 @@ void frmSuelo::wireHandlers()
 
 void frmSuelo::ownDefaults()
 {
-    Text1->setText(core::Formato2(valor(*Text3) / 100 * valor(*txtD)));
-    FactForma();
     for (TextBox* box : {txtA.get(), txtB.get(), txtD.get(), txtDg.get(), txtAnchoEfect.get()})
         box->setText(core::Formato2(valor(*box)));
     FactForma();
