@@ -48,10 +48,17 @@ QWidget* UCButton::makeWidget(QWidget* parent)
 
 void UCButton::raiseFromWidget(const QString& event)
 {
-    if (fromCode_)
+    if (fromCode_) {
         raise(event);
-    else
-        fromUser([this, event] { raise(event); });
+        return;
+    }
+    fromUser([this, event] {
+        // A press by the keyboard leaves the focus where it was: it ends the
+        // typing in that box as a click does.
+        if (event == QLatin1String("Click"))
+            form().finishTyping();
+        raise(event);
+    });
 }
 
 void UCButton::click()

@@ -351,6 +351,10 @@ void ElementForm::calculationEntry() { core::Calculo_Forjados::InicAvisos(); }
 
 void ElementForm::CmdCalcular_Click()
 {
+    // What the user was typing counts, with every rule it sets off.
+    finishTyping();
+    if (!isLoaded())
+        return;
     const Busy saving(*this);
     lastSave_ = false;
     lastFailure_ = {};

@@ -6,10 +6,12 @@
 #include "platform/text/LongText.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -142,11 +144,58 @@ QWidget* TextBox::makeWidget(QWidget* parent)
             if (!showing_)
                 userEdited(e->toPlainText());
         });
+        watchTyping(e);
         return e;
     }
     auto* e = new QLineEdit(parent);
     QObject::connect(e, &QLineEdit::textEdited, e, [this](const QString& t) { userEdited(t); });
+    watchTyping(e);
     return e;
+}
+
+namespace {
+
+// Enters a box's typed value when the user moves on from it.
+class TypingWatch : public QObject {
+public:
+    TypingWatch(TextBox* box, QWidget* widget) : QObject(widget), box_(box), multi_(box->multiLine()) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (!box_->typing() || !box_->form().isLoaded())
+            return false;
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            const bool leaves = key == Qt::Key_Tab || key == Qt::Key_Backtab
+                || (!multi_ && (key == Qt::Key_Return || key == Qt::Key_Enter));
+            if (leaves)
+                FromEventLoop([this] { box_->finishTyping(); });
+        } else if (e->type() == QEvent::FocusOut) {
+            // Another window taking the focus for a while (a message, a
+            // switch to another program) gives it back to the box unfinished.
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+            if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
+                FromEventLoop([this] { box_->finishTyping(); });
+        }
+        return false;
+    }
+
+private:
+    TextBox* box_;
+    bool multi_;
+};
+
+} // namespace
+
+void TextBox::watchTyping(QWidget* box) { box->installEventFilter(new TypingWatch(this, box)); }
+
+void TextBox::finishTyping()
+{
+    if (!typing_)
+        return;
+    typing_ = false;
+    raise(QStringLiteral("ValueEntered"));
 }
 
 QLineEdit* TextBox::lineEdit() const { return multi_ ? nullptr : static_cast<QLineEdit*>(widget()); }
@@ -158,6 +207,7 @@ void TextBox::userEdited(const QString& shown)
     if (now == text_)
         return;
     text_ = now;
+    typing_ = true;
     fromUser([this] { raise(QStringLiteral("Change")); });
 }
 
@@ -184,8 +234,15 @@ void TextBox::setText(const QString& text)
     if (t == text_)
         return;
     text_ = t;
+    typing_ = false;
     showText();
     raise(QStringLiteral("Change"));
+    raise(QStringLiteral("ValueEntered"));
+}
+
+QString EnteredEvent(const Control& control)
+{
+    return control.typeName() == QLatin1String("TextBox") ? QStringLiteral("ValueEntered") : QStringLiteral("Click");
 }
 
 void TextBox::setLocked(bool on)
@@ -317,7 +374,12 @@ QWidget* CommandButton::makeWidget(QWidget* parent)
 {
     auto* b = new QPushButton(parent);
     b->setAutoDefault(false);
-    QObject::connect(b, &QPushButton::clicked, b, [this] { fromUser([this] { raise(QStringLiteral("Click")); }); });
+    QObject::connect(b, &QPushButton::clicked, b, [this] {
+        fromUser([this] {
+            form().finishTyping();
+            raise(QStringLiteral("Click"));
+        });
+    });
     return b;
 }
 

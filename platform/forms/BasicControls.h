@@ -13,11 +13,21 @@ class QGroupBox;
 namespace platform {
 
 // Change: text really changed, typed or assigned.
+// Change: the text changed, at every key the user types. ValueEntered: the
+// value is whole: a typed value once the user leaves the box, presses Return
+// or Tab in it, or presses a button of its window; a text set from code at
+// once, after its Change. Rules that rewrite other boxes or ask the user
+// run on ValueEntered, so that a half-typed value never sets them off.
 class TextBox : public Control {
 public:
     QString typeName() const override { return QStringLiteral("TextBox"); }
     QString text() const { return text_; }
     void setText(const QString& text);
+    void onValueEntered(Handler h) { on(QStringLiteral("ValueEntered"), std::move(h)); }
+    // Whether the user typed a value the box has not yet entered.
+    bool typing() const { return typing_; }
+    // Enters the typed value (raises ValueEntered) when there is one.
+    void finishTyping();
     bool locked() const { return locked_; }
     void setLocked(bool on);
     // A multi-line box shows a text longer than any description or note
@@ -40,13 +50,19 @@ protected:
 private:
     void showText();
     void userEdited(const QString& shown);
+    void watchTyping(QWidget* box);
     QString text_;
+    bool typing_ = false;
     bool locked_ = false;
     bool multi_ = false;
     bool showing_ = false;
     bool cut_ = false;
     int maxLength_ = 0;
 };
+
+// The event that tells a control's value is whole: ValueEntered for a text
+// box, Click (a pick, a tick) for the others.
+QString EnteredEvent(const Control& control);
 
 // Change: caption really changed. Click, DblClick: mouse.
 class Label : public Control {

@@ -1,5 +1,6 @@
 #include "platform/forms/Form.h"
 
+#include "platform/forms/BasicControls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/ModalOwner.h"
 #include "platform/forms/ReadingOrder.h"
@@ -219,6 +220,20 @@ bool Form::unload(int unloadMode)
 void Form::closeRequested()
 {
     FromEventLoop([this] { unload(FromControlMenu); });
+}
+
+void Form::finishTyping()
+{
+    if (state_ != State::Loaded)
+        return;
+    // Entering a value runs rules: they may add controls, or unload the window.
+    const std::vector<Control*> controls = order_;
+    for (Control* c : controls)
+        if (auto* box = dynamic_cast<TextBox*>(c); box && box->typing()) {
+            box->finishTyping();
+            if (state_ != State::Loaded)
+                return;
+        }
 }
 
 void Form::destroyWindow()

@@ -4,13 +4,17 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 
+#include "support/forms_ShowActive.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -172,4 +176,85 @@ TEST_F(Events, ListEditsKeepTheSelectionOnItsEntry)
     fresh.addItem(QStringLiteral("HA-25")); // adding to an empty combo selects nothing
     EXPECT_EQ(fresh.listIndex(), -1);
     EXPECT_EQ(fresh.combo()->currentIndex(), -1);
+}
+
+namespace {
+
+// Logs what a box's value does and when a button is pressed.
+class frmTecleo : public Form {
+public:
+    frmTecleo() : Form(QStringLiteral("frmTecleo")) {}
+
+    Ctl<TextBox> TxtA{this, "TxtA"};
+    Ctl<TextBox> TxtB{this, "TxtB"};
+    Ctl<CommandButton> Cmd{this, "Cmd"};
+    QStringList log;
+
+protected:
+    void build() override
+    {
+        create(TxtA);
+        create(TxtB);
+        create(Cmd);
+        auto* column = new QVBoxLayout(client());
+        for (Control* c : controls())
+            column->addWidget(c->widget());
+        TxtA->onChange([this] { log << "Change " + TxtA->text(); });
+        TxtA->onValueEntered([this] { log << "Entered " + TxtA->text(); });
+        Cmd->onClick([this] { log << QStringLiteral("Cmd"); });
+    }
+};
+
+} // namespace
+
+// Typed text changes at every key and is entered once, as a whole, when the
+// user moves on; text set from code is entered at once.
+TEST(TypedValues, AreEnteredWhenTheUserMovesOn)
+{
+    const struct {
+        const char* what;
+        std::function<void(frmTecleo&)> moveOn;
+    } cases[] = {
+        {"Tab", [](frmTecleo& w) { QTest::keyClick(w.TxtA->lineEdit(), Qt::Key_Tab); }},
+        {"Return", [](frmTecleo& w) { QTest::keyClick(w.TxtA->lineEdit(), Qt::Key_Return); }},
+        {"a click in another box", [](frmTecleo& w) { QTest::mouseClick(w.TxtB->lineEdit(), Qt::LeftButton); }},
+        {"a button", [](frmTecleo& w) { w.Cmd->button()->click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmTecleo& w = Forms::get<frmTecleo>();
+        ASSERT_TRUE(testsupport::ShowActive(w));
+        w.TxtA->lineEdit()->setFocus();
+        QTest::keyClicks(w.TxtA->lineEdit(), QStringLiteral("12"));
+        EXPECT_EQ(w.log, (QStringList{"Change 1", "Change 12"}));
+        EXPECT_TRUE(w.TxtA->typing());
+        c.moveOn(w);
+        EXPECT_EQ(w.log.mid(2, 1), QStringList{"Entered 12"});
+        EXPECT_FALSE(w.TxtA->typing());
+        w.log.clear();
+        QTest::keyClick(w.TxtB->lineEdit(), Qt::Key_Tab); // nothing typed: nothing entered
+        EXPECT_FALSE(w.log.contains(QStringLiteral("Entered 12")));
+        Forms::reset();
+    }
+
+    frmTecleo& w = Forms::get<frmTecleo>();
+    w.TxtA->setText(QStringLiteral("3,5"));
+    EXPECT_EQ(w.log, (QStringList{"Change 3,5", "Entered 3,5"}));
+    Forms::reset();
+}
+
+TEST(TypedValues, StayUnenteredWhileAnotherWindowHasTheFocus)
+{
+    frmTecleo& w = Forms::get<frmTecleo>();
+    ASSERT_TRUE(testsupport::ShowActive(w));
+    w.TxtA->lineEdit()->setFocus();
+    QTest::keyClicks(w.TxtA->lineEdit(), QStringLiteral("1"));
+    QWidget other;
+    ASSERT_TRUE(testsupport::ShowActive(&other));
+    EXPECT_EQ(w.log, QStringList{"Change 1"});
+    ASSERT_TRUE(testsupport::ShowActive(w.window()));
+    QTest::keyClicks(w.TxtA->lineEdit(), QStringLiteral("2"));
+    QTest::keyClick(w.TxtA->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(w.log, (QStringList{"Change 1", "Change 12", "Entered 12"}));
+    Forms::reset();
 }

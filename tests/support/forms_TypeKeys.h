@@ -1,0 +1,31 @@
+#pragma once
+// Types into a text box as a user does: what it holds selected, the keys
+// one by one (each a Change), then Tab away, which enters the value.
+//
+//   testsupport::TypeKeys(*w.TxCota(0), "12");           // then Tab
+//   testsupport::TypeKeys(*w.txtV, "", Leave::Stay);     // emptied, still typing
+#include "platform/forms/BasicControls.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace testsupport {
+
+enum class Leave { Tab, Return, Stay };
+
+inline void TypeKeys(platform::TextBox& box, const QString& text, Leave leave = Leave::Tab)
+{
+    QLineEdit* edit = box.lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, text);
+    if (leave == Leave::Tab)
+        QTest::keyClick(edit, Qt::Key_Tab);
+    else if (leave == Leave::Return)
+        QTest::keyClick(edit, Qt::Key_Return);
+}
+
+} // namespace testsupport
