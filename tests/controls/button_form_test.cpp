@@ -5,7 +5,10 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 
+#include "support/forms_ShowActive.h"
+
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -38,6 +41,7 @@ protected:
         CmdCalcular->onKeyDown([this](int& code, int) { log << QString("KeyDown%1").arg(code); });
         CmdCalcular->on(QStringLiteral("MouseOver"), [this] { log << "MouseOver"; });
         UCButWeb(2)->onClick([this] { log << "UCButWeb(2)_Click"; });
+        txtTitulo->onValueEntered([this] { log << "Entered " + txtTitulo->text(); });
     }
 };
 
@@ -138,4 +142,15 @@ TEST_F(ButtonsOnAWindow, KeyDownHandlerSeesTheKeyFirst)
     QApplication::sendEvent(f.CmdCalcular->widget(), &down);
     QApplication::sendEvent(f.CmdCalcular->widget(), &up);
     EXPECT_EQ(f.log, (QStringList{"KeyDown32", "CmdCalcular_Click"}));
+}
+
+TEST_F(ButtonsOnAWindow, APressFromTheKeyboardEntersTheValueBeingTyped)
+{
+    f.CmdCalcular->setCaption(QStringLiteral("CONVERTIR"));
+    f.resizeTwips(3000, 2000);
+    ASSERT_TRUE(testsupport::ShowActive(f));
+    f.txtTitulo->lineEdit()->setFocus();
+    QTest::keyClicks(f.txtTitulo->lineEdit(), QStringLiteral("V1"));
+    QTest::keyClick(f.window(), Qt::Key_C, Qt::AltModifier); // the focus stays in the box
+    EXPECT_EQ(f.log, (QStringList{"Entered V1", "CmdCalcular_Click"}));
 }
