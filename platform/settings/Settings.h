@@ -71,7 +71,9 @@ QString readSetting(const SettingKey& key);
 // in UTF-8 throughout (the earlier platform's Windows-1252, perhaps edited
 // since in UTF-8) is read line by line, each line in UTF-8 as such and any
 // other as Windows-1252, and stored in UTF-8, a copy of it as it was kept
-// beside it by the first write and told.
+// beside it by the first write and told. What a run of the superuser's makes
+// in a folder of another user's (the settings file, that copy, the lock) is
+// that user's, as if they had made it.
 bool writeSetting(const SettingKey& key, const QString& value);
 // The settings file (for tests and for programs that hand values back).
 QString settingsFilePath();
