@@ -43,6 +43,7 @@
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,6 +63,17 @@ void becomeNobody()
 }
 
 QString storedValue(const QString& key) { return testsupport::storedSetting(key); }
+
+// The line of the system's list of held locks for a flock held on `path`.
+QByteArray lockListLine(int number, const QString& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return QByteArray::number(number) + ": FLOCK  ADVISORY  WRITE 4711 "
+           + QByteArray::number(major(st.st_dev), 16).rightJustified(2, '0') + ':'
+           + QByteArray::number(minor(st.st_dev), 16).rightJustified(2, '0') + ':'
+           + QByteArray::number(qulonglong(st.st_ino)) + " 0 EOF\n";
+}
 
 // What a run that was stopped while it stored the settings may leave, and
 // what the user's next run does with it:
@@ -84,7 +96,10 @@ QString storedValue(const QString& key) { return testsupport::storedSetting(key)
 // - the unreadable lock where the system's list of held locks cannot be
 //   read: told at once that it could not be checked, naming the lock, and
 //   left where it is; it used to be waited for at every start and told as
-//   in use by another program.
+//   in use by another program;
+// - the unreadable lock, held or not, while another program holds a lock on
+//   another file of the same disk: only a lock on the lock file itself
+//   counts as its holder.
 // Each of them used to keep the program waiting for ever in QSettings'
 // sync, before any window. `onItsFileSystem` makes, in the child that runs
 // a case, the temporary folder the case keeps its settings in.
@@ -104,6 +119,9 @@ void aLockLeftByAnotherRunNeverStopsAWrite(const std::function<void()>& onItsFil
         bool stored;
         Told told;
         bool listUnreadable = false;   // the system's list of held locks
+        // The list names a lock on another file of the lock's device (as on
+        // any desktop), and the lock's own where it is held.
+        bool otherFileLocked = false;
     } cases[] = {
         {"superuser's lock 0600, live program", true, 0755, 0, 0600, true, false, 0, true, LockSetAside},
         {"superuser's lock 0600, dead program", true, 0755, 0, 0600, false, false, 0, true, LockSetAside},
@@ -120,6 +138,10 @@ void aLockLeftByAnotherRunNeverStopsAWrite(const std::function<void()>& onItsFil
          LockUnchecked, true},
         {"superuser's lock 0600 in a folder not the user's, the list of held locks unreadable", false, 0777, 0, 0600,
          false, false, 0, false, LockUnchecked, true},
+        {"superuser's lock 0600, dead program, another file locked on its disk", true, 0755, 0, 0600, false, false, 0,
+         true, LockSetAside, false, true},
+        {"superuser's lock 0600, held by a run, another file locked on its disk", true, 0755, 0, 0600, true, true, 0,
+         false, LockInUse, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -157,6 +179,13 @@ void aLockLeftByAnotherRunNeverStopsAWrite(const std::function<void()>& onItsFil
             const QByteArray noList = QFile::encodeName(qEnvironmentVariable("TMPDIR") + QStringLiteral("/no-locks-list"));
             if (c.listUnreadable)
                 readLockListFrom(noList.constData());
+            if (c.otherFileLocked) {
+                const QString list = qEnvironmentVariable("TMPDIR") + QStringLiteral("/locks");
+                const QString other = qEnvironmentVariable("TMPDIR") + QStringLiteral("/other-program.db");
+                testsupport::writeBytes(other, "data");
+                testsupport::writeBytes(list, lockListLine(1, other) + (c.held ? lockListLine(2, lock) : QByteArray()));
+                readLockListFrom(QFile::encodeName(list).constData());
+            }
             becomeNobody();
 
             Notices notices;
