@@ -46,11 +46,10 @@ int makeReadyFile(const QByteArray& name, std::optional<mode_t> mode, bool lock,
         errno = error;
         if (error == EEXIST)
             return -1;
-        // No way to give it a name (no /proc, no hard links): made under
-        // its name below, which tells too why not where nothing can be.
-    } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-        return -1;
     }
+    // No unnamed file, or no way to name it (no /proc, no hard links): made
+    // under its name, which also tells why not where nothing can be made
+    // (EEXIST before EACCES, as for any file made so).
     const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd >= 0)
         makeReady(fd, folder, mode, lock, lockError);
