@@ -111,20 +111,45 @@ private:
 // own; the superuser's writes may meet the user's.
 bool mayTake(const struct stat& st) { return ::geteuid() == 0 || st.st_uid == ::geteuid(); }
 
-// The bytes as QSettings reads them: UTF-8.
+bool isUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
+// The bytes as QSettings reads them: UTF-8. A file that is not UTF-8
+// throughout is taken a line at a time (a UTF-8 byte-order mark before it
+// skipped): a line in UTF-8 as it is, any other as Windows-1252. The earlier
+// platform's file, edited later in an editor that writes UTF-8, holds both.
 QByteArray asUtf8(const QByteArray& bytes)
 {
-    return writtenInWindows1252(bytes) ? decodeTextFile(bytes).toUtf8() : bytes;
+    if (!writtenInWindows1252(bytes))
+        return bytes;
+    QByteArrayView rest(bytes);
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3);
+    QByteArray utf8;
+    utf8.reserve(bytes.size() * 2);
+    while (!rest.isEmpty()) {
+        // A line and the line break after it: no UTF-8 sequence holds CR or LF.
+        qsizetype end = 0;
+        while (end < rest.size() && rest[end] != '\n' && rest[end] != '\r')
+            ++end;
+        qsizetype next = end;
+        while (next < rest.size() && (rest[next] == '\n' || rest[next] == '\r'))
+            ++next;
+        const QByteArrayView line = rest.first(end);
+        utf8 += isUtf8(line) ? line.toByteArray() : decodeCp1252(line).toUtf8();
+        utf8 += rest.sliced(end, next - end);
+        rest = rest.sliced(next);
+    }
+    return utf8;
 }
 
 } // namespace
 
-bool writtenInWindows1252(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    return utf8.hasError();
-}
+bool writtenInWindows1252(const QByteArray& bytes) { return !isUtf8(bytes); }
 
 std::optional<IniValues> iniValues(const QByteArray& fileBytes)
 {

@@ -20,10 +20,11 @@ namespace platform {
 // "Section/Key" -> the value as text, as QSettings::value().toString() gives it.
 using IniValues = QHash<QString, QString>;
 
-// Whether the file's bytes are not UTF-8, as the earlier platform wrote its
-// settings (Windows-1252): they are read as Windows-1252 (a UTF-8
-// byte-order mark before them skipped), and made anew in UTF-8. UTF-8
-// bytes are read and made exactly as QSettings does.
+// Whether the file's bytes are not UTF-8 throughout, as the earlier platform
+// wrote its settings (Windows-1252): they are read a line at a time (a UTF-8
+// byte-order mark before them skipped), a line in UTF-8 as such and any
+// other as Windows-1252, and made anew in UTF-8. UTF-8 bytes are read and
+// made exactly as QSettings does.
 bool writtenInWindows1252(const QByteArray& bytes);
 
 // Every value the bytes hold; nothing when no copy could be made in memory.

@@ -6,6 +6,7 @@
 #include "platform/files/ReadFile.h"
 #include "platform/settings/IniBytes.h"
 #include "platform/settings/LockHolders.h"
+#include "platform/settings/ReadyFile.h"
 #include "platform/settings/SettingsLock.h"
 
 #include <QDateTime>
@@ -402,6 +403,8 @@ bool writeSetting(const SettingKey& key, const QString& value)
     if (!lock.held())
         return notStored(lockPath, lock.reason());
     removeCompositionLeftovers(target);
+    // The user's file, not the superuser's: their next run reads it.
+    makeTheirsBeforeWriting(QFile::encodeName(target));
     imaging::io::AtomicFile file(QFile::encodeName(target).toStdString());
     if (!file.create())
         return notStored(target, writeError(file, target).description);
@@ -421,9 +424,12 @@ bool writeSetting(const SettingKey& key, const QString& value)
     QString copy;
     if (writtenInWindows1252(*bytes)) {
         copy = asideName(target);
+        const bool madeEmpty = makeTheirsBeforeWriting(QFile::encodeName(copy));
         try {
             writeFileAtomically(copy, *bytes);
         } catch (const RunError& error) {
+            if (madeEmpty)
+                ::unlink(QFile::encodeName(copy).constData());
             return notStored(copy, error.description);
         }
     }

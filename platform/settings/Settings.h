@@ -68,9 +68,12 @@ QString readSetting(const SettingKey& key);
 // user's, that file is written, in its own folder and under the lock beside
 // it, and the link kept; any other link is refused and told. A write to a
 // folder this user may not write is refused naming that folder. A file not
-// in UTF-8 (the earlier platform's Windows-1252) is read as Windows-1252 and
-// stored in UTF-8, a copy of it as it was kept beside it by the first write
-// and told.
+// in UTF-8 throughout (the earlier platform's Windows-1252, perhaps edited
+// since in UTF-8) is read line by line, each line in UTF-8 as such and any
+// other as Windows-1252, and stored in UTF-8, a copy of it as it was kept
+// beside it by the first write and told. What a run of the superuser's makes
+// in a folder of another user's (the settings file, that copy, the lock) is
+// that user's, as if they had made it.
 bool writeSetting(const SettingKey& key, const QString& value);
 // The settings file (for tests and for programs that hand values back).
 QString settingsFilePath();

@@ -3,6 +3,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/ReadFile.h"
 #include "platform/settings/LockHolders.h"
+#include "platform/settings/ReadyFile.h"
 
 #include <QFile>
 
@@ -97,7 +98,11 @@ SettingsLock::Attempt SettingsLock::attempt()
     const char* name = name_.constData();
     bool created = true;
     bool writable = true;
-    int fd = ::open(name, O_RDWR | O_CREAT | O_EXCL | kOpenFlags, 0644);
+    // Made readable by all and locked before it has its name, whatever the
+    // umask: a run of another user's never meets it unlocked, or one it may
+    // not open.
+    int madeLockError = 0;
+    int fd = makeReadyFile(name_, 0644, true, madeLockError);
     if (fd < 0 && errno == EEXIST) {
         created = false;
         fd = ::open(name, O_RDWR | kOpenFlags);
@@ -144,7 +149,7 @@ SettingsLock::Attempt SettingsLock::attempt()
         busy_ = false;
         return Attempt::GiveUp;
     }
-    const int error = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    const int error = created ? madeLockError : ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
     // Where there are no locks, a lock file made here is the lock, as it is
     // for QLockFile; one found there may be anyone's, live or not.
     if (error == 0 || (created && noLocksHere(error))) {

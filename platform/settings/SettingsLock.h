@@ -10,6 +10,10 @@
 // block), and no ".rmlock" is used: whatever another program left there
 // does not stop a write.
 //
+// A lock file made here is readable by all and locked before it has its
+// name (ReadyFile.h), whatever the umask: no other run, of any user, meets
+// it unlocked or unopenable and takes it for one left over.
+//
 // A lock file this user may write is removed when let go, while still
 // locked, so that the next writer makes a fresh one; one of another user's
 // (opened only for reading) is left as it is. A writer that gets the lock

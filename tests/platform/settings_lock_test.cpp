@@ -27,15 +27,23 @@
 #include "support/user_Nobody.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,6 +63,17 @@ void becomeNobody()
 }
 
 QString storedValue(const QString& key) { return testsupport::storedSetting(key); }
+
+// The line of the system's list of held locks for a flock held on `path`.
+QByteArray lockListLine(int number, const QString& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return QByteArray::number(number) + ": FLOCK  ADVISORY  WRITE 4711 "
+           + QByteArray::number(major(st.st_dev), 16).rightJustified(2, '0') + ':'
+           + QByteArray::number(minor(st.st_dev), 16).rightJustified(2, '0') + ':'
+           + QByteArray::number(qulonglong(st.st_ino)) + " 0 EOF\n";
+}
 
 // What a run that was stopped while it stored the settings may leave, and
 // what the user's next run does with it:
@@ -77,7 +96,10 @@ QString storedValue(const QString& key) { return testsupport::storedSetting(key)
 // - the unreadable lock where the system's list of held locks cannot be
 //   read: told at once that it could not be checked, naming the lock, and
 //   left where it is; it used to be waited for at every start and told as
-//   in use by another program.
+//   in use by another program;
+// - the unreadable lock, held or not, while another program holds a lock on
+//   another file of the same disk: only a lock on the lock file itself
+//   counts as its holder.
 // Each of them used to keep the program waiting for ever in QSettings'
 // sync, before any window. `onItsFileSystem` makes, in the child that runs
 // a case, the temporary folder the case keeps its settings in.
@@ -97,6 +119,9 @@ void aLockLeftByAnotherRunNeverStopsAWrite(const std::function<void()>& onItsFil
         bool stored;
         Told told;
         bool listUnreadable = false;   // the system's list of held locks
+        // The list names a lock on another file of the lock's device (as on
+        // any desktop), and the lock's own where it is held.
+        bool otherFileLocked = false;
     } cases[] = {
         {"superuser's lock 0600, live program", true, 0755, 0, 0600, true, false, 0, true, LockSetAside},
         {"superuser's lock 0600, dead program", true, 0755, 0, 0600, false, false, 0, true, LockSetAside},
@@ -113,6 +138,10 @@ void aLockLeftByAnotherRunNeverStopsAWrite(const std::function<void()>& onItsFil
          LockUnchecked, true},
         {"superuser's lock 0600 in a folder not the user's, the list of held locks unreadable", false, 0777, 0, 0600,
          false, false, 0, false, LockUnchecked, true},
+        {"superuser's lock 0600, dead program, another file locked on its disk", true, 0755, 0, 0600, false, false, 0,
+         true, LockSetAside, false, true},
+        {"superuser's lock 0600, held by a run, another file locked on its disk", true, 0755, 0, 0600, true, true, 0,
+         false, LockInUse, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,6 +179,13 @@ void aLockLeftByAnotherRunNeverStopsAWrite(const std::function<void()>& onItsFil
             const QByteArray noList = QFile::encodeName(qEnvironmentVariable("TMPDIR") + QStringLiteral("/no-locks-list"));
             if (c.listUnreadable)
                 readLockListFrom(noList.constData());
+            if (c.otherFileLocked) {
+                const QString list = qEnvironmentVariable("TMPDIR") + QStringLiteral("/locks");
+                const QString other = qEnvironmentVariable("TMPDIR") + QStringLiteral("/other-program.db");
+                testsupport::writeBytes(other, "data");
+                testsupport::writeBytes(list, lockListLine(1, other) + (c.held ? lockListLine(2, lock) : QByteArray()));
+                readLockListFrom(QFile::encodeName(list).constData());
+            }
             becomeNobody();
 
             Notices notices;
@@ -275,39 +311,58 @@ int numberIn(const QByteArray& bytes, const QByteArray& section, const QByteArra
     return -1;
 }
 
-} // namespace
-
 // Two programs store their settings at once, each changing a key of its own
 // many times: every write is made on the file as the other left it (read
-// under the lock), so no value ever goes back to an earlier one, and both
-// last values are kept. So too when each program has a configuration folder
-// of its own whose settings file links to one file (a dotfiles folder): the
-// writers through the two links used to miss each other's lock and remove
-// each other's copy, and a write in two failed, told as a full disk.
-TEST(SettingsLockTest, TwoWritersAtOnceLoseNothing)
+// under the lock), so no value ever goes back to an earlier one, both last
+// values are kept, and nothing is left beside the file. `who` says whose
+// runs they are and where the settings are kept; `onItsFileSystem` makes the
+// temporary folder they are kept in, in the child that runs the cases.
+struct TwoWriters {
+    const char* what;
+    bool throughLinks = false;   // each has a folder of its own whose settings file links to one file
+    bool ofTwoUsers = false;     // the user's run and the superuser's with umask 077, in the user's folder
+    bool madeBySuperuser = false;   // the settings file was made by the superuser's run (umask 077) before
+};
+
+void twoWritersAtOnceLoseNothing(const std::vector<TwoWriters>& cases, const std::function<void()>& onItsFileSystem)
 {
-    for (const bool throughLinks : {false, true}) {
-        SCOPED_TRACE(throughLinks ? "two links to one file" : "one settings file");
+    for (const TwoWriters& c : cases) {
+        SCOPED_TRACE(c.what);
         hang_guard::expectFinishesWithin(60, [&] {
-            const QString config = ownConfigFolder(0);
+            ASSERT_NO_FATAL_FAILURE(onItsFileSystem());
+            const QString config = ownConfigFolder(c.ofTwoUsers ? testsupport::kNobody : 0);
+            const QString path = settingsFilePath();
             // The configuration folder of each writer.
             QStringList writerConfig{config, config};
-            if (throughLinks) {
+            if (c.throughLinks) {
                 // A file of the writers' own, as a link is followed only to one.
-                ASSERT_EQ(::chown(QFile::encodeName(settingsFilePath()).constData(), 0, 0), 0);
+                ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, 0), 0);
                 writerConfig = {config + QStringLiteral("-a"), config + QStringLiteral("-b")};
                 for (const QString& folder : writerConfig) {
                     ASSERT_TRUE(QDir().mkpath(folder));
-                    ASSERT_TRUE(QFile::link(settingsFilePath(), folder + QStringLiteral("/Vericasta 3.ini")));
+                    ASSERT_TRUE(QFile::link(path, folder + QStringLiteral("/Vericasta 3.ini")));
                 }
+            }
+            if (c.madeBySuperuser) {
+                ASSERT_TRUE(QFile::remove(path));
+                const std::optional<std::string> made = testsupport::saidInChild([] {
+                    ::umask(077);
+                    return std::string(writeSetting(setting::Aviso, QStringLiteral("No")) ? "stored" : "not stored");
+                });
+                ASSERT_EQ(made, std::string("stored"));
             }
             constexpr int kChanges = 40;
             int go[2];
             ASSERT_EQ(::pipe(go), 0);
-            const auto writer = [&](const SettingKey& key, const QString& folder) {
+            const auto writer = [&](const SettingKey& key, const QString& folder, bool asNobody) {
                 const pid_t child = ::fork();
                 if (child != 0)
                     return child;
+                if (asNobody && (::setgroups(0, nullptr) != 0 || ::setgid(testsupport::kNobody) != 0
+                                 || ::setuid(testsupport::kNobody) != 0))
+                    std::_Exit(3);
+                if (c.ofTwoUsers && !asNobody)
+                    ::umask(077);
                 ::close(go[1]);
                 char start;
                 (void)!::read(go[0], &start, 1);
@@ -336,13 +391,12 @@ TEST(SettingsLockTest, TwoWritersAtOnceLoseNothing)
                     }
                 std::_Exit(stored ? 0 : 1);
             };
-            const pid_t writers[] = {writer(setting::Nombre, writerConfig[0]),
-                                     writer(setting::Directorio, writerConfig[1])};
+            const pid_t writers[] = {writer(setting::Nombre, writerConfig[0], c.ofTwoUsers),
+                                     writer(setting::Directorio, writerConfig[1], false)};
             ::close(go[0]);
             ::close(go[1]);   // both start now
 
             // Watched while they write: neither value ever goes back.
-            const QString path = settingsFilePath();
             int highest[2] = {-1, -1};
             bool wentBack[2] = {false, false};
             int status[2] = {};
@@ -364,14 +418,73 @@ TEST(SettingsLockTest, TwoWritersAtOnceLoseNothing)
                 EXPECT_TRUE(WIFEXITED(s)) << "a writer did not end by itself";
                 EXPECT_NE(WEXITSTATUS(s), 1) << "a writer could not store its last value";
                 EXPECT_NE(WEXITSTATUS(s), 2) << "a writer was told of something other than the other's lock";
+                EXPECT_NE(WEXITSTATUS(s), 3) << "a writer could not become nobody";
             }
             EXPECT_EQ(storedValue(QStringLiteral("Obra/Nombre")), QString::number(kChanges));
             EXPECT_EQ(storedValue(QStringLiteral("Obra/Directorio")), QString::number(kChanges));
-            EXPECT_EQ(storedValue(QStringLiteral("Preferencias/Lenguaje")), QStringLiteral("English"));
-            // Nothing is left beside the file or the links.
+            EXPECT_EQ(storedValue(QStringLiteral("Preferencias/Lenguaje")), c.madeBySuperuser ? QString() : QStringLiteral("English"));
+            // Nothing is left beside the file or the links; the user's
+            // settings file stays theirs, whoever wrote it last or made it.
             EXPECT_EQ(testsupport::entriesOf(config), QStringList{QStringLiteral("Vericasta 3.ini")});
             for (const QString& folder : writerConfig)
                 EXPECT_EQ(testsupport::entriesOf(folder), QStringList{QStringLiteral("Vericasta 3.ini")});
+            if (c.ofTwoUsers) {
+                struct stat st {};
+                ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+                EXPECT_EQ(st.st_uid, testsupport::kNobody);
+            }
         });
     }
+}
+
+// Why no tmpfs of its own can be mounted here ("" when one can): the
+// superuser alone can, and only where the system gives a mount namespace.
+std::string mountTmpfsOn(const QString& folder)
+{
+    if (::geteuid() != 0)
+        return "only the superuser can mount a file system and run as another user";
+    if (::unshare(CLONE_NEWNS) != 0)
+        return std::string("no mount namespace of its own: ") + std::strerror(errno);
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("the mounts cannot be made its own: ") + std::strerror(errno);
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "mode=0755") != 0)
+        return std::string("no tmpfs can be mounted: ") + std::strerror(errno);
+    return std::string();
+}
+
+} // namespace
+
+// So too when each program has a configuration folder of its own whose
+// settings file links to one file (a dotfiles folder): the writers through
+// the two links used to miss each other's lock and remove each other's copy,
+// and a write in two failed, told as a full disk.
+TEST(SettingsLockTest, TwoWritersAtOnceLoseNothing)
+{
+    twoWritersAtOnceLoseNothing({{"one settings file"}, {"two links to one file", true}}, [] {});
+}
+
+// The user's run and one of the superuser's (umask 077) write the user's
+// settings on tmpfs, where a lock made is locked only a moment later: the
+// lock the superuser's run had just made, unreadable to the user, used to be
+// set aside, told, and left in the user's folder; and the settings file that
+// run made (the superuser's, 0600) was set aside whole by the user's next
+// write.
+TEST(SettingsLockTest, TwoWritersOfTwoUsersAtOnceLoseNothingOnTmpfs)
+{
+    {
+        const std::string unavailable = testsupport::saidInChild([] {
+                                            return mountTmpfsOn(qEnvironmentVariable("TMPDIR"));
+                                        }).value_or("the trial ended before it said");
+        if (!unavailable.empty())
+            GTEST_SKIP() << "the runs of two users cannot race on a tmpfs here: " << unavailable;
+    }
+    const auto onTmpfs = [] {
+        const QString folder = qEnvironmentVariable("TMPDIR") + QStringLiteral("/tmpfs");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(mountTmpfsOn(folder), std::string());
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    };
+    twoWritersAtOnceLoseNothing({{"the user's settings file", false, true},
+                                 {"a settings file the superuser's run made", false, true, true}},
+                                onTmpfs);
 }

@@ -438,28 +438,44 @@ TEST_F(SettingsTest, AFileOfAnyShapeIsWrittenOnAsQSettingsWritesIt)
 
 // A settings file as the earlier platform wrote it, in Windows-1252 (with a
 // byte-order mark an editor put before it, too), is read as such: "Café",
-// and the language "Español". The first write stores it in UTF-8, every
-// value kept, after it keeps a copy of the file as it was beside it, and
-// says so once. The accented letters used to be read as others and stored
-// lost, and the language named a pack that is not there.
+// the language "Español" and the folder "Obras Año". So is one in UTF-8 but
+// for a line of Windows-1252 (the earlier file, later edited in an editor
+// that writes UTF-8): each line is read as what it is written in. The first
+// write stores it in UTF-8, every value kept, as QSettings stores the same
+// file written in UTF-8, after it keeps a copy of the file as it was beside
+// it, and says so once. The accented letters used to be read as others and
+// stored lost, and the language named a pack that is not there; the mixed
+// file was read whole as Windows-1252 ("CafÃ©"), its folder lost.
 TEST_F(SettingsTest, AWindows1252FileIsReadAsSuchAndKept)
 {
-    const QByteArray earlier = "[Preferencias]\r\nLenguaje=Espa\xF1ol\r\n[Obra]\r\nNombre=Caf\xE9\r\n";
+    const QByteArray inUtf8 =
+        "[Preferencias]\r\nLenguaje=Espa\xC3\xB1ol\r\n[Obra]\r\nNombre=Caf\xC3\xA9\r\nDirectorio=/home/ana/Obras A\xC3\xB1o\r\n";
+    const QByteArray earlier = "[Preferencias]\r\nLenguaje=Espa\xF1ol\r\n[Obra]\r\nNombre=Caf\xE9\r\nDirectorio=/home/ana/Obras A\xF1o\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"as written", earlier},
+        {"after a byte-order mark", "\xEF\xBB\xBF" + earlier},
+        {"UTF-8 but for one line",
+         "[Preferencias]\r\nLenguaje=Espa\xC3\xB1ol\r\n[Obra]\r\nNombre=Caf\xE9\r\nDirectorio=/home/ana/Obras A\xC3\xB1o\r\n"},
+    };
     const QString path = settingsFilePath();
     const QString config = QFileInfo(path).absolutePath();
-    for (const QByteArray& bytes : {earlier, "\xEF\xBB\xBF" + earlier}) {
-        SCOPED_TRACE(bytes.startsWith('[') ? "as written" : "after a byte-order mark");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         QDir(config).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(config));
         {
             QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(c.bytes) == c.bytes.size());
         }
         Notices notices;
         EXPECT_EQ(readSetting(setting::Lenguaje), QStringLiteral(u"Español"));
         EXPECT_EQ(readSetting(setting::Nombre), QStringLiteral(u"Café"));
+        EXPECT_EQ(readSetting(setting::Directorio), QStringLiteral(u"/home/ana/Obras Año"));
         EXPECT_TRUE(notices.got.empty());
-        EXPECT_EQ(testsupport::readBytes(path), bytes);
+        EXPECT_EQ(testsupport::readBytes(path), c.bytes);
 
         EXPECT_TRUE(writeSetting(setting::Unidades, QStringLiteral(" 1")));
         ASSERT_EQ(notices.got.size(), 1u);
@@ -467,16 +483,15 @@ TEST_F(SettingsTest, AWindows1252FileIsReadAsSuchAndKept)
         EXPECT_EQ(n.kind, SettingsNotice::CopyKept);
         EXPECT_EQ(n.path, path);
         EXPECT_TRUE(n.aside.startsWith(path + QStringLiteral(".apartado-")));
-        EXPECT_EQ(testsupport::readBytes(n.aside), bytes);
-        const QSettings raw(path, QSettings::IniFormat);
-        EXPECT_EQ(raw.value("Obra/Nombre").toString(), QStringLiteral(u"Café"));
-        EXPECT_EQ(raw.value("Preferencias/Lenguaje").toString(), QStringLiteral(u"Español"));
-        EXPECT_EQ(raw.value("Preferencias/Unidades").toString(), QStringLiteral(" 1"));
+        EXPECT_EQ(testsupport::readBytes(n.aside), c.bytes);
+        EXPECT_EQ(testsupport::readBytes(path),
+                  asQSettings(inUtf8, QStringLiteral("Preferencias/Unidades"), QStringLiteral(" 1"), QString()).written);
 
         // Nothing more is copied or said; the next start reads it alike.
         EXPECT_TRUE(writeSetting(setting::Aviso, QStringLiteral("No")));
         resetSettingsState();
         EXPECT_EQ(readSetting(setting::Nombre), QStringLiteral(u"Café"));
+        EXPECT_EQ(readSetting(setting::Directorio), QStringLiteral(u"/home/ana/Obras Año"));
         EXPECT_EQ(notices.got.size(), 1u);
         EXPECT_EQ(QDir(config).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
     }
