@@ -554,8 +554,10 @@ void EsquemaForjado::conecta(std::function<void()> espaciado)
     espaciado_ = std::move(espaciado);
     for (int k = 0; k <= 4; ++k)
         c("txtForj", k).onChange([this, k] { txtForj_Change(k); });
+    // The point load is kept inside the span once a length is whole: the
+    // first digit of a span being typed is no span.
     for (int k = 0; k <= 3; ++k)
-        c("TxCota", k).onChange([this, k] { TxCota_Change(k); });
+        static_cast<platform::TextBox&>(c("TxCota", k)).onValueEntered([this, k] { TxCota_Change(k); });
     tramo_.conecta();
     for (int k : {1, 2, 4, 5})
         c("ChArV", k).onClick([this, k] { ChArV_Click(k); });

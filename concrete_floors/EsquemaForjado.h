@@ -108,6 +108,7 @@ public:
     // Handlers.
     void ChArV_Click(int index);
     void ChMacizado_Click(bool left);
+    // Runs once a length is entered whole: keeps the point load inside the span.
     void TxCota_Change(int index);
     void txtForj_Change(int index);
 

@@ -376,8 +376,10 @@ void ForjadoLigero::dispone(Control* extra, const Filas& datos, const Filas& res
 
 void ForjadoLigero::conecta()
 {
+    // The point load is kept inside the span once a length is whole: the
+    // first digit of a span being typed is no span.
     for (int k = 0; k <= 3; ++k)
-        TxCota(k)->onChange([this, k] { TxCota_Change(k); });
+        TxCota(k)->onValueEntered([this, k] { TxCota_Change(k); });
     tramo_.conecta();
     // The end sketches follow the design states.
     tramo_.ChVig_Click(true);

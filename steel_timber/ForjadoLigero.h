@@ -80,6 +80,7 @@ protected:
     void cargasPlanta();
     // Load step: the lengths in the two-decimal form, the loads plain.
     void reformatea(bool tablero);
+    // Runs once a length is entered whole: keeps the point load inside the span.
     void TxCota_Change(int index);
 
     building::TramoForjado tramo_;

@@ -2,7 +2,8 @@
 // (partitions by storey, the point load kept in its span, the rib width
 // minimum, the drop-panel sides, the two-way slabs' main-button values);
 // the windows reached by their form names and element codes; short and
-// foreign element files of each that stay as they were.
+// foreign element files of each that stay as they were; a span typed key by
+// key into the one-way slabs as the same span set whole.
 #include "floors_fixture.h"
 
 #include "concrete_floors/FloorRules.h"
@@ -174,4 +175,33 @@ TEST_F(FloorWindows, ShortOrForeignFilesLeaveTheOldFileAsItWas)
         EXPECT_EQ(readFile(path(QStringLiteral("Otro.~") + c)), foreignBefore);
         w->unload();
     }
+}
+
+namespace {
+
+struct OneWaySlabs : FloorsWindow<frmForjSitu> {
+    OneWaySlabs()
+    {
+        testsupport::shareExampleBuildingData();
+        registerConcreteFloorWindows();
+    }
+};
+
+} // namespace
+
+// The load stays inside the span once the span is whole, not at its first digit.
+TEST_F(OneWaySlabs, ASpanTypedKeyByKeyEndsAsTheSpanSetWhole)
+{
+    using testsupport::Leave;
+    const TypedSpan rows[] = {
+        {"in situ: a longer span keeps the load", "frmForjSitu", "FS-1", "HS", "12", Leave::Tab, "2.00", "12"},
+        {"in situ: a span below the load goes back to it", "frmForjSitu", "FS-1", "HS", "1.5", Leave::Stay, "2.00",
+         " 2"},
+        {"joists: a longer span keeps the load", "frmForjUnid", "F-1", "HU", "12", Leave::Tab, "2.00", "12"},
+        {"joists: a span below the load pulls it back", "frmForjUnid", "F-1", "HU", "1.5", Leave::Return, "1.5",
+         "1.5"},
+    };
+    for (const TypedSpan& row : rows)
+        expectSpanTypedAsSetWhole(project.path(), row);
+    EXPECT_TRUE(ui.prompts().empty());
 }

@@ -6,6 +6,7 @@
 #include "support/run_Scratch.h"
 #include "building/ColumnBuilding.h"
 #include "controls/elementframe/CalcData.h"
+#include "controls/elementframe/ElementForm.h"
 #include "core/ElementTable.h"
 #include "core/RunState.h"
 #include "core/WorkingFolder.h"
@@ -13,7 +14,10 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/Responder.h"
 #include "platform/text/Cp1252.h"
+#include "support/example_Project.h"
 #include "support/forms_ScriptedResponder.h"
+#include "support/forms_ShowActive.h"
+#include "support/forms_TypeKeys.h"
 
 #include <QApplication>
 #include <QFile>
@@ -203,5 +207,65 @@ struct FloorsWindow : ::testing::Test {
         writeFile(path(title + QStringLiteral(".l") + code), kListing);
     }
 };
+
+// The span TxCota(1) of a floor element of the example project, typed key by
+// key, ends as the same span set whole: both show `distance` in TxCota(0)
+// and `span` in TxCota(1), and the main button stores the same file.
+struct TypedSpan {
+    const char* what;
+    const char* form;            // the window's form name, registered
+    const char* title;           // the example's element, of element code `code`
+    const char* code;
+    const char* keys;
+    testsupport::Leave leave;    // Stay: entered by the main button
+    const char* distance;
+    const char* span;
+};
+
+struct SpanEdited {
+    QString distance, span;
+    QStringList stored;
+};
+
+// The element picked in a window as it opens, its span edited, the main button pressed.
+inline SpanEdited editSpan(const QString& project, const TypedSpan& row, bool keyByKey)
+{
+    const QString title = QString::fromUtf8(row.title), code = QString::fromLatin1(row.code);
+    testsupport::putExampleElement(project, title, code);
+    auto* w = dynamic_cast<controls::ElementForm*>(platform::Forms::instance(QString::fromLatin1(row.form)));
+    if (!w) {
+        ADD_FAILURE() << row.form;
+        return {};
+    }
+    auto box = [w](int k) -> platform::TextBox& {
+        return static_cast<platform::TextBox&>(w->control(QStringLiteral("TxCota"), k));
+    };
+    if (keyByKey) {
+        EXPECT_TRUE(testsupport::ShowActive(*w));
+    }
+    w->List1->setListIndex(0);
+    if (keyByKey)
+        testsupport::TypeKeys(box(1), QString::fromUtf8(row.keys), row.leave);
+    else
+        box(1).setText(QString::fromUtf8(row.keys));
+    w->CmdCalcular_Click();
+    SpanEdited out{box(0).text(), box(1).text(), lines(readFile(project + u'/' + title + ".~" + code))};
+    w->unload();
+    return out;
+}
+
+inline void expectSpanTypedAsSetWhole(const QString& project, const TypedSpan& row)
+{
+    SCOPED_TRACE(row.what);
+    const SpanEdited whole = editSpan(project, row, false);
+    EXPECT_EQ(whole.stored.value(0), QStringLiteral("Vericasta 3\t3.50"));
+    const QString distance = QString::fromUtf8(row.distance), span = QString::fromUtf8(row.span);
+    EXPECT_EQ(whole.distance, distance);
+    EXPECT_EQ(whole.span, span);
+    const SpanEdited typed = editSpan(project, row, true);
+    EXPECT_EQ(typed.distance, distance);
+    EXPECT_EQ(typed.span, span);
+    EXPECT_EQ(typed.stored, whole.stored);
+}
 
 } // namespace floors_test

@@ -1,8 +1,9 @@
 // The timber floor and the steel-profile floor windows: control orders, the
 // loads per joist, the section sketch for level and inclined floors, the
 // purlin and floor layouts, storey rules, the point load kept inside the
-// span, the main button's values, version-3 elements converted with every
-// stored value kept, damaged files and unsafe titles, and pictures.
+// span (also typed key by key), the main button's values, version-3 elements
+// converted with every stored value kept, damaged files and unsafe titles,
+// and pictures.
 #include "concrete_floors/floors_fixture.h"
 
 #include "core/Messages.h"
@@ -468,4 +469,33 @@ TEST_F(SteelFloor, PictureForALook)
     lookAt(f, QStringLiteral("frmForjAcer.png"));
     f.List1->setListIndex(0);
     lookAt(f, QStringLiteral("frmForjAcer-correas.png"));
+}
+
+namespace {
+
+struct LightFloors : FloorsWindow<frmForMade> {
+    LightFloors()
+    {
+        testsupport::shareExampleBuildingData();
+        steel_timber::registerSteelTimberWindows();
+    }
+};
+
+} // namespace
+
+// The load stays inside the span once the span is whole, not at its first digit.
+TEST_F(LightFloors, ASpanTypedKeyByKeyEndsAsTheSpanSetWhole)
+{
+    using testsupport::Leave;
+    const TypedSpan rows[] = {
+        {"steel: a longer span keeps the load", "frmForjAcer", "FA-1", "LQ", "12", Leave::Tab, "2.50", "12"},
+        {"steel: a span below the load pulls it back", "frmForjAcer", "FA-1", "LQ", "1.5", Leave::Return, "1.5",
+         "1.5"},
+        {"timber: a longer span keeps the load", "frmForMade", "FM-1", "MD", "12", Leave::Tab, "2.00", "12"},
+        {"timber: a span below the load pulls it back", "frmForMade", "FM-1", "MD", "1.5", Leave::Stay, "1.5",
+         "1.5"},
+    };
+    for (const TypedSpan& row : rows)
+        expectSpanTypedAsSetWhole(project.path(), row);
+    EXPECT_TRUE(ui.prompts().empty());
 }
