@@ -5,7 +5,6 @@
 #include "concrete_members/ConcreteInputs.h"
 #include "concrete_members/StirrupDrawing.h"
 #include "controls/elementframe/CalcData.h"
-#include "controls/elementframe/ResultsFollow.h"
 #include "core/RunState.h"
 #include "core/Subrut.h"
 #include "core/projectfiles/BuildingData.h"
@@ -399,10 +398,10 @@ void frmVigRegHorm::wireHandlers()
     ConectaAlzadoHormigon(*this, ColorPresente, ColorAusente, [this] { CmbPlanta_Click(); });
     ChVigIzq->onClick([this] { izq_.Click(false, [this](int state) { cantileverExtras(true, state); }); });
     ChVigDer->onClick([this] { der_.Click(false, [this](int state) { cantileverExtras(false, state); }); });
-    for (auto* box : TextDviga.members()) {
-        box->onChange([this] { SeccionViga_Change(*this, SectionCentre, 0, 2); });
+    // The section and the supports' widths decide transverse bending.
+    ConectaSeccionViga(*this, SectionCentre, 0, 2);
+    for (auto* box : TextDviga.members())
         box->onLostFocus([this, box] { BoxLostFocus(*box); });
-    }
     for (auto* box : txtPil.members())
         box->onLostFocus([this, box] { BoxLostFocus(*box); });
     for (auto* box : TxCota.members()) {
@@ -428,12 +427,6 @@ void frmVigRegHorm::wireHandlers()
         box->onChange([this] { txtCotVert_Change(); });
     cmbTrPort->onClick([this] { CalEsquemaPlanta(); });
     cmbTrForj->onClick([this] { cmbTrForj_Click(); });
-
-    // The storey, the plan and the section refresh what follows from them in
-    // their own handlers; the transverse-bending switch also follows the
-    // supports' widths it reads.
-    controls::ResultsFollow(*this).add({txtPil(0), txtPil(2)},
-                                       [this] { SeccionViga_Change(*this, SectionCentre, 0, 2); });
 }
 
 void frmVigRegHorm::comboDefaults() { CmbRecub->setListIndex(3); }
