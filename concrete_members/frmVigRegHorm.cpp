@@ -79,6 +79,9 @@ void frmVigRegHorm::buildControls()
     izq_.reset();
     der_.reset();
     diagram_.reset();
+    cargaPlanta_ = 0;
+    cargasDe_.reset();
+    lucesDe_ = {};
     createContainers();
     createSketch();
     createLabels();
@@ -437,6 +440,8 @@ void frmVigRegHorm::ownDefaults()
     ColorAusente = LnAv(2)->borderColor;
     CmbRecub->setListIndex(3);
     DibujaCercos(*this);
+    // The design's slab spans are those of the default plan.
+    slabSpans(false);
 }
 
 void frmVigRegHorm::afterPick()
@@ -448,7 +453,9 @@ void frmVigRegHorm::afterPick()
     // Pickers set from a file raise no event: the stirrup follows here, and
     // the plan sketch with the plan read.
     DibujaCercos(*this);
+    // The loads and slab spans read stay until an input they come from changes.
     esquema(false);
+    slabSpans(false);
 }
 
 void frmVigRegHorm::cantileverExtras(bool left, int state)
@@ -497,7 +504,10 @@ void frmVigRegHorm::CmbPlanta_Click()
 
 void frmVigRegHorm::guardaCargasPlanta()
 {
-    building::GuardaCargas(LeeCargasPlanta(CmbPlanta->listIndex(), false), controls::Calc);
+    controls::CalculationData& c = controls::Calc;
+    building::GuardaCargas(LeeCargasPlanta(CmbPlanta->listIndex(), false), c);
+    // Kept by the window: another window's main button rewrites the shared values.
+    cargaPlanta_ = double(c.CargaPerm) + double(c.CargaVar);
 }
 
 void frmVigRegHorm::mainValues() { GuardaVigaHormigon(*this, 1, 3); }
