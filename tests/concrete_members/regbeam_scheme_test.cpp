@@ -347,3 +347,18 @@ TEST_F(RegBeamWindow, TypedLoadsAndSlabSpansAreReplacedOnlyByTheirOwnInputs)
     }
     EXPECT_TRUE(ui.prompts().empty());
 }
+
+// Another window's main button rewrites the shared storey loads: the plan
+// goes on with those of the storey this window shows.
+TEST_F(RegBeamWindow, LoadsFollowTheWindowsOwnStoreyWhateverTheSharedValuesHold)
+{
+    frmVigRegHorm& f = window();
+    f.CmbPlanta->setListIndex(1);
+    f.TxtQ(1)->setText(QStringLiteral("5.00"));
+    controls::Calc.CargaPerm = 2.0f;
+    controls::Calc.CargaVar = 1.0f;
+    f.txtCotHz(0)->setText(QStringLiteral("1.50"));
+    EXPECT_EQ(f.TxtQ(1)->text(), "5.00");
+    f.txtCotVert(0)->setText(QStringLiteral("0"));
+    EXPECT_EQ(f.TxtQ(1)->text(), "2.47");   // q B / 2 - q B / 12 + p with storey 1's q = 0.8, not 3
+}
