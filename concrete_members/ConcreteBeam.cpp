@@ -6,6 +6,7 @@
 #include "controls/elementframe/BeamElevation.h"
 #include "controls/elementframe/CalcData.h"
 #include "controls/elementframe/ElementForm.h"
+#include "controls/elementframe/ResultsFollow.h"
 #include "core/RunState.h"
 #include "core/Subrut.h"
 #include "core/materials/BarAreas.h"
@@ -51,6 +52,16 @@ platform::TextBox& box(platform::Form& form, const char* name, int index)
 platform::CheckBox& check(platform::Form& form, const char* name, int index = -1)
 {
     return static_cast<platform::CheckBox&>(form.control(QString::fromLatin1(name), index));
+}
+
+// Transverse bending needs a width of at least twice the depth plus the
+// narrower of the two supports.
+bool transversalDisponible(platform::Form& form, int pilA, int pilB)
+{
+    const double b = valueOf(box(form, "TextDviga", 0));
+    const double h = valueOf(box(form, "TextDviga", 1));
+    const double c = std::min(valueOf(box(form, "txtPil", pilA)), valueOf(box(form, "txtPil", pilB)));
+    return !(b < 2 * h + c);
 }
 
 } // namespace
@@ -257,14 +268,31 @@ void SeccionViga_Change(controls::ElementForm& form, double centre, int pilA, in
     const double h = valueOf(box(form, "TextDviga", 1));
     if (controls::ProporcionSeccion(form, b, h, centre))
         DibujaCercos(form);
-    const double c = std::min(valueOf(box(form, "txtPil", pilA)), valueOf(box(form, "txtPil", pilB)));
-    const bool available = !(b < 2 * h + c);
+    const bool available = transversalDisponible(form, pilA, pilB);
     form.control(QStringLiteral("UCframeT")).setEnabled(available);
-    platform::CheckBox& trans = check(form, "ChTrans");
-    trans.setEnabled(available);
+    check(form, "ChTrans").setEnabled(available);
+}
+
+void FlexionTransversal_Entered(platform::Form& form, int pilA, int pilB)
+{
     // An element being read keeps its stored tick.
-    if (!available && !core::Run.LeyendoElem)
-        trans.setValue(0);
+    if (core::Run.LeyendoElem || transversalDisponible(form, pilA, pilB))
+        return;
+    check(form, "ChTrans").setValue(0);
+}
+
+void ConectaSeccionViga(controls::ElementForm& form, double centre, int pilA, int pilB)
+{
+    controls::ElementForm* f = &form;
+    auto follow = [f, centre, pilA, pilB] { SeccionViga_Change(*f, centre, pilA, pilB); };
+    for (int i : {0, 1})
+        form.control(QStringLiteral("TextDviga"), i).onChange(follow);
+    Control& supportA = form.control(QStringLiteral("txtPil"), pilA);
+    Control& supportB = form.control(QStringLiteral("txtPil"), pilB);
+    controls::ResultsFollow(form).add({&supportA, &supportB}, follow);
+    for (Control* c : {&form.control(QStringLiteral("TextDviga"), 0), &form.control(QStringLiteral("TextDviga"), 1),
+                       &supportA, &supportB})
+        c->alsoOn(QStringLiteral("ValueEntered"), [f, pilA, pilB] { FlexionTransversal_Entered(*f, pilA, pilB); });
 }
 
 void MinimoQuince(Control& c)

@@ -82,6 +82,16 @@ void CapaExtra_Click(platform::Form& form, int k, long presente, long ausente);
 // of the two supports' boxes txtPil(pilA), txtPil(pilB).
 void SeccionViga_Change(controls::ElementForm& form, double centre, int pilA, int pilB);
 
+// A section or support box's whole value: a transverse-bending switch no
+// longer available is unticked (an element being read keeps its stored
+// tick). A half-typed width never clears it.
+void FlexionTransversal_Entered(platform::Form& form, int pilA, int pilB);
+
+// Wires the section boxes TextDviga(0), TextDviga(1) and the two supports'
+// boxes txtPil(pilA), txtPil(pilB): the sketch and the switch's
+// availability follow each key, the untick the whole value.
+void ConectaSeccionViga(controls::ElementForm& form, double centre, int pilA, int pilB);
+
 // A section or support box left: below 15 cm it becomes "15".
 void MinimoQuince(platform::Control& box);
 

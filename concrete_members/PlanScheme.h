@@ -60,4 +60,25 @@ struct CargaViga {
 };
 std::optional<CargaViga> CargasViga(int nf, int R, double v, double A, double B, double q, double p);
 
+// What the beam's loads are computed from: the slab-span count, the row and
+// the data of CargasViga. A load the user typed is replaced only when one of
+// these changes.
+struct EntradasCarga {
+    int nf = 0, R = 0;
+    double v = 0, A = 0, B = 0, q = 0, p = 0;
+    bool operator==(const EntradasCarga&) const = default;
+};
+inline std::optional<CargaViga> CargasViga(const EntradasCarga& e)
+{
+    return CargasViga(e.nf, e.R, e.v, e.A, e.B, e.q, e.p);
+}
+
+// What a slab span beside the beam is copied from: the beam's row (0..2,
+// counted from the overhang) and the span of the strip copied.
+struct EntradaLuzForjado {
+    int fila = 0;
+    double luz = 0;
+    bool operator==(const EntradaLuzForjado&) const = default;
+};
+
 } // namespace concrete_members::esquema

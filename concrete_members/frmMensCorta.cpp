@@ -325,6 +325,7 @@ void frmMensCorta::wireHandlers()
     for (auto* box : TxCota.members()) {
         const int i = box->index();
         box->onChange([this, i] { TxCota_Change(i); });
+        box->onValueEntered([this, i] { TxCota_Entered(i); });
     }
     for (auto* box : TxtQ.members()) {
         const int i = box->index();
@@ -400,12 +401,16 @@ void frmMensCorta::TxtQ_Change(int) { CalculaViga(); }
 void frmMensCorta::TxCota_Change(int index)
 {
     CalculaViga();
-    if (index != 0 && index != 1)
-        return;
-    // The depth at the support is never smaller than the outer depth.
+    if (index == 0 || index == 1)
+        DibujaMensula();
+}
+
+void frmMensCorta::TxCota_Entered(int index)
+{
+    // The depth at the support is never smaller than the outer depth: a rule
+    // on the whole value, never on the digits typed so far.
     if (index == 1 && !core::Run.LeyendoElem && NumeroCaja(*TxCota(0)) < NumeroCaja(*TxCota(1)))
         TxCota(0)->setText(TxCota(1)->text());
-    DibujaMensula();
 }
 
 void frmMensCorta::mainValues()

@@ -59,6 +59,7 @@ private:
     void OpTipo_Click(int index);
     void Hormig_Click();
     void TxCota_Change(int index);
+    void TxCota_Entered(int index);
     void TxtQ_Change(int index);
     void DibujaMensula();
     void CalculaViga();

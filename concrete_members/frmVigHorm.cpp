@@ -7,7 +7,6 @@
 #include "concrete_members/StirrupDrawing.h"
 #include "controls/elementframe/BeamElevation.h"
 #include "controls/elementframe/CalcData.h"
-#include "controls/elementframe/ResultsFollow.h"
 #include "core/RunState.h"
 #include "core/Subrut.h"
 #include "platform/forms/Twips.h"
@@ -289,17 +288,17 @@ void frmVigHorm::wireHandlers()
     ConectaAlzadoHormigon(*this, ColorPresente, ColorAusente, [this] { CmbPlanta_Click(); });
     ChVigIzq->onClick([this] { ChVig_Click(true); });
     ChVigDer->onClick([this] { ChVig_Click(false); });
-    for (int i : {0, 1}) {
-        TextDviga(i)->onChange([this] { SeccionViga_Change(*this, SectionCentre, 2, 3); });
+    // The section and the supports' widths decide transverse bending.
+    ConectaSeccionViga(*this, SectionCentre, 2, 3);
+    for (int i : {0, 1})
         TextDviga(i)->onLostFocus([this, i] { TextDviga_LostFocus(i); });
-    }
     for (auto* box : txtPil.members()) {
         const int i = box->index();
         box->onChange([this, i] { controls::ApoyoSimple_Change(*this, i); });
     }
     for (auto* box : TxCota.members()) {
         const int i = box->index();
-        box->onChange([this, i] { diagram_.TxCota_Change(i); });
+        box->onValueEntered([this, i] { diagram_.TxCota_Change(i); });
     }
     for (auto* box : TxtQ.members()) {
         const int i = box->index();
@@ -307,10 +306,6 @@ void frmVigHorm::wireHandlers()
     }
     CmTramos->onClick([this] { diagram_.CmTramos_Click(); });
     CmbHorm->onClick([this] { CmbHorm_Click(); });
-    // The transverse-bending switch follows the section in its own handler
-    // and the widths of the supports it reads here.
-    controls::ResultsFollow(*this).add({txtPil(2), txtPil(3)},
-                                       [this] { SeccionViga_Change(*this, SectionCentre, 2, 3); });
 }
 
 void frmVigHorm::comboDefaults() { CmbRecub->setListIndex(3); }

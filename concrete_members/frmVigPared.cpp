@@ -445,9 +445,10 @@ void frmVigPared::wireHandlers()
     ChPilIzq->onClick([this] { ChPil_Click(true); });
     ChPilDer->onClick([this] { ChPil_Click(false); });
     CmbPlanta->onClick([this] { CmbPlanta_Click(); });
+    // The length rules rewrite other boxes: they wait for the whole value.
     for (auto* box : TxCota.members()) {
         const int i = box->index();
-        box->onChange([this, i] { TxCota_Change(i); });
+        box->onValueEntered([this, i] { TxCota_Change(i); });
     }
     for (auto* box : TxtQ.members()) {
         const int i = box->index();

@@ -5,7 +5,6 @@
 #include "concrete_members/ConcreteInputs.h"
 #include "concrete_members/StirrupDrawing.h"
 #include "controls/elementframe/CalcData.h"
-#include "controls/elementframe/ResultsFollow.h"
 #include "core/RunState.h"
 #include "core/Subrut.h"
 #include "core/projectfiles/BuildingData.h"
@@ -80,6 +79,9 @@ void frmVigRegHorm::buildControls()
     izq_.reset();
     der_.reset();
     diagram_.reset();
+    cargaPlanta_ = 0;
+    cargasDe_.reset();
+    lucesDe_ = {};
     createContainers();
     createSketch();
     createLabels();
@@ -399,10 +401,10 @@ void frmVigRegHorm::wireHandlers()
     ConectaAlzadoHormigon(*this, ColorPresente, ColorAusente, [this] { CmbPlanta_Click(); });
     ChVigIzq->onClick([this] { izq_.Click(false, [this](int state) { cantileverExtras(true, state); }); });
     ChVigDer->onClick([this] { der_.Click(false, [this](int state) { cantileverExtras(false, state); }); });
-    for (auto* box : TextDviga.members()) {
-        box->onChange([this] { SeccionViga_Change(*this, SectionCentre, 0, 2); });
+    // The section and the supports' widths decide transverse bending.
+    ConectaSeccionViga(*this, SectionCentre, 0, 2);
+    for (auto* box : TextDviga.members())
         box->onLostFocus([this, box] { BoxLostFocus(*box); });
-    }
     for (auto* box : txtPil.members())
         box->onLostFocus([this, box] { BoxLostFocus(*box); });
     for (auto* box : TxCota.members()) {
@@ -428,12 +430,6 @@ void frmVigRegHorm::wireHandlers()
         box->onChange([this] { txtCotVert_Change(); });
     cmbTrPort->onClick([this] { CalEsquemaPlanta(); });
     cmbTrForj->onClick([this] { cmbTrForj_Click(); });
-
-    // The storey, the plan and the section refresh what follows from them in
-    // their own handlers; the transverse-bending switch also follows the
-    // supports' widths it reads.
-    controls::ResultsFollow(*this).add({txtPil(0), txtPil(2)},
-                                       [this] { SeccionViga_Change(*this, SectionCentre, 0, 2); });
 }
 
 void frmVigRegHorm::comboDefaults() { CmbRecub->setListIndex(3); }
@@ -444,6 +440,8 @@ void frmVigRegHorm::ownDefaults()
     ColorAusente = LnAv(2)->borderColor;
     CmbRecub->setListIndex(3);
     DibujaCercos(*this);
+    // The design's slab spans are those of the default plan.
+    slabSpans(false);
 }
 
 void frmVigRegHorm::afterPick()
@@ -455,7 +453,9 @@ void frmVigRegHorm::afterPick()
     // Pickers set from a file raise no event: the stirrup follows here, and
     // the plan sketch with the plan read.
     DibujaCercos(*this);
+    // The loads and slab spans read stay until an input they come from changes.
     esquema(false);
+    slabSpans(false);
 }
 
 void frmVigRegHorm::cantileverExtras(bool left, int state)
@@ -504,7 +504,10 @@ void frmVigRegHorm::CmbPlanta_Click()
 
 void frmVigRegHorm::guardaCargasPlanta()
 {
-    building::GuardaCargas(LeeCargasPlanta(CmbPlanta->listIndex(), false), controls::Calc);
+    controls::CalculationData& c = controls::Calc;
+    building::GuardaCargas(LeeCargasPlanta(CmbPlanta->listIndex(), false), c);
+    // Kept by the window: another window's main button rewrites the shared values.
+    cargaPlanta_ = double(c.CargaPerm) + double(c.CargaVar);
 }
 
 void frmVigRegHorm::mainValues() { GuardaVigaHormigon(*this, 1, 3); }

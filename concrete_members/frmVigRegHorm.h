@@ -8,12 +8,14 @@
 // and the line loads of the beam are derived (PlanScheme.h), drawn as a
 // plan sketch whose cover panels hide the spans beyond the chosen counts.
 #include "concrete_members/Pickers.h"
+#include "concrete_members/PlanScheme.h"
 #include "controls/elementframe/BeamElevation.h"
 #include "controls/elementframe/ElementForm.h"
 #include "controls/elementframe/LoadSegments.h"
 #include "controls/frame/UCframe.h"
 
 #include <array>
+#include <optional>
 
 namespace concrete_members {
 
@@ -106,6 +108,9 @@ private:
     void arrangePanels();
     void wireHandlers();
 
+    // With `writes` (and no element being read) the scheme writes the
+    // beam's inputs; without, it only takes note of what the loads and slab
+    // spans shown come from (an element just read).
     void esquema(bool writes);
     void cantileverExtras(bool left, int state);
     void CmbPlanta_Click();
@@ -115,7 +120,10 @@ private:
     void optViga_Click(int index);
     void txtCotVert_Change();
     void cmbTrForj_Click();
-    void slabSpans();
+    // The slab spans beside the beam into TxCota(5), TxCota(6); without
+    // `writes` only noted as shown.
+    void slabSpans(bool writes = true);
+    esquema::EntradasCarga entradasCarga(int nf, int R);
 
     // Sketch rules of the plan.
     void VerEsquema(bool v);
@@ -125,6 +133,12 @@ private:
     controls::BeamEnd izq_{*this, true}, der_{*this, false};
     controls::LoadSegmentDiagram diagram_{*this};
     std::array<long, 9> colorBoton_{};
+    // The storey's area load (t/m2) of the storey this window shows.
+    double cargaPlanta_ = 0;
+    // What the loads and the two slab spans TxCota(5), TxCota(6) shown were
+    // last written from (none yet: the next run writes them).
+    std::optional<esquema::EntradasCarga> cargasDe_;
+    std::array<std::optional<esquema::EntradaLuzForjado>, 2> lucesDe_{};
 };
 
 } // namespace concrete_members

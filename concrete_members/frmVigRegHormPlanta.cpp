@@ -199,20 +199,24 @@ void frmVigRegHorm::esquema(bool writes)
         TxCota(1)->setText(txtCotHz(C)->text());
     }
     VerEsquema(building::ValorCaja(*txtCotVert(0)) != 0);
+    if (!writes) {
+        cargasDe_ = entradasCarga(nf, R);
+        return;
+    }
     if (!assign)
         return;
 
-    const double A = building::ValorCaja(*txtCotVert(R - 1));
-    const double B = R <= 3 ? building::ValorCaja(*txtCotVert(R)) : 0.0;
-    const double v = building::ValorCaja(*txtCotVert(0));
-    const controls::CalculationData& c = controls::Calc;
-    const double q = double(c.CargaPerm) + double(c.CargaVar);
-    const double p = core::LeeCarga(*this, 7) / 1000;
+    // Loads the user typed stay through an edit of anything they are not
+    // computed from (a span, a cantilever, another beam of the row).
+    const esquema::EntradasCarga inputs = entradasCarga(nf, R);
+    if (cargasDe_ == inputs)
+        return;
     // A zero slab span or storey load, or an enclosure load too large to
     // hold, leaves the loads as they are.
-    const std::optional<esquema::CargaViga> loads = esquema::CargasViga(nf, R, v, A, B, q, p);
+    const std::optional<esquema::CargaViga> loads = esquema::CargasViga(inputs);
     if (!loads)
         return;
+    cargasDe_ = inputs;
     const auto P = float(loads->P), w = float(loads->w);
     core::PonCarga(*this, 5, P, 1.0f, 0);
     core::PonCarga(*this, 6, P, 1.0f, 0);
@@ -221,7 +225,20 @@ void frmVigRegHorm::esquema(bool writes)
     core::PonCarga(*this, 3, w, 1.0f, 0);
 }
 
-void frmVigRegHorm::slabSpans()
+esquema::EntradasCarga frmVigRegHorm::entradasCarga(int nf, int R)
+{
+    esquema::EntradasCarga e;
+    e.nf = nf;
+    e.R = R;
+    e.A = building::ValorCaja(*txtCotVert(R - 1));
+    e.B = R <= 3 ? building::ValorCaja(*txtCotVert(R)) : 0.0;
+    e.v = building::ValorCaja(*txtCotVert(0));
+    e.q = cargaPlanta_;
+    e.p = core::LeeCarga(*this, 7) / 1000;
+    return e;
+}
+
+void frmVigRegHorm::slabSpans(bool writes)
 {
     if (core::Run.LeyendoElem)
         return;
@@ -229,8 +246,14 @@ void frmVigRegHorm::slabSpans()
         if (!optViga(i)->value())
             continue;
         const int row = i / 3;
-        TxCota(5)->setText(platform::generalNumber(building::ValorCaja(*txtCotVert(row))));
-        TxCota(6)->setText(platform::generalNumber(building::ValorCaja(*txtCotVert(row + 1))));
+        // Each span follows its own strip and the beam's row; a span the
+        // user typed stays through any other edit.
+        for (int k : {0, 1}) {
+            const esquema::EntradaLuzForjado from{row, building::ValorCaja(*txtCotVert(row + k))};
+            if (writes && lucesDe_[std::size_t(k)] != from)
+                TxCota(5 + k)->setText(platform::generalNumber(from.luz));
+            lucesDe_[std::size_t(k)] = from;
+        }
         return;
     }
 }

@@ -203,7 +203,7 @@ void VigaAceroMadera::conectaAlzado()
     ChVigDer->onClick([this] { der_.Click(true); });
     for (auto* box : TxCota.members()) {
         const int i = box->index();
-        box->onChange([this, i] { diagram_.TxCota_Change(i); });
+        box->onValueEntered([this, i] { diagram_.TxCota_Change(i); });
     }
     for (auto* box : TxtQ.members()) {
         const int i = box->index();

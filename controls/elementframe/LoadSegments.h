@@ -7,9 +7,12 @@
 // LnO, LnH); it computes no forces.
 //
 // A beam window owns one diagram and calls it from its handlers:
-//   CmTramos click -> CmTramos_Click(), TxCota change -> TxCota_Change(i),
-//   TxtQ change -> TxtQ_Change(i), and CmTramos_Click() after a pick (a
-//   window that balances on leaving a length box: TxCota_LostFocus(i)).
+//   CmTramos click -> CmTramos_Click(), TxCota value entered ->
+//   TxCota_Change(i), TxtQ change -> TxtQ_Change(i), and CmTramos_Click()
+//   after a pick (a window that balances on leaving a length box:
+//   TxCota_LostFocus(i)). The length rule rewrites other boxes, so it waits
+//   for the whole value: a span typed key by key never counts as the span
+//   of its first digits.
 // A window with its own variant (the deep beam) gives the lengths it draws,
 // its own redraw after a length edit and the precision of the lengths the
 // length rule writes; the cantilever blocks ShQ(0), ShQ(4) are optional.

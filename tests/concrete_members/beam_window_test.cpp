@@ -2,7 +2,11 @@
 // the handlers of its sketch.
 #include "beam_fixture.h"
 
+#include "core/elementfiles/FormStateTab.h"
 #include "platform/forms/Twips.h"
+#include "support/example_Project.h"
+#include "support/forms_ShowActive.h"
+#include "support/forms_TypeKeys.h"
 #include "support/run_Scratch.h"
 
 #include <QApplication>
@@ -219,6 +223,95 @@ TEST_F(BeamWindow, TransverseBendingNeedsTwiceTheDepthPlusTheNarrowerColumn)
     f.txtPil(2)->setText(QStringLiteral("30"));
     EXPECT_FALSE(f.UCframeT->enabled());
     EXPECT_EQ(f.ChTrans->value(), 0);
+
+    // Either support alone, the other staying at 30.
+    for (int support : {2, 3}) {
+        SCOPED_TRACE(support);
+        f.txtPil(support)->setText(QStringLiteral("10"));
+        EXPECT_TRUE(f.ChTrans->enabled());
+        EXPECT_TRUE(f.UCframeT->enabled());
+        f.ChTrans->setValue(1);
+        f.txtPil(support)->setText(QStringLiteral("30"));
+        EXPECT_FALSE(f.ChTrans->enabled());
+        EXPECT_EQ(f.ChTrans->value(), 0);
+    }
+}
+
+// The switch is cleared by a whole width too narrow for it, never by the
+// first digits of a wide one; typed key by key or set whole, the same.
+TEST_F(BeamWindow, AWidthTypedKeyByKeyClearsTheTransverseTickOnlyWhenWholeAndTooNarrow)
+{
+    struct Row {
+        const char* width;
+        int tick;
+    };
+    for (const Row& r : {Row{"120", 1}, Row{"80", 0}})
+        for (bool keys : {false, true}) {
+            SCOPED_TRACE(std::string(r.width) + (keys ? " typed key by key" : " set whole"));
+            platform::Forms::reset();
+            frmVigHorm& f = window();
+            f.TextDviga(1)->setText(QStringLiteral("30"));
+            f.TextDviga(0)->setText(QStringLiteral("100"));   // 100 >= 2 x 30 + 30
+            f.ChTrans->setValue(1);
+            if (keys) {
+                ASSERT_TRUE(testsupport::ShowActive(f));
+                testsupport::TypeKeys(*f.TextDviga(0), QString::fromLatin1(r.width));
+            } else {
+                f.TextDviga(0)->setText(QString::fromLatin1(r.width));
+            }
+            EXPECT_EQ(f.ChTrans->value(), r.tick);
+            EXPECT_EQ(f.ChTrans->enabled(), r.tick == 1);
+        }
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+// A file may list the tick before the section: while it is read, a section
+// that cannot study transverse bending leaves the stored tick alone.
+TEST_F(BeamWindow, AStoredTransverseTickIsKeptWhateverTheSectionReadAfterIt)
+{
+    frmVigHorm& f = window();
+    const QString file = QStringLiteral("Vericasta 3\t3.50\r\n"
+                                        "ChTrans [CheckBox]\t.Value\t1\r\n"
+                                        "TextDviga(0) [TextBox]\t.Text\t20\r\n"
+                                        "txtPil(3) [TextBox]\t.Text\t45\r\n");
+    core::LeeTexto(f, file);
+    EXPECT_EQ(f.TextDviga(0)->text(), "20");
+    EXPECT_FALSE(f.ChTrans->enabled());
+    EXPECT_EQ(f.ChTrans->value(), 1);
+}
+
+// A span typed key by key ends as the same span set whole: the example's
+// beam V-1 on three load segments of 1.50 and 2.00, the segments moved only
+// by a whole span shorter than them.
+TEST_F(BeamWindow, ASpanTypedKeyByKeyKeepsTheSegmentsAsTheWholeSpan)
+{
+    testsupport::shareExampleBuildingData();
+    testsupport::putExampleElement(project.path(), QStringLiteral("V-1"), QStringLiteral("HJ"));
+    struct Row {
+        const char *span, *first, *second;
+    };
+    for (const Row& r : {Row{"12", "1.50", "2.00"}, Row{"3", "1.5", "1.5"}})
+        for (bool keys : {false, true}) {
+            SCOPED_TRACE(std::string(r.span) + (keys ? " typed key by key" : " set whole"));
+            platform::Forms::reset();
+            frmVigHorm& f = window();
+            f.List1->setListIndex(0);
+            ASSERT_EQ(f.txtTitulo->text(), "V-1");
+            f.CmTramos->setListIndex(2);
+            f.TxCota(2)->setText(QStringLiteral("1.50"));
+            f.TxCota(3)->setText(QStringLiteral("2.00"));
+            const QString span = QString::fromLatin1(r.span);
+            if (keys) {
+                ASSERT_TRUE(testsupport::ShowActive(f));
+                testsupport::TypeKeys(*f.TxCota(1), span);
+            } else {
+                f.TxCota(1)->setText(span);
+            }
+            EXPECT_EQ(f.TxCota(1)->text(), span);
+            EXPECT_EQ(f.TxCota(2)->text(), r.first);
+            EXPECT_EQ(f.TxCota(3)->text(), r.second);
+        }
+    EXPECT_TRUE(ui.prompts().empty());
 }
 
 TEST_F(BeamWindow, SectionBoxesAreRaisedToFifteenOnLeavingColumnBoxesAreNot)

@@ -4,6 +4,8 @@
 #include "special_fixture.h"
 
 #include "concrete_members/MensulaCalc.h"
+#include "support/forms_ShowActive.h"
+#include "support/forms_TypeKeys.h"
 
 #include <cmath>
 #include <limits>
@@ -123,6 +125,34 @@ TEST_F(SpecialWindow, OuterDepthRaisesTheDepthAtTheSupport)
     f.TxCota(0)->setText(QStringLiteral("70"));     // typed below: left as typed
     EXPECT_EQ(f.TxCota(0)->text(), "70");
     EXPECT_EQ(f.TxCota(1)->text(), "100");
+}
+
+// The rule waits for the whole outer depth: a "60" typed and corrected to
+// "45" over a support depth of 50 leaves 50, as "45" set whole does.
+TEST_F(SpecialWindow, OuterDepthTypedKeyByKeyRaisesTheSupportOnlyForTheWholeValue)
+{
+    struct Row {
+        const char *slip, *depth, *support;
+    };
+    for (const Row& r : {Row{"60", "45", "50"}, Row{"", "55", "55"}})
+        for (bool keys : {false, true}) {
+            SCOPED_TRACE(std::string(r.depth) + (keys ? " typed key by key" : " set whole"));
+            platform::Forms::reset();
+            frmMensCorta& f = corbel();
+            f.TxCota(0)->setText(QStringLiteral("50"));
+            f.TxCota(1)->setText(QStringLiteral("40"));
+            if (keys) {
+                ASSERT_TRUE(testsupport::ShowActive(f));
+                if (*r.slip)
+                    testsupport::TypeKeys(*f.TxCota(1), QString::fromLatin1(r.slip), testsupport::Leave::Stay);
+                testsupport::TypeKeys(*f.TxCota(1), QString::fromLatin1(r.depth));
+            } else {
+                f.TxCota(1)->setText(QString::fromLatin1(r.depth));
+            }
+            EXPECT_EQ(f.TxCota(1)->text(), r.depth);
+            EXPECT_EQ(f.TxCota(0)->text(), r.support);
+        }
+    EXPECT_TRUE(ui.prompts().empty());
 }
 
 TEST_F(SpecialWindow, CastingGivesCotTheta)

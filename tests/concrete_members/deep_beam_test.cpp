@@ -6,6 +6,9 @@
 #include "building/RegistroVentanas.h"
 #include "concrete_members/VigaParedCalc.h"
 #include "platform/forms/Twips.h"
+#include "support/example_Project.h"
+#include "support/forms_ShowActive.h"
+#include "support/forms_TypeKeys.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -152,6 +155,37 @@ TEST_F(SpecialWindow, SegmentAndSpanLengthsStayConsistent)
     f.TxCota(1)->setText(QStringLiteral("3"));     // shorter than the segment
     EXPECT_EQ(f.TxCota(2)->text(), "1.5");
     EXPECT_EQ(f.TxCota(3)->text(), "1.5");          // the hidden box takes half the span too
+}
+
+// A span typed key by key ends as the same span set whole: over the
+// example's VP-1 (left span 3.60, point load at 1.80 of 4.50), neither the
+// segment nor the left span takes the span of the first digit.
+TEST_F(SpecialWindow, ASpanTypedKeyByKeyEndsAsTheWholeSpan)
+{
+    testsupport::shareExampleBuildingData();
+    testsupport::putExampleElement(project.path(), QStringLiteral("VP-1"), QStringLiteral("HY"));
+    struct Row {
+        const char *span, *left, *segment;
+    };
+    for (const Row& r : {Row{"12", "3.60", "1.80"}, Row{"1", "1", ".5"}})
+        for (bool keys : {false, true}) {
+            SCOPED_TRACE(std::string(r.span) + (keys ? " typed key by key" : " set whole"));
+            platform::Forms::reset();
+            frmVigPared& f = beam();
+            f.List1->setListIndex(0);
+            ASSERT_EQ(f.txtTitulo->text(), "VP-1");
+            const QString span = QString::fromLatin1(r.span);
+            if (keys) {
+                ASSERT_TRUE(testsupport::ShowActive(f));
+                testsupport::TypeKeys(*f.TxCota(1), span);
+            } else {
+                f.TxCota(1)->setText(span);
+            }
+            EXPECT_EQ(f.TxCota(1)->text(), span);
+            EXPECT_EQ(f.TxCota(0)->text(), r.left);
+            EXPECT_EQ(f.TxCota(2)->text(), r.segment);
+        }
+    EXPECT_TRUE(ui.prompts().empty());
 }
 
 TEST(DeepBeamCalc, LeftAdjacentSpanIsNeverLongerThanTheSpan)

@@ -245,6 +245,24 @@ TEST_F(RegBeamElements, VersionThreeElementConvertsWithEveryStoredValueAndNoLoad
     EXPECT_EQ(linesOf(bytesOf(path(QStringLiteral("Viga K.~HK")))), expected);
 }
 
+// The read element's slab spans are not its plan's: they stay through an
+// edit of another beam of the row or of the left cantilever; a new strip
+// beside the beam replaces the span it gives.
+TEST_F(RegBeamElements, StoredSlabSpansStayUntilTheirOwnStripOrRowChanges)
+{
+    addElement(QStringLiteral("Viga K"), recordFile(QStringLiteral("Viga K")));
+    frmVigRegHorm& f = window();
+    f.List1->setListIndex(0);
+    ASSERT_TRUE(f.optViga(5)->value());
+    f.optViga(4)->setValue(true);
+    f.txtCotHz(0)->setText(QStringLiteral("1.50"));
+    EXPECT_EQ(f.TxCota(5)->text(), "4.4");
+    EXPECT_EQ(f.TxCota(6)->text(), "6.6");
+    f.txtCotVert(2)->setText(QStringLiteral("5.00"));
+    EXPECT_EQ(f.TxCota(5)->text(), "4.4");
+    EXPECT_EQ(f.TxCota(6)->text(), "5");
+}
+
 TEST_F(RegBeamElements, APlanTheCountsDoNotFitIsKeptAsStored)
 {
     // The third frame's beam with one slab span: the window would move it up

@@ -16,6 +16,22 @@ constexpr long Selected = 0xC0FFFF;   // RGB(255, 255, 192)
 
 void pick(frmVigRegHorm& f, int button) { f.optViga(button)->setValue(true); }
 
+// What the plan writes into the beam: its five loads and the two slab spans.
+struct Written {
+    QStringList loads;
+    QString left, right;
+};
+
+Written written(frmVigRegHorm& f)
+{
+    Written w;
+    for (int k : {1, 2, 3, 5, 6})
+        w.loads << f.TxtQ(k)->text();
+    w.left = f.TxCota(5)->text();
+    w.right = f.TxCota(6)->text();
+    return w;
+}
+
 } // namespace
 
 TEST(PlanScheme, LoadTableRowsOfTheWorkedExampleAndTheirZeroCases)
@@ -264,4 +280,85 @@ TEST_F(RegBeamWindow, SketchRulesPlaceTheCoverPanelsAndShowTheEdges)
     f.txtCotHz(0)->setText(QStringLiteral("1.5"));
     EXPECT_EQ(f.Shape7->left(), 555);
     EXPECT_TRUE(f.LVueloI(5)->visible());
+}
+
+// A value typed over a load or a slab span the plan computes stays through
+// an edit of a box it is not computed from, and is replaced, as the plan
+// writes it for the same edit, by an edit of one of its own inputs: the
+// loads follow the storey, the enclosure, the overhang, the two strips
+// beside the beam, the slab-span count and the row; each slab span its own
+// strip and the row. The beam is the first of the edge frame.
+TEST_F(RegBeamWindow, TypedLoadsAndSlabSpansAreReplacedOnlyByTheirOwnInputs)
+{
+    core::Datos.PesoPropP[2] = 0.4f;   // storey 2: other loads than storey 1
+    core::Datos.SobrUsoP[2] = 0.3f;
+    using Edit = void (*)(frmVigRegHorm&);
+    struct Row {
+        const char* what;
+        Edit edit;
+        bool loads, left, right;   // replaced
+    };
+    const Row rows[] = {
+        {"the left cantilever", [](frmVigRegHorm& f) { f.txtCotHz(0)->setText(QStringLiteral("1.50")); }, false,
+         false, false},
+        {"the beam's own span", [](frmVigRegHorm& f) { f.txtCotHz(1)->setText(QStringLiteral("6.50")); }, false,
+         false, false},
+        {"another frame span", [](frmVigRegHorm& f) { f.txtCotHz(2)->setText(QStringLiteral("7.00")); }, false,
+         false, false},
+        {"the frame-span count", [](frmVigRegHorm& f) { f.cmbTrPort->setListIndex(1); }, false, false, false},
+        {"another beam of the row", [](frmVigRegHorm& f) { pick(f, 1); }, false, false, false},
+        {"a slab strip not beside the beam", [](frmVigRegHorm& f) { f.txtCotVert(2)->setText(QStringLiteral("4.00")); },
+         false, false, false},
+        {"the storey", [](frmVigRegHorm& f) { f.CmbPlanta->setListIndex(2); }, true, false, false},
+        {"the enclosure", [](frmVigRegHorm& f) { f.TxtQ(7)->setText(QStringLiteral("900")); }, true, false, false},
+        {"the overhang", [](frmVigRegHorm& f) { f.txtCotVert(0)->setText(QStringLiteral("1.50")); }, true, true,
+         false},
+        {"the strip beyond the beam", [](frmVigRegHorm& f) { f.txtCotVert(1)->setText(QStringLiteral("5.50")); },
+         true, false, true},
+        {"the slab-span count", [](frmVigRegHorm& f) { f.cmbTrForj->setListIndex(1); }, true, false, false},
+        {"the row", [](frmVigRegHorm& f) { pick(f, 3); }, true, true, true},
+    };
+    auto open = [this]() -> frmVigRegHorm& {
+        platform::Forms::release(QStringLiteral("frmVigRegHorm"));
+        frmVigRegHorm& f = window();
+        f.CmbPlanta->setListIndex(1);
+        return f;
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        frmVigRegHorm& plain = open();
+        r.edit(plain);
+        const Written plan = written(plain);
+
+        frmVigRegHorm& f = open();
+        f.TxtQ(1)->setText(QStringLiteral("5.00"));
+        for (int k : {2, 3})
+            f.TxtQ(k)->setText(QStringLiteral("5"));
+        for (int k : {5, 6})
+            f.TxtQ(k)->setText(QStringLiteral("9"));
+        f.TxCota(5)->setText(QStringLiteral("7"));
+        f.TxCota(6)->setText(QStringLiteral("8"));
+        const Written typed = written(f);
+        r.edit(f);
+        const Written now = written(f);
+        EXPECT_EQ(now.loads, r.loads ? plan.loads : typed.loads);
+        EXPECT_EQ(now.left, r.left ? plan.left : typed.left);
+        EXPECT_EQ(now.right, r.right ? plan.right : typed.right);
+    }
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+// Another window's main button rewrites the shared storey loads: the plan
+// goes on with those of the storey this window shows.
+TEST_F(RegBeamWindow, LoadsFollowTheWindowsOwnStoreyWhateverTheSharedValuesHold)
+{
+    frmVigRegHorm& f = window();
+    f.CmbPlanta->setListIndex(1);
+    f.TxtQ(1)->setText(QStringLiteral("5.00"));
+    controls::Calc.CargaPerm = 2.0f;
+    controls::Calc.CargaVar = 1.0f;
+    f.txtCotHz(0)->setText(QStringLiteral("1.50"));
+    EXPECT_EQ(f.TxtQ(1)->text(), "5.00");
+    f.txtCotVert(0)->setText(QStringLiteral("0"));
+    EXPECT_EQ(f.TxtQ(1)->text(), "2.47");   // q B / 2 - q B / 12 + p with storey 1's q = 0.8, not 3
 }

@@ -346,3 +346,19 @@ TEST_F(ExampleBeam, PlanEditsOfAReadBeamTakeItsOwnStoreysLoadsAsTheBeamTypedFres
         testsupport::expectFollowsLikeTypedFresh(steps, row);
     EXPECT_TRUE(ui.prompts().empty());
 }
+
+TEST_F(ExampleBeam, ValuesTypedOverAReadBeamStayUntilTheirOwnInputsChange)
+{
+    frmVigRegHorm& f = picked();
+    f.TxtQ(1)->setText(QStringLiteral("5.00"));
+    f.TxtQ(5)->setText(QStringLiteral("9"));
+    f.TxCota(6)->setText(QStringLiteral("8"));
+    f.txtCotHz(0)->setText(QStringLiteral("1.50"));   // the left cantilever
+    f.optViga(1)->setValue(true);                     // another beam of the row
+    EXPECT_EQ(f.TxtQ(1)->text(), "5.00");
+    EXPECT_EQ(f.TxtQ(5)->text(), "9");
+    EXPECT_EQ(f.TxCota(6)->text(), "8");
+    f.txtCotVert(1)->setText(QStringLiteral("5.50"));   // the strip beyond the beam
+    EXPECT_EQ(f.TxtQ(1)->text(), "3.29");
+    EXPECT_EQ(f.TxCota(6)->text(), "5.5");
+}

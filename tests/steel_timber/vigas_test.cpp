@@ -4,6 +4,7 @@
 // converted through the windows with every stored value kept, the main
 // buttons' values, damaged files, and pictures of loaded elements.
 #include "concrete_floors/floors_fixture.h"
+#include "example_fixture.h"
 
 #include "building/RegistroVentanas.h"
 #include "building/tools/frmClaseAcero.h"
@@ -13,6 +14,9 @@
 #include "steel_timber/RegisterWindows.h"
 #include "steel_timber/frmVigMade.h"
 #include "steel_timber/frmVigMet.h"
+
+#include "support/forms_ShowActive.h"
+#include "support/forms_TypeKeys.h"
 
 #include <QCheckBox>
 
@@ -127,6 +131,42 @@ void userClick(platform::CheckBox& box) { box.checkBox()->click(); }
 
 using SteelBeam = FloorsWindow<frmVigMet>;
 using TimberBeam = FloorsWindow<frmVigMade>;
+using ExampleSteelBeam = example_test::ExampleElement<frmVigMet>;
+using ExampleTimberBeam = example_test::ExampleElement<frmVigMade>;
+
+// A span typed key by key ends as the same span set whole: the example's
+// beam `title` on three load segments of 1.50 and 2.00, its span typed
+// over, the segments moved only by a whole span shorter than them.
+template <class W>
+void expectSpanTypedAsSetWhole(example_test::ExampleElement<W>& test, const QString& title, const QString& code)
+{
+    testsupport::putExampleElement(test.project.path(), title, code);
+    struct Row {
+        const char *span, *first, *second;
+    };
+    const Row rows[] = {{"12", "1.50", "2.00"}, {"3", "1.5", "1.5"}};
+    for (const Row& r : rows)
+        for (bool keys : {false, true}) {
+            SCOPED_TRACE(std::string(r.span) + (keys ? " typed key by key" : " set whole"));
+            platform::Forms::release(test.window().name());
+            W& f = test.window();
+            f.List1->setListIndex(0);
+            f.CmTramos->setListIndex(2);
+            f.TxCota(2)->setText(QStringLiteral("1.50"));
+            f.TxCota(3)->setText(QStringLiteral("2.00"));
+            const QString span = QString::fromLatin1(r.span);
+            if (keys) {
+                ASSERT_TRUE(testsupport::ShowActive(f));
+                testsupport::TypeKeys(*f.TxCota(1), span);
+            } else {
+                f.TxCota(1)->setText(span);
+            }
+            EXPECT_EQ(f.TxCota(1)->text(), span);
+            EXPECT_EQ(f.TxCota(2)->text(), r.first);
+            EXPECT_EQ(f.TxCota(3)->text(), r.second);
+        }
+    EXPECT_TRUE(test.ui.prompts().empty());
+}
 
 } // namespace
 
@@ -500,4 +540,14 @@ TEST_F(SteelBeam, NegativeSpanIsSavedAsItStands)
     EXPECT_EQ(lines(readFile(path("Negativa.~LJ"))), expectedTabLines(rows, QStringLiteral("Negativa")));
     EXPECT_FLOAT_EQ(controls::Calc.LuzElem, -6.0f);
     EXPECT_TRUE(ui.prompts().empty());
+}
+
+TEST_F(ExampleSteelBeam, ASpanTypedKeyByKeyKeepsTheSegmentsAsTheWholeSpan)
+{
+    expectSpanTypedAsSetWhole(*this, QStringLiteral("VA-1"), QStringLiteral("LJ"));
+}
+
+TEST_F(ExampleTimberBeam, ASpanTypedKeyByKeyKeepsTheSegmentsAsTheWholeSpan)
+{
+    expectSpanTypedAsSetWhole(*this, QStringLiteral("VM-1"), QStringLiteral("MB"));
 }
