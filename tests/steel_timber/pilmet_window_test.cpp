@@ -596,14 +596,15 @@ TEST_F(SteelColumnOfTheExample, BucklingFollowsEachInputAsTheColumnTypedFresh)
 namespace {
 
 // Types into a box of a section picker's face as a user does: the keys one
-// by one, then Tab away.
-void typeIntoPicker(controls::UCPerfil& picker, const char* box, const QString& text)
+// by one, then Tab away (unless the box is to be left as it is).
+void typeIntoPicker(controls::UCPerfil& picker, const char* box, const QString& text, bool leave = true)
 {
     auto* edit = static_cast<QLineEdit*>(picker.part(QString::fromLatin1(box)));
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Tab);
+    if (leave)
+        QTest::keyClick(edit, Qt::Key_Tab);
 }
 
 // Picks the series of that row of the picker's list, as a user does.
@@ -667,7 +668,13 @@ TEST_F(SteelColumnOfTheExample, ATypedSectionGivesTheFactorsOfTheSameCatalogueSe
         for (int k = 0; k < 5; ++k)
             typeIntoPicker(typed, boxes[k], values[k]);
         EXPECT_EQ((QStringList{f.TxtBetaX->text(), f.TxtBetaY->text()}), factors);
+        // Ix typed again, the box not left: the main button enters it.
+        typeIntoPicker(typed, "TxIx", QStringLiteral("1"));
+        ASSERT_NE((QStringList{f.TxtBetaX->text(), f.TxtBetaY->text()}), factors);
+        typeIntoPicker(typed, "TxIx", values[1], false);
+        EXPECT_TRUE(typed.typing());
         f.CmdCalcular_Click();
+        EXPECT_EQ((QStringList{f.TxtBetaX->text(), f.TxtBetaY->text()}), factors);
         const QStringList file = lines(readFile(path(QStringLiteral("PA-1.~LP"))));
         EXPECT_TRUE(file.contains("TxtBetaX [TextBox]\t.Text\t" + factors[0]));
         EXPECT_TRUE(file.contains("TxtBetaY [TextBox]\t.Text\t" + factors[1]));
