@@ -469,7 +469,7 @@ void frmAbaco::wireHandlers()
     cmbTipoFor->onClick([this] { cmbTipoFor_Click(); });
     for (int k = 0; k <= 4; ++k)
         txtForj(k)->onChange([this, k] { txtForj_Change(k); });
-    txtForj(0)->onLostFocus([this] { txtForj_LostFocus(0); });
+    txtForj(0)->onValueEntered([this] { txtForj_Entered(0); });
     for (int k = 0; k < 3; ++k)
         OpPosPil(k)->onClick([this, k] { OpPosPil_Click(k); });
     for (int k = 0; k <= 11; ++k)
@@ -487,7 +487,7 @@ void frmAbaco::wireHandlers()
         ChPun(k)->onClick([this, k] { ChPun_Click(k); });
     // A new caisson type holds the rib width to its own minimum, as leaving
     // the box does.
-    controls::ResultsFollow(*this).add({cmbTipoFor}, [this] { txtForj_LostFocus(0); });
+    controls::ResultsFollow(*this).add({cmbTipoFor}, [this] { txtForj_Entered(0); });
 }
 
 void frmAbaco::comboDefaults()
@@ -550,14 +550,20 @@ void frmAbaco::cmbTipoFor_Click()
     TxtRes3->setVisible(caissons);
     if (caissons)
         txtForj_Change(2);
+    // The sketches follow the type; the drop-panel sides depend on the
+    // position alone and stay as they are, typed over or not.
     for (int i = 0; i < 3; ++i)
-        if (OpPosPil(i)->value())
-            OpPosPil_Click(i);
+        if (OpPosPil(i)->value()) {
+            dibujaPosicion(i);
+            if (!Leyendo)
+                CalCargas();
+        }
 }
 
-void frmAbaco::txtForj_LostFocus(int index)
+void frmAbaco::txtForj_Entered(int index)
 {
-    if (index != 0)
+    // An element being read keeps the width it was saved with.
+    if (index != 0 || busy())
         return;
     if (const std::optional<int> least = AnchoNervioMinimo(cmbTipoFor->listIndex(), ValorCaja(*txtForj(0))))
         txtForj(0)->setText(QString::number(*least));
@@ -592,6 +598,19 @@ void frmAbaco::colocaPilar(int sketch)
 
 void frmAbaco::OpPosPil_Click(int index)
 {
+    dibujaPosicion(index);
+    // The position's drop-panel sides; an element being read keeps its own.
+    if (!Leyendo)
+        if (const auto sides = LadosAbaco(index)) {
+            AbacoX->setText(platform::generalNumber(sides->first));
+            AbacoY->setText(platform::generalNumber(sides->second));
+        }
+    if (!Leyendo)
+        CalCargas();
+}
+
+void frmAbaco::dibujaPosicion(int index)
+{
     esquema_.posicion(index);
     const bool caissons = cmbTipoFor->listIndex() != 2;
     AbacoX->setVisible(caissons);
@@ -600,17 +619,9 @@ void frmAbaco::OpPosPil_Click(int index)
     for (int k = 0; k < 6; ++k)
         PtAbaco(k)->setVisible(k == used);
     colocaPilar(used);
-    // The position's drop-panel sides; an element being read keeps its own.
-    if (!Leyendo)
-        if (const auto sides = LadosAbaco(index)) {
-            AbacoX->setText(platform::generalNumber(sides->first));
-            AbacoY->setText(platform::generalNumber(sides->second));
-        }
     PctCerr->setVisible(index != 0);
     PctSecc(0)->setVisible(index == 0);
     PctSecc(1)->setVisible(index != 0);
-    if (!Leyendo)
-        CalCargas();
 }
 
 void frmAbaco::LePil_Change(int index)

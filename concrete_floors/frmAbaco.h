@@ -73,9 +73,13 @@ private:
 
     void CmbPlanta_Click();
     void cmbTipoFor_Click();
-    void txtForj_LostFocus(int index);
+    // The rib width's minimum, once the width is whole.
+    void txtForj_Entered(int index);
     void txtForj_Change(int index);
     void OpPosPil_Click(int index);
+    // The sketches of a position, as a position choice and a caisson type
+    // draw them.
+    void dibujaPosicion(int index);
     void LePil_Change(int index);
     void TxtQ_Change(int index);
     void chkCercos_Click(int direction);

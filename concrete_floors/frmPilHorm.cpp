@@ -292,12 +292,15 @@ void frmPilHorm::wireHandlers()
     for (int k : {3, 4})
         ChPil(k)->onClick([this, k] { ChPil_Click(k); });
     CmbForma->onClick([this] { CmbForma_Click(); });
-    esquema_.conecta([this](int k) { OpPosPil_Click(k); }, [this](int k) { LePil_Change(k); },
-                     [this](int k) { TxtQ_Change(k); });
+    // A span's rule (the check of the position's spans, the larger moment
+    // first) runs on the whole value: on a half-typed span the forces would
+    // follow whichever keys it passed through.
+    esquema_.conecta([this](int k) { OpPosPil_Click(k); }, [](int) {}, [this](int k) { TxtQ_Change(k); },
+                     [this](int k) { LePil_Entered(k); });
 
-    // The storey, the upper column, the position, the spans and the
-    // enclosure show the forces again in their own handlers; the control
-    // level's load factors enter them too. Grade and steel do not.
+    // The storey, the upper column, the position and the spans show the
+    // forces again in their own handlers; the control level's load factors
+    // enter them too. Grade, steel and the enclosure box do not.
     controls::ResultsFollow(*this).add({CmbControl}, [this] { MuestraCargas(); });
 }
 
@@ -323,18 +326,19 @@ void frmPilHorm::ownDefaults()
         CmbPlanta->setListIndex(0);
 }
 
-void frmPilHorm::CalCargas()
+bool frmPilHorm::CalCargas()
 {
     if (!Iniciado)
-        return;
-    if (const auto e = building::LeeEntradaBajada(*this, building::VarianteBajada::Hormigon))
-        building::CalCargas(*e);
+        return false;
+    const auto e = building::LeeEntradaBajada(*this, building::VarianteBajada::Hormigon);
+    return e && aviso_.calcula(*e) == building::FinBajada::Completa;
 }
 
 void frmPilHorm::MuestraCargas()
 {
-    CalCargas();
-    esquema_.muestraCargas();
+    // A take-down that stopped leaves the boxes as they were.
+    if (CalCargas())
+        esquema_.muestraCargas();
 }
 
 void frmPilHorm::CmbPlanta_Click()
@@ -342,15 +346,17 @@ void frmPilHorm::CmbPlanta_Click()
     const int i = CmbPlanta->listIndex();
     if (i < 0)
         return;
+    const building::AvisoSinPosicion::Edicion edicion(aviso_);
     Iniciado = false;
     // An element being read keeps its stored upper-column value.
     esquema_.plantaElegida(i, Leyendo);
     Iniciado = true;
     if (Leyendo)
         return;
-    CalCargas();
+    const bool done = CalCargas();
     esquema_.alturaPlanta(i);
-    esquema_.muestraCargas();
+    if (done)
+        esquema_.muestraCargas();
     esquema_.cerramientoPlanta(i);
 }
 
@@ -383,14 +389,15 @@ void frmPilHorm::OpPosPil_Click(int index)
         MuestraCargas();
 }
 
-void frmPilHorm::LePil_Change(int index)
+void frmPilHorm::LePil_Entered(int index)
 {
     if (index == 12 || Leyendo)
         return;
     const auto e = building::LeeEntradaBajada(*this, building::VarianteBajada::Hormigon);
-    if (!e || !building::LucesElegidasValidas(*e))
+    if (!e || !building::LuzCuenta(*e, index) || !building::LucesElegidasValidas(*e))
         return;
-    CalCargas();
+    if (!CalCargas())
+        return;
     building::DatosPilar& p = building::CalcPilar;
     if (p.MomentoY > p.MomentoX)
         core::Intercambia(p.MomentoX, p.MomentoY);
@@ -399,11 +406,9 @@ void frmPilHorm::LePil_Change(int index)
 
 void frmPilHorm::TxtQ_Change(int index)
 {
-    if (index != 0)
-        return;
-    esquema_.ecoCerramiento();
-    if (!Leyendo)
-        MuestraCargas();
+    // The take-down does not read the enclosure box: the forces stay.
+    if (index == 0)
+        esquema_.ecoCerramiento();
 }
 
 void frmPilHorm::mainValues()

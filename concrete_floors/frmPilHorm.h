@@ -4,6 +4,7 @@
 // two optional lateral ones, or circular) with stirrups, its position in
 // plan with the spans around it, and the factored forces at its head that
 // the load take-down gives while the user edits (building/common).
+#include "building/common/ColumnLoads.h"
 #include "building/common/ColumnSketch.h"
 #include "controls/elementframe/ElementForm.h"
 #include "controls/frame/UCframe.h"
@@ -39,8 +40,9 @@ public:
     Ctl<platform::Label> Lbnota{this, "Lbnota"};
 
     // The take-down, gated by Iniciado: the window's inputs and the
-    // project's building data into the shared column values.
-    void CalCargas();
+    // project's building data into the shared column values. False when it
+    // did not run to its end (gated, no position, a number too large).
+    bool CalCargas();
 
     // False from the start of the window's load until its last steps, and
     // while a storey change adjusts the upper-column box.
@@ -70,10 +72,11 @@ private:
     void ChPil_Click(int index);
     void CmbForma_Click();
     void OpPosPil_Click(int index);
-    void LePil_Change(int index);
+    void LePil_Entered(int index);
     void TxtQ_Change(int index);
 
     building::EsquemaPilar esquema_{*this};
+    building::AvisoSinPosicion aviso_;
 };
 
 } // namespace concrete_floors

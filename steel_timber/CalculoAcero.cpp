@@ -83,6 +83,8 @@ std::optional<int> IndiceCategoria(const QString& letter)
 
 FactoresBeta CalBeta(const EntradaBeta& e)
 {
+    // A negative height is no more a height than 0 is.
+    const double H = e.H < 0 ? 0.0 : e.H;
     // Spans by position: a missing beam (edge L1; corner L1 and L4) counts as absent.
     std::array<double, 4> L{e.luces[0], e.luces[1], e.luces[2], e.luces[3]};
     if (e.posicion == 1 || e.posicion == 2)
@@ -96,7 +98,7 @@ FactoresBeta CalBeta(const EntradaBeta& e)
     std::optional<float> top[2] = {1.0f, 1.0f}, bottom[2] = {1.0f, 1.0f};   // [X, Y]
     const double I[2] = {e.Ix, e.Iy};
     for (int axis = 0; axis < 2; ++axis) {
-        const double ownH = quotient(I[axis], e.H).value_or(NAN);
+        const double ownH = quotient(I[axis], H).value_or(NAN);
         const int a = axis == 0 ? 0 : 2;   // L1, L2 about X; L3, L4 about Y
         if (e.rotulaSup != 1)
             top[axis] = finite(ownH) ? distribution(ownH + I[axis] / Ls, e.Ib[0], L[a], e.Ib[1], L[a + 1])

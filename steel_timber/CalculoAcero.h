@@ -82,7 +82,7 @@ struct EntradaBeta {
 
 // A factor is empty when it cannot be computed: a sway column free at both
 // ends (a mechanism), or an input that divides by zero or gives no finite
-// number. Every input that the distribution factors divide by (height,
+// number; a negative height counts as 0. Every input that the distribution factors divide by (height,
 // spans of the position) must be usable, or both factors are empty.
 struct FactoresBeta {
     std::optional<float> BetaX, BetaY;

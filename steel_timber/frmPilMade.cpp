@@ -3,7 +3,6 @@
 #include "building/common/BoxValue.h"
 #include "building/common/ColumnPanels.h"
 #include "controls/elementframe/CalcData.h"
-#include "controls/elementframe/ResultsFollow.h"
 #include "core/RunState.h"
 #include "core/units/LoadBoxes.h"
 #include "platform/forms/Controls.h"
@@ -250,22 +249,14 @@ void frmPilMade::wireHandlers()
     ChRotI->onClick([this] { ChRot_Click(false); });
     ChkArriostradaX->onClick([this] { ChkArriostrada_Click(true); });
     ChkArriostradaY->onClick([this] { ChkArriostrada_Click(false); });
+    // The forces and the factors follow all the take-down reads in those
+    // handlers; the factors follow a span at every key, also one the span
+    // check refuses, and the span's rule waits for the whole value.
     esquema_.conecta([this](int k) { OpPosPil_Click(k); }, [this](int k) { LePil_Change(k); },
-                     [this](int k) { TxtQ_Change(k); });
+                     [this](int k) { TxtQ_Change(k); }, [this](int k) { LePil_Entered(k); });
+    for (int k : {0, 3, 4})
+        txtTramo(k)->onValueEntered([this] { Seccion_Entered(); });
     ConectaBotonesInfo(*this, building::TextosCategoria::Idioma);
-
-    // The computed boxes and the inputs each follows. The forces follow
-    // theirs in the handlers above; the buckling factors follow all the
-    // take-down reads, also a span the span check refuses.
-    const auto factors = [this] { Recalcula(FactorX | FactorY); };
-    controls::ResultsFollow follow(*this);
-    follow.add({CmbPlanta, ChPilSup, ChRotS, ChRotI}, factors)
-        .add({ChkArriostradaX}, [this] { Recalcula(FactorX); })
-        .add({ChkArriostradaY}, [this] { Recalcula(FactorY); });
-    for (int k = 0; k < 3; ++k)
-        follow.add({OpPosPil(k)}, factors);
-    for (int k = 0; k < 12; ++k)
-        follow.add({LePil(k)}, factors);
 }
 
 // ---- load -----------------------------------------------------------------------------
@@ -321,8 +312,11 @@ void frmPilMade::CalBeta(const building::EntradaBajada& bajada)
 void frmPilMade::Recalcula(int muestra)
 {
     // A take-down that stopped computed nothing: the boxes keep what they show.
-    if (CalCargas())
-        Muestra(muestra);
+    if (!CalCargas())
+        return;
+    Muestra(muestra);
+    if (muestra & Axil)
+        retenido_ = false;
 }
 
 void frmPilMade::Muestra(int muestra) { MuestraResultadosPilar(*this, esquema_, muestra); }
@@ -342,15 +336,17 @@ void frmPilMade::CmbPlanta_Click()
     if (i < 0)
         return;
     // An element being read keeps its stored upper-column tick; the sketch
-    // follows the storey.
+    // follows the storey. The boxes it sets wait for its own recalculation.
+    const bool outer = enPlanta_;
+    enPlanta_ = true;
     esquema_.plantaElegida(i, Leyendo);
-    if (Leyendo)
-        return;
-    const bool done = CalCargas();
-    esquema_.alturaPlanta(i);
-    if (done)
-        Muestra(SetA);
-    esquema_.cerramientoPlanta(i);
+    if (!Leyendo) {
+        esquema_.alturaPlanta(i);
+        esquema_.cerramientoPlanta(i);
+    }
+    enPlanta_ = outer;
+    if (!Leyendo)
+        Recalcula(SetA);
 }
 
 void frmPilMade::CmbForma_Click()
@@ -358,12 +354,19 @@ void frmPilMade::CmbForma_Click()
     const bool rectangular = CmbForma->listIndex() == 0;
     PctCuadr->setVisible(rectangular);
     PctCir->setVisible(!rectangular);
+    Seccion_Entered();
+}
+
+void frmPilMade::Seccion_Entered()
+{
+    if (!Leyendo && retenido_ && seccionValida())
+        ReglaLuces();
 }
 
 void frmPilMade::ChPilSup_Click()
 {
     esquema_.pilarSuperior(ChPilSup->value() != 0);
-    if (!Leyendo)
+    if (!Leyendo && !enPlanta_)
         Recalcula(SetA);
 }
 
@@ -389,21 +392,39 @@ void frmPilMade::OpPosPil_Click(int index)
 
 void frmPilMade::LePil_Change(int index)
 {
-    if (index == 12 || Leyendo)
+    if (index == 12 || Leyendo || enPlanta_)
         return;
     const auto e = entrada();
-    if (!e || !seccionValida() || !building::LucesElegidasValidas(*e))
+    if (e && building::LuzCuenta(*e, index))
+        Recalcula(FactorX | FactorY);
+}
+
+void frmPilMade::LePil_Entered(int index)
+{
+    if (index == 12 || Leyendo || enPlanta_)
         return;
+    const auto e = entrada();
+    if (e && building::LuzCuenta(*e, index))
+        ReglaLuces();
+}
+
+void frmPilMade::ReglaLuces()
+{
+    const auto e = entrada();
+    if (!e || !building::LucesElegidasValidas(*e))
+        return;
+    if (!seccionValida()) {
+        retenido_ = true;
+        return;
+    }
     Recalcula(SetA);
 }
 
 void frmPilMade::TxtQ_Change(int index)
 {
-    if (index != 0)
-        return;
-    esquema_.ecoCerramiento();
-    if (!Leyendo)
-        Recalcula(SetL);
+    // The take-down does not read the enclosure box: the forces stay.
+    if (index == 0)
+        esquema_.ecoCerramiento();
 }
 
 // ---- main button ------------------------------------------------------------------------

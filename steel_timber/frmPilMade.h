@@ -55,11 +55,10 @@ protected:
 
 private:
     // What a recalculation shows afterwards: set A (all), M (moments and
-    // factors), L (the three forces), or one factor.
+    // factors), or one factor.
     enum Muestra { Axil = 1, Momentos = 2, FactorX = 4, FactorY = 8 };
     static constexpr int SetA = Axil | Momentos | FactorX | FactorY;
     static constexpr int SetM = Momentos | FactorX | FactorY;
-    static constexpr int SetL = Axil | Momentos;
 
     void createContainers();
     void createSections();
@@ -71,6 +70,7 @@ private:
     // The take-down's inputs; none when a box holds a number too large to hold.
     std::optional<building::EntradaBajada> entrada();
     void CalBeta(const building::EntradaBajada& e);
+    // The take-down, then the boxes of `muestra` (none when it stopped).
     void Recalcula(int muestra);
     void Muestra(int muestra);
     // Whether the section boxes of the chosen shape hold sizes above 0.
@@ -83,9 +83,19 @@ private:
     void ChkArriostrada_Click(bool x);
     void OpPosPil_Click(int index);
     void LePil_Change(int index);
+    void LePil_Entered(int index);
+    // The span rule: the spans of the position and the section's size checked,
+    // then everything the spans feed.
+    void ReglaLuces();
+    // A side or the shape edited: what a span edit held back runs now.
+    void Seccion_Entered();
     void TxtQ_Change(int index);
 
     building::EsquemaPilar esquema_{*this};
+    // A span edit that the section's size held back: its forces wait.
+    bool retenido_ = false;
+    // A storey choice is running: it recalculates everything at its end.
+    bool enPlanta_ = false;
 };
 
 } // namespace steel_timber

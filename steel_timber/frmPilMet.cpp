@@ -228,24 +228,21 @@ void frmPilMet::wireHandlers()
     ChkArriostradaX->onClick([this] { ChkArriostrada_Click(true); });
     ChkArriostradaY->onClick([this] { ChkArriostrada_Click(false); });
     esquema_.conecta([this](int k) { OpPosPil_Click(k); }, [this](int k) { LePil_Change(k); },
-                     [this](int k) { TxtQ_Change(k); });
-    txtCurvaX->onChange([this] { txtCurva_Change(*txtCurvaX); });
-    txtCurvaY->onChange([this] { txtCurva_Change(*txtCurvaY); });
+                     [this](int k) { TxtQ_Change(k); }, [this](int k) { LePil_Entered(k); });
+    // A curve box's check rewrites both boxes: it waits for the whole text.
+    txtCurvaX->onValueEntered([this] { txtCurva_Entered(*txtCurvaX); });
+    txtCurvaY->onValueEntered([this] { txtCurva_Entered(*txtCurvaY); });
     ConectaBotonesInfo(*this, building::TextosCategoria::Propios);
 
-    // The computed boxes and the inputs each follows. The forces follow
-    // theirs in the handlers above; the buckling factors follow the section,
-    // the beams framing in, the height and all the take-down reads.
-    const auto factors = [this] { RecalculaFactores(FactorX | FactorY); };
-    controls::ResultsFollow follow(*this);
-    follow.add({CmbPlanta, ChPilSup, ChRotS, ChRotI, UCPerfil1, UCViga(0), UCViga(1), UCViga(2), UCViga(3)}, factors)
-        .add({ChkArriostradaX}, [this] { RecalculaFactores(FactorX); })
-        .add({ChkArriostradaY}, [this] { RecalculaFactores(FactorY); })
-        .add({UCPerfil1, CmbAcero}, [this] { AsignaCurvas(); });
-    for (int k = 0; k < 3; ++k)
-        follow.add({OpPosPil(k)}, factors);
-    for (int k = 0; k <= 12; ++k)
-        follow.add({LePil(k)}, factors);
+    // The forces and the factors follow the storey, the upper column, the
+    // hinges, the bracing, the position and the spans in those handlers; the
+    // factors follow the height there too, and the sections of the column
+    // and of the beams framing in once a section's edit is whole (a pick
+    // computes the section several times over). The curves and the class
+    // follow the column's section and the grade.
+    for (controls::UCPerfil* picker : {UCPerfil1.get(), UCViga(0), UCViga(1), UCViga(2), UCViga(3)})
+        picker->alsoOn(QStringLiteral("ValueEntered"), [this, picker] { Seccion_Entered(*picker); });
+    controls::ResultsFollow(*this).add({CmbAcero}, [this] { AsignaCurvas(); });
 }
 
 // ---- load -----------------------------------------------------------------------------
@@ -269,16 +266,20 @@ std::optional<building::EntradaBajada> frmPilMet::entrada()
     return building::LeeEntradaBajada(*this, building::VarianteBajada::Acero);
 }
 
-bool frmPilMet::CalCargas(bool avisa)
+bool frmPilMet::CalCargas(bool avisa) { return bajada(avisa) == Bajada::Hecha; }
+
+frmPilMet::Bajada frmPilMet::bajada(bool avisa)
 {
-    auto e = entrada();
+    const auto e = entrada();
     if (!e)
-        return false;
-    e->avisaSinPosicion = avisa;
-    if (building::CalCargas(*e) != building::FinBajada::Completa)
-        return false;
+        return Bajada::SinNumeros;
+    if (aviso_.calcula(*e, avisa) != building::FinBajada::Completa) {
+        // No spans: no factor follows from the inputs.
+        GuardaFactores({});
+        return Bajada::SinPosicion;
+    }
     CalBeta();
-    return true;
+    return Bajada::Hecha;
 }
 
 void frmPilMet::CalBeta()
@@ -307,21 +308,31 @@ void frmPilMet::CalBeta()
     GuardaFactores(steel_timber::CalBeta(e));
 }
 
-void frmPilMet::Recalcula(int muestra)
+void frmPilMet::Recalcula(int muestra, bool avisa)
 {
-    // A take-down that stopped computed nothing: the boxes keep what they show.
-    if (CalCargas())
+    // A take-down that stopped leaves the forces as they were; without a
+    // position the factors are none.
+    switch (bajada(avisa)) {
+    case Bajada::Hecha:
         Muestra(muestra);
+        break;
+    case Bajada::SinPosicion:
+        Muestra(muestra & (FactorX | FactorY));
+        break;
+    case Bajada::SinNumeros:
+        break;
+    }
 }
 
 void frmPilMet::Muestra(int muestra) { MuestraResultadosPilar(*this, esquema_, muestra); }
 
-void frmPilMet::RecalculaFactores(int muestra)
+void frmPilMet::Seccion_Entered(controls::UCPerfil& picker)
 {
-    // The spans and the columns above and below come from the take-down;
-    // an edit that ran it already has told what it had to tell.
-    if (CalCargas(false))
-        Muestra(muestra);
+    if (!isLoaded() || busy())
+        return;
+    Recalcula(FactorX | FactorY);
+    if (&picker == UCPerfil1.get())
+        AsignaCurvas();
 }
 
 SeccionPilar frmPilMet::seccion() const
@@ -366,7 +377,7 @@ void frmPilMet::AsignaCurvas()
     txtCurvaY->setText(shown.y);
 }
 
-void frmPilMet::txtCurva_Change(platform::TextBox& box)
+void frmPilMet::txtCurva_Entered(platform::TextBox& box)
 {
     const QString text = box.text();
     if (EsCurva(text)) {
@@ -387,24 +398,30 @@ void frmPilMet::CmbPlanta_Click()
     // An element being read keeps its stored upper-column tick, enclosure
     // load and use category; the sketch follows the storey.
     const bool reading = core::Run.LeyendoElem;
-    esquema_.plantaElegida(i, reading);
-    if (!reading)
-        esquema_.cerramientoPlanta(i);
+    const building::AvisoSinPosicion::Edicion edicion(aviso_);
+    {
+        // The boxes the storey sets wait for its own recalculation.
+        const bool outer = enPlanta_;
+        enPlanta_ = true;
+        esquema_.plantaElegida(i, reading);
+        if (!reading) {
+            esquema_.cerramientoPlanta(i);
+            esquema_.alturaPlanta(i);   // the factors take the storey's height
+        }
+        enPlanta_ = outer;
+    }
     const QString letter = LetraCategoria(i);
     controls::Calc.CatUsoPlanta = letter;
     if (reading)
         return;
     PonCategoria(*CmbCaso, letter);
-    const bool done = CalCargas();
-    esquema_.alturaPlanta(i);
-    if (done)
-        Muestra(Todo);
+    Recalcula(Todo);
 }
 
 void frmPilMet::ChPilSup_Click()
 {
     esquema_.pilarSuperior(ChPilSup->value() != 0);
-    if (!core::Run.LeyendoElem)
+    if (!core::Run.LeyendoElem && !enPlanta_)
         Recalcula(Todo);
 }
 
@@ -432,21 +449,37 @@ void frmPilMet::OpPosPil_Click(int index)
 
 void frmPilMet::LePil_Change(int index)
 {
-    if (index == 12 || core::Run.LeyendoElem)
+    // At every key the factors follow the height and the spans the take-down
+    // reads, quietly; the span's rule waits for the whole value.
+    if (core::Run.LeyendoElem || enPlanta_)
         return;
     const auto e = entrada();
-    if (!e || !building::LucesElegidasValidas(*e))
+    if (!e || (index != 12 && !building::LuzCuenta(*e, index)))
         return;
-    Recalcula(Todo);
+    Recalcula(FactorX | FactorY, false);
+}
+
+void frmPilMet::LePil_Entered(int index)
+{
+    if (core::Run.LeyendoElem || enPlanta_)
+        return;
+    const auto e = entrada();
+    if (!e)
+        return;
+    if (index == 12) {
+        aviso_.avisaSi(*e);
+        return;
+    }
+    // The spans of the chosen position checked, then everything they feed.
+    if (building::LuzCuenta(*e, index) && building::LucesElegidasValidas(*e))
+        Recalcula(Todo);
 }
 
 void frmPilMet::TxtQ_Change(int index)
 {
-    if (index != 0)
-        return;
-    esquema_.ecoCerramiento();
-    if (!core::Run.LeyendoElem)
-        Recalcula(Axil | Momentos);
+    // The take-down does not read the enclosure box: the forces stay.
+    if (index == 0)
+        esquema_.ecoCerramiento();
 }
 
 // ---- main button ------------------------------------------------------------------------

@@ -46,8 +46,10 @@ public:
     Ctl<controls::UCButton> cmdCatUso{this, "cmdCatUso"}, cmdClase{this, "cmdClase"};
 
     // The take-down of the steel variant, then the buckling-length factors;
-    // `avisa` false holds back the message of a column without a position.
-    // False when the take-down stopped (no position, a number too large).
+    // `avisa` false holds back the message of a column without a position
+    // (a value still being typed). False when the take-down stopped: with
+    // no position the factors are none, with a number too large to hold
+    // nothing is computed.
     bool CalCargas(bool avisa = true);
     // The buckling-length factors into CalcAcero (a factor that cannot be
     // computed is none).
@@ -76,21 +78,30 @@ private:
 
     // The take-down's inputs; none when a box holds a number too large to hold.
     std::optional<building::EntradaBajada> entrada();
-    void Recalcula(int muestra);
+    enum class Bajada { Hecha, SinPosicion, SinNumeros };
+    Bajada bajada(bool avisa);
+    // The take-down, then the boxes of `muestra`; after a take-down that
+    // found no position, only the factor boxes of `muestra` (empty).
+    void Recalcula(int muestra, bool avisa = true);
     void Muestra(int muestra);
-    // The factor boxes of `muestra` from the window's inputs as they stand.
-    void RecalculaFactores(int muestra);
+    // A section picker's edit is whole: the factors, and the curves and
+    // class of the column's own section.
+    void Seccion_Entered(controls::UCPerfil& picker);
     void CmbPlanta_Click();
     void ChPilSup_Click();
     void ChRot_Click(bool superior);
     void ChkArriostrada_Click(bool x);
     void OpPosPil_Click(int index);
     void LePil_Change(int index);
+    void LePil_Entered(int index);
     void TxtQ_Change(int index);
-    void txtCurva_Change(platform::TextBox& box);
+    void txtCurva_Entered(platform::TextBox& box);
     SeccionPilar seccion() const;
 
     building::EsquemaPilar esquema_{*this};
+    building::AvisoSinPosicion aviso_;
+    // A storey choice is running: it recalculates everything once at its end.
+    bool enPlanta_ = false;
     // The curves last shown in the boxes; a box given another text gets them back
     // when the section gives none.
     Curvas curvas_{QStringLiteral("c"), QStringLiteral("c")};

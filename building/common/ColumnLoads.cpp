@@ -70,6 +70,24 @@ bool LucesElegidasValidas(const EntradaBajada& e)
     return true;
 }
 
+int PosicionBajada(const EntradaBajada& e)
+{
+    int pos = e.variante == VarianteBajada::Abaco ? 0 : e.planta + 1;
+    for (int k = 0; k < 3; ++k)
+        if (e.posicion[size_t(k)])
+            pos = k;
+    return pos >= 0 && pos <= 2 ? pos : -1;
+}
+
+bool LuzCuenta(const EntradaBajada& e, int k)
+{
+    const int pos = PosicionBajada(e);
+    if (pos < 0)
+        return k >= 0 && k < 12;
+    const std::array<int, 4>& boxes = CajasLuces(pos);
+    return std::find(boxes.begin(), boxes.end(), k) != boxes.end();
+}
+
 double AreaCargada(int position, double L1, double L2, double L3, double L4)
 {
     switch (position) {
@@ -123,11 +141,8 @@ FinBajada CalCargas(const EntradaBajada& e, controls::CalculationData& calc, Dat
     }
 
     // Position: the option set, else the storey item + 1 (the drop panel: interior).
-    int pos = dropPanel ? 0 : i + 1;
-    for (int k = 0; k < 3; ++k)
-        if (e.posicion[k])
-            pos = k;
-    if (pos < 0 || pos > 2) {
+    const int pos = PosicionBajada(e);
+    if (pos < 0) {
         if (e.avisaSinPosicion && (v == VarianteBajada::Hormigon || v == VarianteBajada::Acero))
             core::ShowMessage(core::Msg(MsgSinPosicion), kCritical);
         return FinBajada::SinPosicion;
@@ -180,6 +195,34 @@ FinBajada CalCargas(const EntradaBajada& e, controls::CalculationData& calc, Dat
         p.MomentoY = 0;
     }
     return FinBajada::Completa;
+}
+
+AvisoSinPosicion::Edicion::Edicion(AvisoSinPosicion& aviso) : aviso_(aviso)
+{
+    if (aviso_.edicion_++ == 0)
+        aviso_.dicho_ = false;
+}
+
+AvisoSinPosicion::Edicion::~Edicion() { --aviso_.edicion_; }
+
+FinBajada AvisoSinPosicion::calcula(EntradaBajada e, bool avisa)
+{
+    const Edicion edicion(*this);
+    e.avisaSinPosicion = avisa && !dicho_;
+    const FinBajada fin = CalCargas(e);
+    if (fin == FinBajada::SinPosicion && e.avisaSinPosicion)
+        dicho_ = true;
+    return fin;
+}
+
+void AvisoSinPosicion::avisaSi(const EntradaBajada& e)
+{
+    const Edicion edicion(*this);
+    const bool told = e.variante == VarianteBajada::Hormigon || e.variante == VarianteBajada::Acero;
+    if (!told || dicho_ || PosicionBajada(e) >= 0)
+        return;
+    dicho_ = true;
+    core::ShowMessage(core::Msg(MsgSinPosicion), kCritical);
 }
 
 std::optional<EntradaBajada> LeeEntradaBajada(platform::Form& form, VarianteBajada variante)

@@ -78,6 +78,16 @@ struct EntradaBajada {
 // edit recomputes nothing otherwise).
 bool LucesElegidasValidas(const EntradaBajada& e);
 
+// The position the take-down takes for `e`: the option set; with none the
+// storey item + 1 (the drop panel: interior); -1 when that is no position.
+int PosicionBajada(const EntradaBajada& e);
+
+// Whether an edit of the span box LePil(k) concerns the take-down: a span of
+// the position it takes, or any span while it finds no position (it then
+// tells why it computes nothing). A box of another position's picture feeds
+// nothing, and the forces stay as they were, typed over or not.
+bool LuzCuenta(const EntradaBajada& e, int k);
+
 // The values the column windows share (units t, m; single precision).
 struct DatosPilar {
     float SumaCargaG = 0, SumaCargaQ = 0;   // G and Q of the column's floor alone (t/m2)
@@ -117,6 +127,41 @@ enum class FinBajada {
 // their previous values.
 FinBajada CalCargas(const EntradaBajada& e, controls::CalculationData& calc, DatosPilar& pilar = CalcPilar);
 FinBajada CalCargas(const EntradaBajada& e);
+
+// Message 706 once an edit. The take-downs that one edit of a column window
+// sets off (its handler's, and those of the boxes its handler sets) tell a
+// column without a position once; a box being typed tells it once its
+// value is whole. Hold an Edicion over a handler that runs several.
+//
+//   building::AvisoSinPosicion aviso_;                      // one per window
+//   const building::AvisoSinPosicion::Edicion edicion(aviso_);
+//   aviso_.calcula(*e);                     // the take-down, 706 at most once
+//   aviso_.calcula(*e, false);              // quiet: a value half typed
+//   aviso_.avisaSi(*e);                     // the value whole: 706 if no position
+class AvisoSinPosicion {
+public:
+    class Edicion {
+    public:
+        explicit Edicion(AvisoSinPosicion& aviso);
+        ~Edicion();
+        Edicion(const Edicion&) = delete;
+        Edicion& operator=(const Edicion&) = delete;
+
+    private:
+        AvisoSinPosicion& aviso_;
+    };
+
+    // The take-down of `e`; message 706 when it finds no position, `avisa`
+    // is true and the edit has not told it yet.
+    FinBajada calcula(EntradaBajada e, bool avisa = true);
+    // Message 706 when the take-down of `e` finds no position and the edit
+    // has not told it yet (concrete and steel columns).
+    void avisaSi(const EntradaBajada& e);
+
+private:
+    int edicion_ = 0;
+    bool dicho_ = false;
+};
 
 // Reads a column window's controls by name into the take-down's input:
 // CmbPlanta, ChPilSup, OpPosPil(0..2), LePil(0..12) (a missing box counts

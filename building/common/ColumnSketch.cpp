@@ -349,12 +349,16 @@ void EsquemaPilar::ecoCerramiento()
 }
 
 void EsquemaPilar::conecta(const std::function<void(int)>& posicion, const std::function<void(int)>& luz,
-                           const std::function<void(int)>& carga)
+                           const std::function<void(int)>& carga, const std::function<void(int)>& luzEntera)
 {
     for (int k = 0; k < 3; ++k)
         form_.control(QStringLiteral("OpPosPil"), k).onClick([posicion, k] { posicion(k); });
-    for (int k = 0; k <= 12; ++k)
-        form_.control(QStringLiteral("LePil"), k).onChange([luz, k] { luz(k); });
+    for (int k = 0; k <= 12; ++k) {
+        auto& box = dynamic_cast<platform::TextBox&>(form_.control(QStringLiteral("LePil"), k));
+        box.onChange([luz, k] { luz(k); });
+        if (luzEntera)
+            box.onValueEntered([luzEntera, k] { luzEntera(k); });
+    }
     for (int k = 0; k <= 3; ++k)
         form_.control(QStringLiteral("TxtQ"), k).onChange([carga, k] { carga(k); });
 }

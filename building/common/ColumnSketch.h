@@ -78,10 +78,11 @@ public:
     void ecoCerramiento();
 
     // Wires the window's handlers of the sketch: the position options
-    // OpPosPil(0..2), the span boxes LePil(0..12) and the load boxes
-    // TxtQ(0..3), each called with the index.
+    // OpPosPil(0..2), the span boxes LePil(0..12) at every key (`luz`) and
+    // once their value is whole (`luzEntera`, when given), and the load
+    // boxes TxtQ(0..3), each called with the index.
     void conecta(const std::function<void(int)>& posicion, const std::function<void(int)>& luz,
-                 const std::function<void(int)>& carga);
+                 const std::function<void(int)>& carga, const std::function<void(int)>& luzEntera = {});
     // The sketch steps of a storey choice (item i of CmbPlanta): ChPilSup is
     // shown below the top storey and, unless an element is being read,
     // ticked there; the footing under the last storey.

@@ -113,9 +113,6 @@ QWidget* UCPerfil::makeWidget(QWidget* parent)
     for (int r = 0; r < 3; ++r) {
         typed_[r] = new PickBox(typedName[r], pictTxt_);
         PlaceTwips(typed_[r], 0, 240 * r, 780, 225);
-        PickBox* box = typed_[r];
-        QLabel* shown = values_[r];
-        box->focusLost = [this, box, shown] { fromUser([this, box, shown] { typedValueLeft(box, shown); }); };
     }
 
     picture1_ = new SectionSketch("Picture1", surface_);
@@ -146,8 +143,17 @@ QWidget* UCPerfil::makeWidget(QWidget* parent)
     txtSCm_->setObjectName(QStringLiteral("TxtSCm"));
     txtSCm_->setFont(PickerFont(false));
     PlaceTwips(txtSCm_, 2085, 1035, 300, 225);
-    txtAncho_->focusLost = [this] { fromUser([this] { if (!otro_) compute(); }); };
-    txtAncho_->installEventFilter(new EnterWatch(txtAncho_, [this] { fromUser([this] { if (!otro_) compute(); }); }));
+    // A typed value is entered when the user leaves its box or presses
+    // Enter in it (or presses a button of the window: finishTyping).
+    for (PickBox* b : {typed_[0], typed_[1], typed_[2], txtCanto_, txtAncho_}) {
+        QObject::connect(b, &QLineEdit::textEdited, b, [this, b] {
+            if (!typing_.contains(b))
+                typing_.append(b);
+        });
+        auto entered = [this, b] { fromUser([this, b] { request([this, b] { valueEntered(b); }); }); };
+        b->focusLost = entered;
+        b->installEventFilter(new EnterWatch(b, entered));
+    }
 
     // The lists go last so that they open over everything else.
     lstPerfil_ = new PickList("LstPerfil", surface_);
@@ -159,7 +165,7 @@ QWidget* UCPerfil::makeWidget(QWidget* parent)
     lstTam_ = new PickList("LstTam", surface_);
     PlaceTwips(lstTam_, 570, 0, 645, 1395);
 
-    lbNum_->clicked = [this](int) { fromUser([this] { countClick(); }); };
+    lbNum_->clicked = [this](int) { fromUser([this] { request([this] { countClick(); }); }); };
     lbPerfil_->clicked = [this](int) { fromUser([this] { openList(lstPerfil_); }); };
     lbTam_->clicked = [this](int) { fromUser([this] { openList(lstTam_); }); };
     for (PickList* list : {lstPerfil_, lstTam_}) {
@@ -167,10 +173,12 @@ QWidget* UCPerfil::makeWidget(QWidget* parent)
             if (row < 0)
                 return;
             fromUser([this, list, row] {
-                if (list == lstPerfil_)
-                    seriesChoice(row);
-                else
-                    sizeChoice(row);
+                request([this, list, row] {
+                    if (list == lstPerfil_)
+                        seriesChoice(row);
+                    else
+                        sizeChoice(row);
+                });
             });
         };
         QObject::connect(list, &QListWidget::currentRowChanged, surface_, chosen);
@@ -228,8 +236,10 @@ void UCPerfil::seriesChange()
     reentry_ = true;
     lstTam_->fill({});
     if (serie_ == 6) {
+        // Another section: the user types its values; no thickness is known.
+        espAla_ = espAlma_ = core::Formato2(0.0f);
         reentry_ = false;
-        raise(QStringLiteral("Click"));
+        changed();
         return;
     }
     if (serie_ < 0 || serie_ > 6) {
@@ -309,7 +319,7 @@ void UCPerfil::showPicture()
 void UCPerfil::compute()
 {
     if (busy_) {
-        raise(QStringLiteral("Click"));
+        changed();
         return;
     }
     busy_ = true;
@@ -336,12 +346,55 @@ void UCPerfil::compute()
     espAla_ = core::Formato2(r.tf);
     espAlma_ = core::Formato2(r.tw);
     busy_ = false;
+    changed();
+}
+
+void UCPerfil::changed()
+{
+    changed_ = true;
     raise(QStringLiteral("Click"));
 }
 
-void UCPerfil::typedValueLeft(PickBox* box, QLabel* shown)
+void UCPerfil::request(const std::function<void()>& fn)
 {
-    shown->setText(core::Formato2(TextValue(box->text())));
+    {
+        struct Depth {
+            int& d;
+            explicit Depth(int& depth) : d(depth) { ++d; }
+            ~Depth() { --d; }
+        } running(depth_);
+        fn();
+    }
+    // A request made from a handler of this picker is part of the outer one.
+    if (depth_ > 0 || !changed_)
+        return;
+    changed_ = false;
+    raise(QStringLiteral("ValueEntered"));
+}
+
+void UCPerfil::valueEntered(PickBox* box)
+{
+    const bool typed = typing_.removeAll(box) > 0;
+    for (int r = 0; r < 3; ++r)
+        if (box == typed_[r])
+            values_[r]->setText(core::Formato2(TextValue(box->text())));
+    if (!otro_) {
+        if (box == txtAncho_)
+            compute();   // a pair's overall width
+    } else if (typed) {
+        changed();       // a typed value of another section is its value
+    }
+}
+
+bool UCPerfil::typing() const { return !typing_.isEmpty(); }
+
+void UCPerfil::finishTyping()
+{
+    request([this] {
+        const QList<PickBox*> boxes = typing_;
+        for (PickBox* b : boxes)
+            valueEntered(b);
+    });
 }
 
 void UCPerfil::openList(PickList* list)
@@ -364,6 +417,11 @@ QList<QWidget*> UCPerfil::face() const
 }
 
 void UCPerfil::VerControles(bool bol)
+{
+    request([this, bol] { showFace(bol); });
+}
+
+void UCPerfil::showFace(bool bol)
 {
     for (QWidget* w : face())
         w->setVisible(bol);
@@ -392,11 +450,19 @@ QPair<int, bool> UCPerfil::picture() const
 // ---- properties ---------------------------------------------------------------------------
 
 QString UCPerfil::Num() const { return lbNum_->text(); }
-void UCPerfil::setNum(const QString& text) { setCount(text); }
+void UCPerfil::setNum(const QString& text)
+{
+    request([&] { setCount(text); });
+}
 
 QString UCPerfil::Perfil() const { return lbPerfil_->text(); }
 
 void UCPerfil::setPerfil(const QString& name)
+{
+    request([&] { choosePerfil(name); });
+}
+
+void UCPerfil::choosePerfil(const QString& name)
 {
     int index = IndicePerfil(name);
     if (index < 0)
@@ -409,7 +475,10 @@ void UCPerfil::setPerfil(const QString& name)
 }
 
 QString UCPerfil::Tamano() const { return lbTam_->text(); }
-void UCPerfil::setTamano(const QString& text) { setSize(text); }
+void UCPerfil::setTamano(const QString& text)
+{
+    request([&] { setSize(text); });
+}
 
 QString UCPerfil::Canto() const { return txtCanto_->text(); }
 void UCPerfil::setCanto(const QString& text) { txtCanto_->setQuietly(text); }
@@ -417,15 +486,17 @@ void UCPerfil::setCanto(const QString& text) { txtCanto_->setQuietly(text); }
 QString UCPerfil::Ancho() const { return txtAncho_->text(); }
 void UCPerfil::setAncho(const QString& text)
 {
-    txtAncho_->setQuietly(text);
-    if (serie_ != 6)
-        compute();
+    request([&] {
+        txtAncho_->setQuietly(text);
+        if (serie_ != 6)
+            compute();
+    });
 }
 
 void UCPerfil::setVerDatos(int flag)
 {
     verDatos_ = flag;
-    VerControles(flag == 0);
+    request([this, flag] { showFace(flag == 0); });
 }
 
 QString UCPerfil::Area() const { return EsPerfilOtro(lbPerfil_->text()) ? typed_[0]->text() : values_[0]->text(); }
@@ -490,6 +561,11 @@ void UCPerfil::paintEdit()
 
 void UCPerfil::ReadProperties(const PickerBag& bag)
 {
+    request([&] { readBag(bag); });
+}
+
+void UCPerfil::readBag(const PickerBag& bag)
+{
     auto value = [&bag](const char* key, const char* fallback) {
         return bag.value(QString::fromLatin1(key), QString::fromLatin1(fallback));
     };
@@ -515,7 +591,7 @@ void UCPerfil::ReadProperties(const PickerBag& bag)
     const QString flag = bag.value(QStringLiteral("VerDatos"));
     verDatos_ = flag.isEmpty() ? 0 : int(platform::toInteger32(platform::textToNumber(flag)));
     if (verDatos_ == 0)
-        VerControles(true);
+        showFace(true);
 }
 
 QList<QPair<QString, QString>> UCPerfil::WriteProperties() const

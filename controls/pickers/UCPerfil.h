@@ -9,8 +9,13 @@
 //               create(UCPerfil1); UCPerfil1->onClick([this] { ... });
 // Late-bound:   Num, Perfil, Tamano, Canto, Ancho, EspAla, EspAlma,
 //               VerDatos, Area, Ix, Iy, ColorFondo, ColorFondoEdit.
-// Click: at the end of every computation request, and when "otro" is
-// chosen; a host re-reads the properties there.
+// Click: at the end of every computation, when "otro" is chosen, and when
+// a typed value of "otro" is entered (its box left, Enter pressed in it, or
+// a button of the window pressed); a host re-reads the properties there.
+// One pick or one property written can compute several times over.
+// ValueEntered: once when such a request is done and raised Click, for a
+// host whose rule runs once an edit. A section of another kind has no
+// flange or web thickness of its own (EspAla, EspAlma "0.00").
 //
 // Set Perfil before Tamano: choosing a series picks a size of its own.
 // While an element is being read (core::Run.LeyendoElem) a pair keeps the
@@ -65,6 +70,10 @@ public:
     void ReadProperties(const PickerBag& bag);
     QList<QPair<QString, QString>> WriteProperties() const;
 
+    // A value typed into a box of the face and not yet entered.
+    bool typing() const override;
+    void finishTyping() override;
+
     // The index of the series last chosen in the list (-1 before any).
     int seriesIndex() const { return serie_; }
     // The child of that name ("LbPerfil", "LstTam", "txtAncho" ...).
@@ -89,7 +98,14 @@ private:
     void countChange();
     void showPicture();
     void compute();
-    void typedValueLeft(detail::PickBox* box, QLabel* shown);
+    // Click, and ValueEntered when the request that raised it is done.
+    void changed();
+    // Runs one request of the user or of the host.
+    void request(const std::function<void()>& fn);
+    void valueEntered(detail::PickBox* box);
+    void choosePerfil(const QString& name);
+    void readBag(const PickerBag& bag);
+    void showFace(bool bol);
     void openList(detail::PickList* list);
     void paintAll();
     void paintEdit();
@@ -101,6 +117,9 @@ private:
     bool otro_ = false;
     bool busy_ = false;
     bool reentry_ = false;
+    int depth_ = 0;           // requests running
+    bool changed_ = false;    // Click raised by the requests running
+    QList<detail::PickBox*> typing_;   // boxes typed into, not yet entered
     int verDatos_ = 0;
     QString espAla_, espAlma_;
 

@@ -25,9 +25,9 @@ public:
     void setText(const QString& text);
     void onValueEntered(Handler h) { on(QStringLiteral("ValueEntered"), std::move(h)); }
     // Whether the user typed a value the box has not yet entered.
-    bool typing() const { return typing_; }
+    bool typing() const override { return typing_; }
     // Enters the typed value (raises ValueEntered) when there is one.
-    void finishTyping();
+    void finishTyping() override;
     bool locked() const { return locked_; }
     void setLocked(bool on);
     // A multi-line box shows a text longer than any description or note

@@ -103,6 +103,12 @@ public:
 
     // Raises `event` as the layer does: runs its handler, if any, trapped.
     void raise(const QString& event);
+
+    // Whether the user typed a value into the control that it has not yet
+    // entered, and entering it (its rules then run): a button pressed ends
+    // the typing in every control of its window (Form::finishTyping).
+    virtual bool typing() const { return false; }
+    virtual void finishTyping() {}
     // The routine name an untrapped handler's error is reported under.
     QString routineName(const QString& event) const;
 

@@ -1,6 +1,5 @@
 #include "platform/forms/Form.h"
 
-#include "platform/forms/BasicControls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/ModalOwner.h"
 #include "platform/forms/ReadingOrder.h"
@@ -229,8 +228,8 @@ void Form::finishTyping()
     // Entering a value runs rules: they may add controls, or unload the window.
     const std::vector<Control*> controls = order_;
     for (Control* c : controls)
-        if (auto* box = dynamic_cast<TextBox*>(c); box && box->typing()) {
-            box->finishTyping();
+        if (c->typing()) {
+            c->finishTyping();
             if (state_ != State::Loaded)
                 return;
         }

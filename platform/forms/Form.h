@@ -266,8 +266,8 @@ public:
     // window cannot have that member.
     virtual Control* memberForFile(const QString& array, int index) { return nullptr; }
 
-    // Enters the value the user is typing in a box of the window, if any
-    // (TextBox::finishTyping): a button pressed ends the typing.
+    // Enters the value the user is typing in a control of the window, if
+    // any (Control::finishTyping): a button pressed ends the typing.
     void finishTyping();
 
     // Incremented on every load and unload: handles re-resolve after it.

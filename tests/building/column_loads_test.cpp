@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 using namespace building;
 using namespace column_test;
@@ -322,4 +325,81 @@ TEST_F(TakeDown, EnclosureLoadOfAStorey)
     EXPECT_FLOAT_EQ(CerramientoPlanta(2), 750);
     EXPECT_FLOAT_EQ(CerramientoPlanta(3), 0);      // on a basement level
     EXPECT_FLOAT_EQ(CerramientoPlanta(4), 0);
+}
+
+// A span box concerns the take-down when it is a span of the position the
+// take-down takes (the option set, else the storey's); without a position
+// every span does, so that the edit tells why nothing is computed.
+TEST_F(TakeDown, SpanBoxesThatTheTakeDownReads)
+{
+    const struct {
+        const char* what;
+        VarianteBajada v;
+        int item, position;
+        int taken;
+        std::vector<int> read;
+    } cases[] = {
+        {"interior", VarianteBajada::Hormigon, 3, 0, 0, {0, 1, 2, 3}},
+        {"edge", VarianteBajada::Acero, 3, 1, 1, {8, 9, 10, 11}},
+        {"corner", VarianteBajada::Madera, 0, 2, 2, {4, 5, 6, 7}},
+        {"no option, top column: the edge", VarianteBajada::Hormigon, 0, -1, 1, {8, 9, 10, 11}},
+        {"no option, item 1: the corner", VarianteBajada::Acero, 1, -1, 2, {4, 5, 6, 7}},
+        {"no option, item 2: none", VarianteBajada::Acero, 2, -1, -1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {"drop panel without option: interior", VarianteBajada::Abaco, 2, -1, 0, {0, 1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EntradaBajada e = input(c.v, c.item, c.position, true);
+        EXPECT_EQ(PosicionBajada(e), c.taken);
+        for (int k = 0; k <= 12; ++k)
+            EXPECT_EQ(LuzCuenta(e, k), std::find(c.read.begin(), c.read.end(), k) != c.read.end()) << k;
+    }
+}
+
+// Message 706 once an edit: the take-downs one edit sets off share it, a
+// quiet one (a value being typed) tells nothing, and the value once whole
+// tells it.
+TEST_F(TakeDown, OneEditTellsAColumnWithoutAPositionOnce)
+{
+    const EntradaBajada none = input(VarianteBajada::Acero, 2, -1, true);
+    const EntradaBajada edge = input(VarianteBajada::Acero, 2, 1, true);
+    AvisoSinPosicion aviso;
+    const struct {
+        const char* what;
+        std::function<void()> edits;
+        std::size_t told;
+    } cases[] = {
+        {"two edits", [&] { aviso.calcula(none); aviso.calcula(none); }, 2},
+        {"one edit, three take-downs", [&] {
+             const AvisoSinPosicion::Edicion edicion(aviso);
+             aviso.calcula(none);
+             aviso.calcula(none);
+             aviso.avisaSi(none);
+         }, 1},
+        {"a nested edit", [&] {
+             const AvisoSinPosicion::Edicion edicion(aviso);
+             {
+                 const AvisoSinPosicion::Edicion inner(aviso);
+                 aviso.avisaSi(none);
+             }
+             aviso.calcula(none);
+         }, 1},
+        {"typed key by key, then whole", [&] {
+             aviso.calcula(none, false);
+             aviso.calcula(none, false);
+             aviso.avisaSi(none);
+         }, 1},
+        {"quiet only", [&] { aviso.calcula(none, false); }, 0},
+        {"a position", [&] {
+             aviso.calcula(edge);
+             aviso.avisaSi(edge);
+         }, 0},
+        {"the timber column", [&] { aviso.avisaSi(input(VarianteBajada::Madera, 2, -1, true)); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        recordMessages();
+        c.edits();
+        EXPECT_EQ(shownMessages().size(), c.told);
+    }
 }

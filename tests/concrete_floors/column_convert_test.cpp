@@ -6,11 +6,15 @@
 
 #include "building/common/ColumnLoads.h"
 #include "concrete_floors/frmPilHorm.h"
+#include "steel_timber/column_rows.h"
+#include "support/forms_ShowActive.h"
+#include "support/forms_TypeKeys.h"
 
 #include <QApplication>
 #include <QDir>
 
 #include <cmath>
+#include <functional>
 
 using concrete_floors::frmPilHorm;
 using namespace floors_test;
@@ -157,6 +161,37 @@ TEST_F(ColumnElements, ColumnWithoutASectionShapeIsNotSavedAndAMessageSaysWhy)
     EXPECT_FALSE(f.lastSaveDone());
     EXPECT_EQ(readFile(path(title + ".~HP")), before);
     EXPECT_EQ(QDir(project.path()).entryList(QDir::Files).size(), 2);
+}
+
+// A column stored with no position chosen, on a storey where the take-down
+// finds none either: each edit that runs it says so once (a storey choice
+// sets three boxes; a span typed key by key says it once its value is
+// whole), and the forces stay as they were.
+TEST_F(ColumnElements, ColumnWithoutAPositionIsToldOnceAnEdit)
+{
+    addElement(QStringLiteral("HP"), column_rows::withoutPosition(columnRows(), "2"), QStringLiteral("Sin posicion"));
+    frmPilHorm& f = window();
+    f.List1->setListIndex(0);
+    ASSERT_TRUE(testsupport::ShowActive(f));
+    const QStringList forces{"65.19", "3.40", "1,25"};
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+    } edits[] = {
+        {"storey", [&] { f.CmbPlanta->setListIndex(3); }},
+        {"span typed", [&] { testsupport::TypeKeys(*f.LePil(5), QStringLiteral("5.60")); }},
+        {"upper column", [&] { f.ChPilSup->setValue(0); }},
+        {"control level", [&] { f.CmbControl->setListIndex(1); }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.what);
+        ui.expectMsg(QStringLiteral("M706"));
+        e.edit();
+        ui.verify();
+        EXPECT_EQ((QStringList{f.TxtQ(3)->text(), f.TxtQ(1)->text(), f.TxtQ(2)->text()}), forces);
+    }
+    f.TxtQ(0)->setText(QStringLiteral("900"));   // read by no take-down: nothing to tell
+    EXPECT_EQ(ui.prompts().size(), std::size(edits));
 }
 
 TEST_F(ColumnElements, ShortOrForeignFilesLeaveTheOldFileAsItWas)

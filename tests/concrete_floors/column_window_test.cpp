@@ -7,10 +7,16 @@
 #include "core/projectfiles/ProjectFiles.h"
 #include "support/element_TypedFresh.h"
 #include "support/example_Project.h"
+#include "support/forms_ShowActive.h"
+#include "support/forms_TypeKeys.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
 
 using concrete_floors::frmPilHorm;
 using namespace floors_test;
@@ -177,10 +183,10 @@ TEST_F(ColumnWindow, SpanEditsRecomputeOnlyWithUsableSpansAndShowTheLargerMoment
     f.LePil(8)->setText(QStringLiteral("5.15"));
     EXPECT_EQ(forces(f), edge);
 
-    // A box of a hidden picture recomputes with the chosen position's spans.
+    // A box of a hidden picture feeds nothing: a force typed over stays.
     f.TxtQ(3)->setText(QStringLiteral("typed"));
     f.LePil(0)->setText(QStringLiteral("6"));
-    EXPECT_EQ(forces(f), edge);
+    EXPECT_EQ(f.TxtQ(3)->text(), "typed");
 
     // Corner spans mirrored: the larger moment goes first after a span edit ...
     f.OpPosPil(2)->setValue(true);
@@ -276,7 +282,7 @@ TEST_F(ColumnWindow, SectionCaptionsStandClearOfPickersAndBoxes)
     }
 }
 
-TEST_F(ColumnWindow, EnclosureEditEchoesInTheSketchAndShowsTheForcesAgain)
+TEST_F(ColumnWindow, EnclosureEditEchoesInTheSketchAndLeavesTheForces)
 {
     frmPilHorm& f = window();
     f.CmbPlanta->setListIndex(2);
@@ -285,7 +291,9 @@ TEST_F(ColumnWindow, EnclosureEditEchoesInTheSketchAndShowsTheForcesAgain)
     f.TxtQ(3)->setText(QStringLiteral("typed"));
     f.TxtQ(0)->setText(QStringLiteral("1200"));
     EXPECT_EQ(f.control(QStringLiteral("LbP1"), 2).get(QStringLiteral("Caption")), "1200");
-    EXPECT_EQ(forces(f), shown);   // the take-down does not read that box
+    // The take-down does not read that box: a force typed over stays.
+    EXPECT_EQ(forces(f), (QStringList{"typed", shown[1], shown[2]}));
+    f.TxtQ(3)->setText(shown[0]);
 
     // The forces follow the control level's load factors; the grade and the
     // steel are none of their inputs and leave a typed force alone.
@@ -347,5 +355,88 @@ TEST_F(ExampleColumn, ForcesFollowTheControlLevelAsTheColumnTypedFresh)
     };
     for (const testsupport::FollowRow& row : rows)
         testsupport::expectFollowsLikeTypedFresh(steps, row);
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+// A force typed over, key by key as a user types it, stays through an edit
+// of a box the take-down does not read and gives way to the take-down's
+// value on an edit of one of its inputs.
+TEST_F(ExampleColumn, ATypedForceStaysUntilOneOfItsInputsChanges)
+{
+    using Edit = std::function<void(frmPilHorm&)>;
+    auto type = [](platform::TextBox* box, const char* text) { testsupport::TypeKeys(*box, QString::fromLatin1(text)); };
+    const struct {
+        const char* what;
+        int force;   // TxtQ(force)
+        const char* typed;
+        Edit other, own;
+    } rows[] = {
+        {"N; the enclosure, then a span of the edge", 3, "50", [&](frmPilHorm& f) { type(f.TxtQ(0), "1200"); },
+         [&](frmPilHorm& f) { type(f.LePil(8), "5.40"); }},
+        {"N; a span of the centre, then the storey", 3, "50", [&](frmPilHorm& f) { type(f.LePil(0), "6"); },
+         [](frmPilHorm& f) { f.CmbPlanta->setListIndex(2); }},
+        {"N; a span of the corner, then the upper column", 3, "50", [&](frmPilHorm& f) { type(f.LePil(5), "6"); },
+         [](frmPilHorm& f) { f.ChPilSup->setValue(0); }},
+        {"N; grade, steel and section, then the control level", 3, "50",
+         [&](frmPilHorm& f) {
+             f.CmbHorm->setListIndex(5);
+             f.CmbAcero->setListIndex(2);
+             type(f.txtTramo(3), "35");
+         },
+         [](frmPilHorm& f) { f.CmbControl->setListIndex(1); }},
+        {"Mx; the height, then the cantilever", 1, "3", [&](frmPilHorm& f) { type(f.LePil(12), "3.20"); },
+         [&](frmPilHorm& f) { type(f.LePil(9), "1.20"); }},
+        {"Mx; the enclosure, then the position", 1, "3", [&](frmPilHorm& f) { type(f.TxtQ(0), "900"); },
+         [](frmPilHorm& f) { f.OpPosPil(2)->setValue(true); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        frmPilHorm& f = picked();
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        platform::TextBox* box = f.TxtQ(r.force);
+        type(box, r.typed);
+        r.other(f);
+        EXPECT_EQ(box->text(), r.typed);
+        r.own(f);
+        EXPECT_NE(box->text(), r.typed);
+    }
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+// A span typed key by key ends as the same span set whole: the check of the
+// position's spans runs on the whole value, not on the keys it passes.
+TEST_F(ExampleColumn, ASpanTypedKeyByKeyEndsAsTheSpanSetWhole)
+{
+    const struct {
+        const char* what;
+        int box;
+        const char* whole;
+        std::function<void(QLineEdit*)> keys;
+    } rows[] = {
+        {"12 over the inward span", 8, "12", [](QLineEdit* e) { QTest::keyClicks(e, "12"); }},
+        {"5, erased, then 0: no span", 8, "0",
+         [](QLineEdit* e) {
+             QTest::keyClicks(e, "5");
+             QTest::keyClick(e, Qt::Key_Backspace);
+             QTest::keyClicks(e, "0");
+         }},
+        {"-, then 1: a cantilever below 0 on the way", 9, "-1", [](QLineEdit* e) { QTest::keyClicks(e, "-1"); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        frmPilHorm& whole = picked();
+        whole.LePil(r.box)->setText(QString::fromLatin1(r.whole));
+        const QStringList expected = forces(whole);
+
+        frmPilHorm& f = picked();
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        QLineEdit* edit = f.LePil(r.box)->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        r.keys(edit);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_EQ(f.LePil(r.box)->text(), r.whole);
+        EXPECT_EQ(forces(f), expected);
+    }
     EXPECT_TRUE(ui.prompts().empty());
 }

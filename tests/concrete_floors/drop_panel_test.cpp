@@ -9,12 +9,16 @@
 
 #include "building/common/ColumnLoads.h"
 #include "concrete_floors/frmAbaco.h"
+#include "support/example_Project.h"
+#include "support/forms_ShowActive.h"
+#include "support/forms_TypeKeys.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
 
 #include <cmath>
 #include <deque>
+#include <functional>
 
 using concrete_floors::frmAbaco;
 using namespace floors_test;
@@ -230,15 +234,15 @@ TEST_F(DropPanel, CaissonTypeRulesAndTheRibWidthMinimum)
     leaveRibWidth(f);
     EXPECT_EQ(f.txtForj(0)->text(), "8");
 
-    // Caissons again: the depth computed, the sides reset to the position's,
-    // the rib width raised to the type's minimum.
+    // Caissons again: the depth computed, the sides kept (they follow the
+    // position alone), the rib width raised to the type's minimum.
     f.AbacoX->setText(QStringLiteral("3"));
     f.cmbTipoFor->setListIndex(1);
     EXPECT_EQ(f.txtForj(0)->text(), "10");
     EXPECT_EQ(f.txtForj(4)->text(), " 32");
     EXPECT_TRUE(f.txtForj(4)->locked());
     EXPECT_TRUE(f.AbacoX->visible());
-    EXPECT_EQ(f.AbacoX->text(), "2.4");
+    EXPECT_EQ(f.AbacoX->text(), "3");
     EXPECT_EQ(f.AbacoY->text(), "1.6");
     EXPECT_TRUE(f.TxtRes3->visible());
     EXPECT_TRUE(f.PtAbaco(1)->visible());
@@ -251,8 +255,8 @@ TEST_F(DropPanel, CaissonTypeRulesAndTheRibWidthMinimum)
     leaveRibWidth(f);
     EXPECT_EQ(f.txtForj(0)->text(), "12");
     // A width above the minimum stays, whatever the type.
-    f.txtForj(0)->setText(QStringLiteral("11"));
     f.cmbTipoFor->setListIndex(1);
+    f.txtForj(0)->setText(QStringLiteral("11"));
     EXPECT_EQ(f.txtForj(0)->text(), "11");
     f.cmbTipoFor->setListIndex(0);
     EXPECT_EQ(f.txtForj(0)->text(), "12");
@@ -399,4 +403,93 @@ TEST_F(DropPanel, PictureOfALoadedDropPanelForALook)
     f.OpPosPil(2)->setValue(true);
     f.cmbTipoFor->setListIndex(2);
     lookAt(f, QStringLiteral("frmAbaco-ninguno.png"));
+}
+
+namespace {
+
+// The example project's building with its drop panel A-1, at a centre column.
+struct ExampleDropPanel : DropPanel {
+    ExampleDropPanel()
+    {
+        testsupport::shareExampleBuildingData();
+        testsupport::putExampleElement(project.path(), QStringLiteral("A-1"), QStringLiteral("HV"));
+    }
+    frmAbaco& picked()
+    {
+        platform::Forms::release(QStringLiteral("frmAbaco"));
+        frmAbaco& f = window();
+        f.List1->setListIndex(0);
+        return f;
+    }
+};
+
+} // namespace
+
+// A drop-panel side typed over, key by key, stays through an edit of a box
+// its default does not follow and gives way to the position's default when
+// the position changes.
+TEST_F(ExampleDropPanel, TypedSidesStayUntilThePositionChanges)
+{
+    using Edit = std::function<void(frmAbaco&)>;
+    auto type = [](platform::TextBox* box, const char* text) { testsupport::TypeKeys(*box, QString::fromLatin1(text)); };
+    const struct {
+        const char* what;
+        bool x;   // AbacoX, else AbacoY
+        Edit other, own;
+        const char* byDefault;
+    } rows[] = {
+        {"X; the caisson type, then the edge", true, [](frmAbaco& f) { f.cmbTipoFor->setListIndex(1); },
+         [](frmAbaco& f) { f.OpPosPil(1)->setValue(true); }, "2.4"},
+        {"Y; no caissons and caissons again, then the corner", false,
+         [](frmAbaco& f) {
+             f.cmbTipoFor->setListIndex(2);
+             f.cmbTipoFor->setListIndex(0);
+         },
+         [](frmAbaco& f) { f.OpPosPil(2)->setValue(true); }, "1.6"},
+        {"X; a span, the column, the enclosure and the storey, then the corner", true,
+         [&](frmAbaco& f) {
+             type(f.LePil(0), "6.00");
+             type(f.PilX, "0.40");
+             type(f.TxtQ(0), "900");
+             f.CmbPlanta->setListIndex(2);
+         },
+         [](frmAbaco& f) { f.OpPosPil(2)->setValue(true); }, "1.6"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        frmAbaco& f = picked();
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        platform::TextBox* side = r.x ? f.AbacoX.get() : f.AbacoY.get();
+        type(side, "3.0");
+        r.other(f);
+        EXPECT_EQ(side->text(), "3.0");
+        r.own(f);
+        EXPECT_EQ(side->text(), r.byDefault);
+    }
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+// The rib width's minimum holds once the width is whole: the box left, Enter
+// pressed in it, or CONVERTIR pressed; never at a key.
+TEST_F(ExampleDropPanel, RibWidthIsHeldToItsMinimumOnceWhole)
+{
+    using testsupport::Leave;
+    const struct {
+        const char* typed;
+        Leave leave;
+        const char* shown;
+    } rows[] = {{"8", Leave::Tab, "12"}, {"8", Leave::Return, "12"}, {"14", Leave::Return, "14"}, {"8", Leave::Stay, "8"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.typed);
+        frmAbaco& f = picked();
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        testsupport::TypeKeys(*f.txtForj(0), QString::fromLatin1(r.typed), r.leave);
+        EXPECT_EQ(f.txtForj(0)->text(), r.shown);
+        if (r.leave == Leave::Stay) {
+            f.CmdCalcular_Click();
+            EXPECT_EQ(f.txtForj(0)->text(), "12");
+            EXPECT_TRUE(lines(readFile(path("A-1.~HV"))).contains("txtForj(0) [TextBox]\t.Text\t12"));
+        }
+    }
+    EXPECT_TRUE(ui.prompts().empty());
 }

@@ -26,10 +26,12 @@ struct Section : ::testing::Test {
     frmPickers& f = platform::Forms::get<frmPickers>();
     UCPerfil& p = *f.UCPerfil1;
     int clicks = 0;
+    int entered = 0;   // ValueEntered: once a request
     void SetUp() override
     {
         ASSERT_TRUE(testsupport::ShowActive(f));
         p.onClick([this] { ++clicks; });
+        p.alsoOn(QStringLiteral("ValueEntered"), [this] { ++entered; });
     }
     void TearDown() override
     {
@@ -42,6 +44,7 @@ struct Section : ::testing::Test {
         p.set("Perfil", serie);
         p.set("Tamano", size);
         clicks = 0;
+        entered = 0;
     }
     QListWidget* list(const char* name) { return static_cast<QListWidget*>(p.part(name)); }
     QString caption(const char* name) { return static_cast<QLabel*>(p.part(name))->text(); }
@@ -219,17 +222,27 @@ TEST_F(Section, EveryStepOfASeriesChangeRaisesClick)
     choose("HEB", "300");
     p.set("Perfil", "IPE");
     EXPECT_EQ(clicks, 12);   // IPE 80, 100, ... 270, 300 in turn, then the final computation
+    EXPECT_EQ(entered, 1);   // once, for the whole change
     choose("IPE", "80");
     p.set("Perfil", "HEB");
     EXPECT_EQ(clicks, 2);    // the size set while busy, then the computation
-    clicks = 0;
+    EXPECT_EQ(entered, 1);
+    clicks = entered = 0;
     p.set("Ancho", "12");
     EXPECT_EQ(clicks, 1);
     p.set("Tamano", "100");
     EXPECT_EQ(clicks, 1);    // unchanged: no computation
+    EXPECT_EQ(entered, 1);
     p.set("Tamano", "120");
     p.set("Num", "2");
     EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(entered, 3);
+    // Picked from the list by the user: one entry for all its steps.
+    entered = 0;
+    QTest::mouseClick(p.part("LbPerfil"), Qt::LeftButton);
+    testsupport::ClickItem(list("LstPerfil"), 2);
+    EXPECT_EQ(p.Perfil(), "IPE");
+    EXPECT_EQ(entered, 1);
 }
 
 TEST_F(Section, PairWidthDependsOnTheOrderOfSizeAndWidth)
@@ -315,21 +328,49 @@ TEST_F(Section, ChoosingAnotherSection)
     EXPECT_EQ(p.Area(), "53.80");               // the entry boxes keep the last section
     EXPECT_EQ(p.Iy(), "604.00");
 
+    EXPECT_EQ(p.EspAla(), "0.00");              // no thickness of its own
+    EXPECT_EQ(entered, 1);
+
+    // A typed value is the section's once it is whole: its box left, or
+    // Enter pressed in it; not at every key.
     auto* box = static_cast<QLineEdit*>(p.part("TxArea"));
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, "12,5");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(p.typing());
     p.part("TxIx")->setFocus();                 // leaving the box
     EXPECT_EQ(caption("LbArea"), "12.50");
     EXPECT_EQ(p.Area(), "12,5");
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(entered, 2);
+    EXPECT_FALSE(p.typing());
+    auto* ix = static_cast<QLineEdit*>(p.part("TxIx"));
+    ix->selectAll();
+    QTest::keyClicks(ix, "900");
+    QTest::keyClick(ix, Qt::Key_Return);
+    EXPECT_EQ(p.Ix(), "900");
+    EXPECT_EQ(clicks, 3);
+    auto* depth = static_cast<QLineEdit*>(p.part("TxtCanto"));
+    depth->setFocus();
+    depth->selectAll();
+    QTest::keyClicks(depth, "24");
+    EXPECT_EQ(clicks, 3);
+    p.finishTyping();                           // a button of the window pressed
+    EXPECT_EQ(p.Canto(), "24");
+    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(entered, 4);
+    p.part("TxIx")->setFocus();                 // left untouched: nothing new
+    p.part("TxIy")->setFocus();
+    EXPECT_EQ(clicks, 4);
 
-    p.set("Area", "20");
+    clicks = 0;
+    p.set("Area", "20");                        // from code: no change raised
     p.set("Ix", "300");
     p.set("Iy", "40");
     p.set("Canto", "18");
     p.set("Ancho", "9");                        // no computation for another section
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 0);
     EXPECT_EQ(p.Area(), "20");
     EXPECT_EQ(p.Canto(), "18");
     EXPECT_EQ(p.Ancho(), "9");

@@ -90,6 +90,8 @@ TEST(CalBeta, UndefinedInputsComputeNoFactor)
     EntradaBeta e = ipe200();
     e.H = 0;
     EXPECT_TRUE(none(e)) << "height 0";
+    e.H = -3;
+    EXPECT_TRUE(none(e)) << "a negative height, as 0";
     e = ipe200();
     e.luces[2] = 0;   // a span of the centre position, about Y only
     EXPECT_TRUE(none(e)) << "span 0";
@@ -101,9 +103,12 @@ TEST(CalBeta, UndefinedInputsComputeNoFactor)
     e = ipe200();
     e.H = 0;
     e.rotulaSup = e.rotulaInf = 1;
-    const FactoresBeta hinged = CalBeta(e);
-    ASSERT_TRUE(hinged.BetaX && hinged.BetaY);
-    EXPECT_FLOAT_EQ(*hinged.BetaX, 1.0f);
+    for (double height : {0.0, -3.0}) {
+        e.H = height;
+        const FactoresBeta hinged = CalBeta(e);
+        ASSERT_TRUE(hinged.BetaX && hinged.BetaY) << height;
+        EXPECT_FLOAT_EQ(*hinged.BetaX, 1.0f) << height;
+    }
 }
 
 TEST(CurvasPandeo, RowsByDepthOverWidthFlangeThicknessAndGrade)

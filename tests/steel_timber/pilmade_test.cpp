@@ -5,6 +5,10 @@
 #include "concrete_floors/floors_fixture.h"
 #include "steel_timber/buckling_clicks.h"
 #include "steel_timber/column_rows.h"
+#include "steel_timber/example_fixture.h"
+#include "support/element_TypedFresh.h"
+#include "support/forms_ShowActive.h"
+#include "support/forms_TypeKeys.h"
 
 #include "building/common/ColumnLoads.h"
 #include "core/Subrut.h"
@@ -321,6 +325,9 @@ TEST_F(TimberColumn, ColumnWithoutAPositionKeepsItsResults)
     f.ChkArriostradaX->setValue(1);
     f.LePil(5)->setText(QStringLiteral("5.60"));
     EXPECT_EQ(shown(f), stored);
+    f.CmbPlanta->setListIndex(3);
+    EXPECT_EQ(shown(f), stored);
+    EXPECT_EQ(f.LePil(12)->text(), "3.50");
     EXPECT_TRUE(ui.prompts().empty());
 }
 
@@ -371,16 +378,18 @@ TEST_F(TimberColumn, EachHandlerRefreshesItsOwnBoxes)
         std::function<void()> act;
         bool n, moments, betaX, betaY;
     };
+    auto toggleSpan = [&](int k) { f.LePil(k)->setText(f.LePil(k)->text() == "4.50" ? "4.80" : "4.50"); };
     const Case cases[] = {
         {"storey", [&] { f.CmbPlanta->setListIndex(f.CmbPlanta->listIndex() == 2 ? 1 : 2); }, true, true, true, true},
         {"upper column", [&] { f.ChPilSup->setValue(1 - f.ChPilSup->value()); }, true, true, true, true},
         {"position", [&] { f.OpPosPil(f.OpPosPil(1)->value() ? 2 : 1)->setValue(true); }, true, true, true, true},
-        {"span", [&] { f.LePil(11)->setText(f.LePil(11)->text() == "4.50" ? "4.80" : "4.50"); }, true, true, true, true},
+        {"span", [&] { toggleSpan(f.OpPosPil(1)->value() ? 11 : 4); }, true, true, true, true},
+        {"span of another position", [&] { toggleSpan(0); }, false, false, false, false},
         {"top hinge", [&] { f.ChRotS->setValue(1 - f.ChRotS->value()); }, false, true, true, true},
         {"bottom hinge", [&] { f.ChRotI->setValue(1 - f.ChRotI->value()); }, false, true, true, true},
         {"braced in X", [&] { f.ChkArriostradaX->setValue(1 - f.ChkArriostradaX->value()); }, false, false, true, false},
         {"braced in Y", [&] { f.ChkArriostradaY->setValue(1 - f.ChkArriostradaY->value()); }, false, false, false, true},
-        {"enclosure", [&] { f.TxtQ(0)->setText(f.TxtQ(0)->text() == "900" ? "950" : "900"); }, true, true, false, false},
+        {"enclosure", [&] { f.TxtQ(0)->setText(f.TxtQ(0)->text() == "900" ? "950" : "900"); }, false, false, false, false},
         {"moment typed", [&] { f.TxtQ(1)->setText("2.00"); }, false, false, false, false},
         {"height", [&] { f.LePil(12)->setText("4.20"); }, false, false, false, false},
         {"shape", [&] { f.CmbForma->setListIndex(1 - f.CmbForma->listIndex()); }, false, false, false, false},
@@ -420,4 +429,68 @@ TEST_F(TimberColumn, StoreyDecidesUpperColumnFootingAndEnclosure)
     f.CmbPlanta->setListIndex(4);
     EXPECT_TRUE(f.control(QStringLiteral("ShZap")).visible());
     EXPECT_EQ(f.LePil(12)->text(), "3.20");
+}
+
+namespace {
+
+using TimberColumnOfTheExample = example_test::ExampleElement<frmPilMade>;
+
+} // namespace
+
+// The example's column edited while a side of its section is empty or 0: a
+// span edited then waits, and the side typed again gives the forces and
+// factors of the same column typed fresh.
+TEST_F(TimberColumnOfTheExample, ASideTypedAgainRunsWhatASpanEditHeldBack)
+{
+    testsupport::putExampleElement(project.path(), QStringLiteral("PM-1"), QStringLiteral("MC"));
+    auto open = [this]() -> frmPilMade& {
+        platform::Forms::release(QStringLiteral("frmPilMade"));
+        return window();
+    };
+    QStringList typed = frmPilMade::OrdenControles();
+    for (const char* computed : {"TxtQ(1)", "TxtQ(2)", "TxtQ(3)", "TxtBetaX", "TxtBetaY"})
+        typed.removeAll(QString::fromLatin1(computed));
+    const testsupport::TypedFresh steps{
+        [&]() -> platform::Form& {
+            frmPilMade& f = open();
+            f.List1->setListIndex(0);
+            return f;
+        },
+        open, typed, [](platform::Form& f) { dynamic_cast<frmPilMade&>(f).CmdCalcular_Click(); },
+        [](platform::Form& f) { return shown(dynamic_cast<frmPilMade&>(f)); }};
+    auto type = [](platform::Form& form, const char* box, int k, const char* text) {
+        auto& f = dynamic_cast<frmPilMade&>(form);
+        EXPECT_TRUE(testsupport::ShowActive(f));
+        platform::TextBox* b = QLatin1String(box) == QLatin1String("LePil") ? f.LePil(k) : f.txtTramo(k);
+        testsupport::TypeKeys(*b, QString::fromLatin1(text));
+    };
+    const testsupport::FollowRow rows[] = {
+        {"a side emptied, a span, the side again", [&](platform::Form& f) {
+             type(f, "txtTramo", 3, "");
+             type(f, "LePil", 0, "5.00");
+             type(f, "txtTramo", 3, "25");
+         }},
+        {"a side of 0, two spans, the side again", [&](platform::Form& f) {
+             type(f, "txtTramo", 4, "0");
+             type(f, "LePil", 1, "3.80");
+             type(f, "LePil", 3, "5.20");
+             type(f, "txtTramo", 4, "20");
+         }},
+        {"circular of diameter 0, a span, the diameter", [&](platform::Form& f) {
+             dynamic_cast<frmPilMade&>(f).CmbForma->setListIndex(1);
+             type(f, "txtTramo", 0, "0");
+             type(f, "LePil", 2, "5.50");
+             type(f, "txtTramo", 0, "30");
+         }},
+        {"circular of diameter 0, a span, back to the rectangle", [&](platform::Form& f) {
+             auto& c = dynamic_cast<frmPilMade&>(f);
+             c.CmbForma->setListIndex(1);
+             type(f, "txtTramo", 0, "0");
+             type(f, "LePil", 2, "5.50");
+             c.CmbForma->setListIndex(0);
+         }},
+    };
+    for (const testsupport::FollowRow& row : rows)
+        testsupport::expectFollowsLikeTypedFresh(steps, row);
+    EXPECT_TRUE(ui.prompts().empty());
 }

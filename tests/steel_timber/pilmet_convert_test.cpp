@@ -4,11 +4,15 @@
 // button's values, damaged files, and a picture of a loaded element.
 #include "concrete_floors/floors_fixture.h"
 #include "steel_timber/column_rows.h"
+#include "support/forms_ShowActive.h"
+#include "support/forms_TypeKeys.h"
 
 #include "building/common/ColumnLoads.h"
 #include "steel_timber/frmPilMet.h"
 
 #include <QDir>
+
+#include <functional>
 
 using namespace floors_test;
 using steel_timber::frmPilMet;
@@ -142,23 +146,51 @@ TEST_F(SteelColumnElements, SectionOfItsOwnKeepsItsValuesAndGivesItsDepthAsSize)
 }
 
 // A column stored with no position chosen, on a storey where the take-down
-// finds none either: an edit that runs the take-down says so once; one that
-// only the buckling factors follow says nothing, and they stay as shown.
-TEST_F(SteelColumnElements, ColumnWithoutAPositionIsToldOnceAnEdit)
+// finds none either: each edit that runs it says so once, whatever the
+// edit (a storey choice sets three boxes; a section pick computes several
+// times; a box typed key by key says it once its value is whole). No
+// factor follows without a position: the boxes show none and CONVERTIR
+// stores none; the forces stay as they were.
+TEST_F(SteelColumnElements, ColumnWithoutAPositionIsToldOnceAnEditAndGivesNoFactor)
 {
     const std::vector<Stored> rows = column_rows::withoutPosition(columnRows(), "2");
     addElement(QStringLiteral("LP"), rows, QStringLiteral("Sin posicion"));
     frmPilMet& f = window();
     f.List1->setListIndex(0);
+    ASSERT_TRUE(testsupport::ShowActive(f));
     ASSERT_EQ(f.TxtBetaX->text(), "0.71");
-    ui.expectMsg(QStringLiteral("M706"));
-    f.ChRotI->setValue(1);
-    ui.verify();
-    f.UCPerfil1->setTamano(QStringLiteral("240"));
-    f.LePil(12)->setText(QStringLiteral("4.00"));
-    EXPECT_EQ(f.TxtBetaX->text(), "0.71");
-    EXPECT_EQ(f.TxtBetaY->text(), "1,35");
-    EXPECT_EQ(ui.prompts().size(), 1u);
+    const QStringList forces{f.TxtQ(3)->text(), f.TxtQ(1)->text(), f.TxtQ(2)->text()};
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+    } edits[] = {
+        {"bottom hinge", [&] { f.ChRotI->setValue(1); }},
+        {"storey", [&] { f.CmbPlanta->setListIndex(3); }},
+        {"section", [&] { f.UCPerfil1->setPerfil(QStringLiteral("HEB")); }},
+        {"beam", [&] { f.UCViga(1)->setTamano(QStringLiteral("300")); }},
+        {"height typed", [&] { testsupport::TypeKeys(*f.LePil(12), QStringLiteral("-3")); }},
+        {"span typed", [&] { testsupport::TypeKeys(*f.LePil(5), QStringLiteral("5.60")); }},
+        {"bracing", [&] { f.ChkArriostradaY->setValue(0); }},
+        {"upper column", [&] { f.ChPilSup->setValue(0); }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.what);
+        ui.expectMsg(QStringLiteral("M706"));
+        e.edit();
+        ui.verify();
+        EXPECT_EQ(f.TxtBetaX->text(), "");
+        EXPECT_EQ(f.TxtBetaY->text(), "");
+        EXPECT_EQ((QStringList{f.TxtQ(3)->text(), f.TxtQ(1)->text(), f.TxtQ(2)->text()}), forces);
+    }
+    EXPECT_EQ(ui.prompts().size(), std::size(edits));
+    // The enclosure box feeds no take-down: nothing to tell.
+    f.TxtQ(0)->setText(QStringLiteral("900"));
+
+    f.CmdCalcular_Click();
+    const QStringList file = lines(readFile(path(QStringLiteral("Sin posicion.~LP"))));
+    EXPECT_TRUE(file.contains("TxtBetaX [TextBox]\t.Text\t"));
+    EXPECT_TRUE(file.contains("TxtBetaY [TextBox]\t.Text\t"));
+    EXPECT_EQ(ui.prompts().size(), std::size(edits));
 }
 
 TEST_F(SteelColumnElements, ShortOrForeignFilesLeaveTheOldFileAsItWas)

@@ -7,6 +7,8 @@
 #include "steel_timber/buckling_clicks.h"
 #include "steel_timber/example_fixture.h"
 #include "support/element_TypedFresh.h"
+#include "support/forms_ShowActive.h"
+#include "support/forms_TypeKeys.h"
 
 #include "building/tools/frmClaseAcero.h"
 #include "core/Messages.h"
@@ -15,6 +17,10 @@
 #include "building/common/InfoBoxes.h"
 #include "steel_timber/RegisterWindows.h"
 #include "steel_timber/frmPilMet.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
 
 #include <functional>
 
@@ -115,16 +121,18 @@ TEST_F(SteelColumnWindow, EachInputRefreshesTheBoxesThatFollowIt)
         std::function<void()> act;
         bool n, moments, betaX, betaY, classAndCurves;
     };
+    auto toggleSpan = [&](int k) { f.LePil(k)->setText(f.LePil(k)->text() == "4.50" ? "4.80" : "4.50"); };
     const Case cases[] = {
         {"storey", [&] { f.CmbPlanta->setListIndex(f.CmbPlanta->listIndex() == 2 ? 1 : 2); }, true, true, true, true, false},
         {"upper column", [&] { f.ChPilSup->setValue(1 - f.ChPilSup->value()); }, true, true, true, true, false},
         {"position", [&] { f.OpPosPil(f.OpPosPil(1)->value() ? 2 : 1)->setValue(true); }, true, true, true, true, false},
-        {"span", [&] { f.LePil(11)->setText(f.LePil(11)->text() == "4.50" ? "4.80" : "4.50"); }, true, true, true, true, false},
+        {"span", [&] { toggleSpan(f.OpPosPil(1)->value() ? 11 : 4); }, true, true, true, true, false},
+        {"span of another position", [&] { toggleSpan(0); }, false, false, false, false, false},
         {"top hinge", [&] { f.ChRotS->setValue(1 - f.ChRotS->value()); }, false, true, true, true, false},
         {"bottom hinge", [&] { f.ChRotI->setValue(1 - f.ChRotI->value()); }, false, true, true, true, false},
         {"braced in X", [&] { f.ChkArriostradaX->setValue(1 - f.ChkArriostradaX->value()); }, false, false, true, false, false},
         {"braced in Y", [&] { f.ChkArriostradaY->setValue(1 - f.ChkArriostradaY->value()); }, false, false, false, true, false},
-        {"enclosure", [&] { f.TxtQ(0)->setText(f.TxtQ(0)->text() == "900" ? "950" : "900"); }, true, true, false, false, false},
+        {"enclosure", [&] { f.TxtQ(0)->setText(f.TxtQ(0)->text() == "900" ? "950" : "900"); }, false, false, false, false, false},
         {"height", [&] { f.LePil(12)->setText("4.20"); }, false, false, true, true, false},
         {"beam", [&] { f.UCViga(3)->setTamano(f.UCViga(3)->Tamano() == "300" ? "330" : "300"); }, false, false, true, true, false},
         {"grade", [&] { f.CmbAcero->setListIndex(6); }, false, false, false, false, true},
@@ -325,6 +333,25 @@ TEST_F(SteelColumnWindow, SectionAndGradeSetClassAndCurves)
     EXPECT_EQ(f.txtCurvaY->text(), "c");
 }
 
+// A curve box's check waits for the whole text: a curve typed over the
+// emptied box stays; any other text gets the curves of the section back in
+// both boxes once it is left.
+TEST_F(SteelColumnWindow, ACurveTypedKeyByKeyIsCheckedOnceWhole)
+{
+    frmPilMet& f = window();
+    ASSERT_TRUE(testsupport::ShowActive(f));
+    single(f, "IPE", "200");
+    const QStringList computed{f.txtCurvaX->text(), f.txtCurvaY->text()};
+    ASSERT_EQ(computed, (QStringList{"a", "b"}));
+    testsupport::TypeKeys(*f.txtCurvaX, QString(), testsupport::Leave::Stay);
+    EXPECT_EQ(f.txtCurvaX->text(), "");
+    QTest::keyClicks(f.txtCurvaX->lineEdit(), "d");
+    QTest::keyClick(f.txtCurvaX->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(f.txtCurvaX->text(), "d");
+    testsupport::TypeKeys(*f.txtCurvaY, QStringLiteral("a0x"), testsupport::Leave::Return);
+    EXPECT_EQ((QStringList{f.txtCurvaX->text(), f.txtCurvaY->text()}), computed);
+}
+
 // A single rolled I or H section leaves its depth and width in cm; any other
 // section (a channel, a typed one, a pair) keeps the class's depth in mm.
 TEST_F(SteelColumnWindow, SectionDepthInCmOnlyForASingleRolledISection)
@@ -365,6 +392,7 @@ TEST_F(SteelColumnWindow, InputsWithoutAValueShowAndStoreNoFactor)
         const char* back;
     } cases[] = {
         {"height 0", f.LePil(12), "0", "3.00"},
+        {"height below 0", f.LePil(12), "-3", "3.00"},
         {"span emptied", f.LePil(2), "", "5.00"},
     };
     for (const auto& c : cases) {
@@ -561,6 +589,95 @@ TEST_F(SteelColumnOfTheExample, BucklingFollowsEachInputAsTheColumnTypedFresh)
         c.row.change(f);
         EXPECT_EQ(buckling(f), c.shown);
         testsupport::expectFollowsLikeTypedFresh(steps, c.row);
+    }
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+namespace {
+
+// Types into a box of a section picker's face as a user does: the keys one
+// by one, then Tab away (unless the box is to be left as it is).
+void typeIntoPicker(controls::UCPerfil& picker, const char* box, const QString& text, bool leave = true)
+{
+    auto* edit = static_cast<QLineEdit*>(picker.part(QString::fromLatin1(box)));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    if (leave)
+        QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+// Picks the series of that row of the picker's list, as a user does.
+void pickSeries(controls::UCPerfil& picker, int row)
+{
+    QTest::mouseClick(picker.part(QStringLiteral("LbPerfil")), Qt::LeftButton);
+    auto* list = static_cast<QListWidget*>(picker.part(QStringLiteral("LstPerfil")));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+} // namespace
+
+// A section of another kind whose values are typed, key by key, into the
+// picker gives the factors of the catalogue section of those values, for
+// the column and for a beam framing in, and CONVERTIR stores them.
+TEST_F(SteelColumnOfTheExample, ATypedSectionGivesTheFactorsOfTheSameCatalogueSection)
+{
+    for (const QString& ext : {QStringLiteral(".~LP"), QStringLiteral(".lLP")})
+        ASSERT_TRUE(QFile::copy(testsupport::exampleFile("PA-1" + ext), path("PA-1" + ext)));
+    // PA-1, a HEB 200 under IPE 300 beams, made sway.
+    auto sway = [this]() -> frmPilMet& {
+        platform::Forms::release(QStringLiteral("frmPilMet"));
+        frmPilMet& f = window();
+        f.List1->setListIndex(0);
+        f.ChkArriostradaX->setValue(0);
+        f.ChkArriostradaY->setValue(0);
+        return f;
+    };
+    const struct {
+        const char* what;
+        std::function<controls::UCPerfil&(frmPilMet&)> picker;
+        const char* serie;
+        const char* size;
+        QStringList factors;   // of the catalogue section
+    } rows[] = {
+        {"the column, HEB 300", [](frmPilMet& f) -> controls::UCPerfil& { return *f.UCPerfil1; }, "HEB", "300",
+         {"2.19", "1.57"}},
+        {"the beam at the head, IPE 200", [](frmPilMet& f) -> controls::UCPerfil& { return *f.UCViga(1); }, "IPE",
+         "200", {}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        frmPilMet& catalogue = sway();
+        controls::UCPerfil& picked = r.picker(catalogue);
+        picked.setPerfil(QString::fromLatin1(r.serie));
+        picked.setTamano(QString::fromLatin1(r.size));
+        const QStringList factors{catalogue.TxtBetaX->text(), catalogue.TxtBetaY->text()};
+        if (!r.factors.isEmpty()) {
+            EXPECT_EQ(factors, r.factors);
+        }
+        const QStringList values{picked.Area(), picked.Ix(), picked.Iy(), picked.Canto(), picked.Ancho()};
+
+        frmPilMet& f = sway();
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        const QStringList before{f.TxtBetaX->text(), f.TxtBetaY->text()};
+        ASSERT_NE(before, factors);
+        controls::UCPerfil& typed = r.picker(f);
+        pickSeries(typed, 6);
+        ASSERT_EQ(typed.Perfil(), "otro");
+        const char* boxes[] = {"TxArea", "TxIx", "TxIy", "TxtCanto", "txtAncho"};
+        for (int k = 0; k < 5; ++k)
+            typeIntoPicker(typed, boxes[k], values[k]);
+        EXPECT_EQ((QStringList{f.TxtBetaX->text(), f.TxtBetaY->text()}), factors);
+        // Ix typed again, the box not left: the main button enters it.
+        typeIntoPicker(typed, "TxIx", QStringLiteral("1"));
+        ASSERT_NE((QStringList{f.TxtBetaX->text(), f.TxtBetaY->text()}), factors);
+        typeIntoPicker(typed, "TxIx", values[1], false);
+        EXPECT_TRUE(typed.typing());
+        f.CmdCalcular_Click();
+        EXPECT_EQ((QStringList{f.TxtBetaX->text(), f.TxtBetaY->text()}), factors);
+        const QStringList file = lines(readFile(path(QStringLiteral("PA-1.~LP"))));
+        EXPECT_TRUE(file.contains("TxtBetaX [TextBox]\t.Text\t" + factors[0]));
+        EXPECT_TRUE(file.contains("TxtBetaY [TextBox]\t.Text\t" + factors[1]));
     }
     EXPECT_TRUE(ui.prompts().empty());
 }
