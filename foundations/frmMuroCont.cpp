@@ -402,11 +402,14 @@ void frmMuroCont::enlaza()
     CmbTerreno->onClick([this] { CmbTerreno_Click(); });
     CmbTerr->onClick([this] { CmbTerr_Click(); });
     EnlazaRozamiento(*TxtAngulo, *Text1, {OptDelta(0), OptDelta(1), OptDelta(2)});
-    for (auto* b : TxCotaMuro.members())
+    // The front soil is held to the stem height once the value is whole.
+    for (auto* b : TxCotaMuro.members()) {
         b->onChange([this] { TxCotaMuro_Change(); });
+        b->onValueEntered([this] { recortaSuelo(); });
+    }
     for (auto* b : TxVuelo.members())
         b->onChange([this] { TxVuelo_Change(); });
-    TxtCotaSuelo->onChange([this] { recortaSuelo(); });
+    TxtCotaSuelo->onValueEntered([this] { recortaSuelo(); });
     TxtCotaTacon->onChange([this] { TxtCotaTacon_Change(); });
     for (auto* b : TxtQ.members())
         b->onChange([this] { TxtQ_Change(); });
@@ -518,7 +521,6 @@ void frmMuroCont::TxCotaMuro_Change()
     const bool horHoriz = Valor(*TxCotaMuro(3)) == 0;
     ImgHQHoriz->setVisible(horHoriz);
     ImgHQIncli->setVisible(!horHoriz);
-    recortaSuelo();
 }
 
 void frmMuroCont::recortaSuelo()

@@ -357,6 +357,7 @@ void frmMuros::wireHandlers()
     for (platform::TextBox* b : TxtCota.members()) {
         const int i = b->index();
         b->onChange([this, i] { TxtCota_Change(i); });
+        b->onValueEntered([this, i] { TxtCota_Entered(i); });
         b->onLostFocus([this, i] { TxtCota_LostFocus(i); });
     }
     cmdCatUso->onClick([this] { cmdCatUso_Click(); });
@@ -508,10 +509,25 @@ void frmMuros::ambosHuecos()
         c->setVisible(false);
 }
 
+// The computed height follows each key.
 void frmMuros::TxtCota_Change(int index)
 {
-    // A read element keeps every stored value; a change made here does not
-    // come back here.
+    // A read element keeps every stored value.
+    if (cambiando_ || core::Run.LeyendoElem)
+        return;
+    if (index < 0 || index > 2)
+        return;
+    cambiando_ = true;
+    auto val = [this](int i) { return Valor(*TxtCota(i)); };
+    TxtCota(3)->setText(AlturaCalculo(val(0), val(1), val(2)));
+    cambiando_ = false;
+}
+
+// The rules that rewrite another box wait for the whole value: the clear
+// height raised to the sum of its parts, and a section dimension held to
+// the wall it belongs to. A change made here does not come back here.
+void frmMuros::TxtCota_Entered(int index)
+{
     if (cambiando_ || core::Run.LeyendoElem)
         return;
     cambiando_ = true;
@@ -520,7 +536,6 @@ void frmMuros::TxtCota_Change(int index)
     case 0:
     case 1:
     case 2:
-        TxtCota(3)->setText(AlturaCalculo(val(0), val(1), val(2)));
         if (const auto libre = AlturaLibre(val(0), val(1), val(2), val(22)))
             TxtCota(22)->setText(*libre);
         break;

@@ -78,6 +78,7 @@ private:
     void CheckI_Click();
     void ambosHuecos();
     void TxtCota_Change(int index);
+    void TxtCota_Entered(int index);
     void TxtCota_LostFocus(int index);
     void cmdCatUso_Click();
     void cmdDefRes_Click();

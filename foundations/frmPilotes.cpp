@@ -574,9 +574,28 @@ void frmPilotes::wireHandlers()
         txtEspesor(i)->onChange([this] { Redibuja(); });
     TxtNF->onChange([this] { Redibuja(); });
     ChNF->onClick([this] { ShNF->setVisible(ChNF->value() != 0); });
-    // The quick estimate follows the diameter through its own handler, and
+
+    // The capacity panel's figures stand for the inputs "Calcular" computed
+    // them from: an edit of one of them empties them, and Q goes back to the
+    // quick estimate, which follows the diameter through its own handler and
     // the pile count, the pile type and the ground list here.
-    controls::ResultsFollow(*this).add({CmbNumPil, CmbTipos, cmbPil(5)}, [this] { CmbDiam_Click(); });
+    controls::ResultsFollow table(*this);
+    const auto caducada = [this] {
+        VaciaCapacidad();
+        CmbDiam_Click();
+    };
+    table.add({CmbDiam}, [this] { VaciaCapacidad(); })
+        .add({CmbNumPil, CmbTipos, cmbPil(5), TxtLPilote, CmbEstratos, CmbCaract, cmbSuelo, CmbApoyo, txtQu, txtAp,
+              txtS},
+             caducada);
+    for (int i = 0; i <= 5; ++i)
+        table.add({txtEspesor(i), txtCohesion(i), txtRozam(i), txtSPT(i), txtDens(i)}, caducada);
+}
+
+void frmPilotes::VaciaCapacidad()
+{
+    for (platform::TextBox* b : {TxtQ(3), TxtQ(4), txtQadm.get(), txtKsp.get(), txtQd.get()})
+        b->setText(QString());
 }
 
 void frmPilotes::comboDefaults() { CmbRecub->setListIndex(7); }
@@ -766,10 +785,15 @@ void frmPilotes::UCOK2_Click()
     for (int i = 0; i <= 5; ++i)
         e[size_t(i)] = Valor(*txtEspesor(i));
     const Estratos estratos = SumaEstratos(e, CmbEstratos->listIndex());
-    if (!LongitudCoincide(TxtLongPil->text(), estratos.L))
+    if (!LongitudCoincide(TxtLongPil->text(), estratos.L)) {
+        platform::MsgBox(core::Msg(MsgLongitudEstratos) + u' ' + textoLongitud(estratos.L) + QStringLiteral(" / ")
+                             + TxtLongPil->text().trimmed(),
+                         platform::MsgStyle::Exclamation, core::Msg(9));
         return;
-    CalCapacidad();
+    }
+    // The length first: an edit of it empties the figures computed next.
     TxtLPilote->setText(TxtLongPil->text());
+    CalCapacidad();
 }
 
 void frmPilotes::CalCapacidad()

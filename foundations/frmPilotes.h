@@ -29,6 +29,8 @@ public:
     static constexpr double EstratoTop = 240, EstratoBottom = 3390;
     // A friction angle of 90 degrees or more: no capacity is computed.
     static constexpr int MsgRozamientoImposible = 1922;
+    // "Calcular" with strata that do not add up to the pile length shown.
+    static constexpr int MsgLongitudEstratos = 1920;
 
     // Soil panel.
     Ctl<controls::UCframe> UCSuelo{this, "UCSuelo"}, UCframe11{this, "UCframe11"};
@@ -100,6 +102,9 @@ private:
     void CierraPanel();
     void UCOK2_Click();
     void CalCapacidad();
+    // The figures only "Calcular" gives: tip, shaft, the geotechnical load
+    // and the rock socket's factor and pressure.
+    void VaciaCapacidad();
     void fila(int i, bool shown, bool analitico);
 
     SketchModel boceto_;

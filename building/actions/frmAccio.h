@@ -96,6 +96,7 @@ public:
     void cmbSueloSismo_Click();
     void cmdSueloSismo_Click();
     void txtEstratos_Change();
+    void txtEstratos_Entered();
     void UCOK2_Click();
     void UCOK1_Click();
 

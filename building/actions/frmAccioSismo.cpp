@@ -52,6 +52,7 @@ void frmAccio::wireSismo()
     cmbDuct->onClick([this] { CalBeta(); });
     cmdSueloSismo->onClick([this] { cmdSueloSismo_Click(); });
     txtEstratos->onChange([this] { txtEstratos_Change(); });
+    txtEstratos->onValueEntered([this] { txtEstratos_Entered(); });
     UCOK2->onClick([this] { UCOK2_Click(); });
     UCOK1->onClick([this] { UCOK1_Click(); });
 }
@@ -106,25 +107,27 @@ void frmAccio::cmdSueloSismo_Click()
 
 void frmAccio::txtEstratos_Change()
 {
-    const int n = estratos(*txtEstratos);
-    // A count read from a file is shown within 1..5 but kept as stored.
-    if (!core::Run.LeyendoElem) {
-        if (n > 5) {
-            txtEstratos->setText(QStringLiteral("5"));
-            return;
-        }
-        if (n < 1) {
-            txtEstratos->setText(QStringLiteral("1"));
-            return;
-        }
-    }
-    const int shown = std::clamp(n, 1, 5);
+    // The rows of the count as typed so far, within 1..5.
+    const int shown = std::clamp(estratos(*txtEstratos), 1, 5);
     for (int i = 0; i <= 4; ++i) {
         const bool on = i < shown;
         lblSuelo(i)->setVisible(on);
         cmbSuelo(i)->setVisible(on);
         txtEspesor(i)->setVisible(on);
     }
+}
+
+// A count outside 1..5 is brought within once its value is whole; a count
+// read from a file is shown within 1..5 but kept as stored.
+void frmAccio::txtEstratos_Entered()
+{
+    if (core::Run.LeyendoElem)
+        return;
+    const int n = estratos(*txtEstratos);
+    if (n > 5)
+        txtEstratos->setText(QStringLiteral("5"));
+    else if (n < 1)
+        txtEstratos->setText(QStringLiteral("1"));
 }
 
 namespace {

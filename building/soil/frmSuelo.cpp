@@ -515,24 +515,39 @@ void frmSuelo::wireHandlers()
         if (key == platform::Key::Return)
             txtB_LostFocus();
     });
-    Text6->onChange([this] { Text6_Change(); });
+    // Rules that rewrite another box or ask the user wait for the whole value.
+    Text6->onValueEntered([this] { Text6_Entered(); });
     for (TextBox* box : {txtV.get(), txtHx.get(), txtHy.get()})
-        box->onChange([this] { AvisoSinCargaVertical(); });
+        box->onValueEntered([this] { AvisoSinCargaVertical(); });
     chkServ->onClick([this] { chkServ_Click(); });
 
     // Each computed box and the inputs it follows. A soil type sets the
     // density and the friction angle, the effective width sets the width.
     controls::ResultsFollow(*this)
+        .add({CmbTerreno, ComboCim, Text3, Text4, Text2, Text6, Text1, txtB, txtA, txtV, txtHx, txtHy, txtD, txtDg,
+              txtDq, txtDc, txtSc, txtSq, txtSg, txtIc, txtIq, txtIg, txtTc, txtTq, txtTg, txtAng, txtQu, txtS, txtAp,
+              chkServ, txtSPT, txtAsiento},
+             [this] { PresionCaducada(); })
         .add({txtA, txtB, ComboCim, Text2}, [this] { FactForma(); })
         .add({txtD, Text3}, [this] { Sobrecarga(); })
         .add({txtD, Text6, txtA, txtB, ComboCim, Text2}, [this] { FactProfundidad(); })
         .add({txtV, txtHx, txtHy, Text2}, [this] { FactInclin(); })
         .add({txtAng, Text2}, [this] { FactTalud(); })
-        .add({Text2}, [this] { FactCapacidad(); })
-        .add({txtQu, txtS, txtAp, Text6}, [this] {
-            if (CmbTerreno->listIndex() == RocaSana)
-                RocaEnCajas();
-        });
+        .add({Text2}, [this] { FactCapacidad(); });
+}
+
+// The allowable pressures stand for the inputs the main button computed
+// them from. On sound rock they follow their inputs at once, as choosing
+// the rock shows them; otherwise they are left empty until the main button
+// runs again.
+void frmSuelo::PresionCaducada()
+{
+    if (CmbTerreno->listIndex() == RocaSana) {
+        RocaEnCajas();
+        return;
+    }
+    txtTadm->setText(QString());
+    txtServ->setText(QString());
 }
 
 void frmSuelo::ownDefaults()
@@ -647,7 +662,7 @@ void frmSuelo::setWidth(const QString& text)
     txtB->setText(text);
 }
 
-void frmSuelo::Text6_Change()
+void frmSuelo::Text6_Entered()
 {
     if (!cargando())
         setWidth(Text6->text());

@@ -76,10 +76,13 @@ private:
     void CmbTerreno_Click();
     void ComboCim_Click();
     void txtB_Change();
-    void Text6_Change();
+    // The effective width is the width: copied once its value is whole.
+    void Text6_Entered();
     void chkServ_Click();
-    // V, Hx or Hy changed with no vertical load.
+    // V, Hx or Hy entered with no vertical load.
     void AvisoSinCargaVertical();
+    // An input of the allowable pressures changed.
+    void PresionCaducada();
 
     // The computed boxes, each refreshed from its inputs.
     void FactForma();

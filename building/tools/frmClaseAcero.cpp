@@ -61,6 +61,14 @@ void frmClaseAcero::build()
     });
     CmdCalcular->onClick([this] { CmdCalcular_Click(); });
     CmdSalir->onClick([this] { unload(); });
+    // The table is of one series: another series picked in the selector
+    // leaves none until the table is computed again.
+    UCPerfil1->onClick([this] {
+        if (!calculando_ && UCPerfil1->Perfil() != serieTabla_) {
+            RichTextBox1->setText(QString());
+            serieTabla_.clear();
+        }
+    });
 }
 
 void frmClaseAcero::layOut()
@@ -114,6 +122,7 @@ void frmClaseAcero::CmdCalcular_Click()
     const auto limites = lista < 0 ? std::nullopt : LimitesAcero(core::FyAcero(grado));
     if (!limites) {
         RichTextBox1->setText(QString());
+        serieTabla_.clear();
         return;
     }
     const int serie = kSeries.indexOf(UCPerfil1->Perfil());
@@ -123,6 +132,11 @@ void frmClaseAcero::CmdCalcular_Click()
     }
     QString tabla = CabeceraClases();
     ComboBox* tamanos = CmbTam(serie);
+    struct Calculando {
+        bool& flag;
+        explicit Calculando(bool& f) : flag(f) { flag = true; }
+        ~Calculando() { flag = false; }
+    } calculando(calculando_);
     for (int i = 0; i < tamanos->listCount(); ++i) {
         UCPerfil1->setTamano(tamanos->list(i));
         DoEvents();
@@ -138,6 +152,7 @@ void frmClaseAcero::CmdCalcular_Click()
             tabla += QStringLiteral("\r\n") + fila;
     }
     RichTextBox1->setText(tabla);
+    serieTabla_ = kSeries[serie];
 }
 
 bool AbreClaseAcero(int indiceAcero, const QString& perfil)

@@ -26,7 +26,8 @@ public:
 
     // The class table of the chosen grade and the picker's series. No grade
     // chosen (or one without a yield strength): an empty table. A series
-    // other than the six: "Sección no soportada", the table as it was.
+    // other than the six: "Sección no soportada", the table as it was (none
+    // since that series was picked).
     void CmdCalcular_Click();
 
 protected:
@@ -36,6 +37,11 @@ protected:
 
 private:
     void layOut();
+
+    // The series of the table shown ("" when none), and whether the table
+    // is being computed (the selector is driven through every size).
+    QString serieTabla_;
+    bool calculando_ = false;
 };
 
 // What the class button of a steel window does: the tool takes the window's

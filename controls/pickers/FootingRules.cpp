@@ -33,11 +33,12 @@ std::int16_t CuentaDeTexto(const QString& texto)
     return clamp16(std::nearbyint(detail::TextValue(texto)));
 }
 
-double SeparacionDeCuenta(int n, double ancho, bool porMetro)
+std::optional<double> SeparacionDeCuenta(int n, double ancho, bool porMetro)
 {
-    if (n <= 1)
-        return ancho;
-    return porMetro ? std::floor(ancho / n) : std::floor((ancho - 10) / (n - 1));
+    const double s = n <= 1 ? ancho : porMetro ? std::floor(ancho / n) : std::floor((ancho - 10) / (n - 1));
+    if (s < 0)
+        return std::nullopt;
+    return s;
 }
 
 std::int16_t CuentaDeSeparacion(double separacion, double ancho, bool porMetro)
@@ -50,6 +51,11 @@ std::int16_t CuentaDeSeparacion(double separacion, double ancho, bool porMetro)
 QString TextoDerivado(double value)
 {
     return platform::invariantNumber(value, platform::Precision::Single);
+}
+
+QString TextoSeparacion(const std::optional<double>& separacion)
+{
+    return separacion ? TextoDerivado(*separacion) : QString();
 }
 
 } // namespace controls

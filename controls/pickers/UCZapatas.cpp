@@ -2,8 +2,12 @@
 
 #include "controls/pickers/FootingRules.h"
 #include "core/RunState.h"
+#include "platform/forms/BasicControls.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Twips.h"
 #include "platform/numbers/NumberText.h"
+
+#include <QPointer>
 
 namespace controls {
 
@@ -124,7 +128,7 @@ void UCZapatas::countChanged()
         return;
     Hold hold(busy_);
     const int n = CuentaDeTexto(txtNum_->text());
-    assignSpacing(TextoDerivado(SeparacionDeCuenta(n, width(), porMetro_)));
+    assignSpacing(TextoSeparacion(SeparacionDeCuenta(n, width(), porMetro_)));
 }
 
 void UCZapatas::spacingChanged()
@@ -143,7 +147,41 @@ void UCZapatas::widthChanged()
         return;
     Hold hold(busy_);
     const int n = CuentaDeTexto(txtNum_->text());
-    assignSpacing(TextoDerivado(SeparacionDeCuenta(n, width(), porMetro_)));
+    assignSpacing(TextoSeparacion(SeparacionDeCuenta(n, width(), porMetro_)));
+}
+
+// A count stands where its bars have no spacing: no spacing gives no count.
+void UCZapatas::spacingFromCount(int n, double w)
+{
+    const std::optional<double> s = SeparacionDeCuenta(n, w, porMetro_);
+    if (!s) {
+        Hold hold(busy_);
+        assignSpacing(QString());
+        return;
+    }
+    assignSpacing(TextoDerivado(*s));
+}
+
+platform::TextBox* UCZapatas::boxBeingTyped() const
+{
+    for (platform::Control* c : form().controls())
+        if (auto* box = dynamic_cast<platform::TextBox*>(c); box && box->typing())
+            return box;
+    return nullptr;
+}
+
+void UCZapatas::awaitEntered(platform::TextBox& box, float w)
+{
+    widthPending_ = true;
+    pendingWidth_ = w;
+    if (awaited_.contains(&box))
+        return;
+    awaited_.insert(&box);
+    const QPointer<QWidget> alive(surface_);
+    box.alsoOn(QStringLiteral("ValueEntered"), [this, alive] {
+        if (alive && widthPending_)
+            setAnchoZap(pendingWidth_);
+    });
 }
 
 // ---- properties -------------------------------------------------------------------
@@ -159,7 +197,11 @@ void UCZapatas::setNumBarras(const QString& text)
     }
     lbNum_->setText(text);
     const int n = CuentaDeTexto(text);
-    assignSpacing(TextoDerivado(SeparacionDeCuenta(n, width(), porMetro_)));
+    if (!SeparacionDeCuenta(n, width(), porMetro_)) {
+        Hold hold(busy_);
+        assignCount(text);
+    }
+    spacingFromCount(n, width());
 }
 
 QString UCZapatas::Diametro() const { return lbDiam_->text(); }
@@ -183,6 +225,7 @@ float UCZapatas::AnchoZap() const { return float(TextValue(ancho_)); }
 
 void UCZapatas::setAnchoZap(float w)
 {
+    widthPending_ = false;
     const QString text = TextoDerivado(w);
     if (restoring()) {
         Hold hold(busy_);
@@ -191,7 +234,15 @@ void UCZapatas::setAnchoZap(float w)
     }
     assignWidth(text);
     const int n = CuentaDeTexto(txtNum_->text());
-    assignSpacing(TextoDerivado(SeparacionDeCuenta(n, w, porMetro_)));
+    // While the user is still typing the value this width comes from, the
+    // spacing follows each key and the count waits for the whole value.
+    if (platform::TextBox* typed = boxBeingTyped()) {
+        Hold hold(busy_);
+        assignSpacing(TextoSeparacion(SeparacionDeCuenta(n, w, porMetro_)));
+        awaitEntered(*typed, w);
+        return;
+    }
+    spacingFromCount(n, w);
 }
 
 void UCZapatas::setColorFondo(long color)

@@ -4,7 +4,13 @@
 // the spacing, typing a spacing derives the count, and a new width derives
 // the spacing again from the count (rules in FootingRules.h). The window
 // sets the width (AnchoZap, cm) and the per-metre mode (Por_metro); neither
-// is shown nor stored with the element.
+// is shown nor stored with the element. A width too small for the bars
+// gives no spacing (an empty text), and the count stays.
+//
+// A width set while the user is still typing a box of the window (the
+// width box, or one it is computed from) gives the spacing of the count at
+// once; deriving the count back from that spacing waits until the typed
+// value is entered, so a width typed key by key ends as one set whole.
 //
 // While an element is being read (core::Run.LeyendoElem) NumBarras,
 // Separacion and AnchoZap take their texts as given and derive nothing, so
@@ -17,6 +23,11 @@
 
 #include <QList>
 #include <QPair>
+#include <QSet>
+
+namespace platform {
+class TextBox;
+}
 
 namespace controls {
 
@@ -55,6 +66,11 @@ private:
     void countChanged();
     void spacingChanged();
     void widthChanged();
+    // The spacing of count n over width w, and the count derived back from it.
+    void spacingFromCount(int n, double w);
+    platform::TextBox* boxBeingTyped() const;
+    // The width is set whole once the typed value of `box` is entered.
+    void awaitEntered(platform::TextBox& box, float w);
     double width() const;
     void openBox(detail::PickBox* box);
     void openDiameter();
@@ -76,6 +92,9 @@ private:
     detail::PickList* lstDiam_ = nullptr;
     detail::OpenListPlace place_;
     QString ancho_ = QStringLiteral("150");   // the width text, never shown
+    bool widthPending_ = false;
+    float pendingWidth_ = 0;
+    QSet<platform::TextBox*> awaited_;
 };
 
 } // namespace controls

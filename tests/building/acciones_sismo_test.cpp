@@ -11,6 +11,8 @@
 #include "core/Subrut.h"
 #include "platform/forms/Twips.h"
 #include "platform/rtf/RichTextEdit.h"
+#include "support/forms_ShowActive.h"
+#include "support/forms_TypeKeys.h"
 #include "support/language_support.h"
 
 #include <QTextBlock>
@@ -381,6 +383,27 @@ TEST_F(SismoVentana, StrataPanelFitsThirtyMetresAndGivesTheMean)
     }
     EXPECT_TRUE(f.txtEspesor(2)->visible());
     EXPECT_FALSE(f.txtEspesor(3)->visible());
+    // Typed key by key, the count is brought within 1..5 once it is whole:
+    // a box emptied to type another stays empty meanwhile.
+    f.cmdSueloSismo_Click();
+    ASSERT_TRUE(testsupport::ShowActive(f));
+    using testsupport::Leave;
+    const struct {
+        const char* typed;
+        Leave leave;
+        const char* whole;
+        int rows;
+    } counts[] = {{"", Leave::Stay, "", 1}, {"4", Leave::Tab, "4", 4}, {"12", Leave::Tab, "5", 5},
+                  {"0", Leave::Return, "1", 1}, {"-", Leave::Tab, "1", 1}};
+    for (const auto& c : counts) {
+        testsupport::TypeKeys(*f.txtEstratos, QString::fromLatin1(c.typed), Leave::Stay);
+        EXPECT_EQ(f.txtEstratos->text(), c.typed);
+        if (c.leave != Leave::Stay)
+            QTest::keyClick(f.txtEstratos->lineEdit(), c.leave == Leave::Tab ? Qt::Key_Tab : Qt::Key_Return);
+        EXPECT_EQ(f.txtEstratos->text(), c.whole) << c.typed;
+        for (int i = 0; i <= 4; ++i)
+            EXPECT_EQ(f.txtEspesor(i)->visible(), i < c.rows) << c.typed << " row " << i;
+    }
     // One stratum accepted with "No uniforme": back to soil I.
     f.txtEstratos->setText("1");
     f.UCOK1_Click();

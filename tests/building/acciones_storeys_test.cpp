@@ -206,15 +206,18 @@ TEST_F(AccionesTest, StoreysAddedAfterSavingRaiseTheWindSlendernessAndTheSeismic
         core::Datos.SobrUsoP[size_t(b)] = 0.2f;
         core::Datos.TabiqNieveP[size_t(b)] = 0.1f;
     }
-    // The box as saved, at the storeys' sum and above it.
+    // The box as saved, at the storeys' sum and above it; a box of 0 or
+    // less is no height, whatever the storeys add up to (no seismic forces).
     struct Height {
         const char* box;
-        const char* slenderness, *pressure, *suction, *period;
+        const char* slenderness, *pressure, *suction, *period, *roof;
     };
     const Height heights[] = {
-        {"6.20", "1.80", ".8", "-.7", "0.24"},
-        {"18.00", "1.80", ".8", "-.7", "0.24"},
-        {"25", "2.50", ".8", "-.7", "0.35"},
+        {"6.20", "1.80", ".8", "-.7", "0.24", "   0.74\t   -0.65"},
+        {"18.00", "1.80", ".8", "-.7", "0.24", "   0.74\t   -0.65"},
+        {"25", "2.50", ".8", "-.7", "0.35", "   0.74\t   -0.65"},
+        {"0", "0.00", ".7", "-.3", "0.00", "   0.65\t   -0.28"},
+        {"-3", "-0.30", ".7", "-.3", "", "   0.65\t   -0.28"},
     };
     for (const Height& h : heights) {
         platform::Forms::reset();
@@ -222,17 +225,20 @@ TEST_F(AccionesTest, StoreysAddedAfterSavingRaiseTheWindSlendernessAndTheSeismic
         frmAccio& f = window();
         ASSERT_TRUE(f.cargaCompleta()) << h.box;
         f.txtAlt->setText(QString::fromLatin1(h.box));
+        if (h.box[0] == '0' || h.box[0] == '-')
+            ui.expectMsg("M1937", platform::MsgStyle::Exclamation).title("M1115");
         f.CmdCalcular_Click();
+        ui.verify();
         EXPECT_EQ(f.txtAlt->text(), h.box);   // never rewritten
         for (platform::TextBox* box : {f.txtEsb.get(), f.txtEsby.get()})
             EXPECT_EQ(box->text(), h.slenderness) << h.box;
         EXPECT_EQ(f.txtPres->text(), h.pressure) << h.box;
         EXPECT_EQ(f.txtSuc->text(), h.suction) << h.box;
         EXPECT_EQ(f.txtTf->text(), h.period) << h.box;
-        // The roof, 18 m up: 0.42 * 2.20 * 0.8 and * -0.7 kN/m2.
+        // The roof, 18 m up: 0.42 * 2.20 * the pressure and the suction, kN/m2.
         const QStringList wind = f.RichTextBox2->text().split("\r\n");
         ASSERT_GE(wind.size(), 5) << h.box;
-        EXPECT_EQ(wind[4], "     6\t18.00\t2.20\t   0.74\t   -0.65") << h.box;
+        EXPECT_EQ(wind[4], QStringLiteral("     6\t18.00\t2.20\t") + QString::fromLatin1(h.roof)) << h.box;
         EXPECT_TRUE(lines(readBytes(inProject("Acciones.~CK")))
                         .contains(QStringLiteral("txtAlt [TextBox]\t.Text\t") + QString::fromLatin1(h.box)));
     }

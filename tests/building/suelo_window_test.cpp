@@ -4,6 +4,7 @@
 // width box.
 #include "SueloFixture.h"
 #include "support/forms_ShowActive.h"
+#include "support/forms_TypeKeys.h"
 #include "support/language_support.h"
 #include "support/element_TypedFresh.h"
 #include "support/run_Scratch.h"
@@ -240,6 +241,57 @@ TEST_F(SueloWindow, NoVerticalLoadIsReportedOnceKeepsTheInclinationFactorsAndGiv
     EXPECT_TRUE(f.lastSaveDone());
 }
 
+// The vertical load is checked once its value is whole: a user emptying V
+// to type another, or typing "-3", meets no message between the keys (the
+// responder fails the test at one), and one message when the box is left.
+// The factors end as for the same value set whole.
+TEST_F(SueloWindow, VerticalLoadIsCheckedOnTheWholeValueNotAtEveryKey)
+{
+    using testsupport::Leave;
+    struct Fila {
+        const char* tecleado;
+        Leave salida;
+        bool aviso;
+    } filas[] = {
+        {"", Leave::Tab, true},  {"-", Leave::Tab, true},     {"-3", Leave::Tab, true},
+        {"0", Leave::Return, true}, {"400", Leave::Tab, false}, {"-3", Leave::Stay, true},
+    };
+    for (const Fila& fila : filas) {
+        SCOPED_TRACE(std::string("\"") + fila.tecleado + "\"");
+        const QString texto = QString::fromLatin1(fila.tecleado);
+        frmSuelo& f = window();
+        f.txtHx->setText(QStringLiteral("25"));
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        const auto antes = ui.prompts().size();
+        testsupport::TypeKeys(*f.txtV, texto, Leave::Stay);
+        EXPECT_EQ(f.txtV->text(), texto);
+        EXPECT_EQ(ui.prompts().size(), antes);
+        if (fila.aviso)
+            ui.expectMsg(M(1219) + u'\r' + M(1220), platform::MsgStyle::Exclamation).title(M(9));
+        if (fila.salida == Leave::Stay) {
+            // The main button enters what is being typed; the formula then
+            // has no vertical load either.
+            ui.expectMsg(M(1992), platform::MsgStyle::Exclamation).title(M(9));
+            f.CmdCalcular_Click();
+        } else {
+            QTest::keyClick(f.txtV->lineEdit(), fila.salida == Leave::Tab ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        ui.verify();
+        EXPECT_EQ(f.txtV->text(), texto);
+        const QStringList tecleados{f.txtIc->text(), f.txtIq->text(), f.txtIg->text()};
+        platform::Forms::reset();
+
+        frmSuelo& g = window();
+        g.txtHx->setText(QStringLiteral("25"));
+        if (fila.aviso)
+            ui.expectMsg(M(1219) + u'\r' + M(1220), platform::MsgStyle::Exclamation).title(M(9));
+        g.txtV->setText(texto);
+        ui.verify();
+        EXPECT_EQ(tecleados, (QStringList{g.txtIc->text(), g.txtIq->text(), g.txtIg->text()}));
+        platform::Forms::reset();
+    }
+}
+
 // Inputs whose formulas divide by zero, or a depth below ground: the
 // results stay empty, one message for each reason says why, nothing fails,
 // and the element is still saved.
@@ -324,6 +376,19 @@ TEST_F(SueloWindow, SoundRockShowsItsServicePressureAtOnceAndWritesNoFile)
     f.txtS->setText(QStringLiteral("300"));
     f.txtQu->setText(QStringLiteral("20000"));
     EXPECT_EQ(f.txtTadm->text(), "2572");
+    // The effective width B' sets the spacing ratio, 300 / 500 = 0.6: the
+    // pressure follows it as it is typed, before the width takes it.
+    ASSERT_TRUE(testsupport::ShowActive(f));
+    testsupport::TypeKeys(*f.Text6, QStringLiteral("0.5"), testsupport::Leave::Stay);
+    EXPECT_EQ(f.txtB->text(), "2.00");
+    EXPECT_EQ(f.txtKsp->text(), "0.15");
+    for (auto* box : {f.txtQd.get(), f.txtTadm.get(), f.txtServ.get()})
+        EXPECT_EQ(box->text(), "2939");
+    QTest::keyClick(f.Text6->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(f.txtB->text(), "0.50");
+    EXPECT_EQ(f.txtQd->text(), "2939");
+    f.Text6->setText(QStringLiteral("2"));
+    EXPECT_EQ(f.txtQd->text(), "2572");
     EXPECT_EQ(ui.prompts().size(), before);
     EXPECT_TRUE(QDir(project.path()).entryList(QDir::Files).isEmpty());
 
@@ -554,6 +619,57 @@ TEST_F(SueloWindow, ResultsFollowEveryInputLikeTheElementTypedFresh)
             EXPECT_EQ(window().txtTadm->text(), QString::fromLatin1(fila.admisible)) << fila.que;
         }
     }
+}
+
+// The allowable pressures stand for the inputs the main button computed
+// them from: an edit of one of them empties both until the button runs
+// again, from the first key typed (sound rock shows its own at once). The
+// title is no input of theirs. What the button then shows is the pressure
+// of the new inputs.
+TEST_F(SueloWindow, AllowablePressureIsEmptiedByAnEditOfItsInputsUntilTheMainButton)
+{
+    struct Fila {
+        const char* que;
+        std::vector<std::pair<const char*, const char*>> datos;   // box and text; a combo its list index
+        bool vacia;                      // both results empty after the edit
+        const char* admisible;           // after "CONVERTIR"
+        const char* servicio = "209.53";
+        const char* tecleado = nullptr;  // a box then typed key by key
+    } filas[] = {
+        {"sound rock, then sand", {{"CmbTerreno", "7"}, {"CmbTerreno", "1"}}, true, "398.48"},
+        {"a 10 degree slope, typed", {}, true, "198.68", "209.53", "txtAng"},
+        {"the friction angle", {{"Text2", "22"}}, true, "104.37"},
+        {"the granular method left", {{"chkServ", "0"}}, true, "301.02", "No"},
+        {"the blow count", {{"txtSPT", "30"}}, true, "301.02", "349.22"},   // 209.53 x 30 / 18
+        {"a shape factor typed over", {{"txtSq", "1.70"}}, true, "298.46"},
+        {"the title", {{"txtTitulo", "Otro"}}, false, "301.02"},
+    };
+    for (const Fila& fila : filas) {
+        SCOPED_TRACE(fila.que);
+        frmSuelo& f = pickExample();
+        f.CmdCalcular_Click();
+        ASSERT_EQ(f.txtTadm->text(), "301.02");
+        ASSERT_EQ(f.txtServ->text(), "209.53");
+        for (const auto& [caja, texto] : fila.datos) {
+            put(f, QString::fromLatin1(caja), QString::fromLatin1(texto));
+            if (QLatin1String(texto) == QLatin1String("7")) {
+                EXPECT_EQ(f.txtTadm->text(), "2547");   // the rock's, at once
+            }
+        }
+        if (fila.tecleado) {
+            ASSERT_TRUE(testsupport::ShowActive(f));
+            auto& box = static_cast<TextBox&>(f.control(QString::fromLatin1(fila.tecleado)));
+            testsupport::TypeKeys(box, QStringLiteral("1"), testsupport::Leave::Stay);
+            EXPECT_EQ(f.txtTadm->text(), "");
+            testsupport::TypeKeys(box, QStringLiteral("10"));
+        }
+        EXPECT_EQ(f.txtTadm->text(), fila.vacia ? QString() : QStringLiteral("301.02"));
+        EXPECT_EQ(f.txtServ->text(), fila.vacia ? QString() : QStringLiteral("209.53"));
+        f.CmdCalcular_Click();
+        EXPECT_EQ(f.txtTadm->text(), QString::fromLatin1(fila.admisible));
+        EXPECT_EQ(f.txtServ->text(), QString::fromLatin1(fila.servicio));
+    }
+    EXPECT_TRUE(ui.prompts().empty());
 }
 
 // The main button gives no allowable pressure, only the note, where the

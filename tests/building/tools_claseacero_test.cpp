@@ -116,16 +116,26 @@ TEST_F(ClaseAceroTest, UnsupportedSeriesAndNoGrade)
     ui.verify();   // no modal window: the tool was not shown
     EXPECT_FALSE(Forms::instance<frmClaseAcero>().isLoaded());
 
-    // A computation with a typed section keeps the table it had.
+    // The table is of the selector's series: another size keeps it, another
+    // series picked in the selector leaves none until it is computed again,
+    // and a typed section cannot be computed.
     frmClaseAcero& f = Forms::get<frmClaseAcero>();
     f.CmbAcero->setListIndex(1);
     const QString tabla = f.RichTextBox1->text();
     ASSERT_FALSE(tabla.isEmpty());
+    f.UCPerfil1->setTamano(QStringLiteral("200"));
+    EXPECT_EQ(f.RichTextBox1->text(), tabla);
+    ASSERT_EQ(f.UCPerfil1->Perfil(), "IPE");
+    f.UCPerfil1->setPerfil(QStringLiteral("HEA"));
+    EXPECT_EQ(f.RichTextBox1->text(), QString());
+    f.CmdCalcular->click();
+    EXPECT_EQ(f.RichTextBox1->text().count(QStringLiteral("HEA-")), 24);
     f.UCPerfil1->setPerfil(QStringLiteral("otro"));
+    EXPECT_EQ(f.RichTextBox1->text(), QString());
     ui.expectMsg(QStringLiteral("Sección no soportada"), platform::MsgStyle::OkOnly);
     f.CmdCalcular->click();
     ui.verify();
-    EXPECT_EQ(f.RichTextBox1->text(), tabla);
+    EXPECT_EQ(f.RichTextBox1->text(), QString());
 
     // No grade, or a project grade without a yield strength: an empty table.
     f.CmbPerfil->setListIndex(4);

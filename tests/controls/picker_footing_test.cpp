@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace controls;
@@ -45,10 +46,11 @@ TEST(FootingRules, CountAndSpacingOverAWidth)
         double width;
         bool perMetre;
         int count;
-        double spacing;
+        std::optional<double> spacing;   // none: the width is too small for the bars
     } fromCount[] = {
         {150, false, 8, 20}, {150, false, 9, 17}, {150, false, 1, 150}, {150, false, 0, 150},
-        {150, false, 200, 0}, {150, false, -3, 150}, {5, false, 3, -3}, {100, true, 7, 14}, {100, true, 1, 100},
+        {150, false, 200, 0}, {150, false, -3, 150}, {5, false, 3, {}}, {100, true, 7, 14}, {100, true, 1, 100},
+        {10, false, 8, 0}, {1.8, false, 8, {}}, {0, false, 2, {}}, {-3, false, 1, {}}, {-100, true, 5, {}},
     };
     for (const auto& c : fromCount)
         EXPECT_EQ(SeparacionDeCuenta(c.count, c.width, c.perMetre), c.spacing) << c.width << " " << c.count;
@@ -114,7 +116,9 @@ TEST_F(Footing, NarrowWidthAndPerMetreMode)
 {
     z.setAnchoZap(5);
     type("LbNum", "TxtNum", "3");
-    EXPECT_EQ(z.Separacion(), "-3");
+    EXPECT_EQ(z.Separacion(), "");   // no spacing for three bars over 5 cm
+    EXPECT_EQ(shown("LbSep"), "");
+    EXPECT_EQ(z.NumBarras(), "3");
 
     z.setPor_metro(true);
     z.setAnchoZap(100);
@@ -145,6 +149,22 @@ TEST_F(Footing, AssignmentsFromCodeFollowTheirRules)
         {"Separacion 25", [](UCZapatas& p) { p.set(".Separacion", "25"); }, "6", "28"},
         {"Separacion 20", [](UCZapatas& p) { p.set("Separacion", "20"); }, "8", "20"},
         {"AnchoZap 100 with 8 bars", [](UCZapatas& p) { p.set("AnchoZap", "100"); }, "8", "12"},
+        // A width too small for the bars, an empty or a negative one: no
+        // spacing, and the count stands.
+        {"AnchoZap 1.8 with 8 bars", [](UCZapatas& p) { p.setAnchoZap(1.8f); }, "8", ""},
+        {"AnchoZap 0 with 8 bars", [](UCZapatas& p) { p.setAnchoZap(0); }, "8", ""},
+        {"AnchoZap -3 with 1 bar",
+         [](UCZapatas& p) {
+             p.set("NumBarras", "1");
+             p.setAnchoZap(-3);
+         },
+         "1", ""},
+        {"NumBarras 3 over 5",
+         [](UCZapatas& p) {
+             p.setAnchoZap(5);
+             p.set("NumBarras", "3");
+         },
+         "3", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -226,6 +226,16 @@ inline void addElement(const Project& p, const std::vector<Stored>& rows, const 
 }
 
 // The window grabbed to a PNG, for a look (testsupport::lookFile).
+// The three lines a bar picker takes in an element file of the tab layout
+// (count, diameter, spacing), from its head line on; empty when missing.
+inline QStringList pickerLines(const QStringList& file, const QString& name)
+{
+    for (qsizetype i = 0; i < file.size(); ++i)
+        if (file[i].startsWith(name + QStringLiteral(" [")))
+            return file.mid(i, 3);
+    return {};
+}
+
 inline void grabForALook(platform::Form& f, const QString& file)
 {
     f.show();

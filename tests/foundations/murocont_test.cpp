@@ -4,6 +4,8 @@
 // masonry type, the shared design values and the conversion of a version-3
 // element.
 #include "foundation_support.h"
+#include "support/forms_ShowActive.h"
+#include "support/forms_TypeKeys.h"
 
 #include "foundations/frmMuroCont.h"
 #include "support/element_TypedFresh.h"
@@ -124,6 +126,26 @@ TEST_F(Cont, FrontSoilIsHeldToTheStemHeight)
     EXPECT_EQ(f.TxtCotaSuelo->text(), "150");
     f.TxtCotaSuelo->setText("100");
     EXPECT_EQ(f.TxtCotaSuelo->text(), "100");
+
+    // Typed key by key, the soil is held to the stem once the value is
+    // whole: a stem of 300 passes through 3 and leaves the soil alone; a
+    // soil of 250 over a stem of 220 ends at the stem, as set whole.
+    using testsupport::Leave;
+    platform::Forms::reset();
+    frmMuroCont& g = window();
+    g.TxtCotaSuelo->setText("150");
+    ASSERT_TRUE(testsupport::ShowActive(g));
+    testsupport::TypeKeys(*g.TxCotaMuro(0), "300", Leave::Stay);
+    EXPECT_EQ(g.TxtCotaSuelo->text(), "150");
+    QTest::keyClick(g.TxCotaMuro(0)->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(g.TxtCotaSuelo->text(), "150");
+    testsupport::TypeKeys(*g.TxCotaMuro(0), "220");
+    testsupport::TypeKeys(*g.TxtCotaSuelo, "250", Leave::Stay);
+    EXPECT_EQ(g.TxtCotaSuelo->text(), "250");
+    QTest::keyClick(g.TxtCotaSuelo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(g.TxtCotaSuelo->text(), "220");
+    testsupport::TypeKeys(*g.TxCotaMuro(0), "90");
+    EXPECT_EQ(g.TxtCotaSuelo->text(), "90");
 }
 
 TEST_F(Cont, BackfillAndFoundationPresetsAndTheFriction)

@@ -11,6 +11,8 @@
 #include "foundations/MurosCalc.h"
 #include "foundations/RegisterWindows.h"
 #include "foundations/frmMuros.h"
+#include "support/forms_ShowActive.h"
+#include "support/forms_TypeKeys.h"
 
 #include <QFocusEvent>
 
@@ -188,6 +190,29 @@ TEST_F(Muros, HeightsFollowTheOpeningsAndSectionsAreHeldToTheirWall)
     EXPECT_EQ(f.TxtCota(14)->text(), "0");
     f.TxtCota(14)->setText("4,5");
     EXPECT_EQ(f.TxtCota(14)->text(), "3");
+
+    // Typed key by key, these rules wait for the whole value: a wall of 40
+    // passes through 4 and leaves its 25 cm alone, one of 12 holds its 15 cm
+    // to 12 once entered, and the clear height is raised once the opening is
+    // entered.
+    using testsupport::Leave;
+    platform::Forms::reset();
+    frmMuros& g = window();
+    ASSERT_TRUE(testsupport::ShowActive(g));
+    testsupport::TypeKeys(*g.TxtCota(6), "40", Leave::Stay);
+    EXPECT_EQ(g.TxtCota(4)->text(), "25.00");
+    QTest::keyClick(g.TxtCota(6)->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(g.TxtCota(4)->text(), "25.00");
+    testsupport::TypeKeys(*g.TxtCota(0), "7", Leave::Stay);
+    EXPECT_EQ(g.TxtCota(3)->text(), "5.7");   // computed at each key
+    EXPECT_EQ(g.TxtCota(22)->text(), "6.00");
+    QTest::keyClick(g.TxtCota(0)->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(g.TxtCota(22)->text(), "9.85");
+    g.TxtCota(10)->setText("15");
+    testsupport::TypeKeys(*g.TxtCota(12), "12", Leave::Stay);
+    EXPECT_EQ(g.TxtCota(10)->text(), "15");
+    QTest::keyClick(g.TxtCota(12)->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(g.TxtCota(10)->text(), "12");
 
     using foundations::AlturaCalculo;
     using foundations::AlturaLibre;

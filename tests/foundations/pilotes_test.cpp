@@ -7,6 +7,8 @@
 #include "foundations/PiloteCalc.h"
 #include "foundations/frmPilotes.h"
 #include "support/element_TypedFresh.h"
+#include "support/forms_ShowActive.h"
+#include "support/forms_TypeKeys.h"
 
 using namespace foundation_test;
 using foundations::frmPilotes;
@@ -604,11 +606,17 @@ TEST_F(Pilotes, StrataRowsSketchAndALengthSuchAsFiveEightMetres)
     EXPECT_FALSE(f.txtQadm->text().isEmpty());
     EXPECT_EQ(f.TxtLPilote->text(), "5.8");
 
-    // A total that is not the length shown: nothing happens.
+    // A total that is not the length shown: the message names both, and
+    // nothing changes.
+    core::Msg.set(9, QStringLiteral("Datos incorrectos"));
+    core::Msg.set(frmPilotes::MsgLongitudEstratos, QStringLiteral("Estratos / pilote:"));
     f.txtQadm->setText("x");
     f.TxtLongPil->setText("6");
+    ui.expectMsg(QStringLiteral("Estratos / pilote: 5.8 / 6"), platform::MsgStyle::Exclamation).title("Datos incorrectos");
     f.UCOK2->click();
+    ui.verify();
     EXPECT_EQ(f.txtQadm->text(), "x");
+    EXPECT_EQ(f.TxtLPilote->text(), "5.8");
 
     // Blow counts show their column only.
     f.CmbCaract->setListIndex(1);
@@ -620,7 +628,87 @@ TEST_F(Pilotes, StrataRowsSketchAndALengthSuchAsFiveEightMetres)
     EXPECT_FALSE(f.lblColumna(1)->visible());
     f.ChNF->setValue(0);
     EXPECT_FALSE(f.ShNF->visible());
-    EXPECT_TRUE(ui.prompts().empty());
+    EXPECT_EQ(ui.prompts().size(), 1u);
+}
+
+// The capacity panel's figures stand for the inputs "Calcular" computed
+// them from. The example's pile (two strata of 6 and 8 m, 45 cm, CPI-6 on
+// soil) gives Q 59 t; an edit of the length, the diameter, the count, the
+// type or the strata empties the tip, the shaft, the kN figure and the rock
+// socket's, shown and stored, and puts back the quick estimate (50 t), until "Calcular"
+// runs again: 31 t once the strata make the 8 m pile. A "Calcular" whose
+// strata do not add up to the pile length says so and changes nothing.
+TEST_F(Pilotes, CapacityFiguresGoOnceAnInputChangesUntilCalcularRunsAgain)
+{
+    core::Msg.set(9, QStringLiteral("Datos incorrectos"));
+    core::Msg.set(frmPilotes::MsgLongitudEstratos, QStringLiteral("Estratos / pilote:"));
+    auto calculated = [this]() -> frmPilotes& {
+        platform::Forms::reset();
+        testsupport::putExampleElement(project.path(), "P-1", "ZI");
+        frmPilotes& f = shown();
+        f.List1->setListIndex(0);
+        f.CmdCapacidad->click();
+        f.UCOK2->click();
+        f.UCOK1->click();
+        return f;
+    };
+    auto figures = [](frmPilotes& f) {
+        return QStringList{f.TxtQ(5)->text(), f.TxtQ(3)->text(), f.TxtQ(4)->text(), f.txtQadm->text()};
+    };
+    {
+        frmPilotes& f = calculated();
+        ASSERT_EQ(figures(f), (QStringList{"59", "20", "40", "592"}));
+    }
+    const struct {
+        const char* what;
+        std::function<void(frmPilotes&)> change;
+        QStringList after;   // Q, tip, shaft, kN
+    } rows[] = {
+        {"the pile shortened to 8 m", [](frmPilotes& f) { testsupport::TypeKeys(*f.TxtLPilote, "8"); },
+         {"50", "", "", ""}},
+        {"a diameter of 55 cm", [](frmPilotes& f) { f.CmbDiam->setListIndex(3); }, {"88", "", "", ""}},
+        {"one pile", [](frmPilotes& f) { f.CmbNumPil->setListIndex(0); }, {"50", "", "", ""}},
+        {"CPI-4", [](frmPilotes& f) { f.CmbTipos->setListIndex(2); }, {"50", "", "", ""}},
+        {"the second stratum 2 m thick", [](frmPilotes& f) { f.txtEspesor(1)->setText("2"); },
+         {"50", "", "", ""}},
+        {"the tip on rock", [](frmPilotes& f) { f.CmbApoyo->setListIndex(0); }, {"50", "", "", ""}},
+        {"the joint spacing", [](frmPilotes& f) { f.txtS->setText("400"); }, {"50", "", "", ""}},
+        {"the water table, which no figure reads", [](frmPilotes& f) { f.TxtNF->setText("6"); },
+         {"59", "20", "40", "592"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        frmPilotes& f = calculated();
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        row.change(f);
+        EXPECT_EQ(figures(f), row.after);
+        const bool kept = row.after[1] == "20";
+        EXPECT_EQ(f.txtKsp->text(), kept ? "0.50" : "");
+        EXPECT_EQ(f.txtQd->text(), kept ? "10000" : "");
+        f.CmdCalcular_Click();
+        ASSERT_TRUE(f.lastSaveDone());
+        const QStringList stored = lines(readFile(path("P-1.~ZI")));
+        for (int i : {5, 3, 4})
+            EXPECT_TRUE(stored.contains(QStringLiteral("TxtQ(%1) [TextBox]\t.Text\t").arg(i) + row.after[i == 5 ? 0 : i - 2]))
+                << i;
+        EXPECT_TRUE(stored.contains(QStringLiteral("txtQadm [TextBox]\t.Text\t") + row.after[3]));
+    }
+
+    // The shortened pile: "Calcular" cannot run while the strata still add
+    // up to 14 m, and says so; with the strata of 8 m it gives 31 t.
+    frmPilotes& f = calculated();
+    f.TxtLPilote->setText("8");
+    f.CmdCapacidad->click();
+    ui.expectMsg(QStringLiteral("Estratos / pilote: 14 / 8"), platform::MsgStyle::Exclamation).title("Datos incorrectos");
+    f.UCOK2->click();
+    ui.verify();
+    EXPECT_EQ(figures(f), (QStringList{"50", "", "", ""}));
+    EXPECT_EQ(f.TxtLPilote->text(), "8");
+    f.txtEspesor(1)->setText("2");
+    f.UCOK2->click();
+    EXPECT_EQ(figures(f), (QStringList{"31", "20", "12", "315"}));
+    EXPECT_EQ(f.TxtLPilote->text(), "8");
+    EXPECT_EQ(ui.prompts().size(), 1u);
 }
 
 TEST_F(Pilotes, ZeroThicknessesAndSpacingGiveEmptyResultsWithoutAFault)
@@ -701,3 +789,4 @@ TEST_F(Pilotes, PictureForALook)
     f.CmbApoyo->setListIndex(0);
     grabForALook(f, "frmPilotes-terreno.png");
 }
+

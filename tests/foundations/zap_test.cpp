@@ -8,6 +8,8 @@
 #include "foundations/FoundationCalc.h"
 #include "foundations/RegisterWindows.h"
 #include "foundations/frmZap.h"
+#include "support/forms_ShowActive.h"
+#include "support/forms_TypeKeys.h"
 
 using namespace foundation_test;
 using foundations::frmZap;
@@ -267,6 +269,54 @@ TEST(StoreySums, RoofToGroundThenBasementsInSinglePrecision)
         EXPECT_FLOAT_EQ(s.CargaPerm, c.perm) << c.plantas << "/" << c.sotanos;
         EXPECT_FLOAT_EQ(s.CargaVar, c.var) << c.plantas << "/" << c.sotanos;
     }
+}
+
+// The bars of a side follow its width: one typed in metres ("1,8" for
+// 180 cm), an empty or a negative one has no room for eight bars, so no
+// spacing (shown empty, stored as the number 0, never negative), and the
+// count stands. Typed key by key, the spacing follows
+// each key and the count is derived back from it once the width is whole,
+// so the width ends as the same width set whole ("18" gives 9 bars at 1 cm,
+// as the picker's rule does for eight bars over 18 cm).
+TEST_F(Zap, ASideTooNarrowForItsBarsGivesNoSpacingAndATypedSideEndsAsOneSetWhole)
+{
+    using testsupport::Leave;
+    const struct {
+        const char* typed;
+        Leave leave;
+        const char* count;
+        const char* spacing;
+        const char* spacingWhileTyping;
+    } rows[] = {
+        {"1,8", Leave::Tab, "8", "", ""},        {"", Leave::Tab, "8", "", ""},
+        {"180", Leave::Return, "8", "24", "24"}, {"18", Leave::Tab, "9", "1", "1"},
+        {"-150", Leave::Tab, "8", "", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.typed);
+        frmZap& f = window();
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        testsupport::TypeKeys(*f.TxDimZap(0), QString::fromLatin1(r.typed), Leave::Stay);
+        EXPECT_EQ(f.UCArmZap(0)->NumBarras(), "8");   // not yet derived
+        EXPECT_EQ(f.UCArmZap(0)->Separacion(), r.spacingWhileTyping);
+        QTest::keyClick(f.TxDimZap(0)->lineEdit(), r.leave == Leave::Tab ? Qt::Key_Tab : Qt::Key_Return);
+        EXPECT_EQ(f.UCArmZap(0)->NumBarras(), r.count);
+        EXPECT_EQ(f.UCArmZap(0)->Separacion(), r.spacing);
+        f.CmdCalcular_Click();
+        ASSERT_TRUE(f.lastSaveDone());
+        const QStringList stored{QStringLiteral("UCArmZap(0) [UCZapatas]\t.NumBarras\t") + r.count,
+                                 QStringLiteral("\t.Diametro\t12"),
+                                 QStringLiteral("\t.Separacion\t") + (*r.spacing ? r.spacing : "0")};
+        EXPECT_EQ(pickerLines(lines(readFile(path("Zapata Aislada 01.~ZA"))), "UCArmZap(0)"), stored);
+        platform::Forms::reset();
+
+        frmZap& g = window();
+        g.TxDimZap(0)->setText(QString::fromLatin1(r.typed));
+        EXPECT_EQ(g.UCArmZap(0)->NumBarras(), r.count);
+        EXPECT_EQ(g.UCArmZap(0)->Separacion(), r.spacing);
+        platform::Forms::reset();
+    }
+    EXPECT_TRUE(ui.prompts().empty());
 }
 
 TEST_F(Zap, MainButtonHandsTheBuildingLoadsAndCoverAndSavesEmptyBoxes)

@@ -68,6 +68,19 @@ TEST_F(Corr, WallTypeShowsItsSectionAndTheWidthRespacesOnlyTheLongitudinalRow)
     EXPECT_EQ(f.UCArmZap(1)->Separacion(), "20");
     f.TxCotaAncho->setText("");
     EXPECT_EQ(f.UCArmZap(0)->AnchoZap(), 0.0f);   // an empty width reaches the picker as 0
+    // No room for the bars, there or in a width typed in metres: no
+    // spacing, shown or stored, and the count stands.
+    for (const char* narrow : {"", "1,8"}) {
+        f.TxCotaAncho->setText(QString::fromLatin1(narrow));
+        EXPECT_EQ(f.UCArmZap(0)->NumBarras(), "8") << narrow;
+        EXPECT_EQ(f.UCArmZap(0)->Separacion(), "") << narrow;
+        f.CmdCalcular_Click();
+        EXPECT_EQ(pickerLines(lines(readFile(path("Zapata Corrida 01.~ZC"))), "UCArmZap(0)"),
+                  (QStringList{"UCArmZap(0) [UCZapatas]\t.NumBarras\t8", "\t.Diametro\t12", "\t.Separacion\t0"}))
+            << narrow;
+    }
+    f.TxCotaAncho->setText("180");
+    EXPECT_EQ(f.UCArmZap(0)->Separacion(), "24");
 
     f.Check1->setValue(0);
     EXPECT_TRUE(f.TxtQ(2)->enabled());
