@@ -823,7 +823,10 @@ void frmPilotes::CalCapacidad()
         platform::MsgBox(core::Msg(MsgRozamientoImposible), platform::MsgStyle::Exclamation, core::Msg(9));
     const auto r = refused ? std::nullopt : CalculaCapacidad(d, SumaEstratos(d.espesor, d.ultimo));
     if (!r) {
-        // No number can be given: the results are left empty.
+        // No number can be given: the results are left empty, and the user
+        // is told why unless the friction angle was told already.
+        if (!refused)
+            platform::MsgBox(core::Msg(MsgSinCapacidad), platform::MsgStyle::Exclamation, core::Msg(9));
         for (platform::TextBox* b : {TxtQ(3), TxtQ(4), TxtQ(5), txtQadm.get()})
             b->setText(QString());
         if (d.roca) {

@@ -31,6 +31,8 @@ public:
     static constexpr int MsgRozamientoImposible = 1922;
     // "Calcular" with strata that do not add up to the pile length shown.
     static constexpr int MsgLongitudEstratos = 1920;
+    // "Calcular" with no length, no diameter or (on rock) no joint spacing.
+    static constexpr int MsgSinCapacidad = 1921;
 
     // Soil panel.
     Ctl<controls::UCframe> UCSuelo{this, "UCSuelo"}, UCframe11{this, "UCframe11"};

@@ -337,7 +337,7 @@ QString SettingsNotice::tooLargeReason() { return QStringLiteral("pasa de 1 MB")
 QString SettingsNotice::wouldBeTooLargeReason() { return QStringLiteral("con el cambio pasaría de 1 MB"); }
 QString SettingsNotice::unreadableReason() { return QStringLiteral("no tiene permiso para leerlo"); }
 QString SettingsNotice::protectedFolderReason() { return QStringLiteral("no tiene permiso para escribir en esta carpeta"); }
-QString SettingsNotice::windows1252Reason() { return QStringLiteral("estaba escrito en Windows-1252"); }
+QString SettingsNotice::windows1252Reason() { return QStringLiteral("estaba escrito, todo o en parte, en Windows-1252"); }
 QString SettingsNotice::linkToNothingReason(const QString& target)
 {
     return QStringLiteral("es un enlace a %1, que no existe").arg(target);

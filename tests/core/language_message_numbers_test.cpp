@@ -52,7 +52,7 @@ const std::vector<Area>& areas()
         {"soil", join({{9}, range(1000, 1030), range(1170, 1175), {1219, 1220, 1221}})},
         {"material tools", join({{169}, range(1250, 1258), range(1060, 1073), range(1274, 1282)})},
         {"concrete and steel members", join({range(10, 13), {15, 16}, range(18, 23), {706, 903, 904, 982, 983}})},
-        {"foundations and walls", {782, 1105, 1106, 1107, 1920, 1922}},
+        {"foundations and walls", {782, 1105, 1106, 1107, 1920, 1921, 1922}},
         {"added by this program", {1901, 1902, 1903, 1904, 1905, 1906, 1907, 1908, 1909, 1910, 1911, 1912, 1913, 1914, 1915, 1916}},
         {"main window, dialogs and viewers", {1926, 1927, 1928}},
         {"listings and annex", join({range(212, 248), range(965, 976), {883, 899, 900, 901, 902, 1296, 1297}})},

@@ -711,8 +711,10 @@ TEST_F(Pilotes, CapacityFiguresGoOnceAnInputChangesUntilCalcularRunsAgain)
     EXPECT_EQ(ui.prompts().size(), 1u);
 }
 
-TEST_F(Pilotes, ZeroThicknessesAndSpacingGiveEmptyResultsWithoutAFault)
+TEST_F(Pilotes, ZeroThicknessesAndSpacingGiveEmptyResultsAndSayWhy)
 {
+    core::Msg.set(9, QStringLiteral("Datos incorrectos"));
+    core::Msg.set(frmPilotes::MsgSinCapacidad, QStringLiteral("Sin capacidad"));
     frmPilotes& f = shown();
     f.CmdCapacidad->click();
     const double line0 = f.boceto().line("LineE(1)").y1;
@@ -720,17 +722,21 @@ TEST_F(Pilotes, ZeroThicknessesAndSpacingGiveEmptyResultsWithoutAFault)
     EXPECT_EQ(f.TxtLongPil->text(), "0");
     EXPECT_EQ(f.boceto().line("LineE(1)").y1, line0);
     EXPECT_EQ(f.boceto().at("ShNF").height, 0);
+    ui.expectMsg(QStringLiteral("Sin capacidad"), platform::MsgStyle::Exclamation).title("Datos incorrectos");
     f.UCOK2->click();
+    ui.verify();
     for (platform::TextBox* b : {f.TxtQ(3), f.TxtQ(4), f.TxtQ(5), f.txtQadm.get(), f.txtKsp.get(), f.txtQd.get()})
         EXPECT_EQ(b->text(), "") << b->name().toStdString();
     f.txtEspesor(0)->setText("12");
     f.txtS->setText("");
+    ui.expectMsg(QStringLiteral("Sin capacidad"), platform::MsgStyle::Exclamation).title("Datos incorrectos");
     f.UCOK2->click();
+    ui.verify();
     EXPECT_EQ(f.TxtQ(5)->text(), "");
     f.txtS->setText("300");
     f.UCOK2->click();
     EXPECT_EQ(f.TxtQ(5)->text(), "35");
-    EXPECT_TRUE(ui.prompts().empty());
+    EXPECT_EQ(ui.prompts().size(), 2u);
 }
 
 TEST_F(Pilotes, FrictionAngleOfNinetyIsRefusedWithAMessage)
