@@ -16,7 +16,6 @@
 #include "platform/text/Cp1252.h"
 #include "support/example_Project.h"
 #include "support/forms_ScriptedResponder.h"
-#include "support/forms_ShowActive.h"
 #include "support/forms_TypeKeys.h"
 
 #include <QApplication>
@@ -240,14 +239,8 @@ inline SpanEdited editSpan(const QString& project, const TypedSpan& row, bool ke
     auto box = [w](int k) -> platform::TextBox& {
         return static_cast<platform::TextBox&>(w->control(QStringLiteral("TxCota"), k));
     };
-    if (keyByKey) {
-        EXPECT_TRUE(testsupport::ShowActive(*w));
-    }
     w->List1->setListIndex(0);
-    if (keyByKey)
-        testsupport::TypeKeys(box(1), QString::fromUtf8(row.keys), row.leave);
-    else
-        box(1).setText(QString::fromUtf8(row.keys));
+    EXPECT_TRUE(testsupport::EnterValue(box(1), QString::fromUtf8(row.keys), keyByKey, row.leave));
     w->CmdCalcular_Click();
     SpanEdited out{box(0).text(), box(1).text(), lines(readFile(project + u'/' + title + ".~" + code))};
     w->unload();

@@ -5,7 +5,6 @@
 #include "core/elementfiles/FormStateTab.h"
 #include "platform/forms/Twips.h"
 #include "support/example_Project.h"
-#include "support/forms_ShowActive.h"
 #include "support/forms_TypeKeys.h"
 #include "support/run_Scratch.h"
 
@@ -253,12 +252,7 @@ TEST_F(BeamWindow, AWidthTypedKeyByKeyClearsTheTransverseTickOnlyWhenWholeAndToo
             f.TextDviga(1)->setText(QStringLiteral("30"));
             f.TextDviga(0)->setText(QStringLiteral("100"));   // 100 >= 2 x 30 + 30
             f.ChTrans->setValue(1);
-            if (keys) {
-                ASSERT_TRUE(testsupport::ShowActive(f));
-                testsupport::TypeKeys(*f.TextDviga(0), QString::fromLatin1(r.width));
-            } else {
-                f.TextDviga(0)->setText(QString::fromLatin1(r.width));
-            }
+            ASSERT_TRUE(testsupport::EnterValue(*f.TextDviga(0), QString::fromLatin1(r.width), keys));
             EXPECT_EQ(f.ChTrans->value(), r.tick);
             EXPECT_EQ(f.ChTrans->enabled(), r.tick == 1);
         }
@@ -301,12 +295,7 @@ TEST_F(BeamWindow, ASpanTypedKeyByKeyKeepsTheSegmentsAsTheWholeSpan)
             f.TxCota(2)->setText(QStringLiteral("1.50"));
             f.TxCota(3)->setText(QStringLiteral("2.00"));
             const QString span = QString::fromLatin1(r.span);
-            if (keys) {
-                ASSERT_TRUE(testsupport::ShowActive(f));
-                testsupport::TypeKeys(*f.TxCota(1), span);
-            } else {
-                f.TxCota(1)->setText(span);
-            }
+            ASSERT_TRUE(testsupport::EnterValue(*f.TxCota(1), span, keys));
             EXPECT_EQ(f.TxCota(1)->text(), span);
             EXPECT_EQ(f.TxCota(2)->text(), r.first);
             EXPECT_EQ(f.TxCota(3)->text(), r.second);

@@ -4,7 +4,6 @@
 #include "special_fixture.h"
 
 #include "concrete_members/MensulaCalc.h"
-#include "support/forms_ShowActive.h"
 #include "support/forms_TypeKeys.h"
 
 #include <cmath>
@@ -141,14 +140,10 @@ TEST_F(SpecialWindow, OuterDepthTypedKeyByKeyRaisesTheSupportOnlyForTheWholeValu
             frmMensCorta& f = corbel();
             f.TxCota(0)->setText(QStringLiteral("50"));
             f.TxCota(1)->setText(QStringLiteral("40"));
-            if (keys) {
-                ASSERT_TRUE(testsupport::ShowActive(f));
-                if (*r.slip)
-                    testsupport::TypeKeys(*f.TxCota(1), QString::fromLatin1(r.slip), testsupport::Leave::Stay);
-                testsupport::TypeKeys(*f.TxCota(1), QString::fromLatin1(r.depth));
-            } else {
-                f.TxCota(1)->setText(QString::fromLatin1(r.depth));
+            if (keys && *r.slip) {
+                ASSERT_TRUE(testsupport::EnterValue(*f.TxCota(1), QString::fromLatin1(r.slip), keys, testsupport::Leave::Stay));
             }
+            ASSERT_TRUE(testsupport::EnterValue(*f.TxCota(1), QString::fromLatin1(r.depth), keys));
             EXPECT_EQ(f.TxCota(1)->text(), r.depth);
             EXPECT_EQ(f.TxCota(0)->text(), r.support);
         }

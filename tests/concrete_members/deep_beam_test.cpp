@@ -7,7 +7,6 @@
 #include "concrete_members/VigaParedCalc.h"
 #include "platform/forms/Twips.h"
 #include "support/example_Project.h"
-#include "support/forms_ShowActive.h"
 #include "support/forms_TypeKeys.h"
 
 #include <QCoreApplication>
@@ -175,12 +174,7 @@ TEST_F(SpecialWindow, ASpanTypedKeyByKeyEndsAsTheWholeSpan)
             f.List1->setListIndex(0);
             ASSERT_EQ(f.txtTitulo->text(), "VP-1");
             const QString span = QString::fromLatin1(r.span);
-            if (keys) {
-                ASSERT_TRUE(testsupport::ShowActive(f));
-                testsupport::TypeKeys(*f.TxCota(1), span);
-            } else {
-                f.TxCota(1)->setText(span);
-            }
+            ASSERT_TRUE(testsupport::EnterValue(*f.TxCota(1), span, keys));
             EXPECT_EQ(f.TxCota(1)->text(), span);
             EXPECT_EQ(f.TxCota(0)->text(), r.left);
             EXPECT_EQ(f.TxCota(2)->text(), r.segment);

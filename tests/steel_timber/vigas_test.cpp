@@ -15,7 +15,6 @@
 #include "steel_timber/frmVigMade.h"
 #include "steel_timber/frmVigMet.h"
 
-#include "support/forms_ShowActive.h"
 #include "support/forms_TypeKeys.h"
 
 #include <QCheckBox>
@@ -155,12 +154,7 @@ void expectSpanTypedAsSetWhole(example_test::ExampleElement<W>& test, const QStr
             f.TxCota(2)->setText(QStringLiteral("1.50"));
             f.TxCota(3)->setText(QStringLiteral("2.00"));
             const QString span = QString::fromLatin1(r.span);
-            if (keys) {
-                ASSERT_TRUE(testsupport::ShowActive(f));
-                testsupport::TypeKeys(*f.TxCota(1), span);
-            } else {
-                f.TxCota(1)->setText(span);
-            }
+            ASSERT_TRUE(testsupport::EnterValue(*f.TxCota(1), span, keys));
             EXPECT_EQ(f.TxCota(1)->text(), span);
             EXPECT_EQ(f.TxCota(2)->text(), r.first);
             EXPECT_EQ(f.TxCota(3)->text(), r.second);

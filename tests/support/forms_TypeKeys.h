@@ -4,7 +4,9 @@
 //
 //   testsupport::TypeKeys(*w.TxCota(0), "12");           // then Tab
 //   testsupport::TypeKeys(*w.txtV, "", Leave::Stay);     // emptied, still typing
+//   ASSERT_TRUE(testsupport::EnterValue(*w.TxCota(1), "12", keyByKey));
 #include "platform/forms/BasicControls.h"
+#include "support/forms_ShowActive.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -26,6 +28,22 @@ inline void TypeKeys(platform::TextBox& box, const QString& text, Leave leave = 
         QTest::keyClick(edit, Qt::Key_Tab);
     else if (leave == Leave::Return)
         QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// One value entered either way a user can: set whole (pasted, or given by
+// code), or typed key by key in its window made active. False when the
+// window could not be made active.
+[[nodiscard]] inline bool EnterValue(platform::TextBox& box, const QString& text, bool keyByKey,
+                                     Leave leave = Leave::Tab)
+{
+    if (!keyByKey) {
+        box.setText(text);
+        return true;
+    }
+    if (!ShowActive(box.form()))
+        return false;
+    TypeKeys(box, text, leave);
+    return true;
 }
 
 } // namespace testsupport
