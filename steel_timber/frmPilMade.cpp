@@ -11,6 +11,7 @@
 #include "steel_timber/CalculoMadera.h"
 
 #include <QGridLayout>
+#include <QScopedValueRollback>
 
 namespace steel_timber {
 
@@ -337,14 +338,14 @@ void frmPilMade::CmbPlanta_Click()
         return;
     // An element being read keeps its stored upper-column tick; the sketch
     // follows the storey. The boxes it sets wait for its own recalculation.
-    const bool outer = enPlanta_;
-    enPlanta_ = true;
-    esquema_.plantaElegida(i, Leyendo);
-    if (!Leyendo) {
-        esquema_.alturaPlanta(i);
-        esquema_.cerramientoPlanta(i);
+    {
+        const QScopedValueRollback<bool> inStorey(enPlanta_, true);
+        esquema_.plantaElegida(i, Leyendo);
+        if (!Leyendo) {
+            esquema_.alturaPlanta(i);
+            esquema_.cerramientoPlanta(i);
+        }
     }
-    enPlanta_ = outer;
     if (!Leyendo)
         Recalcula(SetA);
 }

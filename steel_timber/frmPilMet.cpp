@@ -11,6 +11,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScopedValueRollback>
 
 #include <optional>
 
@@ -401,14 +402,12 @@ void frmPilMet::CmbPlanta_Click()
     const building::AvisoSinPosicion::Edicion edicion(aviso_);
     {
         // The boxes the storey sets wait for its own recalculation.
-        const bool outer = enPlanta_;
-        enPlanta_ = true;
+        const QScopedValueRollback<bool> inStorey(enPlanta_, true);
         esquema_.plantaElegida(i, reading);
         if (!reading) {
             esquema_.cerramientoPlanta(i);
             esquema_.alturaPlanta(i);   // the factors take the storey's height
         }
-        enPlanta_ = outer;
     }
     const QString letter = LetraCategoria(i);
     controls::Calc.CatUsoPlanta = letter;

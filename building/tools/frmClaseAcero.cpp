@@ -16,6 +16,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace building::tools {
@@ -132,11 +133,7 @@ void frmClaseAcero::CmdCalcular_Click()
     }
     QString tabla = CabeceraClases();
     ComboBox* tamanos = CmbTam(serie);
-    struct Calculando {
-        bool& flag;
-        explicit Calculando(bool& f) : flag(f) { flag = true; }
-        ~Calculando() { flag = false; }
-    } calculando(calculando_);
+    const QScopedValueRollback<bool> calculando(calculando_, true);
     for (int i = 0; i < tamanos->listCount(); ++i) {
         UCPerfil1->setTamano(tamanos->list(i));
         DoEvents();

@@ -9,6 +9,7 @@
 #include "platform/numbers/NumberText.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 #include <cmath>
 #include <limits>
@@ -358,11 +359,7 @@ void UCPerfil::changed()
 void UCPerfil::request(const std::function<void()>& fn)
 {
     {
-        struct Depth {
-            int& d;
-            explicit Depth(int& depth) : d(depth) { ++d; }
-            ~Depth() { --d; }
-        } running(depth_);
+        const QScopedValueRollback<int> running(depth_, depth_ + 1);
         fn();
     }
     // A request made from a handler of this picker is part of the outer one.

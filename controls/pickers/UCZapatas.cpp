@@ -2,7 +2,6 @@
 
 #include "controls/pickers/FootingRules.h"
 #include "core/RunState.h"
-#include "platform/forms/BasicControls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Twips.h"
 #include "platform/numbers/NumberText.h"
@@ -162,15 +161,15 @@ void UCZapatas::spacingFromCount(int n, double w)
     assignSpacing(TextoDerivado(*s));
 }
 
-platform::TextBox* UCZapatas::boxBeingTyped() const
+platform::Control* UCZapatas::boxBeingTyped() const
 {
     for (platform::Control* c : form().controls())
-        if (auto* box = dynamic_cast<platform::TextBox*>(c); box && box->typing())
-            return box;
+        if (c->typing())
+            return c;
     return nullptr;
 }
 
-void UCZapatas::awaitEntered(platform::TextBox& box, float w)
+void UCZapatas::awaitEntered(platform::Control& box, float w)
 {
     widthPending_ = true;
     pendingWidth_ = w;
@@ -236,7 +235,7 @@ void UCZapatas::setAnchoZap(float w)
     const int n = CuentaDeTexto(txtNum_->text());
     // While the user is still typing the value this width comes from, the
     // spacing follows each key and the count waits for the whole value.
-    if (platform::TextBox* typed = boxBeingTyped()) {
+    if (platform::Control* typed = boxBeingTyped()) {
         Hold hold(busy_);
         assignSpacing(TextoSeparacion(SeparacionDeCuenta(n, w, porMetro_)));
         awaitEntered(*typed, w);

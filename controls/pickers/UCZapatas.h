@@ -25,10 +25,6 @@
 #include <QPair>
 #include <QSet>
 
-namespace platform {
-class TextBox;
-}
-
 namespace controls {
 
 class UCZapatas : public platform::Control {
@@ -68,9 +64,9 @@ private:
     void widthChanged();
     // The spacing of count n over width w, and the count derived back from it.
     void spacingFromCount(int n, double w);
-    platform::TextBox* boxBeingTyped() const;
+    platform::Control* boxBeingTyped() const;
     // The width is set whole once the typed value of `box` is entered.
-    void awaitEntered(platform::TextBox& box, float w);
+    void awaitEntered(platform::Control& box, float w);
     double width() const;
     void openBox(detail::PickBox* box);
     void openDiameter();
@@ -94,7 +90,7 @@ private:
     QString ancho_ = QStringLiteral("150");   // the width text, never shown
     bool widthPending_ = false;
     float pendingWidth_ = 0;
-    QSet<platform::TextBox*> awaited_;
+    QSet<platform::Control*> awaited_;
 };
 
 } // namespace controls
