@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <cmath>
 
 namespace controls {
@@ -508,7 +509,7 @@ void ButtonWidget::updateShortcuts()
         const Qt::Key letter = QKeySequence(QString(key))[0].key();
         accessShortcut_ = new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, letter)), this);
         accessShortcut_->setContext(Qt::WindowShortcut);
-        connect(accessShortcut_, &QShortcut::activated, this, [this] { toolkitClick(true); });
+        connect(accessShortcut_, &QShortcut::activated, this, [this] { pressByAccessKey(); });
     }
     auto pressFocusedOrThis = [this] {
         // A button that has the focus acts as the default button meanwhile.
@@ -708,6 +709,18 @@ void ButtonWidget::toolkitClick(bool accessKeyPress)
     draw(ButtonFace::Up, true);
     repaint();
     emit Click();
+}
+
+void ButtonWidget::pressByAccessKey()
+{
+    if (!face_.props.enabled)
+        return;
+    const QPointer<ButtonWidget> self(this);
+    if (focusPolicy() & Qt::TabFocus)
+        setFocus(Qt::ShortcutFocusReason);
+    // Leaving the control may have closed the window or disabled the button.
+    if (self && isVisible())
+        toolkitClick(true);
 }
 
 // ---- keyboard ---------------------------------------------------------------------------

@@ -106,6 +106,9 @@ public:
     // What the toolkit reports: a click, or an access-key press (the access
     // letter with Alt; Enter or Escape for the default or cancel button).
     void toolkitClick(bool accessKeyPress);
+    // Alt with the button's letter: the button takes the focus, leaving the
+    // control the user was in as a click does, and then acts.
+    void pressByAccessKey();
     // The container's inherited properties changed.
     void ambientChanged();
 

@@ -53,8 +53,8 @@ void UCButton::raiseFromWidget(const QString& event)
         return;
     }
     fromUser([this, event] {
-        // A press by the keyboard leaves the focus where it was: it ends the
-        // typing in that box as a click does.
+        // A press enters whatever the window's controls are typing, also
+        // where the button acts without taking the focus (Return, Escape).
         if (event == QLatin1String("Click"))
             form().finishTyping();
         raise(event);

@@ -2,6 +2,7 @@
 
 #include "core/Subrut.h"
 #include "platform/forms/DesignFonts.h"
+#include "platform/forms/FocusMoves.h"
 #include "platform/forms/Twips.h"
 #include "platform/numbers/NumberText.h"
 
@@ -143,7 +144,7 @@ void PickList::selectQuietly(int row)
 void PickList::focusOutEvent(QFocusEvent* e)
 {
     QuietFocusList::focusOutEvent(e);
-    if (focusLost)
+    if (focusLost && platform::MayLeaveControl(e->reason()))
         focusLost();
 }
 
@@ -237,7 +238,7 @@ void PickBox::resizeEvent(QResizeEvent* e)
 void PickBox::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (focusLost)
+    if (focusLost && platform::MayLeaveControl(e->reason()))
         focusLost();
 }
 
@@ -255,7 +256,9 @@ PickerSurface::PickerSurface(QWidget* parent) : QWidget(parent)
     focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const bool wasIn = old && (old == this || isAncestorOf(old));
         const bool isIn = now && (now == this || isAncestorOf(now));
-        if (wasIn && !isIn && focusLeft)
+        // Left for another control: another window or the menu bar holding
+        // the focus for a while leaves the picker as it was.
+        if (wasIn && !isIn && focusLeft && platform::IsControlOfSameWindow(this, now))
             focusLeft();
         if (!wasIn && isIn && focusEntered)
             focusEntered();

@@ -144,15 +144,15 @@ QWidget* UCPerfil::makeWidget(QWidget* parent)
     txtSCm_->setObjectName(QStringLiteral("TxtSCm"));
     txtSCm_->setFont(PickerFont(false));
     PlaceTwips(txtSCm_, 2085, 1035, 300, 225);
-    // A typed value is entered when the user leaves its box or presses
-    // Enter in it (or presses a button of the window: finishTyping).
+    // A typed value is entered when the user leaves its box (for another
+    // control, or another box of the picker: finishTyping) or presses Enter
+    // in it.
     for (PickBox* b : {typed_[0], typed_[1], typed_[2], txtCanto_, txtAncho_}) {
         QObject::connect(b, &QLineEdit::textEdited, b, [this, b] {
             if (!typing_.contains(b))
                 typing_.append(b);
         });
         auto entered = [this, b] { fromUser([this, b] { request([this, b] { valueEntered(b); }); }); };
-        b->focusLost = entered;
         b->installEventFilter(new EnterWatch(b, entered));
     }
 

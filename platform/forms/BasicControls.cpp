@@ -155,34 +155,38 @@ QWidget* TextBox::makeWidget(QWidget* parent)
 
 namespace {
 
-// Enters a box's typed value when the user moves on from it.
+// Enters a box's typed value at Tab or Return in it. Leaving the box for
+// another control enters it too (FocusMoves.h); another window taking the
+// focus does not.
 class TypingWatch : public QObject {
 public:
-    TypingWatch(TextBox* box, QWidget* widget) : QObject(widget), box_(box), multi_(box->multiLine()) {}
+    TypingWatch(TextBox* box, QWidget* widget)
+        : QObject(widget), box_(box), form_(&box->form()), generation_(box->form().generation()),
+          multi_(box->multiLine())
+    {
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (!box_->typing() || !box_->form().isLoaded())
+        if (e->type() != QEvent::KeyPress)
             return false;
-        if (e->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(e)->key();
-            const bool leaves = key == Qt::Key_Tab || key == Qt::Key_Backtab
-                || (!multi_ && (key == Qt::Key_Return || key == Qt::Key_Enter));
-            if (leaves)
-                FromEventLoop([this] { box_->finishTyping(); });
-        } else if (e->type() == QEvent::FocusOut) {
-            // Another window taking the focus for a while (a message, a
-            // switch to another program) gives it back to the box unfinished.
-            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-            if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
-                FromEventLoop([this] { box_->finishTyping(); });
-        }
+        // The box goes with its window; its widget may outlive it for a
+        // while, still receiving events.
+        if (!form_->isLoaded() || form_->generation() != generation_ || !box_->typing())
+            return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        const bool enters = key == Qt::Key_Tab || key == Qt::Key_Backtab
+            || (!multi_ && (key == Qt::Key_Return || key == Qt::Key_Enter));
+        if (enters)
+            FromEventLoop([this] { box_->finishTyping(); });
         return false;
     }
 
 private:
     TextBox* box_;
+    Form* form_;
+    quint64 generation_;
     bool multi_;
 };
 

@@ -98,7 +98,6 @@ struct Control::Handlers {
     KeyPressHandler keyPress;
     KeyDownHandler keyDown;
     MouseHandler mouseDown, mouseUp, mouseMove;
-    Handler gotFocus, lostFocus;
 };
 
 namespace {
@@ -192,8 +191,8 @@ void Control::replaceWidget(QWidget* w)
     }
     filter_ = nullptr;
     delete old;
-    if (handlers_ && (handlers_->keyPress || handlers_->keyDown || handlers_->gotFocus || handlers_->lostFocus
-                      || handlers_->mouseDown || handlers_->mouseUp || handlers_->mouseMove))
+    if (handlers_ && (handlers_->keyPress || handlers_->keyDown || handlers_->mouseDown || handlers_->mouseUp
+                      || handlers_->mouseMove))
         installFilter();
 }
 
@@ -323,21 +322,8 @@ void Control::alsoOn(const QString& event, Handler listener)
     handlers_->listeners[event.toLower()].append(std::move(listener));
 }
 
-void Control::onGotFocus(Handler h)
-{
-    if (!handlers_)
-        handlers_ = std::make_unique<Handlers>();
-    handlers_->gotFocus = std::move(h);
-    installFilter();
-}
-
-void Control::onLostFocus(Handler h)
-{
-    if (!handlers_)
-        handlers_ = std::make_unique<Handlers>();
-    handlers_->lostFocus = std::move(h);
-    installFilter();
-}
+void Control::onGotFocus(Handler h) { on(QStringLiteral("GotFocus"), std::move(h)); }
+void Control::onLostFocus(Handler h) { on(QStringLiteral("LostFocus"), std::move(h)); }
 
 void Control::onKeyPress(KeyPressHandler h)
 {
@@ -452,14 +438,6 @@ void Control::installFilter()
             }
             return false;
         }
-        case QEvent::FocusIn:
-            if (h.gotFocus)
-                fromUser([&] { raiseNamed(QStringLiteral("GotFocus"), h.gotFocus); });
-            return false;
-        case QEvent::FocusOut:
-            if (h.lostFocus)
-                fromUser([&] { raiseNamed(QStringLiteral("LostFocus"), h.lostFocus); });
-            return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove: {
@@ -491,12 +469,6 @@ void Control::installFilter()
     widget_->installEventFilter(f);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget_))
         area->viewport()->installEventFilter(f);
-}
-
-void Control::raiseNamed(const QString& event, const Handler& handler)
-{
-    const Handler copy = handler;
-    RunHandler(routineName(event), copy);
 }
 
 void Control::runMouse(const char* event, const MouseHandler& h, int button, int shift, double x, double y)

@@ -93,6 +93,7 @@ public:
     void onClick(Handler h) { on(QStringLiteral("Click"), std::move(h)); }
     void onChange(Handler h) { on(QStringLiteral("Change"), std::move(h)); }
     void onDblClick(Handler h) { on(QStringLiteral("DblClick"), std::move(h)); }
+    // Raised as the focus moves between controls (FocusMoves.h).
     void onGotFocus(Handler h);
     void onLostFocus(Handler h);
     void onKeyPress(KeyPressHandler h);  // keyAscii := 0 discards the key
@@ -131,7 +132,6 @@ private:
     friend class Form;
     void attach(Form* form, const QString& name, int index, Control* container, QWidget* parent);
     void installFilter();
-    void raiseNamed(const QString& event, const Handler& handler);
 
     Form* form_ = nullptr;
     QString name_;

@@ -1,5 +1,6 @@
 #include "platform/forms/Form.h"
 
+#include "platform/forms/FocusMoves.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/ModalOwner.h"
 #include "platform/forms/ReadingOrder.h"
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QEventLoop>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -112,6 +114,7 @@ void Form::load()
 {
     if (state_ != State::Unloaded)
         return;
+    WatchFocusMoves();
     state_ = State::Loading;
     ++generation_;
     window_ = new Window(this);
@@ -203,13 +206,15 @@ bool Form::unload(int unloadMode)
 {
     if (state_ == State::Unloaded)
         return true;
+    // A window on its way out is left by nobody: what its handlers do to
+    // the focus runs no control's rule on leaving.
     int cancel = 0;
-    runFormEvent("Form_QueryUnload", [&] { Form_QueryUnload(cancel, unloadMode); });
-    if (cancel)
-        return false;
-    if (state_ == State::Unloaded)
-        return true;
-    runFormEvent("Form_Unload", [&] { Form_Unload(cancel); });
+    {
+        const QScopedValueRollback<bool> closing(closing_, true);
+        runFormEvent("Form_QueryUnload", [&] { Form_QueryUnload(cancel, unloadMode); });
+        if (!cancel && state_ != State::Unloaded)
+            runFormEvent("Form_Unload", [&] { Form_Unload(cancel); });
+    }
     if (cancel)
         return false;
     destroyWindow();
@@ -245,6 +250,8 @@ void Form::destroyWindow()
     Forms::noteUnloaded(this);
     state_ = State::Unloaded;
     ++generation_;
+    focusedWidget_ = nullptr;
+    focusedControl_ = nullptr;
     order_.clear();
     single_.clear();
     arrays_.clear();
@@ -417,6 +424,23 @@ void Form::placeWithArray(Control& member)
     else if (higher)
         place = std::find(order_.begin(), order_.end(), higher);
     order_.insert(place, &member);
+}
+
+Form* Form::ofWindow(const QWidget* window)
+{
+    const auto* w = dynamic_cast<const Window*>(window);
+    return w ? w->form_ : nullptr;
+}
+
+Control* Form::controlOf(const QWidget* widget) const
+{
+    if (state_ == State::Unloaded)
+        return nullptr;
+    for (const QWidget* w = widget; w && w != window_; w = w->parentWidget())
+        for (Control* c : order_)
+            if (c->widget() == w)
+                return c;
+    return nullptr;
 }
 
 bool Form::isArray(const QString& name)

@@ -149,7 +149,9 @@
 #include "platform/forms/ErrorTrap.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <map>
 #include <memory>
@@ -270,6 +272,15 @@ public:
     // any (Control::finishTyping): a button pressed ends the typing.
     void finishTyping();
 
+    // The loaded window whose top-level widget `window` is; nullptr for
+    // any other window (a message box, a menu, a dialog of Qt's).
+    static Form* ofWindow(const QWidget* window);
+    // The control `widget` belongs to (its own widget or one inside it);
+    // nullptr for a widget of the window that is no control (its menu bar).
+    Control* controlOf(const QWidget* widget) const;
+    // The control the user is in: the last one the focus moved to.
+    Control* focusedControl() const { return focusedControl_; }
+
     // Incremented on every load and unload: handles re-resolve after it.
     quint64 generation() const { return generation_; }
     // Loads when unloaded; nothing while loading or loaded.
@@ -306,6 +317,7 @@ protected:
 private:
     friend class Forms;
     friend class Menu;
+    friend class FocusMoves;
     enum class State { Unloaded, Loading, Loaded };
     class Window;
 
@@ -325,6 +337,10 @@ private:
     bool topmost_ = false;
     int modalLoops_ = 0;
     std::vector<QEventLoop*> loops_;
+    // Where the focus is in the user's hands (FocusMoves.h).
+    QPointer<QWidget> focusedWidget_;
+    Control* focusedControl_ = nullptr;
+    bool closing_ = false;
 
     std::vector<std::unique_ptr<Control>> owned_;
     std::vector<Control*> order_;

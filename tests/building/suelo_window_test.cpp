@@ -768,8 +768,7 @@ TEST_F(SueloWindow, TypedWidthIsReformattedWhenTheEditIsFinished)
     EXPECT_EQ(f.txtB->text(), "2.5");
     EXPECT_EQ(f.txtAnchoEfect->text(), "2.50");
     EXPECT_EQ(f.txtSc->text(), "1.16");   // 2.00 / 2.50: the shorter side over the longer
-    QFocusEvent out(QEvent::FocusOut);
-    QCoreApplication::sendEvent(edit, &out);
+    ASSERT_TRUE(testsupport::LeaveByTab(*f.txtB));
     EXPECT_EQ(f.txtB->text(), "2.50");
 
     edit->selectAll();

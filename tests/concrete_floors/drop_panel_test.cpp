@@ -109,11 +109,7 @@ std::vector<Stored> dropRows()
 }
 
 // The user leaves the rib width box.
-void leaveRibWidth(frmAbaco& f)
-{
-    QFocusEvent out(QEvent::FocusOut);
-    QCoreApplication::sendEvent(f.txtForj(0)->widget(), &out);
-}
+void leaveRibWidth(frmAbaco& f) { ASSERT_TRUE(testsupport::LeaveByTab(*f.txtForj(0))); }
 
 double capacity(int bars, double diameter, double fyd) { return bars * 3.14159265358979 * std::pow(diameter / 2000, 2) * fyd; }
 

@@ -227,11 +227,7 @@ TEST_F(Muros, HeightsFollowTheOpeningsAndSectionsAreHeldToTheirWall)
 namespace {
 
 // The box loses the focus as when the user leaves it.
-void leave(platform::TextBox* box)
-{
-    QFocusEvent out(QEvent::FocusOut);
-    QApplication::sendEvent(box->widget(), &out);
-}
+void leave(platform::TextBox* box) { ASSERT_TRUE(testsupport::LeaveByTab(*box)); }
 
 } // namespace
 

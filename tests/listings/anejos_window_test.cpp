@@ -12,6 +12,7 @@
 #include "platform/rtf/RtfReader.h"
 #include "platform/text/RecordLayout.h"
 #include "support/forms_ShowActive.h"
+#include "support/forms_TypeKeys.h"
 #include "support/run_Scratch.h"
 
 #include <QFocusEvent>
@@ -52,11 +53,7 @@ void pressKey(platform::TextBox& t, Qt::Key key)
     QTest::keyClick(t.lineEdit(), key);
 }
 // The user leaves the box for another control.
-void leave(platform::TextBox& t)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(t.widget(), &out);
-}
+void leave(platform::TextBox& t) { ASSERT_TRUE(testsupport::LeaveByTab(t)); }
 
 TEST_F(AnejosWindow, IsReachableByItsFormNameAndElementCode)
 {

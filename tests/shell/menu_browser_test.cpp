@@ -2,6 +2,7 @@
 // version and the "CONVERTIR" button, the description box, the screen check
 // and saving the working folder.
 #include "support/forms_ShowActive.h"
+#include "support/forms_TypeKeys.h"
 #include "support/hang_Guard.h"
 #include "support/menu_Fixture.h"
 
@@ -28,11 +29,7 @@ namespace {
 
 const QByteArray kDescr = "Nave industrial\r\n";
 
-void loseFocus(platform::TextBox& box)
-{
-    QFocusEvent out(QEvent::FocusOut);
-    QCoreApplication::sendEvent(box.textEdit(), &out);
-}
+void loseFocus(platform::TextBox& box) { ASSERT_TRUE(testsupport::LeaveByTab(box)); }
 
 TEST_F(MenuTest, ListsOnlySubfoldersHoldingTheDescriptionInAnyCase)
 {

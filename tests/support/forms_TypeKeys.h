@@ -8,6 +8,7 @@
 #include "platform/forms/BasicControls.h"
 #include "support/forms_ShowActive.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -28,6 +29,20 @@ inline void TypeKeys(platform::TextBox& box, const QString& text, Leave leave = 
         QTest::keyClick(edit, Qt::Key_Tab);
     else if (leave == Leave::Return)
         QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Leaves a control as a user does: its window active, the focus in the
+// control, then Tab to the next one. False when the window could not be made
+// active.
+[[nodiscard]] inline bool LeaveByTab(platform::Control& control)
+{
+    if (!ShowActive(control.form()))
+        return false;
+    QWidget* widget = control.widget();
+    if (!widget->hasFocus() && !widget->isAncestorOf(QApplication::focusWidget()))
+        widget->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return true;
 }
 
 // One value entered either way a user can: set whole (pasted, or given by
