@@ -55,11 +55,11 @@ void FocusMoves::arrived(Form& form, QWidget* widget, Qt::FocusReason reason)
     const quint64 wakeUps = wakeUps_;
     const auto stillHere = [&] { return form.generation() == generation && form.focusedWidget_ == widget; };
     FromEventLoop([&] {
+        // What was typed is entered first, as Tab in the box enters it.
         if (was) {
-            if (was != now)
+            was->finishTyping();
+            if (was != now && form.generation() == generation)
                 was->raise(QStringLiteral("LostFocus"));
-            if (form.generation() == generation)
-                was->finishTyping();
         }
         // A rule on leaving may have sent the focus elsewhere, or closed
         // the window: the control it was moving to is not entered.

@@ -5,8 +5,8 @@
 // the focus moves between two controls of one window while the user works
 // in it: Tab, a click on another control, a button pressed by the mouse or
 // by its key. The control left enters what it was typing
-// (Control::finishTyping) and raises LostFocus; the one entered raises
-// GotFocus. Another window, a message, a menu, a context menu or another
+// (Control::finishTyping), as Tab in it does, and then raises LostFocus;
+// the one entered raises GotFocus. Another window, a message, a menu, a context menu or another
 // program holding the focus for a while leaves the control neither left
 // nor entered: when the focus comes back to it, nothing has happened.
 //

@@ -4,9 +4,15 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 
+#include "support/forms_RealMessages.h"
 #include "support/forms_ShowActive.h"
+#include "support/run_Waits.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +22,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace platform;
 
@@ -188,7 +196,10 @@ public:
     Ctl<TextBox> TxtA{this, "TxtA"};
     Ctl<TextBox> TxtB{this, "TxtB"};
     Ctl<CommandButton> Cmd{this, "Cmd"};
+    Ctl<CheckBox> Chk{this, "Chk"};
     QStringList log;
+    // TxtA's rule on leaving asks something.
+    bool askOnLeaving = false;
 
 protected:
     void build() override
@@ -196,12 +207,20 @@ protected:
         create(TxtA);
         create(TxtB);
         create(Cmd);
+        create(Chk);
         auto* column = new QVBoxLayout(client());
         for (Control* c : controls())
             column->addWidget(c->widget());
         TxtA->onChange([this] { log << "Change " + TxtA->text(); });
         TxtA->onValueEntered([this] { log << "Entered " + TxtA->text(); });
+        TxtA->onLostFocus([this] {
+            log << "Left " + TxtA->text();
+            if (askOnLeaving)
+                MsgBox(QStringLiteral("¿Seguro?"));
+        });
+        TxtB->onGotFocus([this] { log << QStringLiteral("Entered TxtB"); });
         Cmd->onClick([this] { log << QStringLiteral("Cmd"); });
+        Chk->onClick([this] { log << QStringLiteral("Chk %1").arg(Chk->value()); });
     }
 };
 
@@ -229,7 +248,7 @@ TEST(TypedValues, AreEnteredWhenTheUserMovesOn)
         EXPECT_EQ(w.log, (QStringList{"Change 1", "Change 12"}));
         EXPECT_TRUE(w.TxtA->typing());
         c.moveOn(w);
-        EXPECT_EQ(w.log.mid(2, 1), QStringList{"Entered 12"});
+        EXPECT_TRUE(w.log.contains(QStringLiteral("Entered 12")));
         EXPECT_FALSE(w.TxtA->typing());
         w.log.clear();
         QTest::keyClick(w.TxtB->lineEdit(), Qt::Key_Tab); // nothing typed: nothing entered
@@ -255,6 +274,117 @@ TEST(TypedValues, StayUnenteredWhileAnotherWindowHasTheFocus)
     ASSERT_TRUE(testsupport::ShowActive(w.window()));
     QTest::keyClicks(w.TxtA->lineEdit(), QStringLiteral("2"));
     QTest::keyClick(w.TxtA->lineEdit(), Qt::Key_Tab);
-    EXPECT_EQ(w.log, (QStringList{"Change 1", "Change 12", "Entered 12"}));
+    EXPECT_EQ(w.log.join(" | "), "Change 1 | Change 12 | Entered 12 | Left 12 | Entered TxtB");
     Forms::reset();
+}
+
+namespace {
+
+// The box's own context menu, opened as a right click opens it; the item
+// of `use` is picked from it (the menu closes after), else it is closed
+// unused.
+void throughContextMenu(QLineEdit* edit, std::optional<QKeySequence::StandardKey> use = std::nullopt)
+{
+    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(4, 4), edit->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(edit, &open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    if (use) {
+        const QString key = QKeySequence(*use).toString(QKeySequence::NativeText);
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator() && a->text().section(u'\t', 1) == key)
+                a->trigger();
+    }
+    menu->close();
+    QTRY_VERIFY_WITH_TIMEOUT(edit->hasFocus(), testsupport::kWaitCeilingMs);
+}
+
+} // namespace
+
+// A box is left only for another control of its window. Another window or
+// the box's own context menu holds the focus for a while and gives it back:
+// the user types on, and the box is left once, with the whole value.
+TEST(TypedValues, AreLeftOnlyForAnotherControl)
+{
+    QWidget other;
+    const struct {
+        const char* what;
+        std::function<void(frmTecleo&)> away;
+    } cases[] = {
+        {"another window",
+         [&other](frmTecleo& w) {
+             ASSERT_TRUE(testsupport::ShowActive(&other));
+             other.hide();
+             ASSERT_TRUE(testsupport::ShowActive(w.window()));
+         }},
+        {"the box's context menu", [](frmTecleo& w) { throughContextMenu(w.TxtA->lineEdit()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmTecleo& w = Forms::get<frmTecleo>();
+        ASSERT_TRUE(testsupport::ShowActive(w));
+        w.TxtA->lineEdit()->setFocus();
+        w.log.clear();
+        QTest::keyClicks(w.TxtA->lineEdit(), QStringLiteral("1"));
+        c.away(w);
+        EXPECT_TRUE(w.TxtA->lineEdit()->hasFocus());
+        QTest::keyClicks(w.TxtA->lineEdit(), QStringLiteral("20"));
+        QTest::keyClick(w.TxtA->lineEdit(), Qt::Key_Tab);
+        EXPECT_EQ(w.log.join(" | "), "Change 1 | Change 12 | Change 120 | Entered 120 | Left 120 | Entered TxtB");
+        Forms::reset();
+    }
+
+    // A value pasted from the context menu into the emptied box is the box's
+    // value as it stands when it is left.
+    frmTecleo& w = Forms::get<frmTecleo>();
+    ASSERT_TRUE(testsupport::ShowActive(w));
+    w.TxtA->setText(QStringLiteral("5"));
+    w.TxtA->lineEdit()->setFocus();
+    w.log.clear();
+    w.TxtA->lineEdit()->selectAll();
+    QTest::keyClick(w.TxtA->lineEdit(), Qt::Key_Backspace);
+    QApplication::clipboard()->setText(QStringLiteral("120"));
+    throughContextMenu(w.TxtA->lineEdit(), QKeySequence::Paste);
+    QTest::keyClick(w.TxtA->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(w.log.join(" | "), "Change  | Change 120 | Entered 120 | Left 120 | Entered TxtB");
+    Forms::reset();
+}
+
+// A message raised as a box is left takes the release of the press that
+// left it: once the message is answered, what was pressed does what it
+// does, once, whether the release was lost in the message or came after.
+TEST(TypedValues, AMessageOnLeavingKeepsThePressThatLeftTheBox)
+{
+    const struct {
+        const char* what;
+        std::function<QWidget*(frmTecleo&)> target;
+        bool releaseLost;
+        QString done;
+    } cases[] = {
+        {"a tick, its release lost", [](frmTecleo& w) { return w.Chk->widget(); }, true, "Chk 1"},
+        {"a tick, released after", [](frmTecleo& w) { return w.Chk->widget(); }, false, "Chk 1"},
+        {"a button, its release lost", [](frmTecleo& w) { return w.Cmd->widget(); }, true, "Cmd"},
+        {"a button, released after", [](frmTecleo& w) { return w.Cmd->widget(); }, false, "Cmd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmTecleo& w = Forms::get<frmTecleo>();
+        w.askOnLeaving = true;
+        ASSERT_TRUE(testsupport::ShowActive(w));
+        w.TxtA->lineEdit()->setFocus();
+        QTest::keyClicks(w.TxtA->lineEdit(), QStringLiteral("7"));
+        w.log.clear();
+        testsupport::RealMessages messages;
+        QWidget* target = c.target(w);
+        QTest::mousePress(target, Qt::LeftButton, {}, QPoint(4, 4));
+        if (!c.releaseLost)
+            QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(4, 4));
+        // The message was answered inside the press; what it held up is
+        // delivered with the events that follow.
+        QApplication::processEvents();
+        EXPECT_EQ(messages.answered(), QStringList{"¿Seguro?"});
+        EXPECT_EQ(w.log.join(" | "), "Entered 7 | Left 7 | " + c.done);
+        EXPECT_EQ(w.Chk->value(), c.done == "Chk 1" ? 1 : 0);
+        Forms::reset();
+    }
 }
