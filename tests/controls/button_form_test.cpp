@@ -42,6 +42,8 @@ protected:
         CmdCalcular->on(QStringLiteral("MouseOver"), [this] { log << "MouseOver"; });
         UCButWeb(2)->onClick([this] { log << "UCButWeb(2)_Click"; });
         txtTitulo->onValueEntered([this] { log << "Entered " + txtTitulo->text(); });
+        txtTitulo->onLostFocus([this] { log << "Left " + txtTitulo->text(); });
+        CmdCalcular->onGotFocus([this] { log << QStringLiteral("CmdCalcular_GotFocus"); });
     }
 };
 
@@ -144,13 +146,15 @@ TEST_F(ButtonsOnAWindow, KeyDownHandlerSeesTheKeyFirst)
     EXPECT_EQ(f.log, (QStringList{"KeyDown32", "CmdCalcular_Click"}));
 }
 
-TEST_F(ButtonsOnAWindow, APressFromTheKeyboardEntersTheValueBeingTyped)
+TEST_F(ButtonsOnAWindow, APressByItsLetterLeavesTheBoxAsAClickDoes)
 {
     f.CmdCalcular->setCaption(QStringLiteral("CONVERTIR"));
     f.resizeTwips(3000, 2000);
     ASSERT_TRUE(testsupport::ShowActive(f));
     f.txtTitulo->lineEdit()->setFocus();
     QTest::keyClicks(f.txtTitulo->lineEdit(), QStringLiteral("V1"));
-    QTest::keyClick(f.window(), Qt::Key_C, Qt::AltModifier); // the focus stays in the box
-    EXPECT_EQ(f.log, (QStringList{"Entered V1", "CmdCalcular_Click"}));
+    // The button takes the focus before it acts, as a click on it does.
+    QTest::keyClick(f.window(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(f.log.join(" | "), "Entered V1 | Left V1 | CmdCalcular_GotFocus | CmdCalcular_Click");
+    EXPECT_TRUE(f.CmdCalcular->widget()->hasFocus());
 }

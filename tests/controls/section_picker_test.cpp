@@ -385,6 +385,31 @@ TEST_F(Section, ChoosingAnotherSection)
     EXPECT_NE(p.Area(), "1");
 }
 
+// A typed box of the picker is left as a text box is: another window
+// holding the focus for a while enters nothing, and the user types on.
+TEST_F(Section, ATypedValueWaitsWhileAnotherWindowHasTheFocus)
+{
+    choose("IPE", "300");
+    list("LstPerfil")->setCurrentRow(6);        // a section of another kind
+    clicks = 0;
+    entered = 0;
+    auto* box = static_cast<QLineEdit*>(p.part("TxArea"));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "1");
+    QWidget other;
+    ASSERT_TRUE(testsupport::ShowActive(&other));
+    other.hide();
+    ASSERT_TRUE(testsupport::ShowActive(f));
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(clicks, 0);
+    QTest::keyClicks(box, "2,5");
+    p.part("TxIx")->setFocus();                 // leaving the box
+    EXPECT_EQ(p.Area(), "12,5");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(entered, 1);
+}
+
 TEST_F(Section, CountAndSizeFromTheFace)
 {
     choose("HEA", "200");
