@@ -5,10 +5,13 @@
 #include "core/elementfiles/FormStateTab.h"
 #include "platform/forms/Twips.h"
 #include "support/example_Project.h"
+#include "support/forms_FocusAway.h"
 #include "support/forms_TypeKeys.h"
 #include "support/run_Scratch.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -300,6 +303,122 @@ TEST_F(BeamWindow, ASpanTypedKeyByKeyKeepsTheSegmentsAsTheWholeSpan)
             EXPECT_EQ(f.TxCota(2)->text(), r.first);
             EXPECT_EQ(f.TxCota(3)->text(), r.second);
         }
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+namespace {
+
+QByteArray savedBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The example's V-1 picked in a fresh window shown active, its width box
+// holding the focus.
+frmVigHorm& exampleBeamInTheWidthBox(BeamWindow& t)
+{
+    platform::Forms::reset();
+    frmVigHorm& f = t.window();
+    f.List1->setListIndex(0);
+    EXPECT_EQ(f.txtTitulo->text(), "V-1");
+    EXPECT_TRUE(testsupport::ShowActive(f));
+    f.TextDviga(0)->lineEdit()->setFocus();
+    f.TextDviga(0)->lineEdit()->selectAll();
+    return f;
+}
+
+} // namespace
+
+// The width's minimum is a rule on leaving the box: another window or the
+// box's own context menu taking the focus for a while leaves it unread, and
+// the user types on; the value pasted from that menu is the width.
+// CONVERTIR, pressed by its letter, stores what was typed.
+TEST_F(BeamWindow, AWidthTypedAcrossAnotherWindowOrItsContextMenuIsStoredWhole)
+{
+    using testsupport::Away;
+    testsupport::shareExampleBuildingData();
+    testsupport::putExampleElement(project.path(), QStringLiteral("V-1"), QStringLiteral("HJ"));
+    const QString file = QDir(project.path()).filePath(QStringLiteral("V-1.~HJ"));
+    for (const Away away : {Away::AnotherWindow, Away::ContextMenu}) {
+        SCOPED_TRACE(testsupport::AwayName(away));
+        frmVigHorm& f = exampleBeamInTheWidthBox(*this);
+        QTest::keyClicks(f.TextDviga(0)->lineEdit(), QStringLiteral("1"));
+        ASSERT_TRUE(testsupport::AwayAndBack(*f.TextDviga(0), away));
+        QTest::keyClicks(f.TextDviga(0)->lineEdit(), QStringLiteral("20"));
+        testsupport::PressAltKey(f.CmdCalcular->button()->effectiveAccessKey());
+        EXPECT_EQ(f.TextDviga(0)->text(), "120");
+        EXPECT_TRUE(savedBytes(file).contains("TextDviga(0) [TextBox]\t.Text\t120\r\n"));
+    }
+
+    frmVigHorm& f = exampleBeamInTheWidthBox(*this);
+    QTest::keyClick(f.TextDviga(0)->lineEdit(), Qt::Key_Backspace);
+    QApplication::clipboard()->setText(QStringLiteral("120"));
+    ASSERT_TRUE(testsupport::ThroughContextMenu(f.TextDviga(0)->lineEdit(), QKeySequence::Paste));
+    QTest::mouseClick(f.CmdCalcular->widget(), Qt::LeftButton);
+    EXPECT_EQ(f.TextDviga(0)->text(), "120");
+    EXPECT_TRUE(savedBytes(file).contains("TextDviga(0) [TextBox]\t.Text\t120\r\n"));
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+// CONVERTIR pressed by its letter from the width box leaves the box first,
+// as Tab then CONVERTIR does: a width of 12 is raised to 15 and stored so.
+TEST_F(BeamWindow, CONVERTIRByItsLetterLeavesTheWidthAsTabThenCONVERTIRDoes)
+{
+    testsupport::shareExampleBuildingData();
+    testsupport::putExampleElement(project.path(), QStringLiteral("V-1"), QStringLiteral("HJ"));
+    const QString file = QDir(project.path()).filePath(QStringLiteral("V-1.~HJ"));
+    for (const bool byLetter : {false, true}) {
+        SCOPED_TRACE(byLetter ? "Alt and its letter" : "Tab, then a click");
+        frmVigHorm& f = exampleBeamInTheWidthBox(*this);
+        QTest::keyClicks(f.TextDviga(0)->lineEdit(), QStringLiteral("12"));
+        if (byLetter) {
+            testsupport::PressAltKey(f.CmdCalcular->button()->effectiveAccessKey());
+        } else {
+            QTest::keyClick(f.TextDviga(0)->lineEdit(), Qt::Key_Tab);
+            QTest::mouseClick(f.CmdCalcular->widget(), Qt::LeftButton);
+        }
+        EXPECT_EQ(f.TextDviga(0)->text(), "15");
+        EXPECT_TRUE(savedBytes(file).contains("TextDviga(0) [TextBox]\t.Text\t15\r\n"));
+    }
+}
+
+// Closed with the focus in a box whose rule on leaving reads the window, by
+// code or by its title bar, the window is gone without that rule running,
+// and opens again as new; so does one unloaded from code after typing.
+TEST_F(BeamWindow, AWindowClosedWithTheFocusInTheWidthRunsNoRuleAndOpensAgain)
+{
+    const struct {
+        const char* what;
+        std::function<void(frmVigHorm&)> close;
+    } cases[] = {
+        {"unloaded from code", [](frmVigHorm& f) { f.unload(); }},
+        {"closed by its title bar", [](frmVigHorm& f) { f.window()->close(); }},
+        {"its first load typed, Tab, then unloaded",
+         [](frmVigHorm& f) {
+             f.TxtQ(1)->lineEdit()->setFocus();
+             QTest::keyClicks(f.TxtQ(1)->lineEdit(), QStringLiteral("3"));
+             QTest::keyClick(f.TxtQ(1)->lineEdit(), Qt::Key_Tab);
+             f.unload();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::Forms::reset();
+        frmVigHorm& f = window();
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        const QString design = f.TextDviga(0)->text();
+        f.TextDviga(0)->lineEdit()->setFocus();
+        f.TextDviga(0)->lineEdit()->selectAll();
+        QTest::keyClicks(f.TextDviga(0)->lineEdit(), QStringLiteral("8"));
+        c.close(f);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(f.isLoaded());
+        frmVigHorm& again = window();
+        ASSERT_TRUE(testsupport::ShowActive(again));
+        EXPECT_EQ(again.TextDviga(0)->text(), design);
+    }
     EXPECT_TRUE(ui.prompts().empty());
 }
 

@@ -4,15 +4,13 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 
+#include "support/forms_FocusAway.h"
 #include "support/forms_RealMessages.h"
 #include "support/forms_ShowActive.h"
 #include "support/run_Waits.h"
 
 #include <QCheckBox>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QKeySequence>
-#include <QMenu>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,8 +20,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
-
-#include <optional>
 
 using namespace platform;
 
@@ -278,56 +274,22 @@ TEST(TypedValues, StayUnenteredWhileAnotherWindowHasTheFocus)
     Forms::reset();
 }
 
-namespace {
-
-// The box's own context menu, opened as a right click opens it; the item
-// of `use` is picked from it (the menu closes after), else it is closed
-// unused.
-void throughContextMenu(QLineEdit* edit, std::optional<QKeySequence::StandardKey> use = std::nullopt)
-{
-    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(4, 4), edit->mapToGlobal(QPoint(4, 4)));
-    QApplication::sendEvent(edit, &open);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    if (use) {
-        const QString key = QKeySequence(*use).toString(QKeySequence::NativeText);
-        for (QAction* a : menu->actions())
-            if (!a->isSeparator() && a->text().section(u'\t', 1) == key)
-                a->trigger();
-    }
-    menu->close();
-    QTRY_VERIFY_WITH_TIMEOUT(edit->hasFocus(), testsupport::kWaitCeilingMs);
-}
-
-} // namespace
 
 // A box is left only for another control of its window. Another window or
 // the box's own context menu holds the focus for a while and gives it back:
 // the user types on, and the box is left once, with the whole value.
 TEST(TypedValues, AreLeftOnlyForAnotherControl)
 {
-    QWidget other;
-    const struct {
-        const char* what;
-        std::function<void(frmTecleo&)> away;
-    } cases[] = {
-        {"another window",
-         [&other](frmTecleo& w) {
-             ASSERT_TRUE(testsupport::ShowActive(&other));
-             other.hide();
-             ASSERT_TRUE(testsupport::ShowActive(w.window()));
-         }},
-        {"the box's context menu", [](frmTecleo& w) { throughContextMenu(w.TxtA->lineEdit()); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    using testsupport::Away;
+    const Away cases[] = {Away::AnotherWindow, Away::ContextMenu};
+    for (const Away away : cases) {
+        SCOPED_TRACE(testsupport::AwayName(away));
         frmTecleo& w = Forms::get<frmTecleo>();
         ASSERT_TRUE(testsupport::ShowActive(w));
         w.TxtA->lineEdit()->setFocus();
         w.log.clear();
         QTest::keyClicks(w.TxtA->lineEdit(), QStringLiteral("1"));
-        c.away(w);
-        EXPECT_TRUE(w.TxtA->lineEdit()->hasFocus());
+        ASSERT_TRUE(testsupport::AwayAndBack(*w.TxtA, away));
         QTest::keyClicks(w.TxtA->lineEdit(), QStringLiteral("20"));
         QTest::keyClick(w.TxtA->lineEdit(), Qt::Key_Tab);
         EXPECT_EQ(w.log.join(" | "), "Change 1 | Change 12 | Change 120 | Entered 120 | Left 120 | Entered TxtB");
@@ -344,7 +306,7 @@ TEST(TypedValues, AreLeftOnlyForAnotherControl)
     w.TxtA->lineEdit()->selectAll();
     QTest::keyClick(w.TxtA->lineEdit(), Qt::Key_Backspace);
     QApplication::clipboard()->setText(QStringLiteral("120"));
-    throughContextMenu(w.TxtA->lineEdit(), QKeySequence::Paste);
+    ASSERT_TRUE(testsupport::ThroughContextMenu(w.TxtA->lineEdit(), QKeySequence::Paste));
     QTest::keyClick(w.TxtA->lineEdit(), Qt::Key_Tab);
     EXPECT_EQ(w.log.join(" | "), "Change  | Change 120 | Entered 120 | Left 120 | Entered TxtB");
     Forms::reset();

@@ -1,0 +1,73 @@
+#pragma once
+// The focus taken from a box for a while, as a user's desktop takes it, and
+// the keys that move it on.
+//
+//   QTest::keyClicks(edit, "1");
+//   ASSERT_TRUE(testsupport::AwayAndBack(*f.TextDviga(0), testsupport::Away::AnotherWindow));
+//   QTest::keyClicks(edit, "20");                    // typed on where it was
+//   testsupport::PressAltKey(f.CmdCalcular->button()->effectiveAccessKey());
+#include "platform/forms/BasicControls.h"
+#include "platform/forms/Form.h"
+#include "support/forms_ShowActive.h"
+#include "support/run_Waits.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <optional>
+
+namespace testsupport {
+
+// The box's own context menu, opened as a right click opens it; the item of
+// `use` (QKeySequence::Paste, say) is picked from it, else it is closed
+// unused. True once the focus is back in the box.
+[[nodiscard]] inline bool ThroughContextMenu(QLineEdit* edit,
+                                             std::optional<QKeySequence::StandardKey> use = std::nullopt)
+{
+    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(4, 4), edit->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(edit, &open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    if (use) {
+        const QString key = QKeySequence(*use).toString(QKeySequence::NativeText);
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator() && a->text().section(u'\t', 1) == key)
+                a->trigger();
+    }
+    menu->close();
+    return QTest::qWaitFor([edit] { return edit->hasFocus(); }, kWaitCeilingMs);
+}
+
+enum class Away { AnotherWindow, ContextMenu };
+
+// Another program's window made active and closed again, or the box's
+// context menu opened and closed: back in the window, the focus is in the
+// box again. True once it is.
+[[nodiscard]] inline bool AwayAndBack(platform::TextBox& box, Away away)
+{
+    QLineEdit* edit = box.lineEdit();
+    if (away == Away::ContextMenu)
+        return ThroughContextMenu(edit);
+    QWidget other;
+    if (!ShowActive(&other))
+        return false;
+    other.hide();
+    return ShowActive(box.form().window()) && edit->hasFocus();
+}
+
+inline const char* AwayName(Away away) { return away == Away::AnotherWindow ? "another window" : "its context menu"; }
+
+// Alt and `letter` where the focus is, as the user presses a button by its key.
+inline void PressAltKey(QChar letter)
+{
+    const Qt::Key key = Qt::Key(QKeySequence(QString(letter.toUpper()))[0].key());
+    QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+}
+
+} // namespace testsupport
