@@ -9,8 +9,11 @@
 #include "platform/forms/Twips.h"
 #include "support/element_TypedFresh.h"
 #include "support/example_Project.h"
+#include "support/forms_FocusAway.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -183,6 +186,67 @@ TEST_F(RegBeamWindow, SegmentsBalanceOnLeavingABoxOrPressingEnter)
     QCoreApplication::sendEvent(f.TxCota(2)->widget(), &enter);
     EXPECT_EQ(f.TxCota(1)->text(), "7");
     EXPECT_NEAR(f.ShQ(1)->width(), 7005 * 3.0 / 7.7, platform::TwipsPerPixel);
+}
+
+namespace {
+
+QByteArray savedBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A support's minimum is a rule on leaving its box: another window or the
+// box's own context menu taking the focus for a while leaves "4" unread,
+// and "0" typed on makes 40, which CONVERTIR stores.
+TEST_F(ExampleBeam, ASupportTypedAcrossAnotherWindowOrItsContextMenuIsStoredWhole)
+{
+    using testsupport::Away;
+    const QString file = QDir(project.path()).filePath(QStringLiteral("VR-1.~HK"));
+    for (const Away away : {Away::AnotherWindow, Away::ContextMenu}) {
+        SCOPED_TRACE(testsupport::AwayName(away));
+        frmVigRegHorm& f = picked();
+        ASSERT_EQ(f.txtTitulo->text(), "VR-1");
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        QLineEdit* edit = f.txtPil(0)->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("4"));
+        ASSERT_TRUE(testsupport::AwayAndBack(*f.txtPil(0), away));
+        QTest::keyClicks(edit, QStringLiteral("0"));
+        testsupport::PressAltKey(f.CmdCalcular->button()->effectiveAccessKey());
+        EXPECT_EQ(f.txtPil(0)->text(), "40");
+        EXPECT_TRUE(savedBytes(file).contains("txtPil(0) [TextBox]\t.Text\t40\r\n"));
+    }
+}
+
+// CONVERTIR pressed by its letter from a segment's box leaves the box
+// first, as Tab does: a segment of 9 beside one of 2 makes the span 11.
+TEST_F(ExampleBeam, CONVERTIRByItsLetterBalancesTheSegmentsAsTabDoes)
+{
+    const QString file = QDir(project.path()).filePath(QStringLiteral("VR-1.~HK"));
+    for (const bool byLetter : {false, true}) {
+        SCOPED_TRACE(byLetter ? "Alt and its letter" : "Tab, then a click");
+        frmVigRegHorm& f = picked();
+        f.CmTramos->setListIndex(2);
+        f.TxCota(1)->setText(QStringLiteral("6.00"));
+        f.TxCota(2)->setText(QStringLiteral("2.00"));
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        QLineEdit* edit = f.TxCota(3)->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("9"));
+        if (byLetter) {
+            testsupport::PressAltKey(f.CmdCalcular->button()->effectiveAccessKey());
+        } else {
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QTest::mouseClick(f.CmdCalcular->widget(), Qt::LeftButton);
+        }
+        EXPECT_EQ(f.TxCota(1)->text(), "11");
+        EXPECT_TRUE(savedBytes(file).contains("TxCota(1) [TextBox]\t.Text\t11\r\n"));
+    }
 }
 
 TEST_F(RegBeamWindow, SectionSketchTransverseBendingAndMinimumSizes)
