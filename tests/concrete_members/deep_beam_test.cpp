@@ -7,10 +7,12 @@
 #include "concrete_members/VigaParedCalc.h"
 #include "platform/forms/Twips.h"
 #include "support/example_Project.h"
+#include "support/forms_FocusAway.h"
 #include "support/forms_TypeKeys.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <cmath>
 
@@ -245,6 +247,36 @@ TEST_F(SpecialWindow, LeavingTheFirstLoadCopiesItAndScalesTheBars)
     for (int k = 1; k <= 3; ++k) {
         EXPECT_NEAR(f.ShQ(k)->height(), 0, Px) << k;
         EXPECT_NEAR(f.ShQ(k)->top(), bottom, Px) << k;
+    }
+}
+
+// CONVERTIR pressed by its letter from the first load leaves the box first,
+// as Tab does: the example's VP-1 stores both loads at the 5.1 typed over
+// its 4.2.
+TEST_F(SpecialWindow, CONVERTIRByItsLetterCopiesTheFirstLoadAsTabDoes)
+{
+    testsupport::shareExampleBuildingData();
+    for (const bool byLetter : {false, true}) {
+        SCOPED_TRACE(byLetter ? "Alt and its letter" : "Tab, then a click");
+        testsupport::putExampleElement(project.path(), QStringLiteral("VP-1"), QStringLiteral("HY"));
+        platform::Forms::reset();
+        frmVigPared& f = beam();
+        f.List1->setListIndex(0);
+        ASSERT_EQ(f.txtTitulo->text(), "VP-1");
+        ASSERT_EQ(f.TxtQ(2)->text(), "4.2");
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        QLineEdit* edit = f.TxtQ(1)->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("5.1"));
+        if (byLetter) {
+            testsupport::PressAltKey(f.CmdCalcular->button()->effectiveAccessKey());
+        } else {
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QTest::mouseClick(f.CmdCalcular->widget(), Qt::LeftButton);
+        }
+        EXPECT_EQ(f.TxtQ(2)->text(), "5.1");
+        EXPECT_TRUE(fileLines(path(QStringLiteral("VP-1.~HY"))).contains("TxtQ(2) [TextBox]\t.Text\t5.1"));
     }
 }
 
