@@ -3,6 +3,8 @@
 // the inputs that divide by zero, sound rock, foundation types and the
 // width box.
 #include "SueloFixture.h"
+#include "support/forms_FocusAway.h"
+#include "support/forms_RealMessages.h"
 #include "support/forms_ShowActive.h"
 #include "support/forms_TypeKeys.h"
 #include "support/language_support.h"
@@ -289,6 +291,84 @@ TEST_F(SueloWindow, VerticalLoadIsCheckedOnTheWholeValueNotAtEveryKey)
         ui.verify();
         EXPECT_EQ(tecleados, (QStringList{g.txtIc->text(), g.txtIq->text(), g.txtIg->text()}));
         platform::Forms::reset();
+    }
+}
+
+// The width is reformatted as its box is left: another window or the box's
+// own context menu taking the focus for a while leaves "2," unread, and the
+// user types on; the effective width follows the whole value.
+TEST_F(SueloWindow, AWidthTypedAcrossAnotherWindowOrItsContextMenuIsReadWhole)
+{
+    using testsupport::Away;
+    for (const Away away : {Away::AnotherWindow, Away::ContextMenu}) {
+        SCOPED_TRACE(testsupport::AwayName(away));
+        platform::Forms::reset();
+        frmSuelo& f = window();
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        QLineEdit* edit = f.txtB->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("2,"));
+        ASSERT_TRUE(testsupport::AwayAndBack(*f.txtB, away));
+        QTest::keyClicks(edit, QStringLiteral("5"));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_EQ(f.txtB->text(), "2.50");
+        EXPECT_EQ(f.txtAnchoEfect->text(), "2.50");
+    }
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+// A box left without a new value raises nothing new: the vertical load set
+// to 0 tells it once, and tabbing through its box tells it no more.
+TEST_F(SueloWindow, NoVerticalLoadTabbedThroughIsToldOnce)
+{
+    frmSuelo& f = window();
+    ui.expectMsg(M(1219) + u'\r' + M(1220), platform::MsgStyle::Exclamation).title(M(9));
+    f.txtV->setText(QStringLiteral("0"));
+    ui.verify();
+    ASSERT_TRUE(testsupport::LeaveByTab(*f.txtV));
+    EXPECT_EQ(ui.prompts().size(), 1u);
+}
+
+// The message that the vertical load raises as its box is left never takes
+// the press that left it: once it is answered, CONVERTIR converts, the tick
+// toggles and SALIR closes, by the mouse (its release lost in the message)
+// as by the button's letter.
+TEST_F(SueloWindow, TheMessageOnLeavingTheVerticalLoadKeepsThePress)
+{
+    const QString noLoad = M(1219) + u'\n' + M(1220);
+    const struct {
+        const char* what;
+        std::function<void(frmSuelo&)> press;
+        std::function<bool(frmSuelo&, int tickBefore)> done;
+        QStringList messages;
+    } cases[] = {
+        {"CONVERTIR by the mouse", [](frmSuelo& f) { QTest::mousePress(f.CmdCalcular->widget(), Qt::LeftButton); },
+         [](frmSuelo& f, int) { return f.lastSaveDone(); }, {noLoad, M(1992)}},
+        {"CONVERTIR by its letter",
+         [](frmSuelo& f) { testsupport::PressAltKey(f.CmdCalcular->button()->effectiveAccessKey()); },
+         [](frmSuelo& f, int) { return f.lastSaveDone(); }, {noLoad, M(1992)}},
+        {"the tick by the mouse",
+         [](frmSuelo& f) { QTest::mousePress(f.chkServ->widget(), Qt::LeftButton, {}, QPoint(4, 4)); },
+         [](frmSuelo& f, int tick) { return f.chkServ->value() == 1 - tick; }, {noLoad}},
+        {"SALIR by the mouse", [](frmSuelo& f) { QTest::mousePress(f.CmdSalir->widget(), Qt::LeftButton); },
+         [](frmSuelo& f, int) { return !f.isLoaded(); }, {noLoad}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::putExampleElement(project.path(), QStringLiteral("Terreno"), QStringLiteral("CS"));
+        platform::Forms::reset();
+        frmSuelo& f = window();
+        f.List1->setListIndex(0);
+        ASSERT_TRUE(f.CmdCalcular->enabled());
+        const int tick = f.chkServ->value();
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        testsupport::TypeKeys(*f.txtV, QStringLiteral("0"), testsupport::Leave::Stay);
+        testsupport::RealMessages messages;
+        c.press(f);
+        QApplication::processEvents();
+        EXPECT_EQ(messages.answered(), c.messages);
+        EXPECT_TRUE(c.done(f, tick));
     }
 }
 
