@@ -11,6 +11,8 @@
 #include "foundations/MurosCalc.h"
 #include "foundations/RegisterWindows.h"
 #include "foundations/frmMuros.h"
+#include "support/forms_FocusAway.h"
+#include "support/forms_RealMessages.h"
 #include "support/forms_ShowActive.h"
 #include "support/forms_TypeKeys.h"
 
@@ -249,6 +251,54 @@ TEST_F(Muros, ThinSectionWarningOnLeavingAThicknessBox)
     f.TxtCota(5)->setText("5");
     leave(f.TxtCota(5));
     EXPECT_EQ(ui.prompts().size(), 7u);
+}
+
+// The warning comes once each time a thin thickness box is left for another
+// control: never while another window holds the focus, and never as the
+// window closes with the focus in the box.
+TEST_F(Muros, TheThinSectionWarningComesOnceForEachLeavingOnly)
+{
+    core::Msg.set(1105, QStringLiteral("Espesor escaso."));
+    core::Msg.set(1106, QStringLiteral("No es muro de carga."));
+    core::Msg.set(1107, QStringLiteral("Espesor"));
+    const QString warning = QStringLiteral("Espesor escaso.\rNo es muro de carga.");
+    frmMuros& f = window();
+    ASSERT_TRUE(testsupport::ShowActive(f));
+    testsupport::TypeKeys(*f.TxtCota(6), QStringLiteral("11,5"), testsupport::Leave::Stay);
+    ASSERT_TRUE(testsupport::AwayAndBack(*f.TxtCota(6), testsupport::Away::AnotherWindow));
+    EXPECT_TRUE(ui.prompts().empty());
+    ui.expectMsg(warning, platform::MsgStyle::Exclamation).title(QStringLiteral("Espesor"));
+    QTest::keyClick(f.TxtCota(6)->lineEdit(), Qt::Key_Tab);
+    ui.verify();
+    ui.expectMsg(warning, platform::MsgStyle::Exclamation).title(QStringLiteral("Espesor"));
+    ASSERT_TRUE(testsupport::LeaveByTab(*f.TxtCota(6)));   // in again, and out
+    ui.verify();
+
+    f.TxtCota(6)->lineEdit()->setFocus();
+    f.window()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(ui.prompts().size(), 2u);
+}
+
+// CONVERTIR pressed with the mouse from a thin box: the warning raised as
+// the box is left is answered, and the element is converted.
+TEST_F(Muros, CONVERTIRPressedFromAThinBoxConvertsOnceTheWarningIsAnswered)
+{
+    addElement(*this, wallRows(), "Muro eje 4", "MF");
+    frmMuros& f = window();
+    f.List1->setListIndex(0);
+    ASSERT_TRUE(f.CmdCalcular->enabled());
+    ASSERT_TRUE(testsupport::ShowActive(f));
+    testsupport::TypeKeys(*f.TxtCota(6), QStringLiteral("11,5"), testsupport::Leave::Stay);
+    {
+        testsupport::RealMessages messages;
+        QTest::mousePress(f.CmdCalcular->widget(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(messages.answered().size(), 1);
+    }
+    EXPECT_TRUE(f.lastSaveDone());
+    EXPECT_TRUE(readFile(path("Muro eje 4.~MF")).contains("TxtCota(6) [TextBox]\t.Text\t11,5\r\n"));
 }
 
 TEST_F(Muros, ExecutionCategoriesText)
