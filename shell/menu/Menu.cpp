@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QMenu>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -84,6 +85,13 @@ void Menu::build()
     descr->onKeyDown([this](int&, int) { descr_KeyDown(); });
     descr->onChange([this] { DescrCambiada = 1; });
     descr->onLostFocus([this] { GuardaDescr(); });
+    // A menu opened over the description does not leave it; what was typed
+    // is still the project's before any command acts on the project.
+    for (Control* c : controls())
+        if (auto* m = dynamic_cast<platform::Menu*>(c); m && !m->container())
+            if (QMenu* sub = m->submenu())
+                QObject::connect(sub, &QMenu::aboutToShow, sub,
+                                 [this] { platform::FromEventLoop([this] { GuardaDescr(); }); });
     UCBconvertir->onClick([this] { UCBconvertir_Click(); });
     UCBexplorer->onClick([this] { UCBexplorer_Click(); });
 }

@@ -211,6 +211,9 @@ void Menu::Drive1_Change()
 void Menu::List1_Click()
 {
     Trap(QStringLiteral("Menu_List1_Click"), [this] {
+        // What was typed in the description belongs to the project shown
+        // until now, however the other one was picked.
+        GuardaDescr();
         if (List1->listIndex() < 0) {
             descr->setEnabled(false);
             descr->setText(QString());

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -142,6 +143,51 @@ TEST_F(MenuTest, DescriptionHintClearsOnAKeyAndOnlyAChangeIsWritten)
     loseFocus(*m.descr);
     EXPECT_FALSE(exists(QStringLiteral("Obra/Descripcion.lCE")));
     EXPECT_EQ(read(QStringLiteral("Obra/DESCR.~CE")), QByteArray("otra\r\n"));
+}
+
+// Another window taking the focus leaves the description as it was, typed
+// and unsaved. What was typed is saved once it is left, and before a menu's
+// command or another project's pick can act on the project.
+TEST_F(MenuTest, ATypedDescriptionIsSavedBeforeAMenuOrAnotherProjectActs)
+{
+    const struct {
+        const char* what;
+        std::function<void(shell::Menu&)> then;
+        bool saved;
+    } cases[] = {
+        {"another window",
+         [](shell::Menu& m) {
+             QWidget other;
+             ASSERT_TRUE(testsupport::ShowActive(&other));
+             other.hide();
+             ASSERT_TRUE(testsupport::ShowActive(m));
+         },
+         false},
+        {"a menu opened",
+         [](shell::Menu& m) {
+             QMenu* menu = m.Carpeta->submenu();
+             menu->popup(QPoint(0, 0));
+             menu->close();
+         },
+         true},
+        {"another project picked", [this](shell::Menu& m) { pick(m, QStringLiteral("Otra")); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        project(QStringLiteral("Obra"), {{"DESCR.~CE", "antes\r\n"}});
+        project(QStringLiteral("Otra"), {{"DESCR.~CE", "otra\r\n"}});
+        shell::Menu& m = open();
+        pick(m, QStringLiteral("Obra"));
+        ASSERT_TRUE(testsupport::ShowActive(m));
+        m.descr->textEdit()->setFocus();
+        m.descr->textEdit()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(m.descr->textEdit(), QStringLiteral(" y despues"));
+        c.then(m);
+        EXPECT_EQ(read(QStringLiteral("Obra/DESCR.~CE")), c.saved ? "antes y despues\r\n" : "antes\r\n");
+        EXPECT_EQ(read(QStringLiteral("Otra/DESCR.~CE")), "otra\r\n");
+        m.hide();
+        platform::Forms::release(QStringLiteral("Menu"));
+    }
 }
 
 // Tab and Shift+Tab go on to the next box: the description takes no TAB
