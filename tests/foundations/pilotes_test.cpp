@@ -711,6 +711,42 @@ TEST_F(Pilotes, CapacityFiguresGoOnceAnInputChangesUntilCalcularRunsAgain)
     EXPECT_EQ(ui.prompts().size(), 1u);
 }
 
+// A Q the user typed over the panel's figure (30 t from a soil report, over
+// the example's 59) is no estimate: the length and the panel's inputs empty
+// the panel's figures and leave it; the pile count, which the estimate reads,
+// replaces it.
+TEST_F(Pilotes, TypedCapacityStandsUntilAnInputOfTheEstimateChanges)
+{
+    testsupport::putExampleElement(project.path(), "P-1", "ZI");
+    frmPilotes& f = shown();
+    f.List1->setListIndex(0);
+    f.CmdCapacidad->click();
+    f.UCOK2->click();
+    f.UCOK1->click();
+    ASSERT_EQ(f.TxtQ(5)->text(), "59");
+    ASSERT_TRUE(testsupport::ShowActive(f));
+    testsupport::TypeKeys(*f.TxtQ(5), "30");
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* q;
+    } steps[] = {
+        {"the pile shortened to 8 m", [&] { testsupport::TypeKeys(*f.TxtLPilote, "8"); }, "30"},
+        {"the second stratum 2 m thick", [&] { f.txtEspesor(1)->setText("2"); }, "30"},
+        {"the tip on rock", [&] { f.CmbApoyo->setListIndex(0); }, "30"},
+        {"three piles: 175 / 3", [&] { f.CmbNumPil->setListIndex(2); }, "58"},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        EXPECT_EQ(f.TxtQ(5)->text(), s.q) << s.what;
+        EXPECT_EQ(f.TxtQ(3)->text(), "") << s.what;
+        EXPECT_EQ(f.txtQadm->text(), "") << s.what;
+    }
+    f.CmdCalcular_Click();
+    ASSERT_TRUE(f.lastSaveDone());
+    EXPECT_TRUE(lines(readFile(path("P-1.~ZI"))).contains(QStringLiteral("TxtQ(5) [TextBox]\t.Text\t58")));
+}
+
 TEST_F(Pilotes, ZeroThicknessesAndSpacingGiveEmptyResultsAndSayWhy)
 {
     core::Msg.set(9, QStringLiteral("Datos incorrectos"));
