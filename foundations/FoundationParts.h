@@ -80,9 +80,9 @@ void PresetSuelo(platform::Form& form, platform::TextBox& cohesion);
 
 void ApplySketch(platform::Form& form, const SketchModel& model);
 
-// Wires the option buttons and the angle box of the wall friction. A box
-// that holds no number (being cleared while typing) leaves the delta as it
-// is, and an element being read keeps its stored delta.
+// Wires the option buttons and the angle box of the wall friction. An angle
+// that is no number (AnguloDelta) empties the delta under "Alto" and "Bajo",
+// and an element being read keeps its stored delta.
 void EnlazaRozamiento(platform::TextBox& angulo, platform::TextBox& delta,
                       const std::vector<platform::OptionButton*>& opciones);
 

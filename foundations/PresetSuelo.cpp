@@ -127,15 +127,19 @@ std::optional<QString> AnguloDelta(const QString& anguloTexto, int opcion)
 {
     if (opcion != 0 && opcion != 1)
         return std::nullopt;
+    // A comma is the decimal point, as the walls' other boxes read it, so the
+    // regional separator does not decide whether the angle is a number.
+    QString texto = anguloTexto;
+    texto.replace(u',', u'.');
     double phi = 0;
     try {
-        phi = platform::textToNumber(anguloTexto);
+        phi = platform::textToNumber(texto);
     } catch (const platform::RunError&) {
-        return std::nullopt;
+        return QString();
     }
     const double delta = std::trunc(opcion == 0 ? 2.0 * phi / 3.0 : phi / 3.0);
     if (!std::isfinite(delta) || std::abs(delta) > 2147483647.0)
-        return std::nullopt;
+        return QString();
     return QString::number(qint64(delta));
 }
 

@@ -47,8 +47,10 @@ std::optional<TextosPreset> TextosTerreno(int index, bool tecnico);
 
 // Wall-to-backfill friction from the friction-angle text: option 0 ("Alto")
 // the whole part of 2/3 of it, option 1 ("Bajo") of 1/3, as whole-number
-// text. Nothing for option 2 (typed by the user) or for a text that is no
-// number (a box being cleared while typing): the delta box keeps its text.
+// text. The angle is the whole text read as a number, a comma or a point
+// as its decimal separator whatever the regional one; a text that is none
+// ("", "3a", "-") gives no friction, the empty text. Nothing for option 2
+// (typed by the user): the delta box keeps its text.
 std::optional<QString> AnguloDelta(const QString& anguloTexto, int opcion);
 
 } // namespace foundations

@@ -576,18 +576,25 @@ void frmPilotes::wireHandlers()
     ChNF->onClick([this] { ShNF->setVisible(ChNF->value() != 0); });
 
     // The capacity panel's figures stand for the inputs "Calcular" computed
-    // them from: an edit of one of them empties them, and Q goes back to the
-    // quick estimate, which follows the diameter through its own handler and
-    // the pile count, the pile type and the ground list here.
+    // them from: an edit of one of them empties them. Q follows the quick
+    // estimate's own inputs (the diameter through its own handler, the pile
+    // count, the pile type and the ground list); an edit of the panel's other
+    // inputs gives it back to the estimate only while it holds the panel's
+    // figure, so a Q the user typed stands.
     controls::ResultsFollow table(*this);
-    const auto caducada = [this] {
+    const auto estimada = [this] {
         VaciaCapacidad();
         CmbDiam_Click();
     };
+    const auto caducada = [this] {
+        const bool delPanel = qCalculada_ && TxtQ(5)->text() == *qCalculada_;
+        VaciaCapacidad();
+        if (delPanel)
+            CmbDiam_Click();
+    };
     table.add({CmbDiam}, [this] { VaciaCapacidad(); })
-        .add({CmbNumPil, CmbTipos, cmbPil(5), TxtLPilote, CmbEstratos, CmbCaract, cmbSuelo, CmbApoyo, txtQu, txtAp,
-              txtS},
-             caducada);
+        .add({CmbNumPil, CmbTipos, cmbPil(5)}, estimada)
+        .add({TxtLPilote, CmbEstratos, CmbCaract, cmbSuelo, CmbApoyo, txtQu, txtAp, txtS}, caducada);
     for (int i = 0; i <= 5; ++i)
         table.add({txtEspesor(i), txtCohesion(i), txtRozam(i), txtSPT(i), txtDens(i)}, caducada);
 }
@@ -596,13 +603,18 @@ void frmPilotes::VaciaCapacidad()
 {
     for (platform::TextBox* b : {TxtQ(3), TxtQ(4), txtQadm.get(), txtKsp.get(), txtQd.get()})
         b->setText(QString());
+    qCalculada_.reset();
 }
 
 void frmPilotes::comboDefaults() { CmbRecub->setListIndex(7); }
 
 void frmPilotes::ownDefaults() { defaultsPending_ = true; }
 
-void frmPilotes::afterPick() { defaultsPending_ = false; }
+void frmPilotes::afterPick()
+{
+    defaultsPending_ = false;
+    qCalculada_.reset();   // a stored Q stands as the user's
+}
 
 // On the first activation of a fresh window: the upper and right tie beams
 // and the pile type CPI-6, then the quick estimate.
@@ -833,6 +845,7 @@ void frmPilotes::CalCapacidad()
             txtKsp->setText(QString());
             txtQd->setText(QString());
         }
+        qCalculada_ = QString();
         return;
     }
     if (r->Ksp) {
@@ -843,6 +856,7 @@ void frmPilotes::CalCapacidad()
     TxtQ(3)->setText(core::Formato0(r->punta));
     TxtQ(4)->setText(core::Formato0(r->fuste));
     TxtQ(5)->setText(core::Formato0(r->Q));
+    qCalculada_ = TxtQ(5)->text();
 }
 
 void frmPilotes::mainValues()

@@ -11,6 +11,8 @@
 #include "controls/pickers/BarPickers.h"
 #include "foundations/SketchModel.h"
 
+#include <optional>
+
 namespace foundations {
 
 using platform::Ctl;
@@ -117,6 +119,9 @@ private:
     bool defaultsPending_ = false;
     bool applyingDefaults_ = false;
     std::vector<std::pair<platform::Control*, bool>> bloqueados_;
+    // The Q "Calcular" last wrote (empty when it could give none), while the
+    // panel's figures stand.
+    std::optional<QString> qCalculada_;
 };
 
 } // namespace foundations

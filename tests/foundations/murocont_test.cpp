@@ -193,8 +193,8 @@ TEST_F(Cont, BackfillAndFoundationPresetsAndTheFriction)
     f.CmbTerr->setListIndex(0);
     f.Text2->setText("30");   // a backfill of its own no longer follows
     EXPECT_EQ(f.TxtAngulo->text(), "36");
-    f.TxtAngulo->setText("");   // cleared while typing: the friction stays
-    EXPECT_EQ(f.Text1->text(), "24");
+    f.TxtAngulo->setText("");   // cleared: no friction
+    EXPECT_EQ(f.Text1->text(), "");
     EXPECT_TRUE(ui.prompts().empty());
 }
 

@@ -1,11 +1,17 @@
 // The basement wall window: control order, the storeys re-stacked for the
 // number of basements, the heights taken from the project, the footing
-// toes, the wall friction, the backfill presets, the crown arrows and the
-// conversion of a version-3 element.
+// toes, the wall friction (with the cantilever wall's, which shares it),
+// the backfill presets, the crown arrows and the conversion of a version-3
+// element.
 #include "foundation_support.h"
 
 #include "core/Subrut.h"
+#include "foundations/frmMuroCont.h"
 #include "foundations/frmMuroH.h"
+#include "support/forms_TypeKeys.h"
+
+#include <QApplication>
+#include <QClipboard>
 
 using namespace foundation_test;
 using foundations::frmMuroH;
@@ -140,7 +146,7 @@ TEST_F(MuroH, BackfillToeReplacesTheFootingPictureOnceAndSetsTheWidth)
     EXPECT_EQ(f.TxCotaAncho->text(), "146");
 }
 
-TEST_F(MuroH, FrictionFollowsTheAngleAndAClearedBoxLeavesIt)
+TEST_F(MuroH, FrictionFollowsTheAngleAndAClearedBoxGivesNone)
 {
     frmMuroH& f = window();
     f.TxtAngulo->setText("35");
@@ -149,7 +155,7 @@ TEST_F(MuroH, FrictionFollowsTheAngleAndAClearedBoxLeavesIt)
     EXPECT_EQ(f.Text1->text(), "11");
     EXPECT_FALSE(f.Text1->enabled());
     f.TxtAngulo->setText("");   // cleared while typing a new value
-    EXPECT_EQ(f.Text1->text(), "11");
+    EXPECT_EQ(f.Text1->text(), "");
     f.TxtAngulo->setText("4");
     EXPECT_EQ(f.Text1->text(), "1");
     f.OptDelta(2)->setValue(true);
@@ -157,6 +163,72 @@ TEST_F(MuroH, FrictionFollowsTheAngleAndAClearedBoxLeavesIt)
     f.TxtAngulo->setText("45");
     EXPECT_EQ(f.Text1->text(), "1");
     EXPECT_TRUE(ui.prompts().empty());
+}
+
+namespace {
+
+enum class Entrada { KeyByKey, Whole, Pasted };
+
+void enter(platform::TextBox& box, const QString& text, Entrada way)
+{
+    if (way != Entrada::Pasted) {
+        ASSERT_TRUE(testsupport::EnterValue(box, text, way == Entrada::KeyByKey));
+        return;
+    }
+    ASSERT_TRUE(testsupport::ShowActive(box.form()));
+    QApplication::clipboard()->setText(text);
+    box.lineEdit()->setFocus();
+    box.lineEdit()->selectAll();
+    QTest::keyClick(box.lineEdit(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box.lineEdit(), Qt::Key_Tab);
+}
+
+// The friction of a user-defined backfill under "Alto", from an angle of 30
+// (friction 20), for each angle entered each way; the last, no number, is
+// stored with no friction.
+void frictionFollowsTheAngle(platform::Form& f, const QString& file)
+{
+    auto& angulo = dynamic_cast<platform::TextBox&>(f.control(QStringLiteral("TxtAngulo")));
+    auto& delta = dynamic_cast<platform::TextBox&>(f.control(QStringLiteral("Text1")));
+    ASSERT_TRUE(angulo.enabled());
+    const struct {
+        const char* phi;
+        const char* delta;
+    } angles[] = {{"12,5", "8"}, {"12.5", "8"}, {"45", "30"}, {"-35", "-23"}, {"", ""}, {"3a", ""}};
+    const std::pair<Entrada, const char*> ways[] = {
+        {Entrada::KeyByKey, "typed key by key"}, {Entrada::Whole, "set whole"}, {Entrada::Pasted, "pasted"}};
+    for (const auto& [way, how] : ways)
+        for (const auto& a : angles) {
+            if (way == Entrada::Pasted && !*a.phi)
+                continue;   // nothing to paste
+            angulo.setText(QStringLiteral("30"));
+            ASSERT_EQ(delta.text(), "20");
+            enter(angulo, QString::fromLatin1(a.phi), way);
+            EXPECT_EQ(angulo.text(), a.phi) << how;
+            EXPECT_EQ(delta.text(), a.delta) << how << " " << a.phi;
+        }
+    static_cast<controls::ElementForm&>(f).CmdCalcular_Click();
+    const QStringList stored = lines(readFile(file));
+    EXPECT_TRUE(stored.contains(QStringLiteral("TxtAngulo [TextBox]\t.Text\t3a")));
+    EXPECT_TRUE(stored.contains(QStringLiteral("Text1 [TextBox]\t.Text\t")));
+}
+
+} // namespace
+
+TEST_F(MuroH, FrictionFollowsTheAngleHoweverItIsEntered)
+{
+    frmMuroH& f = window();
+    f.txtTitulo->setText("M1");
+    frictionFollowsTheAngle(f, path("M1.~ZM"));
+    EXPECT_TRUE(ui.prompts().empty());
+    QApplication::clipboard()->clear();
+
+    platform::Forms::reset();
+    auto& cont = platform::Forms::get<foundations::frmMuroCont>();
+    cont.txtTitulo->setText("M2");
+    frictionFollowsTheAngle(cont, path("M2.~" + cont.elementCode()));
+    EXPECT_TRUE(ui.prompts().empty());
+    QApplication::clipboard()->clear();
 }
 
 TEST_F(MuroH, BackfillPresetsWriteAndLockTheBoxes)

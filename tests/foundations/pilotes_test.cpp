@@ -634,10 +634,11 @@ TEST_F(Pilotes, StrataRowsSketchAndALengthSuchAsFiveEightMetres)
 // The capacity panel's figures stand for the inputs "Calcular" computed
 // them from. The example's pile (two strata of 6 and 8 m, 45 cm, CPI-6 on
 // soil) gives Q 59 t; an edit of the length, the diameter, the count, the
-// type or the strata empties the tip, the shaft, the kN figure and the rock
-// socket's, shown and stored, and puts back the quick estimate (50 t), until "Calcular"
-// runs again: 31 t once the strata make the 8 m pile. A "Calcular" whose
-// strata do not add up to the pile length says so and changes nothing.
+// type, the support, the method, the soil, the rock or the strata empties
+// the tip, the shaft, the kN figure and the rock socket's, shown and stored,
+// and puts back the quick estimate (50 t), until "Calcular" runs again: 31 t
+// once the strata make the 8 m pile. A "Calcular" whose strata do not add up
+// to the pile length says so and changes nothing.
 TEST_F(Pilotes, CapacityFiguresGoOnceAnInputChangesUntilCalcularRunsAgain)
 {
     core::Msg.set(9, QStringLiteral("Datos incorrectos"));
@@ -673,6 +674,15 @@ TEST_F(Pilotes, CapacityFiguresGoOnceAnInputChangesUntilCalcularRunsAgain)
          {"50", "", "", ""}},
         {"the tip on rock", [](frmPilotes& f) { f.CmbApoyo->setListIndex(0); }, {"50", "", "", ""}},
         {"the joint spacing", [](frmPilotes& f) { f.txtS->setText("400"); }, {"50", "", "", ""}},
+        {"three strata", [](frmPilotes& f) { f.CmbEstratos->setListIndex(2); }, {"50", "", "", ""}},
+        {"blow counts", [](frmPilotes& f) { f.CmbCaract->setListIndex(1); }, {"50", "", "", ""}},
+        {"a fine soil", [](frmPilotes& f) { f.cmbSuelo->setListIndex(1); }, {"50", "", "", ""}},
+        {"the rock's strength", [](frmPilotes& f) { f.txtQu->setText("25000"); }, {"50", "", "", ""}},
+        {"the first stratum's angle", [](frmPilotes& f) { f.txtRozam(0)->setText("29"); }, {"50", "", "", ""}},
+        {"the second stratum's cohesion", [](frmPilotes& f) { f.txtCohesion(1)->setText("30"); },
+         {"50", "", "", ""}},
+        {"the second stratum's density", [](frmPilotes& f) { f.txtDens(1)->setText("20"); }, {"50", "", "", ""}},
+        {"the tip's blow count", [](frmPilotes& f) { f.txtSPT(5)->setText("45"); }, {"50", "", "", ""}},
         {"the water table, which no figure reads", [](frmPilotes& f) { f.TxtNF->setText("6"); },
          {"59", "20", "40", "592"}},
     };
@@ -709,6 +719,42 @@ TEST_F(Pilotes, CapacityFiguresGoOnceAnInputChangesUntilCalcularRunsAgain)
     EXPECT_EQ(figures(f), (QStringList{"31", "20", "12", "315"}));
     EXPECT_EQ(f.TxtLPilote->text(), "8");
     EXPECT_EQ(ui.prompts().size(), 1u);
+}
+
+// A Q the user typed over the panel's figure (30 t from a soil report, over
+// the example's 59) is no estimate: the length and the panel's inputs empty
+// the panel's figures and leave it; the pile count, which the estimate reads,
+// replaces it.
+TEST_F(Pilotes, TypedCapacityStandsUntilAnInputOfTheEstimateChanges)
+{
+    testsupport::putExampleElement(project.path(), "P-1", "ZI");
+    frmPilotes& f = shown();
+    f.List1->setListIndex(0);
+    f.CmdCapacidad->click();
+    f.UCOK2->click();
+    f.UCOK1->click();
+    ASSERT_EQ(f.TxtQ(5)->text(), "59");
+    ASSERT_TRUE(testsupport::ShowActive(f));
+    testsupport::TypeKeys(*f.TxtQ(5), "30");
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* q;
+    } steps[] = {
+        {"the pile shortened to 8 m", [&] { testsupport::TypeKeys(*f.TxtLPilote, "8"); }, "30"},
+        {"the second stratum 2 m thick", [&] { f.txtEspesor(1)->setText("2"); }, "30"},
+        {"the tip on rock", [&] { f.CmbApoyo->setListIndex(0); }, "30"},
+        {"three piles: 175 / 3", [&] { f.CmbNumPil->setListIndex(2); }, "58"},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        EXPECT_EQ(f.TxtQ(5)->text(), s.q) << s.what;
+        EXPECT_EQ(f.TxtQ(3)->text(), "") << s.what;
+        EXPECT_EQ(f.txtQadm->text(), "") << s.what;
+    }
+    f.CmdCalcular_Click();
+    ASSERT_TRUE(f.lastSaveDone());
+    EXPECT_TRUE(lines(readFile(path("P-1.~ZI"))).contains(QStringLiteral("TxtQ(5) [TextBox]\t.Text\t58")));
 }
 
 TEST_F(Pilotes, ZeroThicknessesAndSpacingGiveEmptyResultsAndSayWhy)

@@ -87,18 +87,22 @@ TEST(PresetSuelo, BackfillAndFoundationSoils)
     EXPECT_FALSE(TextosTerreno(0, true));
 }
 
-TEST(PresetSuelo, FrictionIsTwoThirdsOrAThirdTruncatedAndKeptForNoNumber)
+TEST(PresetSuelo, FrictionIsTwoThirdsOrAThirdTruncatedAndNoneForNoNumber)
 {
-    Separator comma(",");
     struct Case {
         const char* phi;
         int option;
         std::optional<QString> delta;
     } cases[] = {
         {"30", 0, "20"},  {"35", 0, "23"},  {"35", 1, "11"},  {"40", 0, "26"},    {"40", 1, "13"},
-        {"32,5", 0, "21"}, {" 29 ", 1, "9"}, {"-35", 0, "-23"}, {"35", 2, std::nullopt},
-        {"", 0, std::nullopt}, {"3a", 0, std::nullopt}, {"-", 1, std::nullopt},
+        {"32,5", 0, "21"}, {"32.5", 0, "21"}, {" 29 ", 1, "9"}, {"-35", 0, "-23"}, {"35", 2, std::nullopt},
+        {"", 0, ""}, {"3a", 0, ""}, {"-", 1, ""}, {"12,5,1", 0, ""}, {"1E400", 0, ""}, {"", 2, std::nullopt},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(AnguloDelta(QString::fromLatin1(c.phi), c.option), c.delta) << c.phi << " " << c.option;
+    // The regional separator decides nothing.
+    for (const char* separator : {",", "."}) {
+        Separator regional(separator);
+        for (const Case& c : cases)
+            EXPECT_EQ(AnguloDelta(QString::fromLatin1(c.phi), c.option), c.delta)
+                << c.phi << " " << c.option << " " << separator;
+    }
 }

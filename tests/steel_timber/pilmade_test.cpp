@@ -246,6 +246,12 @@ TEST_F(TimberColumn, SpanCheckTakesTheSectionSizesIn)
     const QStringList zero = shown(f);
     f.LePil(9)->setText(QStringLiteral("-1"));
     EXPECT_EQ(shown(f), zero);
+    // LePil(11) may not be 0: the forces stay, and about Y there is no factor.
+    f.LePil(9)->setText(QStringLiteral("0"));
+    ASSERT_EQ(shown(f), zero);
+    ASSERT_NE(zero[4], "");
+    f.LePil(11)->setText(QStringLiteral("0"));
+    EXPECT_EQ(shown(f), (QStringList{zero[0], zero[1], zero[2], zero[3], ""}));
 }
 
 // No factor follows from a length of 0, braced or sway: the boxes show
