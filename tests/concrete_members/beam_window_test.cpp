@@ -368,16 +368,13 @@ TEST_F(BeamWindow, CONVERTIRByItsLetterLeavesTheWidthAsTabThenCONVERTIRDoes)
     testsupport::shareExampleBuildingData();
     testsupport::putExampleElement(project.path(), QStringLiteral("V-1"), QStringLiteral("HJ"));
     const QString file = QDir(project.path()).filePath(QStringLiteral("V-1.~HJ"));
-    for (const bool byLetter : {false, true}) {
-        SCOPED_TRACE(byLetter ? "Alt and its letter" : "Tab, then a click");
+    using testsupport::Press;
+    for (const Press how : {Press::TabThenClick, Press::ByLetter}) {
+        SCOPED_TRACE(testsupport::PressName(how));
         frmVigHorm& f = exampleBeamInTheWidthBox(*this);
         QTest::keyClicks(f.TextDviga(0)->lineEdit(), QStringLiteral("12"));
-        if (byLetter) {
-            testsupport::PressAltKey(f.CmdCalcular->button()->effectiveAccessKey());
-        } else {
-            QTest::keyClick(f.TextDviga(0)->lineEdit(), Qt::Key_Tab);
-            QTest::mouseClick(f.CmdCalcular->widget(), Qt::LeftButton);
-        }
+        testsupport::PressFromBox(f.TextDviga(0)->lineEdit(), f.CmdCalcular->widget(),
+                                  f.CmdCalcular->button()->effectiveAccessKey(), how);
         EXPECT_EQ(f.TextDviga(0)->text(), "15");
         EXPECT_TRUE(savedBytes(file).contains("TextDviga(0) [TextBox]\t.Text\t15\r\n"));
     }

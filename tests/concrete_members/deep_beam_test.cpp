@@ -256,8 +256,9 @@ TEST_F(SpecialWindow, LeavingTheFirstLoadCopiesItAndScalesTheBars)
 TEST_F(SpecialWindow, CONVERTIRByItsLetterCopiesTheFirstLoadAsTabDoes)
 {
     testsupport::shareExampleBuildingData();
-    for (const bool byLetter : {false, true}) {
-        SCOPED_TRACE(byLetter ? "Alt and its letter" : "Tab, then a click");
+    using testsupport::Press;
+    for (const Press how : {Press::TabThenClick, Press::ByLetter}) {
+        SCOPED_TRACE(testsupport::PressName(how));
         testsupport::putExampleElement(project.path(), QStringLiteral("VP-1"), QStringLiteral("HY"));
         platform::Forms::reset();
         frmVigPared& f = beam();
@@ -269,12 +270,8 @@ TEST_F(SpecialWindow, CONVERTIRByItsLetterCopiesTheFirstLoadAsTabDoes)
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("5.1"));
-        if (byLetter) {
-            testsupport::PressAltKey(f.CmdCalcular->button()->effectiveAccessKey());
-        } else {
-            QTest::keyClick(edit, Qt::Key_Tab);
-            QTest::mouseClick(f.CmdCalcular->widget(), Qt::LeftButton);
-        }
+        testsupport::PressFromBox(edit, f.CmdCalcular->widget(),
+                                  f.CmdCalcular->button()->effectiveAccessKey(), how);
         EXPECT_EQ(f.TxtQ(2)->text(), "5.1");
         EXPECT_TRUE(fileLines(path(QStringLiteral("VP-1.~HY"))).contains("TxtQ(2) [TextBox]\t.Text\t5.1"));
     }

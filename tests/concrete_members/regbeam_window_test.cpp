@@ -227,8 +227,9 @@ TEST_F(ExampleBeam, ASupportTypedAcrossAnotherWindowOrItsContextMenuIsStoredWhol
 TEST_F(ExampleBeam, CONVERTIRByItsLetterBalancesTheSegmentsAsTabDoes)
 {
     const QString file = QDir(project.path()).filePath(QStringLiteral("VR-1.~HK"));
-    for (const bool byLetter : {false, true}) {
-        SCOPED_TRACE(byLetter ? "Alt and its letter" : "Tab, then a click");
+    using testsupport::Press;
+    for (const Press how : {Press::TabThenClick, Press::ByLetter}) {
+        SCOPED_TRACE(testsupport::PressName(how));
         frmVigRegHorm& f = picked();
         f.CmTramos->setListIndex(2);
         f.TxCota(1)->setText(QStringLiteral("6.00"));
@@ -238,12 +239,8 @@ TEST_F(ExampleBeam, CONVERTIRByItsLetterBalancesTheSegmentsAsTabDoes)
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("9"));
-        if (byLetter) {
-            testsupport::PressAltKey(f.CmdCalcular->button()->effectiveAccessKey());
-        } else {
-            QTest::keyClick(edit, Qt::Key_Tab);
-            QTest::mouseClick(f.CmdCalcular->widget(), Qt::LeftButton);
-        }
+        testsupport::PressFromBox(edit, f.CmdCalcular->widget(),
+                                  f.CmdCalcular->button()->effectiveAccessKey(), how);
         EXPECT_EQ(f.TxCota(1)->text(), "11");
         EXPECT_TRUE(savedBytes(file).contains("TxCota(1) [TextBox]\t.Text\t11\r\n"));
     }

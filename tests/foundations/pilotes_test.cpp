@@ -26,6 +26,19 @@ struct Pilotes : Project {
         f.show();
         return f;
     }
+    // The example's pile P-1 in a fresh window, its capacity panel computed
+    // and accepted (Q 59).
+    frmPilotes& calculatedExample()
+    {
+        platform::Forms::reset();
+        testsupport::putExampleElement(project.path(), "P-1", "ZI");
+        frmPilotes& f = shown();
+        f.List1->setListIndex(0);
+        f.CmdCapacidad->click();
+        f.UCOK2->click();
+        f.UCOK1->click();
+        return f;
+    }
 };
 
 std::vector<Stored> pileRows()
@@ -643,21 +656,11 @@ TEST_F(Pilotes, CapacityFiguresGoOnceAnInputChangesUntilCalcularRunsAgain)
 {
     core::Msg.set(9, QStringLiteral("Datos incorrectos"));
     core::Msg.set(frmPilotes::MsgLongitudEstratos, QStringLiteral("Estratos / pilote:"));
-    auto calculated = [this]() -> frmPilotes& {
-        platform::Forms::reset();
-        testsupport::putExampleElement(project.path(), "P-1", "ZI");
-        frmPilotes& f = shown();
-        f.List1->setListIndex(0);
-        f.CmdCapacidad->click();
-        f.UCOK2->click();
-        f.UCOK1->click();
-        return f;
-    };
     auto figures = [](frmPilotes& f) {
         return QStringList{f.TxtQ(5)->text(), f.TxtQ(3)->text(), f.TxtQ(4)->text(), f.txtQadm->text()};
     };
     {
-        frmPilotes& f = calculated();
+        frmPilotes& f = calculatedExample();
         ASSERT_EQ(figures(f), (QStringList{"59", "20", "40", "592"}));
     }
     const struct {
@@ -688,7 +691,7 @@ TEST_F(Pilotes, CapacityFiguresGoOnceAnInputChangesUntilCalcularRunsAgain)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        frmPilotes& f = calculated();
+        frmPilotes& f = calculatedExample();
         ASSERT_TRUE(testsupport::ShowActive(f));
         row.change(f);
         EXPECT_EQ(figures(f), row.after);
@@ -706,7 +709,7 @@ TEST_F(Pilotes, CapacityFiguresGoOnceAnInputChangesUntilCalcularRunsAgain)
 
     // The shortened pile: "Calcular" cannot run while the strata still add
     // up to 14 m, and says so; with the strata of 8 m it gives 31 t.
-    frmPilotes& f = calculated();
+    frmPilotes& f = calculatedExample();
     f.TxtLPilote->setText("8");
     f.CmdCapacidad->click();
     ui.expectMsg(QStringLiteral("Estratos / pilote: 14 / 8"), platform::MsgStyle::Exclamation).title("Datos incorrectos");
@@ -727,12 +730,7 @@ TEST_F(Pilotes, CapacityFiguresGoOnceAnInputChangesUntilCalcularRunsAgain)
 // replaces it.
 TEST_F(Pilotes, TypedCapacityStandsUntilAnInputOfTheEstimateChanges)
 {
-    testsupport::putExampleElement(project.path(), "P-1", "ZI");
-    frmPilotes& f = shown();
-    f.List1->setListIndex(0);
-    f.CmdCapacidad->click();
-    f.UCOK2->click();
-    f.UCOK1->click();
+    frmPilotes& f = calculatedExample();
     ASSERT_EQ(f.TxtQ(5)->text(), "59");
     ASSERT_TRUE(testsupport::ShowActive(f));
     testsupport::TypeKeys(*f.TxtQ(5), "30");

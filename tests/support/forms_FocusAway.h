@@ -70,4 +70,20 @@ inline void PressAltKey(QChar letter)
     QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
 }
 
+// A button pressed from the box being typed in: by its letter, or by a
+// click after Tab has left the box.
+enum class Press { ByLetter, TabThenClick };
+
+inline const char* PressName(Press how) { return how == Press::ByLetter ? "Alt and its letter" : "Tab, then a click"; }
+
+inline void PressFromBox(QLineEdit* box, QWidget* button, QChar letter, Press how)
+{
+    if (how == Press::ByLetter) {
+        PressAltKey(letter);
+        return;
+    }
+    QTest::keyClick(box, Qt::Key_Tab);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
 } // namespace testsupport
