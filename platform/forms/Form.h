@@ -88,6 +88,11 @@
 // RemoveItem raise nothing. Handlers test core::Run.LeyendoElem (set it
 // with core::LeyendoGuard) to tell a load from an edit.
 //
+// LostFocus and GotFocus are raised only as the focus moves from one control
+// of the window to another in the user's hands (FocusMoves.h): another
+// window, a menu or a context menu holding the focus for a while raises
+// neither.
+//
 // Tab and Shift+Tab move the focus in reading order (ReadingOrder.h), out
 // of multi-line boxes too, and raise no KeyDown or KeyPress; a window made
 // active with no box focused puts the focus on its first input. The order
