@@ -567,9 +567,22 @@ bool AtomicFile::nameUnnamed()
     return fail(Failure::System, "rename", EEXIST);
 }
 
+// A write given its target by path puts the file in place only while that
+// path still leads to the folder it opened: a folder renamed or swapped
+// away meanwhile is not the one the caller named, and is left as it was;
+// the folder now at the path is given nothing either.
+bool AtomicFile::folderStillAtItsPath()
+{
+    struct stat opened {}, named {};
+    if (folderGiven_
+        || (::fstat(folder_, &opened) == 0 && ::stat(folderOf(target_).c_str(), &named) == 0 && sameFile(opened, named)))
+        return true;
+    return fail(Failure::NoFolder, "rename", ENOENT);
+}
+
 bool AtomicFile::commit()
 {
-    if (holder_ < 0 || committed_ || !finish())
+    if (holder_ < 0 || committed_ || !finish() || !folderStillAtItsPath())
         return false;
     // Looked at again: something may have taken the name, or the file may
     // have been protected, meanwhile.
@@ -590,7 +603,7 @@ bool AtomicFile::commit()
 
 bool AtomicFile::commitNew()
 {
-    if (holder_ < 0 || committed_ || !finish())
+    if (holder_ < 0 || committed_ || !finish() || !folderStillAtItsPath())
         return false;
     const SystemCalls& sys = systemCalls();
     // A link publishes the file only while the name is free.

@@ -10,8 +10,10 @@
 // The folder is opened once, when the write begins, and every step after
 // (the look at the target, the temporary file, its name, the rename, the
 // clean-up) works on that open folder, never on its path again: a folder
-// renamed, swapped or relinked meanwhile is neither written in nor left
-// anything.
+// swapped or relinked in its place meanwhile is neither written in nor left
+// anything. A write given its target by path fails, leaving nothing, when
+// that path no longer leads to the folder it opened (renamed away); one
+// given an open folder writes in it wherever it is.
 //
 // Where the file system allows it the temporary file has no name while it
 // is written (O_TMPFILE): a program killed then leaves nothing behind. It is
@@ -190,6 +192,7 @@ private:
 
     bool fail(Failure failure, const char* step, int error = 0);
     bool openTheFolder();
+    bool folderStillAtItsPath();
     bool checkTarget(const char* step, bool replacing);
     bool openTemporary();
     bool hold(int fd, bool& locked);
