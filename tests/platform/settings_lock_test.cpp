@@ -284,6 +284,8 @@ void aLockLeftByAnotherRunNeverStopsAWrite(const std::function<void()>& onItsFil
 
 TEST(SettingsLockTest, ALockLeftByAnotherRunNeverStopsAWrite)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to leave locks of another owner's and to run as the user nobody";
     aLockLeftByAnotherRunNeverStopsAWrite([] {});
 }
 
@@ -314,7 +316,7 @@ TEST(SettingsLockTest, ALockLeftByAnotherRunNeverStopsAWriteOnABtrfsSubvolume)
 TEST(SettingsLockTest, AWriteUnderWayElsewhereKeepsTheValueForTheRun)
 {
     hang_guard::expectFinishesWithin(20, [&] {
-        ownConfigFolder(0);
+        ownConfigFolder(::geteuid());
         const QString lock = settingsFilePath() + QStringLiteral(".lock");
         Notices notices;
         QLockFile other(lock);
@@ -378,13 +380,13 @@ void twoWritersAtOnceLoseNothing(const std::vector<TwoWriters>& cases, const std
         SCOPED_TRACE(c.what);
         hang_guard::expectFinishesWithin(60, [&] {
             ASSERT_NO_FATAL_FAILURE(onItsFileSystem());
-            const QString config = ownConfigFolder(c.ofTwoUsers ? testsupport::kNobody : 0);
+            const QString config = ownConfigFolder(c.ofTwoUsers ? testsupport::kNobody : ::geteuid());
             const QString path = settingsFilePath();
             // The configuration folder of each writer.
             QStringList writerConfig{config, config};
             if (c.throughLinks) {
                 // A file of the writers' own, as a link is followed only to one.
-                ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, 0), 0);
+                ASSERT_EQ(::chown(QFile::encodeName(path).constData(), ::geteuid(), ::getegid()), 0);
                 writerConfig = {config + QStringLiteral("-a"), config + QStringLiteral("-b")};
                 for (const QString& folder : writerConfig) {
                     ASSERT_TRUE(QDir().mkpath(folder));

@@ -63,6 +63,8 @@ const QByteArray kFileOfTheUser = "[Preferencias]\nLenguaje=English\n";
 // Nothing is left beside either file, nor in the temporary folder.
 TEST(SettingsUserTest, AWriteAsAnOrdinaryUser)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to make files of several owners and to run as the user nobody";
     enum Link { NoLink, ToFile, ToNothing };
     enum Temporary { Own, Missing, NotWritable };
     enum Outcome { Stored, Refused, LeftAlone, SetAside, FolderRefused };
