@@ -445,9 +445,9 @@ bool AtomicFile::makeNew(int fd)
         }
         return ::fchmod(fd, newMode_) == 0;
     case NewFile::FolderOwners:
-        if (::geteuid() == 0 && ::fstat(folder_, &folder) == 0 && folder.st_uid != 0
-            && ::fchown(fd, folder.st_uid, folder.st_gid) != 0)
-            return false;
+        // A file system without owners keeps the one it gives.
+        if (::geteuid() == 0 && ::fstat(folder_, &folder) == 0 && folder.st_uid != 0)
+            (void)!::fchown(fd, folder.st_uid, folder.st_gid);
         return true;
     }
     return true;
