@@ -1,7 +1,8 @@
 // The settings store as an ordinary user meets it: a settings file kept as
 // a link to a file of theirs elsewhere, a temporary folder that is missing
-// or not theirs to write, and writes killed half-way. Each runs as the user
-// nobody, in a child of the test.
+// or not theirs to write, and writes killed half-way, each run as the user
+// nobody; and the superuser's run over that user's folder, which the user
+// can change under it. Each runs in a child of the test.
 #include "platform/settings/Settings.h"
 
 #include <QDateTime>
