@@ -48,15 +48,6 @@ std::string_view fileNameOf(std::string_view path)
 
 thread_local SyncGroup* currentGroup = nullptr;
 
-void syncFolderNow(const std::string& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // Temporary names: the target's name, ".~", eight random letters or digits
 // and four that check the name and the random part.
 constexpr std::string_view kMark = ".~";
@@ -106,7 +97,7 @@ bool canLinkUnnamed()
 
 std::string descriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
-int openFile(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int openFile(int folder, const char* name, int flags, mode_t mode) { return ::openat(folder, name, flags, mode); }
 
 AtomicFile::Failure folderFailure(int error)
 {
@@ -114,6 +105,10 @@ AtomicFile::Failure folderFailure(int error)
 }
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// The name the target has in its folder: "." for a path that ends in a
+// slash, which names the folder itself.
+const char* entryName(const std::string& name) { return name.empty() ? "." : name.c_str(); }
 
 // Whose leftovers the clean-up takes: an ordinary user only their own. The
 // superuser, whom the permissions do not stop, takes only those owned by
@@ -180,11 +175,11 @@ namespace {
 
 // A file marked read-only is protected from the superuser too, who may
 // write anything; the permissions stop anyone else (errno says which).
-AtomicFile::Failure writeProtection(const std::string& path, unsigned mode)
+AtomicFile::Failure writeProtection(int folder, const char* name, unsigned mode)
 {
     if ((mode & 0222) == 0)
         return AtomicFile::Failure::ReadOnly;
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
+    if (::faccessat(folder, name, W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
         return AtomicFile::Failure::NotPermitted;
     return AtomicFile::Failure::None;
 }
@@ -196,7 +191,7 @@ bool mayReplace(const std::string& path)
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0)
         return errno == ENOENT;
-    return S_ISREG(st.st_mode) && writeProtection(path, st.st_mode) == AtomicFile::Failure::None;
+    return S_ISREG(st.st_mode) && writeProtection(AT_FDCWD, path.c_str(), st.st_mode) == AtomicFile::Failure::None;
 }
 
 bool isRegularFileOrAbsent(const std::string& path)
@@ -232,23 +227,41 @@ int removeLeftovers(const std::string& folder)
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return 0;
-    DIR* dir = ::fdopendir(fd);
+    const int removed = removeLeftovers(fd);
+    ::close(fd);
+    return removed;
+}
+
+int removeLeftovers(int folder)
+{
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listed < 0 ? nullptr : ::fdopendir(listed);
     if (!dir) {
-        ::close(fd);
+        if (listed >= 0)
+            ::close(listed);
         return 0;
     }
     std::vector<std::string> names;
     while (const dirent* entry = ::readdir(dir))
         if (isTemporaryName(entry->d_name))
             names.emplace_back(entry->d_name);
+    ::closedir(dir);
     int removed = 0;
     for (const std::string& name : names)
-        removed += removeIfLeftover(fd, name.c_str()) ? 1 : 0;
-    ::closedir(dir);
+        removed += removeIfLeftover(folder, name.c_str()) ? 1 : 0;
     return removed;
 }
 
-SystemCalls realSystemCalls() { return {openFile, ::write, ::fdatasync, ::close, ::linkat, ::rename, ::flock}; }
+int openFolder(const char* path, bool noLink)
+{
+    const int flags = O_DIRECTORY | O_CLOEXEC | (noLink ? O_NOFOLLOW : 0);
+    const int fd = ::open(path, O_RDONLY | flags);
+    if (fd >= 0 || errno != EACCES)
+        return fd;
+    return ::open(path, O_PATH | flags);
+}
+
+SystemCalls realSystemCalls() { return {openFile, ::write, ::fdatasync, ::close, ::linkat, ::renameat, ::flock}; }
 
 SystemCalls& systemCalls()
 {
@@ -269,13 +282,35 @@ SyncGroup::~SyncGroup()
     if (!owner_)
         return;
     currentGroup = nullptr;
-    for (const std::string& folder : folders_)
-        syncFolderNow(folder);
+    for (const int folder : folders_) {
+        ::fsync(folder);
+        ::close(folder);
+    }
 }
 
-AtomicFile::AtomicFile(std::string target) : target_(std::move(target)) {}
+AtomicFile::AtomicFile(std::string target) : target_(std::move(target)), name_(fileNameOf(target_)) {}
 
-AtomicFile::~AtomicFile() { discard(); }
+AtomicFile::AtomicFile(int folder, std::string name, std::string target)
+    : target_(std::move(target)), name_(std::move(name)), folder_(::fcntl(folder, F_DUPFD_CLOEXEC, 0)), folderGiven_(true)
+{
+}
+
+AtomicFile::~AtomicFile()
+{
+    discard();
+    if (folder_ >= 0)
+        ::close(folder_);
+}
+
+void AtomicFile::makeNewAs(uid_t owner, gid_t group, mode_t mode)
+{
+    newFile_ = NewFile::As;
+    newOwner_ = owner;
+    newGroup_ = group;
+    newMode_ = mode & 07777;
+}
+
+void AtomicFile::makeNewAsTheFolderOwners() { newFile_ = NewFile::FolderOwners; }
 
 bool AtomicFile::fail(Failure failure, const char* step, int error)
 {
@@ -292,7 +327,7 @@ bool AtomicFile::fail(Failure failure, const char* step, int error)
 bool AtomicFile::checkTarget(const char* step, bool replacing)
 {
     struct stat st {};
-    if (::lstat(target_.c_str(), &st) != 0) {
+    if (::fstatat(folder_, entryName(name_), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
             return fail(errno == ENOTDIR ? Failure::NoFolder : Failure::System, step, errno);
         keep_ = false;
@@ -305,7 +340,7 @@ bool AtomicFile::checkTarget(const char* step, bool replacing)
     if (!S_ISREG(st.st_mode))
         return fail(Failure::NotRegular, step);
     if (replacing) {
-        if (const Failure protection = writeProtection(target_, st.st_mode); protection != Failure::None)
+        if (const Failure protection = writeProtection(folder_, entryName(name_), st.st_mode); protection != Failure::None)
             return fail(protection, step, protection == Failure::ReadOnly ? EACCES : errno);
     }
     keep_ = true;
@@ -334,7 +369,8 @@ bool AtomicFile::hold(int fd, bool& locked)
 bool AtomicFile::isNamed(const std::string& name) const
 {
     struct stat held {}, there {};
-    return ::fstat(holder_, &held) == 0 && held.st_nlink > 0 && ::lstat(name.c_str(), &there) == 0 && sameFile(held, there);
+    return ::fstat(holder_, &held) == 0 && held.st_nlink > 0
+           && ::fstatat(folder_, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(held, there);
 }
 
 bool AtomicFile::openTemporary()
@@ -343,7 +379,7 @@ bool AtomicFile::openTemporary()
     bool locked = false;
     if (canLinkUnnamed()) {
         // Locked before it has any name.
-        const int fd = sys.open(folderOf(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        const int fd = sys.openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (fd >= 0)
             return hold(fd, locked);
         // A file system without unnamed files takes a named one.
@@ -351,8 +387,8 @@ bool AtomicFile::openTemporary()
             return fail(folderFailure(errno), "create", errno);
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = temporaryNameFor(target_);
-        const int fd = sys.open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const std::string candidate = temporaryNameFor(name_);
+        const int fd = sys.openat(folder_, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno != EEXIST)
                 return fail(folderFailure(errno), "create", errno);
@@ -391,6 +427,43 @@ bool AtomicFile::adopt(int fd)
     return ::fchmod(fd, mode_) == 0;
 }
 
+// Gives a new file the owner, group and permissions it was asked to have,
+// as far as the system lets them be given.
+bool AtomicFile::makeNew(int fd)
+{
+    struct stat st {}, folder {};
+    switch (newFile_) {
+    case NewFile::Mine:
+        return true;
+    case NewFile::As:
+        if (::fstat(fd, &st) != 0)
+            return false;
+        if ((st.st_uid != newOwner_ || st.st_gid != newGroup_) && ::fchown(fd, newOwner_, newGroup_) != 0
+            && st.st_gid != newGroup_) {
+            const int groupOnly = ::fchown(fd, uid_t(-1), newGroup_);
+            (void)groupOnly;
+        }
+        return ::fchmod(fd, newMode_) == 0;
+    case NewFile::FolderOwners:
+        // A file system without owners keeps the one it gives.
+        if (::geteuid() == 0 && ::fstat(folder_, &folder) == 0 && folder.st_uid != 0)
+            (void)!::fchown(fd, folder.st_uid, folder.st_gid);
+        return true;
+    }
+    return true;
+}
+
+bool AtomicFile::openTheFolder()
+{
+    if (folder_ >= 0)
+        return true;
+    // A folder given open that could not be kept.
+    if (folderGiven_)
+        return fail(Failure::System, "create", EBADF);
+    folder_ = openFolder(folderOf(target_).c_str(), false);
+    return folder_ >= 0 || fail(folderFailure(errno), "create", errno);
+}
+
 bool AtomicFile::create()
 {
     if (fd_ >= 0 || holder_ >= 0 || committed_)
@@ -398,10 +471,10 @@ bool AtomicFile::create()
     failure_ = Failure::None;
     errno_ = 0;
     step_.clear();
-    if (!checkTarget("create", false) || !openTemporary())
+    if (!openTheFolder() || !checkTarget("create", false) || !openTemporary())
         return false;
     finished_ = false;
-    if (keep_ && !adopt(fd_))
+    if (!(keep_ ? adopt(fd_) : makeNew(fd_)))
         return fail(Failure::System, "create", errno);
     return true;
 }
@@ -458,14 +531,23 @@ bool AtomicFile::published()
 // that cannot be synced leaves exactly that, so it is no failure.
 void AtomicFile::syncFolder() const
 {
-    const std::string folder = folderOf(target_);
     if (!currentGroup) {
-        syncFolderNow(folder);
+        ::fsync(folder_);
         return;
     }
-    std::vector<std::string>& folders = currentGroup->folders_;
-    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
-        folders.push_back(folder);
+    struct stat mine {};
+    if (::fstat(folder_, &mine) != 0)
+        return;
+    std::vector<int>& folders = currentGroup->folders_;
+    const bool listed = std::any_of(folders.begin(), folders.end(), [&mine](int folder) {
+        struct stat st {};
+        return ::fstat(folder, &st) == 0 && sameFile(st, mine);
+    });
+    if (!listed) {
+        const int kept = ::fcntl(folder_, F_DUPFD_CLOEXEC, 0);
+        if (kept >= 0)
+            folders.push_back(kept);
+    }
 }
 
 // Links the unnamed file in under a temporary name, for the rename: a kill
@@ -474,8 +556,8 @@ bool AtomicFile::nameUnnamed()
 {
     const std::string self = descriptorPath(holder_);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = temporaryNameFor(target_);
-        if (systemCalls().linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        const std::string candidate = temporaryNameFor(name_);
+        if (systemCalls().linkat(AT_FDCWD, self.c_str(), folder_, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             temp_ = candidate;
             return true;
         }
@@ -485,9 +567,22 @@ bool AtomicFile::nameUnnamed()
     return fail(Failure::System, "rename", EEXIST);
 }
 
+// A write given its target by path puts the file in place only while that
+// path still leads to the folder it opened: a folder renamed or swapped
+// away meanwhile is not the one the caller named, and is left as it was;
+// the folder now at the path is given nothing either.
+bool AtomicFile::folderStillAtItsPath()
+{
+    struct stat opened {}, named {};
+    if (folderGiven_
+        || (::fstat(folder_, &opened) == 0 && ::stat(folderOf(target_).c_str(), &named) == 0 && sameFile(opened, named)))
+        return true;
+    return fail(Failure::NoFolder, "rename", ENOENT);
+}
+
 bool AtomicFile::commit()
 {
-    if (holder_ < 0 || committed_ || !finish())
+    if (holder_ < 0 || committed_ || !finish() || !folderStillAtItsPath())
         return false;
     // Looked at again: something may have taken the name, or the file may
     // have been protected, meanwhile.
@@ -501,34 +596,35 @@ bool AtomicFile::commit()
         adopt(holder_);
     if (temp_.empty() && !nameUnnamed())
         return false;
-    if (systemCalls().rename(temp_.c_str(), target_.c_str()) != 0)
+    if (systemCalls().renameat(folder_, temp_.c_str(), folder_, entryName(name_)) != 0)
         return fail(Failure::System, "rename", errno);
     return published();
 }
 
 bool AtomicFile::commitNew()
 {
-    if (holder_ < 0 || committed_ || !finish())
+    if (holder_ < 0 || committed_ || !finish() || !folderStillAtItsPath())
         return false;
     const SystemCalls& sys = systemCalls();
     // A link publishes the file only while the name is free.
     if (temp_.empty()) {
         const std::string self = descriptorPath(holder_);
-        if (sys.linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        if (sys.linkat(AT_FDCWD, self.c_str(), folder_, entryName(name_), AT_SYMLINK_FOLLOW) == 0)
             return published();
         const int error = errno;
         return fail(error == EEXIST ? Failure::Exists : folderFailure(error), "rename", error);
     }
-    if (sys.linkat(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str(), 0) == 0) {
-        ::unlink(temp_.c_str());
+    if (sys.linkat(folder_, temp_.c_str(), folder_, entryName(name_), 0) == 0) {
+        ::unlinkat(folder_, temp_.c_str(), 0);
         return published();
     }
     const int error = errno;
-    if (error == EEXIST || linkKind(target_) != PathKind::Absent)
+    struct stat there {};
+    if (error == EEXIST || ::fstatat(folder_, entryName(name_), &there, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
         return fail(Failure::Exists, "rename", EEXIST);
     // File systems without hard links: the name was free a moment ago.
     if (error == EPERM || error == EOPNOTSUPP || error == EXDEV || error == EMLINK) {
-        if (sys.rename(temp_.c_str(), target_.c_str()) != 0)
+        if (sys.renameat(folder_, temp_.c_str(), folder_, entryName(name_)) != 0)
             return fail(Failure::System, "rename", errno);
         return published();
     }
@@ -542,7 +638,7 @@ void AtomicFile::discard()
         fd_ = -1;
     }
     if (!temp_.empty() && !committed_) {
-        ::unlink(temp_.c_str());
+        ::unlinkat(folder_, temp_.c_str(), 0);
         temp_.clear();
     }
     // Last: the lock goes once the file has.

@@ -7,6 +7,14 @@
 // failure, or a crash at any moment, the target holds either its old bytes
 // or all of the new ones.
 //
+// The folder is opened once, when the write begins, and every step after
+// (the look at the target, the temporary file, its name, the rename, the
+// clean-up) works on that open folder, never on its path again: a folder
+// swapped or relinked in its place meanwhile is neither written in nor left
+// anything. A write given its target by path fails, leaving nothing, when
+// that path no longer leads to the folder it opened (renamed away); one
+// given an open folder writes in it wherever it is.
+//
 // Where the file system allows it the temporary file has no name while it
 // is written (O_TMPFILE): a program killed then leaves nothing behind. It is
 // given a name only for the moment between being linked in and the rename;
@@ -26,7 +34,8 @@
 // is not replaced: the commit is refused (a caller that first moves the
 // older file away, as the capture sends a picture to the recycle bin, still
 // writes). A replaced file keeps its permissions, and its owner and group
-// where the system lets them be given.
+// where the system lets them be given; a new one is this user's unless the
+// caller says whose it is (makeNewAs, makeNewAsTheFolderOwners).
 //
 // Plain C++ and POSIX, no Qt: the image writers use it as they are, and
 // platform/files/AtomicFile.h wraps it for the rest of the program.
@@ -76,18 +85,26 @@ std::string temporaryNameFor(const std::string& target);
 // the folder). A file whose lock cannot be taken, for whatever reason, is
 // kept; anything else is left alone. Returns how many were removed.
 int removeLeftovers(const std::string& folder);
+int removeLeftovers(int folder);
 
-// The system calls the routine and its clean-up make, in one table so that
-// a test can make one of them fail as only a sick disk would (a failing sync
+// The folder `path` opened for the *at() calls: O_DIRECTORY, not through a
+// link at its own name with `noLink`; a folder this user may search and
+// write but not list is opened as a path only. -1, errno saying why, when
+// it cannot be opened.
+int openFolder(const char* path, bool noLink);
+
+// The system calls the routine and its clean-up make (and the settings
+// store's lock, which is made as these files are), in one table so that a
+// test can make one of them fail as only a sick disk would (a failing sync
 // or close, a full disk, a spent quota, a file system without locks), or
 // stop a writer at one of its steps. The program never changes it.
 struct SystemCalls {
-    int (*open)(const char* path, int flags, mode_t mode);
+    int (*openat)(int folder, const char* name, int flags, mode_t mode);
     ssize_t (*write)(int fd, const void* data, std::size_t size);
     int (*fdatasync)(int fd);
     int (*close)(int fd);
     int (*linkat)(int fromFolder, const char* from, int toFolder, const char* to, int flags);
-    int (*rename)(const char* from, const char* to);
+    int (*renameat)(int fromFolder, const char* from, int toFolder, const char* to);
     int (*flock)(int fd, int operation);
 };
 SystemCalls& systemCalls();
@@ -110,7 +127,7 @@ public:
 private:
     friend class AtomicFile;
     bool owner_ = false;
-    std::vector<std::string> folders_;
+    std::vector<int> folders_;   // a descriptor of each folder to sync
 };
 
 class AtomicFile {
@@ -121,14 +138,26 @@ public:
     // (ENOSPC, EACCES, EFBIG, ...).
     enum class Failure { None, SymbolicLink, Directory, NotRegular, NoFolder, Exists, ReadOnly, NotPermitted, System };
 
+    // `target` a path: its folder is opened by create(), through links.
     explicit AtomicFile(std::string target);
+    // The file `name` in the open folder `folder`, which the write keeps a
+    // descriptor of; `target` is the path it is told by.
+    AtomicFile(int folder, std::string name, std::string target);
     ~AtomicFile(); // discards unless committed
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    // Checks what stands at the target and creates the temporary file. A new
-    // file gets the usual permissions (0666 less the umask); a replaced file
-    // keeps its own.
+    // Whose a new file is, for a file that replaces none (a replaced one
+    // keeps what it had); before create(). By default this user's, with the
+    // usual permissions (0666 less the umask). makeNewAs: this owner, group
+    // and permissions (a copy kept of a file is made as that file is), as far
+    // as the system lets them be given. makeNewAsTheFolderOwners: made by the
+    // superuser in a folder of another user's, that user's, in the folder's
+    // group, as if they had made it.
+    void makeNewAs(uid_t owner, gid_t group, mode_t mode);
+    void makeNewAsTheFolderOwners();
+    // Opens the folder, checks what stands at the target and creates the
+    // temporary file.
     bool create();
     // Appends bytes to the temporary file; may be called any number of times.
     bool write(const void* data, std::size_t size);
@@ -147,7 +176,8 @@ public:
     void discard();
 
     const std::string& target() const { return target_; }
-    // The temporary file's name while it has one ("" while it has none).
+    // The temporary file's name in the folder while it has one ("" while it
+    // has none).
     const std::string& temporary() const { return temp_; }
     Failure failure() const { return failure_; }
     int errorNumber() const { return errno_; }
@@ -158,19 +188,27 @@ public:
     std::string error() const;
 
 private:
+    enum class NewFile { Mine, As, FolderOwners };
+
     bool fail(Failure failure, const char* step, int error = 0);
+    bool openTheFolder();
+    bool folderStillAtItsPath();
     bool checkTarget(const char* step, bool replacing);
     bool openTemporary();
     bool hold(int fd, bool& locked);
     bool isNamed(const std::string& name) const;
     bool adopt(int fd);
+    bool makeNew(int fd);
     bool nameUnnamed();
     void syncFolder() const;
     // The temporary file now stands under the target's name.
     bool published();
 
     std::string target_;
+    std::string name_;   // the target's name in its folder
     std::string temp_;
+    int folder_ = -1;  // the target's folder, open for the whole write
+    bool folderGiven_ = false;
     int fd_ = -1;      // written to; closed by finish()
     int holder_ = -1;  // the same open file, holding its lock until the end
     bool finished_ = false;
@@ -179,6 +217,10 @@ private:
     unsigned mode_ = 0;
     uid_t owner_ = 0;
     gid_t group_ = 0;
+    NewFile newFile_ = NewFile::Mine;
+    unsigned newMode_ = 0;
+    uid_t newOwner_ = 0;
+    gid_t newGroup_ = 0;
     Failure failure_ = Failure::None;
     int errno_ = 0;
     std::string step_;

@@ -42,7 +42,7 @@ RunError writeError(const imaging::io::AtomicFile& file, const QString& target)
     using Failure = imaging::io::AtomicFile::Failure;
     switch (file.failure()) {
     case Failure::SymbolicLink:
-        return refusal(target, QStringLiteral("es un enlace simbólico y no se escribe a través de él"));
+        return refusal(target, linkNotWrittenThrough());
     case Failure::Directory:
         return refusal(target, QStringLiteral("en su lugar hay una carpeta"));
     case Failure::NotRegular:
@@ -93,6 +93,8 @@ bool mayReplace(const QString& path) { return imaging::io::mayReplace(QFile::enc
 
 QString notARegularFile() { return QStringLiteral("no es un archivo normal"); }
 
+QString linkNotWrittenThrough() { return QStringLiteral("es un enlace simbólico y no se escribe a través de él"); }
+
 void setWriteFailureHook(WriteFailureHook hook) { failureHook() = std::move(hook); }
 
 bool nameFits(const QString& fileName)
@@ -103,16 +105,18 @@ bool nameFits(const QString& fileName)
 WriteFailures::WriteFailures() : outer_(innermost()) { innermost() = this; }
 WriteFailures::~WriteFailures() { innermost() = outer_; }
 
-void writeFileAtomically(const QString& path, const QByteArray& bytes)
+void writeFileAtomically(const QString& path, const QByteArray& bytes, NewFileOwner owner)
 {
-    AtomicWriter file(path);
+    AtomicWriter file(path, owner);
     file.write(bytes);
     file.commit();
 }
 
-AtomicWriter::AtomicWriter(const QString& path)
+AtomicWriter::AtomicWriter(const QString& path, NewFileOwner owner)
     : target_(checkedTarget(path)), file_(QFile::encodeName(target_).toStdString())
 {
+    if (owner == NewFileOwner::FolderOwner)
+        file_.makeNewAsTheFolderOwners();
     if (!file_.create())
         fail(writeError(file_, target_));
 }

@@ -23,13 +23,19 @@
 
 namespace platform {
 
-void writeFileAtomically(const QString& path, const QByteArray& bytes);
+// Whose a new file is (a replaced one keeps its owner): this user's, or, in
+// a folder of another user's that the superuser's run writes in (the
+// per-user program folder it seeds in that user's home), that user's, as if
+// they had made it.
+enum class NewFileOwner { ThisUser, FolderOwner };
+
+void writeFileAtomically(const QString& path, const QByteArray& bytes, NewFileOwner owner = NewFileOwner::ThisUser);
 
 // A file written as above a piece at a time: nothing has its name until
 // commit(), and one given up without it leaves the old file as it was.
 class AtomicWriter {
 public:
-    explicit AtomicWriter(const QString& path);
+    explicit AtomicWriter(const QString& path, NewFileOwner owner = NewFileOwner::ThisUser);
     AtomicWriter(const AtomicWriter&) = delete;
     AtomicWriter& operator=(const AtomicWriter&) = delete;
 
@@ -54,6 +60,8 @@ void copyFileAtomically(const QString& from, const QString& to);
 // reason given for it is notARegularFile().
 bool isRegularFileOrAbsent(const QString& path);
 QString notARegularFile(); // "no es un archivo normal"
+// Why a symbolic link in the place of a file written is refused.
+QString linkNotWrittenThrough();
 
 // Whether a save would replace `path` (or create it, when nothing is there):
 // what is there is a regular file, not marked read-only, that this user may

@@ -1,12 +1,19 @@
 #include "platform/files/ProgramFolder.h"
 
 #include "platform/files/FileNames.h"
+#include "platform/files/MakeFolders.h"
 #include "platform/files/SeedProgramFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMutex>
 #include <QSet>
 #include <QStandardPaths>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -23,11 +30,19 @@ QString programFolder()
         seeded.insert(folder);
         seedProgramFolder(folder);
     }
-    QDir().mkpath(folder);
+    makeFolders(folder);
     return folder;
 }
 
 bool programFolderIsSeeded() { return qEnvironmentVariable("VERICASTA_HOME").isEmpty(); }
+
+bool programFolderUnreadable()
+{
+    if (!programFolderIsSeeded())
+        return false;
+    const QByteArray folder = QFile::encodeName(programFolder());
+    return ::faccessat(AT_FDCWD, folder.constData(), R_OK | X_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
+}
 
 QString programFile(const QString& relativePath)
 {

@@ -12,6 +12,10 @@ QString programFolder();
 // Whether the program folder is the per-user one the start seeds (no
 // VERICASTA_HOME): a shipped file it lacks is one the start could not put there.
 bool programFolderIsSeeded();
+// Whether that per-user folder is there but this user may not read it (an
+// earlier run of the superuser's left it theirs): its readers are given the
+// installed files meanwhile, and the start says so, naming it.
+bool programFolderUnreadable();
 // A path inside the program folder, resolved without regard to case.
 QString programFile(const QString& relativePath);
 

@@ -4,6 +4,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/InstalledFolders.h"
+#include "platform/files/MakeFolders.h"
 #include "platform/files/ReadFile.h"
 #include "platform/files/ShippedFiles.h"
 
@@ -66,8 +67,8 @@ void bringUpToDate(const ShippedFileInfo& f, const QString& installed, const QSt
             return;
     }
     try {
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        writeFileAtomically(target, *current);
+        makeFolders(QFileInfo(target).absolutePath());
+        writeFileAtomically(target, *current, NewFileOwner::FolderOwner);
     } catch (const RunError&) {
     }
 }
@@ -100,7 +101,7 @@ void seedProgramFolder(const QString& folder) { seedProgramFolder(folder, instal
 
 void seedProgramFolder(const QString& folder, const QString& installed)
 {
-    QDir().mkpath(folder);
+    makeFolders(folder);
     for (const ShippedFileInfo& f : shippedFiles())
         bringUpToDate(f, installed, folder);
     removeStaleCopies(folder);

@@ -13,7 +13,8 @@
 // through it are left as they are. A file that cannot be copied or replaced
 // is tried again at the next start; meanwhile its readers are given the
 // installed file where it holds an earlier version or is missing
-// (ShippedFiles.h).
+// (ShippedFiles.h). What the superuser's run makes in a user's home (the
+// folder, those above it, the files) is that user's (MakeFolders.h).
 #include <QString>
 
 namespace platform {

@@ -68,16 +68,17 @@ IniValues valuesOf(const QSettings& ini)
     return values;
 }
 
-// The copy a new file is made in, beside its target, under a temporary name
-// of the safe write. It holds the copy's lock while it lives, as the safe
-// write does, so that a clean-up elsewhere leaves it alone, and removes it
-// when it goes.
+// The copy a new file is made in, beside its target in the open folder,
+// under a temporary name of the safe write. It holds the copy's lock while
+// it lives, as the safe write does, so that a clean-up elsewhere leaves it
+// alone, and removes it when it goes.
 class CompositionCopy {
 public:
+    explicit CompositionCopy(int folder) : folder_(folder) {}
     ~CompositionCopy()
     {
-        if (!path_.empty())
-            ::unlink(path_.c_str());
+        if (!name_.empty())
+            ::unlinkat(folder_, name_.c_str(), 0);
         if (fd_ >= 0)
             ::close(fd_);
     }
@@ -88,11 +89,11 @@ public:
         errno = 0;
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
             const std::string candidate = imaging::io::temporaryNameFor(target);
-            fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            fd_ = ::openat(folder_, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd_ < 0 && errno != EEXIST)
                 return false;
             if (fd_ >= 0)
-                path_ = candidate;
+                name_ = candidate;
         }
         if (fd_ < 0)
             return false;
@@ -100,10 +101,15 @@ public:
         return writeAll(fd_, bytes);
     }
 
-    QString path() const { return QFile::decodeName(path_.c_str()); }
+    // The copy by way of the open folder, for QSettings.
+    QString path() const
+    {
+        return QStringLiteral("/proc/self/fd/%1/").arg(folder_) + QFile::decodeName(name_.c_str());
+    }
 
 private:
-    std::string path_;
+    int folder_;
+    std::string name_;
     int fd_ = -1;
 };
 
@@ -168,10 +174,11 @@ std::optional<IniValues> iniValues(const QByteArray& fileBytes)
     return valuesOf(ini);
 }
 
-std::optional<IniUpdate> iniWith(const QByteArray& bytes, const IniValues& changes, const QString& target, QString& why)
+std::optional<IniUpdate> iniWith(const QByteArray& bytes, const IniValues& changes, int folder, const QByteArray& target,
+                                 QString& why)
 {
-    CompositionCopy copy;
-    if (!copy.make(QFile::encodeName(target).toStdString(), asUtf8(bytes))) {
+    CompositionCopy copy(folder);
+    if (!copy.make(target.toStdString(), asUtf8(bytes))) {
         why = copyReason(errno ? errno : EIO);
         return std::nullopt;
     }
@@ -196,17 +203,14 @@ std::optional<IniUpdate> iniWith(const QByteArray& bytes, const IniValues& chang
     return update;
 }
 
-void removeCompositionLeftovers(const QString& target)
+void removeCompositionLeftovers(int folder, const QByteArray& target)
 {
-    const QFileInfo where(target);
-    const std::string folder = QFile::encodeName(where.absolutePath()).toStdString();
     imaging::io::removeLeftovers(folder);
 
     // QSettings' lock "<copy>.lock" and its temporary file "<copy>.XXXXXX".
-    const std::string fileName = QFile::encodeName(where.fileName()).toStdString();
+    const std::string fileName = target.toStdString();
     const std::size_t copyNameSize = imaging::io::temporaryNameFor(fileName).size();
-    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    const int listed = fd.get() < 0 ? -1 : ::dup(fd.get());
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* dir = listed < 0 ? nullptr : ::fdopendir(listed);
     if (!dir) {
         if (listed >= 0)
@@ -223,8 +227,8 @@ void removeCompositionLeftovers(const QString& target)
     ::closedir(dir);
     for (const std::string& name : names) {
         struct stat st {};
-        if (::fstatat(fd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && mayTake(st))
-            ::unlinkat(fd.get(), name.c_str(), 0);
+        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && mayTake(st))
+            ::unlinkat(folder, name.c_str(), 0);
     }
 }
 

@@ -5,10 +5,13 @@
 // temporary folder (which may be full, missing, or not the user's to write).
 //
 // Reading goes through a copy in memory. The new file is made in a copy
-// beside the file it is to replace, under the settings lock, named as the
-// safe write names its temporary files; what a write killed meanwhile leaves
-// there (the copy, and the lock and temporary file QSettings makes beside
-// it) the next write takes away (removeCompositionLeftovers).
+// beside the file it is to replace, in the folder the write holds open,
+// under the settings lock, named as the safe write names its temporary
+// files; QSettings is given the copy by that open folder
+// (/proc/self/fd/<folder>/<copy>), so that what it makes beside it lands
+// there too, wherever that folder's name leads by then. What a write killed
+// meanwhile leaves there (the copy, and the lock and temporary file QSettings
+// makes beside it) the next write takes away (removeCompositionLeftovers).
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -35,15 +38,16 @@ struct IniUpdate {
     IniValues values;   // every value it holds
 };
 // The file `bytes` with `changes` set in it, everything else kept as
-// QSettings keeps it, made beside `target`; nothing when it could not be
-// made there, with `why` saying why where the system told it. Called under
-// the settings lock.
-std::optional<IniUpdate> iniWith(const QByteArray& bytes, const IniValues& changes, const QString& target, QString& why);
+// QSettings keeps it, made beside `target` in the open folder `folder`;
+// nothing when it could not be made there, with `why` saying why where the
+// system told it. Called under the settings lock.
+std::optional<IniUpdate> iniWith(const QByteArray& bytes, const IniValues& changes, int folder, const QByteArray& target,
+                                 QString& why);
 
-// Removes beside `target` what writes killed half-way left: the safe
-// write's temporary files, composition copies among them, and the files
-// QSettings made beside a copy. Called under the settings lock, when no
-// composition of the settings can be under way.
-void removeCompositionLeftovers(const QString& target);
+// Removes beside `target` in the open folder `folder` what writes killed
+// half-way left: the safe write's temporary files, composition copies among
+// them, and the files QSettings made beside a copy. Called under the
+// settings lock, when no composition of the settings can be under way.
+void removeCompositionLeftovers(int folder, const QByteArray& target);
 
 } // namespace platform

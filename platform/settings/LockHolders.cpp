@@ -116,10 +116,10 @@ bool lineNames(std::string_view line, Device& device, unsigned long long& inode)
 
 } // namespace
 
-LockHolders lockHoldersOf(const char* name)
+LockHolders lockHoldersOf(int folder, const char* name)
 {
     struct statx file {};
-    if (::statx(AT_FDCWD, name, AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_MNT_ID, &file) != 0)
+    if (::statx(folder, name, AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_MNT_ID, &file) != 0)
         return errno == ENOENT || errno == ENOTDIR ? LockHolders::None : LockHolders::Unknown;
     const std::optional<std::string> list = contentsOf(lockList().empty() ? "/proc/locks" : lockList().c_str());
     if (!list)

@@ -20,9 +20,10 @@ enum class LockHolders {
     Unknown,  // the list could not be read: nothing can be said
 };
 
-// Whether a lock is held on the file `name` (not followed if a link): None
-// when it is not there, Unknown when it cannot be looked at.
-LockHolders lockHoldersOf(const char* name);
+// Whether a lock is held on the file `name` in the open folder `folder` (not
+// followed if a link): None when it is not there, Unknown when it cannot be
+// looked at.
+LockHolders lockHoldersOf(int folder, const char* name);
 
 // For tests: the list is read from `list` instead ("" for the system's own).
 void readLockListFrom(const char* list);

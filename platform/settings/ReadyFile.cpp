@@ -1,8 +1,6 @@
 #include "platform/settings/ReadyFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QString>
+#include "imaging/io/AtomicFile.h"
 
 #include <cerrno>
 #include <string>
@@ -15,14 +13,12 @@
 namespace platform {
 namespace {
 
-QByteArray folderOf(const QByteArray& name) { return QFile::encodeName(QFileInfo(QFile::decodeName(name)).absolutePath()); }
-
 // Gives the new file its owner, its permissions and its lock: what cannot
 // be given (a file system without owners or permissions) stays as it is.
-void makeReady(int fd, const QByteArray& folder, std::optional<mode_t> mode, bool lock, int& lockError)
+void makeReady(int fd, int folder, std::optional<mode_t> mode, bool lock, int& lockError)
 {
     struct stat where {};
-    if (::geteuid() == 0 && ::stat(folder.constData(), &where) == 0 && where.st_uid != 0)
+    if (::geteuid() == 0 && ::fstat(folder, &where) == 0 && where.st_uid != 0)
         (void)!::fchown(fd, where.st_uid, where.st_gid);
     // After the owner: giving a file away may clear bits of its mode.
     if (mode)
@@ -32,14 +28,14 @@ void makeReady(int fd, const QByteArray& folder, std::optional<mode_t> mode, boo
 
 } // namespace
 
-int makeReadyFile(const QByteArray& name, std::optional<mode_t> mode, bool lock, int& lockError)
+int makeReadyFile(int folder, const QByteArray& name, std::optional<mode_t> mode, bool lock, int& lockError)
 {
-    const QByteArray folder = folderOf(name);
-    const int unnamed = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    const imaging::io::SystemCalls& sys = imaging::io::systemCalls();
+    const int unnamed = sys.openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
     if (unnamed >= 0) {
         makeReady(unnamed, folder, mode, lock, lockError);
         const std::string self = "/proc/self/fd/" + std::to_string(unnamed);
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        if (sys.linkat(AT_FDCWD, self.c_str(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0)
             return unnamed;
         const int error = errno;
         ::close(unnamed);
@@ -50,24 +46,11 @@ int makeReadyFile(const QByteArray& name, std::optional<mode_t> mode, bool lock,
     // No unnamed file, or no way to name it (no /proc, no hard links): made
     // under its name, which also tells why not where nothing can be made
     // (EEXIST before EACCES, as for any file made so).
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    const int fd = sys.openat(folder, name.constData(),
+                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd >= 0)
         makeReady(fd, folder, mode, lock, lockError);
     return fd;
-}
-
-bool makeTheirsBeforeWriting(const QByteArray& name)
-{
-    struct stat there {}, where {};
-    if (::geteuid() != 0 || ::lstat(name.constData(), &there) == 0 || errno != ENOENT
-        || ::stat(folderOf(name).constData(), &where) != 0 || where.st_uid == 0)
-        return false;
-    int lockError = 0;
-    const int fd = makeReadyFile(name, std::nullopt, false, lockError);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
 }
 
 } // namespace platform

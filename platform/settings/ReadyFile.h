@@ -11,7 +11,8 @@
 //
 // The file is made unnamed and linked in under its name once ready; where
 // the file system has no unnamed files, it is made under its name and given
-// the rest at once after.
+// the rest at once after (SettingsLock.h tries again a lock met in between).
+// Its calls are the safe write's (imaging/io/AtomicFile.h: systemCalls()).
 #include <QByteArray>
 
 #include <optional>
@@ -20,19 +21,13 @@
 
 namespace platform {
 
-// Makes the empty regular file `name` with `mode` (whatever the umask; the
-// usual 0666 less the umask when none is given), given to the folder's owner
-// as above, and, with `lock`, locked with flock (LOCK_EX, without waiting),
-// `lockError` telling how that went (0, or the errno of flock). Returns its
-// descriptor, open for reading and writing, for the caller to close; or -1,
-// errno saying why (EEXIST when something has the name already). A link is
-// never followed.
-int makeReadyFile(const QByteArray& name, std::optional<mode_t> mode, bool lock, int& lockError);
-
-// Where the superuser is to make `name` in a folder of another user's and
-// nothing has that name yet, makes it there now, empty and as above; the
-// safe write, which keeps the owner and permissions of the file it
-// replaces, then writes it as theirs. Whether it made it.
-bool makeTheirsBeforeWriting(const QByteArray& name);
+// Makes the empty regular file `name` in the open folder `folder` with
+// `mode` (whatever the umask; the usual 0666 less the umask when none is
+// given), given to the folder's owner as above, and, with `lock`, locked
+// with flock (LOCK_EX, without waiting), `lockError` telling how that went
+// (0, or the errno of flock). Returns its descriptor, open for reading and
+// writing, for the caller to close; or -1, errno saying why (EEXIST when
+// something has the name already). A link is never followed.
+int makeReadyFile(int folder, const QByteArray& name, std::optional<mode_t> mode, bool lock, int& lockError);
 
 } // namespace platform

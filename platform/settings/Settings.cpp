@@ -3,10 +3,11 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileDescriptor.h"
 #include "platform/files/FileIdentity.h"
+#include "platform/files/MakeFolders.h"
 #include "platform/files/ReadFile.h"
 #include "platform/settings/IniBytes.h"
 #include "platform/settings/LockHolders.h"
-#include "platform/settings/ReadyFile.h"
+#include "platform/settings/SettingsPlace.h"
 #include "platform/settings/SettingsLock.h"
 
 #include <QDateTime>
@@ -49,8 +50,9 @@ struct SettingsState {
     bool linkLeftAlone = false;
     // A failed write is told once until a write succeeds again.
     bool failureTold = false;
-    // The lock was held by someone else all the time the last write waited:
-    // the writes after it try once and do not wait again, until one succeeds.
+    // The lock was held by someone else, or could not be opened yet, all the
+    // time the last write waited: the writes after it try once and do not
+    // wait again, until one succeeds.
     bool lockBusy = false;
     // Values that could not be stored: they hold for the run and go to the
     // file with the next write that can be made.
@@ -77,16 +79,16 @@ void tell(SettingsNotice notice)
         s.pending.push_back(std::move(notice));
 }
 
-// A free name beside the file for setting it aside.
-QString asideName(const QString& path)
+// A free name beside `name` in the open folder `folder` for setting it aside.
+QByteArray asideName(int folder, const QByteArray& name)
 {
-    const QString base = path + QStringLiteral(".apartado-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString name = base;
+    const QByteArray base = name + ".apartado-"
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toLatin1();
+    QByteArray aside = base;
     struct stat st {};
-    for (int n = 2; ::lstat(QFile::encodeName(name).constData(), &st) == 0 && n < 1000; ++n)
-        name = base + u'-' + QString::number(n);
-    return name;
+    for (int n = 2; ::fstatat(folder, aside.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && n < 1000; ++n)
+        aside = base + '-' + QByteArray::number(n);
+    return aside;
 }
 
 // Who owns the file and what it allows, as the user is told it.
@@ -108,32 +110,40 @@ QString unreadableBecause(const struct stat& st)
     return SettingsNotice::unreadableReason() + QStringLiteral(": ") + ownerAndRights(st);
 }
 
-// Whether this user may not open the regular file `name` for reading.
-bool unreadable(const QByteArray& name)
+// Whether this user may not open the regular file `name` in `folder` for reading.
+bool unreadable(int folder, const QByteArray& name)
 {
-    const FileDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor fd(::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     return fd.get() < 0 && (errno == EACCES || errno == EPERM);
 }
+
+// The settings file's folder, opened for a read or a write; nothing when it
+// is not there (yet) or is reached through a link not followed.
+std::optional<OpenFolder> settingsFolder() { return openSettingsFolder(QFileInfo(settingsFilePath()).absolutePath()); }
+
+QByteArray settingsFileName() { return QFile::encodeName(QFileInfo(settingsFilePath()).fileName()); }
 
 // Whether the settings file may be read: a regular file (through a link
 // too) of a sane size that this user may read, or nothing. Anything else
 // would stop the program (opening a FIFO waits for a writer), fill its
-// memory, or keep every setting out for good; it is renamed out of the way,
-// once, and said. A link that leads nowhere is left as it is, and said.
-bool usable()
+// memory, or keep every setting out for good; it is renamed out of the way
+// in its folder, once, and said. A link that leads nowhere is left as it
+// is, and said.
+bool usable(const std::optional<OpenFolder>& folder)
 {
     SettingsState& s = state();
     if (s.unusable)
         return false;
-    if (s.linkLeftAlone)
+    if (s.linkLeftAlone || !folder)
         return true;
-    const QString path = settingsFilePath();
-    const QByteArray name = QFile::encodeName(path);
+    const int at = folder->fd.get();
+    const QByteArray name = settingsFileName();
+    const QString path = folder->pathOf(name);
     struct stat st {};
-    if (::lstat(name.constData(), &st) != 0)
+    if (::fstatat(at, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return true;   // no file yet: the defaults
     QString reason;
-    if (::stat(name.constData(), &st) != 0) {
+    if (::fstatat(at, name.constData(), &st, 0) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             s.linkLeftAlone = true;
             tell({SettingsNotice::LinkLeftAlone, path, SettingsNotice::linkToNothingReason(QFileInfo(path).symLinkTarget()),
@@ -145,14 +155,14 @@ bool usable()
         reason = S_ISDIR(st.st_mode) ? isAFolder() : notARegularFile();
     } else if (st.st_size > MaxSettingsBytes) {
         reason = SettingsNotice::tooLargeReason();
-    } else if (unreadable(name)) {
+    } else if (unreadable(at, name)) {
         reason = unreadableBecause(st);
     } else {
         return true;
     }
-    const QString aside = asideName(path);
-    if (std::rename(name.constData(), QFile::encodeName(aside).constData()) == 0) {
-        tell({SettingsNotice::SetAside, path, reason, aside});
+    const QByteArray aside = asideName(at, name);
+    if (::renameat(at, name.constData(), at, aside.constData()) == 0) {
+        tell({SettingsNotice::SetAside, path, reason, folder->pathOf(aside)});
         return true;
     }
     s.unusable = true;
@@ -160,40 +170,17 @@ bool usable()
     return false;
 }
 
-// The file a write replaces: the settings file, or, where it is a link to a
-// regular file of this user's (as dotfile managers keep it), that file, in
-// its own folder, the link kept. Any other link is returned as it is, and
-// the safe write refuses it.
-QString writeTarget(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return path;
-    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
-        return path;
-    const QString target = QFileInfo(path).canonicalFilePath();
-    return target.isEmpty() ? path : target;
-}
-
-// The lock of `target`, the file a write replaces, beside it: writers
-// through two links to one file exclude each other.
-QString lockFilePathOf(const QString& target) { return target + QStringLiteral(".lock"); }
-
-QString lockFilePath() { return lockFilePathOf(writeTarget(settingsFilePath())); }
-
 // Whether this user may not open the regular file `name` at all (a lock
 // the superuser left at mode 0600) while the folder it lies in is theirs.
-bool unopenableInOwnFolder(const QByteArray& name)
+bool unopenableInOwnFolder(const OpenFolder& folder, const QByteArray& name)
 {
-    if (::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) == 0)
+    const int at = folder.fd.get();
+    if (::faccessat(at, name.constData(), R_OK, AT_EACCESS) == 0)
         return false;
-    const FileDescriptor fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor fd(::openat(at, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() >= 0 || (errno != EACCES && errno != EPERM))
         return false;
-    struct stat folder {};
-    const QByteArray folderName = QFile::encodeName(QFileInfo(QFile::decodeName(name)).absolutePath());
-    return ::stat(folderName.constData(), &folder) == 0 && folder.st_uid == ::geteuid();
+    return folder.owner == ::geteuid();
 }
 
 // What stands in the way of a write at the lock: the reason an odd lock is
@@ -215,9 +202,9 @@ bool lookAgainBefore(std::chrono::steady_clock::time_point deadline)
     return true;
 }
 
-LockHolders holdersOf(const QByteArray& name, const struct stat& st)
+LockHolders holdersOf(int folder, const QByteArray& name, const struct stat& st)
 {
-    return S_ISREG(st.st_mode) ? lockHoldersOf(name.constData()) : LockHolders::None;
+    return S_ISREG(st.st_mode) ? lockHoldersOf(folder, name.constData()) : LockHolders::None;
 }
 
 // Something other than a regular file under the lock's name (a FIFO, a
@@ -228,23 +215,25 @@ LockHolders holdersOf(const QByteArray& name, const struct stat& st)
 // writing now) is not set aside but waited for until `deadline`, as any
 // lock in use: its holder removes it when done. One of which it cannot be
 // told whether a run holds it is left where it is, and said.
-LockInTheWay lockInTheWay(const QString& path, std::chrono::steady_clock::time_point deadline)
+LockInTheWay lockInTheWay(const SettingsPlace& place, std::chrono::steady_clock::time_point deadline)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const int at = place.targetFolder.fd.get();
+    const QByteArray name = place.lockName();
     struct stat st {};
     QString reason;
     for (;;) {
-        if (::lstat(name.constData(), &st) != 0)
+        if (::fstatat(at, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             return {};
         if (!S_ISREG(st.st_mode)) {
             struct stat target {};
-            reason = ::stat(name.constData(), &target) == 0 && S_ISDIR(target.st_mode) ? isAFolder() : notARegularFile();
+            reason = ::fstatat(at, name.constData(), &target, 0) == 0 && S_ISDIR(target.st_mode) ? isAFolder()
+                                                                                               : notARegularFile();
             break;
         }
-        if (!unopenableInOwnFolder(name))
+        if (!unopenableInOwnFolder(place.targetFolder, name))
             return {};
         reason = SettingsLock::noPermissionReason();
-        const LockHolders holders = holdersOf(name, st);
+        const LockHolders holders = holdersOf(at, name, st);
         if (holders == LockHolders::Unknown)
             return {SettingsLock::uncheckedReason(), false};
         if (holders == LockHolders::None)
@@ -252,31 +241,32 @@ LockInTheWay lockInTheWay(const QString& path, std::chrono::steady_clock::time_p
         if (!lookAgainBefore(deadline))
             return {QString(), true};
     }
-    const QString aside = asideName(path);
-    const QByteArray asideBytes = QFile::encodeName(aside);
-    if (std::rename(name.constData(), asideBytes.constData()) != 0)
+    const QByteArray aside = asideName(at, name);
+    if (::renameat(at, name.constData(), at, aside.constData()) != 0)
         return {reason, false};
-    tell({SettingsNotice::LockSetAside, path, reason, aside});
+    tell({SettingsNotice::LockSetAside, place.lockPath(), reason, place.targetFolder.pathOf(aside)});
     // A run that locked it between the look and the rename still writes under it.
-    while (::lstat(asideBytes.constData(), &st) == 0 && holdersOf(asideBytes, st) != LockHolders::None)
+    while (::fstatat(at, aside.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && holdersOf(at, aside, st) != LockHolders::None)
         if (!lookAgainBefore(deadline))
             return {QString(), true};
     return {};
 }
 
-// The settings file's bytes (none when it is not there), read without
-// waiting on what is not a regular file; nothing when it cannot be read,
-// with `why` saying why.
-std::optional<QByteArray> settingsBytes(const QString& path, QString& why)
+// The bytes of the settings file `name` in `folder` (none when it is not
+// there), read without waiting on what is not a regular file; nothing when
+// it cannot be read, with `why` saying why. `flags` may add O_NOFOLLOW;
+// `read`, when given, receives what the file read is.
+std::optional<QByteArray> settingsBytes(int folder, const QByteArray& name, int flags, const QString& source, QString& why,
+                                        struct stat* read = nullptr)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const FileDescriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor fd(::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags));
     struct stat st {};
     if (fd.get() < 0) {
         const int error = errno;
         if (error == ENOENT)
             return QByteArray();
-        if ((error == EACCES || error == EPERM) && ::stat(name.constData(), &st) == 0)
+        const int look = (flags & O_NOFOLLOW) ? AT_SYMLINK_NOFOLLOW : 0;
+        if ((error == EACCES || error == EPERM) && ::fstatat(folder, name.constData(), &st, look) == 0)
             why = unreadableBecause(st);
         else
             why = QString::fromLocal8Bit(std::strerror(error));
@@ -290,8 +280,10 @@ std::optional<QByteArray> settingsBytes(const QString& path, QString& why)
         why = SettingsNotice::tooLargeReason();
         return std::nullopt;
     }
+    if (read)
+        *read = st;
     try {
-        return readOpenFile(fd.get(), path, why);
+        return readOpenFile(fd.get(), source, why);
     } catch (const RunError& error) {
         why = error.description;
         return std::nullopt;
@@ -310,7 +302,7 @@ QString storedValue(const QString& key)
         return QString();
     if (s.readFrom != now) {
         QString why;
-        const std::optional<QByteArray> bytes = settingsBytes(path, why);
+        const std::optional<QByteArray> bytes = settingsBytes(AT_FDCWD, QFile::encodeName(path), 0, path, why);
         std::optional<IniValues> values = bytes ? iniValues(*bytes) : IniValues();
         if (!values)
             return QSettings(path, QSettings::IniFormat).value(key).toString();
@@ -329,6 +321,23 @@ bool notStored(const QString& where, const QString& reason)
         tell({SettingsNotice::NotWritten, where, reason, QString()});
     }
     return false;
+}
+
+// A copy of the file `bytes` were read from, as it was, kept beside it under
+// a free name, with its owner, group and permissions: a file that was not
+// the user's gives them nothing. Nothing is written through a link there.
+std::optional<QByteArray> keepCopy(const SettingsPlace& place, const QByteArray& bytes, const struct stat& of,
+                                   QString& path, QString& why)
+{
+    const QByteArray name = asideName(place.targetFolder.fd.get(), place.target);
+    path = place.targetFolder.pathOf(name);
+    imaging::io::AtomicFile copy(place.targetFolder.fd.get(), name.toStdString(), QFile::encodeName(path).toStdString());
+    copy.makeNewAs(of.st_uid, of.st_gid, of.st_mode);
+    if (!copy.create() || !copy.write(bytes.constData(), std::size_t(bytes.size())) || !copy.commitNew()) {
+        why = writeError(copy, path).description;
+        return std::nullopt;
+    }
+    return name;
 }
 
 } // namespace
@@ -352,10 +361,12 @@ QString readSetting(const SettingKey& key)
 {
     SettingsState& s = state();
     QString value;
-    if (usable()) {
+    std::optional<OpenFolder> folder = settingsFolder();
+    if (usable(folder)) {
         // Said at the start, before the first setting is stored; a lock
         // in use is not waited for here.
-        lockInTheWay(lockFilePath(), std::chrono::steady_clock::now());
+        if (folder)
+            lockInTheWay(settingsPlace(std::move(*folder), settingsFileName()), std::chrono::steady_clock::now());
         const auto unstored = s.unstored.constFind(fullKey(key));
         if (unstored != s.unstored.cend())
             value = *unstored;
@@ -366,54 +377,66 @@ QString readSetting(const SettingKey& key)
 }
 
 // The new file is made from the one there, read under the lock beside the
-// file written, and put in its place through the program's safe write.
-// Every value not stored before goes with it.
+// file written, and put in its place through the program's safe write, all
+// in the folders opened once at the start. Every value not stored before
+// goes with it.
 bool writeSetting(const SettingKey& key, const QString& value)
 {
     SettingsState& s = state();
+    const QString path = settingsFilePath();
+    const QString folderPath = QFileInfo(path).absolutePath();
+    std::optional<OpenFolder> folder = settingsFolder();
+    const int folderError = errno;
     // A file that could not be set aside was said to keep every change out.
-    if (!usable())
+    if (!usable(folder))
         return false;
     s.unstored.insert(fullKey(key), value);
     // Said when it was read: the value holds for the run.
     if (s.linkLeftAlone)
         return false;
-    const QString path = settingsFilePath();
-    const QString target = writeTarget(path);
-    const QString lockPath = lockFilePathOf(target);
+    if (!folder) {
+        if (folderError == ELOOP)
+            return notStored(folderPath, linkNotWrittenThrough());
+        // The folders the superuser's run makes in a user's home are theirs.
+        std::optional<OpenFolder> made = makeFolders(folderPath) ? settingsFolder() : std::nullopt;
+        if (!made)
+            return notStored(path, SettingsNotice::writeReason());
+        folder.emplace(std::move(*made));
+    }
+    const SettingsPlace place = settingsPlace(std::move(*folder), settingsFileName());
+    const int at = place.targetFolder.fd.get();
+    const QString target = place.targetPath();
+    const QString lockPath = place.lockPath();
     const auto deadline = std::chrono::steady_clock::now() + (s.lockBusy ? std::chrono::milliseconds(0) : SettingsLockWait);
-    const LockInTheWay odd = lockInTheWay(lockPath, deadline);
+    const LockInTheWay odd = lockInTheWay(place, deadline);
     if (odd.busy) {
         s.lockBusy = true;
         return notStored(lockPath, SettingsLock::inUseReason());
     }
     if (!odd.reason.isEmpty())
         return notStored(lockPath, odd.reason);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return notStored(path, SettingsNotice::writeReason());
     // Neither the lock nor the file can be made in a folder this user may
     // not write (that of the file a link leads to, too): that folder is named.
-    const QString folder = QFileInfo(target).absolutePath();
-    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0
-        && (errno == EACCES || errno == EPERM))
-        return notStored(folder, SettingsNotice::protectedFolderReason());
+    if (::faccessat(at, ".", W_OK | X_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
+        return notStored(place.targetFolder.path, SettingsNotice::protectedFolderReason());
     const auto left = std::max<std::chrono::steady_clock::duration>(deadline - std::chrono::steady_clock::now(), {});
-    const SettingsLock lock(lockPath, std::chrono::ceil<std::chrono::milliseconds>(left));
+    const SettingsLock lock(at, place.lockName(), std::chrono::ceil<std::chrono::milliseconds>(left));
     s.lockBusy = lock.busy();
     if (!lock.held())
         return notStored(lockPath, lock.reason());
-    removeCompositionLeftovers(target);
+    removeCompositionLeftovers(at, place.target);
+    imaging::io::AtomicFile file(at, place.target.toStdString(), QFile::encodeName(target).toStdString());
     // The user's file, not the superuser's: their next run reads it.
-    makeTheirsBeforeWriting(QFile::encodeName(target));
-    imaging::io::AtomicFile file(QFile::encodeName(target).toStdString());
+    file.makeNewAsTheFolderOwners();
     if (!file.create())
         return notStored(target, writeError(file, target).description);
     // A file there that cannot be read is not written over.
     QString why;
-    const std::optional<QByteArray> bytes = settingsBytes(path, why);
+    struct stat read {};
+    const std::optional<QByteArray> bytes = settingsBytes(at, place.target, O_NOFOLLOW, target, why, &read);
     if (!bytes)
         return notStored(target, why);
-    const std::optional<IniUpdate> update = iniWith(*bytes, s.unstored, target, why);
+    const std::optional<IniUpdate> update = iniWith(*bytes, s.unstored, at, place.target, why);
     if (!update)
         return notStored(target, why.isEmpty() ? SettingsNotice::writeReason() : why);
     // Nor is one written that the next read would set aside.
@@ -421,21 +444,16 @@ bool writeSetting(const SettingKey& key, const QString& value)
         return notStored(target, SettingsNotice::wouldBeTooLargeReason());
     // A file of the earlier platform's, in Windows-1252, is stored in UTF-8
     // from now on: a copy of it as it was is kept beside it first.
-    QString copy;
+    std::optional<QByteArray> copy;
+    QString copyPath;
     if (writtenInWindows1252(*bytes)) {
-        copy = asideName(target);
-        const bool madeEmpty = makeTheirsBeforeWriting(QFile::encodeName(copy));
-        try {
-            writeFileAtomically(copy, *bytes);
-        } catch (const RunError& error) {
-            if (madeEmpty)
-                ::unlink(QFile::encodeName(copy).constData());
-            return notStored(copy, error.description);
-        }
+        copy = keepCopy(place, *bytes, read, copyPath, why);
+        if (!copy)
+            return notStored(copyPath, why);
     }
     if (!file.write(update->bytes.constData(), std::size_t(update->bytes.size())) || !file.commit()) {
-        if (!copy.isEmpty())
-            ::unlink(QFile::encodeName(copy).constData());
+        if (copy)
+            ::unlinkat(at, copy->constData(), 0);
         return notStored(target, writeError(file, target).description);
     }
     // Still under the lock: the file there is the one just written.
@@ -443,8 +461,8 @@ bool writeSetting(const SettingKey& key, const QString& value)
     s.readFrom = regularFileIdentity(path);
     s.unstored.clear();
     s.failureTold = false;
-    if (!copy.isEmpty())
-        tell({SettingsNotice::CopyKept, path, SettingsNotice::windows1252Reason(), copy});
+    if (copy)
+        tell({SettingsNotice::CopyKept, path, SettingsNotice::windows1252Reason(), copyPath});
     return true;
 }
 

@@ -62,18 +62,24 @@ QString readSetting(const SettingKey& key);
 // or a link that leads nowhere, whose message says so). A value not stored
 // still holds for the run, and is stored by the next write that can be
 // made. A write waits at most a couple of seconds for a lock someone else
-// holds, and no more after it waited in vain once, until a write succeeds;
-// a lock it cannot open or lock at all, and that no run holds, it does not
-// wait for. Where the settings file is a link to a regular file of this
+// holds, or that another user's run is still making, and no more after it
+// waited in vain once, until a write succeeds; a lock it cannot lock at all
+// it does not wait for. Each write opens the settings folder once and works
+// on that open folder to the end (SettingsPlace.h): a folder swapped or
+// relinked meanwhile is given nothing, and a write that fails leaves nothing
+// behind. Where the settings file is a link to a regular file of this
 // user's, that file is written, in its own folder and under the lock beside
-// it, and the link kept; any other link is refused and told. A write to a
-// folder this user may not write is refused naming that folder. A file not
-// in UTF-8 throughout (the earlier platform's Windows-1252, perhaps edited
-// since in UTF-8) is read line by line, each line in UTF-8 as such and any
-// other as Windows-1252, and stored in UTF-8, a copy of it as it was kept
-// beside it by the first write and told. What a run of the superuser's makes
-// in a folder of another user's (the settings file, that copy, the lock) is
-// that user's, as if they had made it.
+// it, and the link kept; a run over a folder of another user's follows a
+// link only where the link, its file and that file's folder are that
+// user's; any other link is refused and told. A write to a folder this user
+// may not write is refused naming that folder. A file not in UTF-8
+// throughout (the earlier platform's Windows-1252, perhaps edited since in
+// UTF-8) is read line by line, each line in UTF-8 as such and any other as
+// Windows-1252, and stored in UTF-8, a copy of it as it was kept beside it
+// by the first write and told; the copy has the owner, group and
+// permissions of the file it copies. What a run of the superuser's makes in
+// a folder of another user's (the settings file, the lock, the folders it
+// makes for them) is that user's, as if they had made it.
 bool writeSetting(const SettingKey& key, const QString& value);
 // The settings file (for tests and for programs that hand values back).
 QString settingsFilePath();

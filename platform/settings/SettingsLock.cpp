@@ -62,7 +62,8 @@ QString SettingsLock::uncheckedReason()
     return QStringLiteral("no se ha podido comprobar si lo tiene en uso otro programa; si no lo usa ninguno, puede borrarlo");
 }
 
-SettingsLock::SettingsLock(const QString& path, std::chrono::milliseconds wait) : name_(QFile::encodeName(path))
+SettingsLock::SettingsLock(int folder, const QByteArray& name, std::chrono::milliseconds wait)
+    : folder_(::fcntl(folder, F_DUPFD_CLOEXEC, 0)), name_(name)
 {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
@@ -82,19 +83,27 @@ SettingsLock::SettingsLock(const QString& path, std::chrono::milliseconds wait) 
 
 SettingsLock::~SettingsLock()
 {
-    if (fd_ < 0)
-        return;
-    // Removed while still locked: whoever waits on this file finds it gone
-    // once they have its lock, and takes the next one. A file put under its
-    // name meanwhile is someone else's.
-    struct stat held {}, named {};
-    if (removeWhenDone_ && ::fstat(fd_, &held) == 0 && ::lstat(name_.constData(), &named) == 0 && sameFile(held, named))
-        ::unlink(name_.constData());
-    ::close(fd_);
+    if (fd_ >= 0) {
+        // Removed while still locked: whoever waits on this file finds it
+        // gone once they have its lock, and takes the next one. A file put
+        // under its name meanwhile is someone else's.
+        struct stat held {}, named {};
+        if (removeWhenDone_ && ::fstat(fd_, &held) == 0
+            && ::fstatat(folder_, name_.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(held, named))
+            ::unlinkat(folder_, name_.constData(), 0);
+        ::close(fd_);
+    }
+    if (folder_ >= 0)
+        ::close(folder_);
 }
 
 SettingsLock::Attempt SettingsLock::attempt()
 {
+    if (folder_ < 0) {
+        reason_ = openReason(EBADF);
+        return Attempt::GiveUp;
+    }
+    const imaging::io::SystemCalls& sys = imaging::io::systemCalls();
     const char* name = name_.constData();
     bool created = true;
     bool writable = true;
@@ -102,15 +111,15 @@ SettingsLock::Attempt SettingsLock::attempt()
     // umask: a run of another user's never meets it unlocked, or one it may
     // not open.
     int madeLockError = 0;
-    int fd = makeReadyFile(name_, 0644, true, madeLockError);
+    int fd = makeReadyFile(folder_, name_, 0644, true, madeLockError);
     if (fd < 0 && errno == EEXIST) {
         created = false;
-        fd = ::open(name, O_RDWR | kOpenFlags);
+        fd = sys.openat(folder_, name, O_RDWR | kOpenFlags, 0);
         // Another user's lock (left by a run with the superuser's rights):
         // a descriptor for reading can still be locked.
         if (fd < 0 && (errno == EACCES || errno == EPERM)) {
             writable = false;
-            fd = ::open(name, O_RDONLY | kOpenFlags);
+            fd = sys.openat(folder_, name, O_RDONLY | kOpenFlags, 0);
         }
         if (fd < 0 && errno == ENOENT) {
             reason_ = inUseReason();
@@ -121,22 +130,22 @@ SettingsLock::Attempt SettingsLock::attempt()
     if (fd < 0) {
         const int error = errno;
         // A lock this user may not open, that a run holds (the superuser's,
-        // writing now): in use like any other. Where it cannot be told
-        // whether one does, it is not waited for either: it may be there
-        // for good.
+        // writing now): in use like any other. One that no run holds may be
+        // one being made under its name, given to this user a moment later:
+        // tried again as well. Where it cannot be told whether a run holds
+        // it, it is not waited for: it may be there for good.
         struct stat named {};
-        if ((error == EACCES || error == EPERM) && ::lstat(name, &named) == 0 && S_ISREG(named.st_mode)) {
-            const LockHolders holders = lockHoldersOf(name);
-            if (holders == LockHolders::Some) {
-                reason_ = inUseReason();
-                busy_ = true;
-                return Attempt::TryAgain;
-            }
+        if ((error == EACCES || error == EPERM) && ::fstatat(folder_, name, &named, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(named.st_mode)) {
+            const LockHolders holders = lockHoldersOf(folder_, name);
             if (holders == LockHolders::Unknown) {
                 reason_ = uncheckedReason();
                 busy_ = false;
                 return Attempt::GiveUp;
             }
+            reason_ = holders == LockHolders::Some ? inUseReason() : noPermissionReason();
+            busy_ = true;
+            return Attempt::TryAgain;
         }
         reason_ = openReason(error);
         busy_ = false;
@@ -154,7 +163,7 @@ SettingsLock::Attempt SettingsLock::attempt()
     // for QLockFile; one found there may be anyone's, live or not.
     if (error == 0 || (created && noLocksHere(error))) {
         struct stat named {};
-        if (::lstat(name, &named) == 0 && sameFile(opened, named)) {
+        if (::fstatat(folder_, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(opened, named)) {
             fd_ = fd;
             removeWhenDone_ = writable;
             return Attempt::Held;

@@ -41,6 +41,7 @@ PasosArranque propios()
         if (!Inicio.AvisoFicheros.isEmpty())
             qWarning("%s", qUtf8Printable(Inicio.AvisoFicheros));
         Inicio.AvisoIdioma = ComponeAvisoIdioma();
+        Inicio.AvisoCarpetaPrograma = ComponeAvisoCarpetaPrograma();
     };
     p.LineaComandos = [](const QString& linea) { AbreObraDeLineaComandos(linea); };
     return p;
@@ -124,11 +125,21 @@ QString ComponeAvisoIdioma()
                          "volverá a usarse en cuanto el idioma esté completo.");
 }
 
+QString ComponeAvisoCarpetaPrograma()
+{
+    if (!platform::programFolderUnreadable())
+        return {};
+    return core::Msg(MsgCarpetaProgramaIlegible) + QStringLiteral("\r\n") + platform::programFolder();
+}
+
 void DiAvisosDelArranque()
 {
     const QString idioma = std::exchange(Inicio.AvisoIdioma, QString());
     if (!idioma.isEmpty())
         platform::MsgBox(idioma, platform::MsgStyle::Exclamation);
+    const QString carpeta = std::exchange(Inicio.AvisoCarpetaPrograma, QString());
+    if (!carpeta.isEmpty())
+        platform::MsgBox(carpeta, platform::MsgStyle::Exclamation);
     InstalaAvisosConfiguracion();
 }
 

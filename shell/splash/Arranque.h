@@ -25,6 +25,9 @@ struct StartupState {
     // The notice of a chosen language whose pack lacks a file, said once the
     // main window is up ("" when the chosen language is the one in use).
     QString AvisoIdioma;
+    // The notice of a per-user program folder this user may not read, said
+    // with the one above ("" when it can be read).
+    QString AvisoCarpetaPrograma;
     // Called when the start-up window closes and no main window comes up.
     std::function<void()> SinVentanaPrincipal;
 
@@ -42,7 +45,7 @@ struct PasosArranque {
     std::function<void(int sistUnidades)> RtfIni;
     std::function<void()> CarpetaPersonal;   // MisDocumentos from the "Personal" folder
     std::function<void()> LeeNombre;         // working folder, project and units from the settings
-    std::function<void()> CompruebaFicheros; // composes Inicio.AvisoFicheros and Inicio.AvisoIdioma
+    std::function<void()> CompruebaFicheros; // composes Inicio.AvisoFicheros, AvisoIdioma and AvisoCarpetaPrograma
     std::function<void(const QString&)> LineaComandos;
 };
 
@@ -71,9 +74,15 @@ QString ComponeAvisoFicheros(const std::vector<FicherosFaltan>& faltan);
 // pack lacks a file and the run shows Spanish texts; "" when it lacks none.
 QString ComponeAvisoIdioma();
 
+// The notice naming the per-user program folder when this user may not
+// read it (its files are then read from the installed ones); "" when they may.
+QString ComponeAvisoCarpetaPrograma();
+inline constexpr int MsgCarpetaProgramaIlegible = 1923;
+
 // What the start has to tell once the main window has the project: the
-// notice of a missing language, then the settings store's notices, those
-// held since the start and every later one (AvisosConfiguracion.h).
+// notice of a missing language, that of a program folder that cannot be
+// read, then the settings store's notices, those held since the start and
+// every later one (AvisosConfiguracion.h). Each is told once.
 void DiAvisosDelArranque();
 
 // Addresses of the start-up window's buttons and its contact line.

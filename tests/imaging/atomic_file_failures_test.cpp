@@ -37,7 +37,7 @@ struct stat statOf(const std::string& path)
 int failingSync(int) { return errno = EIO, -1; }
 int failingClose(int fd) { return ::close(fd), errno = EIO, -1; }
 ssize_t failingWrite(int, const void*, std::size_t) { return errno = ENOSPC, -1; }
-int failingRename(const char*, const char*) { return errno = EIO, -1; }
+int failingRename(int, const char*, int, const char*) { return errno = EIO, -1; }
 int failingLink(int, const char*, int, const char*, int) { return errno = EMLINK, -1; }
 
 } // namespace
@@ -58,7 +58,7 @@ TEST(SafeWriteFailures, AFailingCallLeavesTheOldFileAndNothingElse)
         {"sync", [](SystemCalls& c) { c.fdatasync = failingSync; }, "sync", EIO, false},
         {"close", [](SystemCalls& c) { c.close = failingClose; }, "close", EIO, false},
         {"write", [](SystemCalls& c) { c.write = failingWrite; }, "write", ENOSPC, false},
-        {"rename", [](SystemCalls& c) { c.rename = failingRename; }, "rename", EIO, false},
+        {"rename", [](SystemCalls& c) { c.renameat = failingRename; }, "rename", EIO, false},
         {"link", [](SystemCalls& c) { c.linkat = failingLink; }, "rename", EMLINK, true},
     };
     for (const bool named : {false, true}) {
@@ -223,7 +223,7 @@ TEST(SafeWriteFailures, AFailingLinkOrItsFallbackIsReportedAsItIs)
         calls.linkat = failingLinkWith;
         linkError = c.linkError;
         if (c.renameFails)
-            calls.rename = failingRename;
+            calls.renameat = failingRename;
         {
             const SwappedCalls swapped(calls);
             AtomicFile file(path);

@@ -40,10 +40,13 @@ int stopAfter(Call call, int result)
         ::raise(SIGKILL);
     return result;
 }
-int openThenStop(const char* path, int flags, mode_t mode) { return stopAfter(Call::Open, ::open(path, flags, mode)); }
-int openNamedThenStop(const char* path, int flags, mode_t mode)
+int openThenStop(int folder, const char* name, int flags, mode_t mode)
 {
-    return stopAfter(Call::Open, openWithoutUnnamedFiles(path, flags, mode));
+    return stopAfter(Call::Open, ::openat(folder, name, flags, mode));
+}
+int openNamedThenStop(int folder, const char* name, int flags, mode_t mode)
+{
+    return stopAfter(Call::Open, openWithoutUnnamedFiles(folder, name, flags, mode));
 }
 ssize_t writeThenStop(int fd, const void* data, std::size_t size)
 {
@@ -57,7 +60,10 @@ int linkThenStop(int a, const char* from, int b, const char* to, int flags)
 {
     return stopAfter(Call::Link, ::linkat(a, from, b, to, flags));
 }
-int renameThenStop(const char* from, const char* to) { return stopAfter(Call::Rename, ::rename(from, to)); }
+int renameThenStop(int a, const char* from, int b, const char* to)
+{
+    return stopAfter(Call::Rename, ::renameat(a, from, b, to));
+}
 int lockThenStop(int fd, int operation) { return stopAfter(Call::Lock, ::flock(fd, operation)); }
 
 // Said of a file, short: a failure shows no 40,000 letters.
@@ -215,9 +221,9 @@ void cleanUpNow()
     cleanUpTook = imaging::io::removeLeftovers(cleanUpIn);
     cleanUpIn.clear();
 }
-int openNamedThenCleanUp(const char* path, int flags, mode_t mode)
+int openNamedThenCleanUp(int folder, const char* name, int flags, mode_t mode)
 {
-    const int fd = openWithoutUnnamedFiles(path, flags, mode);
+    const int fd = openWithoutUnnamedFiles(folder, name, flags, mode);
     if (fd >= 0)
         cleanUpNow();
     return fd;
@@ -243,7 +249,7 @@ TEST(SafeWriteLeftovers, ACleanUpAsTheTemporaryFileIsNamedLeavesTheWriteWhole)
         int took;   // by the clean-up: the file not yet locked
     };
     SystemCalls named = namedTemporaryCalls();
-    named.open = openNamedThenCleanUp;
+    named.openat = openNamedThenCleanUp;
     SystemCalls unnamed = imaging::io::realSystemCalls();
     unnamed.linkat = linkThenCleanUp;
     const Case cases[] = {
@@ -309,10 +315,10 @@ void cleanUpRemoves()
     cleanUpFd = -1;
 }
 
-int openAfterACleanUp(const char* path, int flags, mode_t mode)
+int openAfterACleanUp(int folder, const char* name, int flags, mode_t mode)
 {
     cleanUpRemoves();
-    return openWithoutUnnamedFiles(path, flags, mode);
+    return openWithoutUnnamedFiles(folder, name, flags, mode);
 }
 ssize_t writeAfterACleanUp(int fd, const void* data, std::size_t size)
 {
@@ -331,7 +337,7 @@ TEST(SafeWriteLeftovers, AWriterMeetingTheLockOfACleanUpWritesAnotherFile)
     putPlain(path, kOld);
     SystemCalls calls = namedTemporaryCalls();
     calls.flock = lockAfterACleanUp;
-    calls.open = openAfterACleanUp;
+    calls.openat = openAfterACleanUp;
     calls.write = writeAfterACleanUp;
     cleanUpWaiting = true;
     cleanUpHeldTheLock = false;

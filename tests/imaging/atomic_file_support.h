@@ -59,19 +59,19 @@ private:
 
 // An open() that has no unnamed files, as some file systems: the routine
 // then writes a named temporary file.
-inline int openWithoutUnnamedFiles(const char* path, int flags, mode_t mode)
+inline int openWithoutUnnamedFiles(int folder, const char* name, int flags, mode_t mode)
 {
     if ((flags & O_TMPFILE) == O_TMPFILE) {
         errno = EOPNOTSUPP;
         return -1;
     }
-    return ::open(path, flags, mode);
+    return ::openat(folder, name, flags, mode);
 }
 
 inline imaging::io::SystemCalls namedTemporaryCalls()
 {
     imaging::io::SystemCalls calls = imaging::io::realSystemCalls();
-    calls.open = openWithoutUnnamedFiles;
+    calls.openat = openWithoutUnnamedFiles;
     return calls;
 }
 

@@ -88,19 +88,25 @@ supervised() {
     return $status
 }
 
-# Runs the moved program once, as nobody, with the home $1 and the source
-# and build folders out of sight: in a private mount namespace where an
-# empty folder covers them, or, where none can be made, with their
-# permissions closed for the run. Ends with 124 (137 when it had to be
-# killed) when the start took too long.
+# Runs the moved program once, as nobody, with the home $1 (nobody's) and
+# the source and build folders out of sight: in a private mount namespace
+# where an empty folder covers them, or, where none can be made, with their
+# permissions closed for the run. With "superuser" as $2, the superuser
+# (umask 077) runs it over that home, as a command run with sudo keeping the
+# user's HOME does. Ends with 124 (137 when it had to be killed) when the
+# start took too long.
 start() {
-    local home=$1
-    local runtime=$home.runtime
+    local home=$1 who=${2:-nobody}
+    local runtime=$home.runtime-$who
     mkdir -p "$home"
-    mkdir -m 700 "$runtime"
-    chown "$nobody:$nobody" "$home" "$runtime"
-    local run=(timeout --kill-after=10 "$START_SECONDS"
-        setpriv --reuid=$nobody --regid=$nobody --clear-groups
+    mkdir -p -m 700 "$runtime"
+    chown "$nobody:$nobody" "$home"
+    local as=(bash -c 'umask 077 && exec "$@"' superuser)
+    if [ "$who" = nobody ]; then
+        chown "$nobody:$nobody" "$runtime"
+        as=(setpriv --reuid=$nobody --regid=$nobody --clear-groups)
+    fi
+    local run=(timeout --kill-after=10 "$START_SECONDS" "${as[@]}"
         env -i HOME="$home" XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen
         VERICASTA_START_ONLY=1 "$tree/bin/vericasta")
     local status=0
@@ -156,6 +162,44 @@ grep -qF "El archivo de bloqueo de la configuración del programa" "$work/stderr
     { cat "$work/stderr"; fail "the settings notice held at the start was not said"; }
 grep -qF "$home/.config/Vericasta 3.ini.lock.apartado-" "$work/stderr" ||
     { cat "$work/stderr"; fail "the settings notice does not name where the lock was set aside"; }
+
+# The superuser's start over the home of a user whose settings file is a
+# link of theirs to a file of the superuser's (a copy of the system's list of
+# users): that file is left as it was, and the link told. It used to be
+# rewritten as the settings at this start, and nothing said. What the start
+# makes in the home is the user's, whose next start reads its program
+# folder and is told nothing of it.
+home=$work/home-superuser
+mkdir -p "$home/.config"
+cp /etc/passwd "$work/usuarios"
+chmod 644 "$work/usuarios"
+cp "$work/usuarios" "$work/usuarios.antes"
+ln -s "$work/usuarios" "$home/.config/Vericasta 3.ini"
+chown -h "$nobody:$nobody" "$home" "$home/.config" "$home/.config/Vericasta 3.ini"
+start "$home" superuser 2>"$work/stderr" || { cat "$work/stderr"; fail "the superuser's start over a user's home failed"; }
+cmp -s "$work/usuarios.antes" "$work/usuarios" || fail "the superuser's start wrote through the user's link"
+grep -qF "es un enlace simbólico y no se escribe a través de él" "$work/stderr" ||
+    { cat "$work/stderr"; fail "the superuser's start did not tell the link it did not write through"; }
+[ -s "$home/.local/share/Vericasta 3/Nieve" ] || fail "the superuser's start did not seed the user's program folder"
+not_theirs=$(find "$home/.local" "$home/.config" ! -user "$nobody")
+[ -z "$not_theirs" ] || fail "the superuser's start left in the user's home what is not theirs: $not_theirs"
+start "$home" 2>"$work/stderr" || { cat "$work/stderr"; fail "the user's start after the superuser's failed"; }
+! grep -qF "leer la carpeta del programa" "$work/stderr" ||
+    { cat "$work/stderr"; fail "the user's start could not read the program folder the superuser's made"; }
+
+# A program folder an earlier run of the superuser's left its own, at 0700:
+# the user's start says once that it cannot read it, and names it. It used
+# to read the installed files instead, saying nothing.
+home=$work/home-unreadable
+folder="$home/.local/share/Vericasta 3"
+mkdir -p "$folder"
+chown -R "$nobody:$nobody" "$home"
+chown root:root "$folder"
+chmod 700 "$folder"
+start "$home" 2>"$work/stderr" || { cat "$work/stderr"; fail "a start with a program folder it cannot read failed"; }
+[ "$(grep -cF "No tiene permiso para leer la carpeta del programa" "$work/stderr")" = 1 ] ||
+    { cat "$work/stderr"; fail "a program folder the user cannot read was not told once"; }
+grep -qF "$folder" "$work/stderr" || { cat "$work/stderr"; fail "the notice does not name the program folder"; }
 
 # Without the shipped files: the user is told where they were looked for.
 mv "$shared" "$work/share-away"

@@ -144,15 +144,15 @@ TEST_F(ListadoWindow, AFragmentThatCannotBeReadIsLeftOutWithAMessage)
 // may not write) as many times as asked.
 int renamesToRefuse = 0;
 int renamesRefused = 0;
-int refusingRename(const char* from, const char* to)
+int refusingRename(int fromFolder, const char* from, int toFolder, const char* to)
 {
-    if (renamesToRefuse > 0 && QByteArray(to).endsWith("/listado.rtf")) {
+    if (renamesToRefuse > 0 && QByteArray(to) == "listado.rtf") {
         --renamesToRefuse;
         ++renamesRefused;
         errno = EACCES;
         return -1;
     }
-    return imaging::io::realSystemCalls().rename(from, to);
+    return imaging::io::realSystemCalls().renameat(fromFolder, from, toFolder, to);
 }
 
 struct RefusedRenames {
@@ -160,7 +160,7 @@ struct RefusedRenames {
     {
         renamesToRefuse = times;
         renamesRefused = 0;
-        imaging::io::systemCalls().rename = refusingRename;
+        imaging::io::systemCalls().renameat = refusingRename;
     }
     ~RefusedRenames() { imaging::io::systemCalls() = imaging::io::realSystemCalls(); }
 };

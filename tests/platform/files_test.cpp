@@ -1,12 +1,14 @@
 #include "platform/RunError.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
+#include "platform/files/InstalledFolders.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/ReadFile.h"
 #include "platform/files/Trash.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -23,6 +25,7 @@
 #include "support/files_SizeLimit.h"
 #include "support/platform_printers.h"
 #include "support/run_ShortFolder.h"
+#include "support/user_Nobody.h"
 
 using namespace platform;
 
@@ -361,6 +364,9 @@ TEST_F(TrashTest, WhenTheTrashCannotBeReachedTheFileStays)
     EXPECT_TRUE(QFile::exists(dir.filePath("Viga 1.lHJ")));
 }
 
+// Seeded from the installed files the build lays out beside the test
+// programs (share/vericasta), which the test only reads: it used to put a
+// language pack beside the test program, which another user cannot.
 TEST(ProgramFolder, WithoutTheVariableIsSeededOnceFromTheInstalledFolders)
 {
     const QByteArray savedHome = qgetenv("VERICASTA_HOME");
@@ -368,13 +374,7 @@ TEST(ProgramFolder, WithoutTheVariableIsSeededOnceFromTheInstalledFolders)
     QTemporaryDir data;
     qunsetenv("VERICASTA_HOME");
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    // An installed language pack beside the executable.
-    const QString installed = QCoreApplication::applicationDirPath() + "/lng";
-    const bool madeInstalled = !QFile::exists(installed);
-    if (madeInstalled) {
-        QDir().mkpath(installed + "/Español");
-        put(installed + "/Español/MsgVericasta.txt", "uno\r\n");
-    }
+    ASSERT_TRUE(QFile::exists(installedFilesFolder() + "/lng/Español/MsgVericasta.txt"));
 
     const QString folder = programFolder();
     EXPECT_EQ(folder, data.path() + "/Vericasta 3");
@@ -383,8 +383,49 @@ TEST(ProgramFolder, WithoutTheVariableIsSeededOnceFromTheInstalledFolders)
     programFolder();
     EXPECT_EQ(readFileBytes(folder + "/lng/Español/MsgVericasta.txt"), "cambiado") << "seeded only once";
 
-    if (madeInstalled)
-        QDir(installed).removeRecursively();
     qputenv("VERICASTA_HOME", savedHome);
     qputenv("XDG_DATA_HOME", savedData);
+}
+
+// The superuser's run (umask 077) over a user's home makes the user's
+// program folder, and ~/.local and ~/.local/share that are not there yet:
+// each of them and every file seeded is the user's, who can read them. They
+// used to be the superuser's, 0700, and the user's own runs read the
+// installed files instead.
+TEST(ProgramFolder, WhatTheSuperuserSeedsInAUsersHomeIsTheirs)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to seed a program folder in another user's home";
+    using testsupport::kNobody;
+    const QByteArray savedHome = qgetenv("VERICASTA_HOME");
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    const mode_t savedMask = ::umask(077);
+    QTemporaryDir home;
+    ASSERT_EQ(::chown(QFile::encodeName(home.path()).constData(), kNobody, kNobody), 0);
+    qunsetenv("VERICASTA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/.local/share"));
+
+    const QString folder = programFolder();
+    ::umask(savedMask);
+    qputenv("VERICASTA_HOME", savedHome);
+    qputenv("XDG_DATA_HOME", savedData);
+    ASSERT_EQ(folder, home.path() + "/.local/share/Vericasta 3");
+    QStringList made{home.path() + "/.local", home.path() + "/.local/share", folder};
+    QDirIterator inside(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+    while (inside.hasNext())
+        made << inside.next();
+    EXPECT_GT(made.size(), 5);
+    for (const QString& path : made) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+        EXPECT_EQ(st.st_uid, kNobody) << path.toStdString();
+        EXPECT_EQ(st.st_gid, kNobody) << path.toStdString();
+    }
+    const QString pack = folder + "/lng/Español/MsgVericasta.txt";
+    const std::optional<std::string> read = testsupport::saidAsNobody([&pack] {
+        QFile file(pack);
+        return std::string(file.open(QIODevice::ReadOnly) && !file.readAll().isEmpty() ? "read" : "not read");
+    });
+    EXPECT_EQ(read, std::string("read"));
 }

@@ -2,6 +2,7 @@
 // run left under "<file>.lock" or beside it, and a write of another program
 // under way, a setting is stored or told as not stored at once, and holds
 // for the run either way.
+#include "imaging/io/AtomicFile.h"
 #include "platform/files/FileDescriptor.h"
 #include "platform/settings/LockHolders.h"
 #include "platform/settings/Settings.h"
@@ -42,6 +43,7 @@
 #include <grp.h>
 #include <sched.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/sysmacros.h>
 #include <sys/stat.h>
@@ -75,6 +77,36 @@ QByteArray lockListLine(int number, const QString& path)
            + QByteArray::number(qulonglong(st.st_ino)) + " 0 EOF\n";
 }
 
+using imaging::io::SystemCalls;
+
+// The lock that a run of the superuser's is making under its name, finished
+// as that run finishes it (given to the user, readable by all) once the
+// user's run, refused opening it, comes to try again.
+QByteArray lockToFinish;
+bool lockRefused = false;
+int openatFinishingTheLock(int folder, const char* name, int flags, mode_t mode)
+{
+    // A new attempt begins by making a lock of its own.
+    if (lockRefused && (flags & O_TMPFILE) == O_TMPFILE) {
+        const uid_t user = ::geteuid();
+        const gid_t group = ::getegid();
+        if (::seteuid(0) == 0 && ::setegid(0) == 0) {
+            (void)!::chown(lockToFinish.constData(), user, group);
+            (void)!::chmod(lockToFinish.constData(), 0644);
+            lockToFinish.clear();
+            lockRefused = false;
+        }
+        (void)!::setegid(group);
+        (void)!::seteuid(user);
+    }
+    const int fd = ::openat(folder, name, flags, mode);
+    const int error = errno;
+    if (fd < 0 && error == EACCES && !lockToFinish.isEmpty() && lockToFinish.endsWith("/" + QByteArray(name)))
+        lockRefused = true;
+    errno = error;
+    return fd;
+}
+
 // What a run that was stopped while it stored the settings may leave, and
 // what the user's next run does with it:
 // - the superuser's lock (a run with the superuser's rights on the user's
@@ -88,7 +120,11 @@ QByteArray lockListLine(int number, const QString& path)
 //   user's folder or not; it used to be set aside at once, and the two
 //   runs wrote over each other;
 // - the same unreadable lock in a folder that is not the user's, though
-//   they may write in it: told at once, naming the lock, and left as it was;
+//   they may write in it: told, naming the lock, and left as it was;
+// - the same lock given its owner and rights by its maker while the write
+//   waits (as a run of the superuser's on a file system without unnamed
+//   files makes it under its name first): the setting stored; it used to be
+//   refused at once, told as a lock the user may not open;
 // - a stale lock of the user's, with a FIFO or a folder beside it where
 //   QLockFile takes its second lock: stored, the FIFO or folder untouched;
 // - a stale lock in a configuration folder the user cannot write: told at
@@ -122,6 +158,7 @@ void aLockLeftByAnotherRunNeverStopsAWrite(const std::function<void()>& onItsFil
         // The list names a lock on another file of the lock's device (as on
         // any desktop), and the lock's own where it is held.
         bool otherFileLocked = false;
+        bool finishedWhileWaited = false;   // by its maker, at the first open of it refused
     } cases[] = {
         {"superuser's lock 0600, live program", true, 0755, 0, 0600, true, false, 0, true, LockSetAside},
         {"superuser's lock 0600, dead program", true, 0755, 0, 0600, false, false, 0, true, LockSetAside},
@@ -142,6 +179,8 @@ void aLockLeftByAnotherRunNeverStopsAWrite(const std::function<void()>& onItsFil
          true, LockSetAside, false, true},
         {"superuser's lock 0600, held by a run, another file locked on its disk", true, 0755, 0, 0600, true, true, 0,
          false, LockInUse, false, true},
+        {"superuser's lock 0600 in a folder not the user's, finished by its maker while the write waits", false, 0777, 0,
+         0600, true, false, 0, true, Nothing, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,6 +225,12 @@ void aLockLeftByAnotherRunNeverStopsAWrite(const std::function<void()>& onItsFil
                 testsupport::writeBytes(list, lockListLine(1, other) + (c.held ? lockListLine(2, lock) : QByteArray()));
                 readLockListFrom(QFile::encodeName(list).constData());
             }
+            if (c.finishedWhileWaited) {
+                lockToFinish = lockName;
+                SystemCalls calls = imaging::io::realSystemCalls();
+                calls.openat = openatFinishingTheLock;
+                imaging::io::systemCalls() = calls;
+            }
             becomeNobody();
 
             Notices notices;
@@ -218,7 +263,10 @@ void aLockLeftByAnotherRunNeverStopsAWrite(const std::function<void()>& onItsFil
             // Another user's lock, and whatever stands beside it, is kept
             // as it was (set aside, it is renamed only); nothing else is
             // left in the folder.
-            if (c.lockOwner == 0) {
+            if (c.finishedWhileWaited) {
+                EXPECT_TRUE(lockToFinish.isEmpty()) << "the lock was never refused";
+                EXPECT_EQ(kindOf(lock), 0);
+            } else if (c.lockOwner == 0) {
                 struct stat st {};
                 ASSERT_EQ(::stat(QFile::encodeName(lockNow).constData(), &st), 0);
                 EXPECT_EQ(st.st_uid, 0u);
@@ -236,6 +284,8 @@ void aLockLeftByAnotherRunNeverStopsAWrite(const std::function<void()>& onItsFil
 
 TEST(SettingsLockTest, ALockLeftByAnotherRunNeverStopsAWrite)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to leave locks of another owner's and to run as the user nobody";
     aLockLeftByAnotherRunNeverStopsAWrite([] {});
 }
 
@@ -266,7 +316,7 @@ TEST(SettingsLockTest, ALockLeftByAnotherRunNeverStopsAWriteOnABtrfsSubvolume)
 TEST(SettingsLockTest, AWriteUnderWayElsewhereKeepsTheValueForTheRun)
 {
     hang_guard::expectFinishesWithin(20, [&] {
-        ownConfigFolder(0);
+        ownConfigFolder(::geteuid());
         const QString lock = settingsFilePath() + QStringLiteral(".lock");
         Notices notices;
         QLockFile other(lock);
@@ -330,13 +380,13 @@ void twoWritersAtOnceLoseNothing(const std::vector<TwoWriters>& cases, const std
         SCOPED_TRACE(c.what);
         hang_guard::expectFinishesWithin(60, [&] {
             ASSERT_NO_FATAL_FAILURE(onItsFileSystem());
-            const QString config = ownConfigFolder(c.ofTwoUsers ? testsupport::kNobody : 0);
+            const QString config = ownConfigFolder(c.ofTwoUsers ? testsupport::kNobody : ::geteuid());
             const QString path = settingsFilePath();
             // The configuration folder of each writer.
             QStringList writerConfig{config, config};
             if (c.throughLinks) {
                 // A file of the writers' own, as a link is followed only to one.
-                ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, 0), 0);
+                ASSERT_EQ(::chown(QFile::encodeName(path).constData(), ::geteuid(), ::getegid()), 0);
                 writerConfig = {config + QStringLiteral("-a"), config + QStringLiteral("-b")};
                 for (const QString& folder : writerConfig) {
                     ASSERT_TRUE(QDir().mkpath(folder));
@@ -487,4 +537,113 @@ TEST(SettingsLockTest, TwoWritersOfTwoUsersAtOnceLoseNothingOnTmpfs)
     twoWritersAtOnceLoseNothing({{"the user's settings file", false, true},
                                  {"a settings file the superuser's run made", false, true, true}},
                                 onTmpfs);
+}
+
+namespace {
+
+// A writer that stops after each call of its safe writes and its lock that
+// can give a name to a file, until the test has looked at the folder.
+int stepDone = -1;
+int stepGo = -1;
+void waitForTheLook()
+{
+    const int error = errno;
+    char step = 's';
+    if (::write(stepDone, &step, 1) != 1 || ::read(stepGo, &step, 1) != 1)
+        std::_Exit(4);
+    errno = error;
+}
+int openatThenWait(int folder, const char* name, int flags, mode_t mode)
+{
+    const int fd = ::openat(folder, name, flags, mode);
+    waitForTheLook();
+    return fd;
+}
+int linkatThenWait(int fromFolder, const char* from, int toFolder, const char* to, int flags)
+{
+    const int result = ::linkat(fromFolder, from, toFolder, to, flags);
+    waitForTheLook();
+    return result;
+}
+int renameatThenWait(int fromFolder, const char* from, int toFolder, const char* to)
+{
+    const int result = ::renameat(fromFolder, from, toFolder, to);
+    waitForTheLook();
+    return result;
+}
+
+} // namespace
+
+// The lock of a write of the superuser's run (umask 077) in a folder of the
+// user's, looked at the moment its name appears in the folder (a watch on
+// the folder; the writer waits at each step while the test looks): already
+// locked, readable by all and the user's. Made under its name and given the
+// rest only after, it was for a moment a lock the user's run could neither
+// open nor see held, and set aside as left over.
+TEST(SettingsLockTest, TheLockIsReadyTheMomentItsNameAppears)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to write in a folder of another user's";
+    hang_guard::expectFinishesWithin(20, [&] {
+        constexpr int kWrites = 3;
+        const QString config = ownConfigFolder(testsupport::kNobody);
+        const QByteArray lock = QFile::encodeName(settingsFilePath() + QStringLiteral(".lock"));
+        const QByteArray lockName = QFile::encodeName(QFileInfo(QFile::decodeName(lock)).fileName());
+        const FileDescriptor watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+        ASSERT_GE(watch.get(), 0);
+        ASSERT_GE(::inotify_add_watch(watch.get(), QFile::encodeName(config).constData(), IN_CREATE | IN_MOVED_TO), 0);
+        int done[2], go[2];
+        ASSERT_EQ(::pipe(done), 0);
+        ASSERT_EQ(::pipe(go), 0);
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            ::close(done[0]);
+            ::close(go[1]);
+            stepDone = done[1];
+            stepGo = go[0];
+            ::umask(077);
+            SystemCalls calls = imaging::io::realSystemCalls();
+            calls.openat = openatThenWait;
+            calls.linkat = linkatThenWait;
+            calls.renameat = renameatThenWait;
+            imaging::io::systemCalls() = calls;
+            int stored = 0;
+            for (int i = 0; i < kWrites; ++i)
+                stored += writeSetting(setting::Nombre, QString::number(i)) ? 1 : 0;
+            std::_Exit(stored == kWrites ? 0 : 1);
+        }
+        ::close(done[1]);
+        ::close(go[0]);
+        int looked = 0;
+        for (char step; ::read(done[0], &step, 1) == 1;) {
+            bool appeared = false;
+            alignas(struct inotify_event) char events[4096];
+            for (ssize_t n; (n = ::read(watch.get(), events, sizeof events)) > 0;)
+                for (const char* at = events; at < events + n;) {
+                    const auto* event = reinterpret_cast<const struct inotify_event*>(at);
+                    appeared = appeared || (event->len > 0 && lockName == event->name);
+                    at += sizeof(struct inotify_event) + event->len;
+                }
+            if (appeared) {
+                ++looked;
+                struct stat st {};
+                ASSERT_EQ(::lstat(lock.constData(), &st), 0) << "gone before it was looked at";
+                EXPECT_TRUE(S_ISREG(st.st_mode));
+                EXPECT_EQ(st.st_mode & 07777, 0644u);
+                EXPECT_EQ(st.st_uid, testsupport::kNobody);
+                EXPECT_EQ(st.st_gid, testsupport::kNobody);
+                const FileDescriptor other(::open(lock.constData(), O_RDONLY | O_CLOEXEC));
+                ASSERT_GE(other.get(), 0);
+                EXPECT_EQ(::flock(other.get(), LOCK_EX | LOCK_NB), -1) << "not locked";
+                EXPECT_EQ(errno, EWOULDBLOCK);
+            }
+            ASSERT_EQ(::write(go[1], &step, 1), 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write was not stored";
+        EXPECT_EQ(looked, kWrites);
+        EXPECT_EQ(testsupport::entriesOf(config).join(u' ').toStdString(), "Vericasta 3.ini");
+    });
 }

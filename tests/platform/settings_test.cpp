@@ -318,6 +318,8 @@ TEST_F(SettingsTest, AnOddLockIsSetAsideAndNothingWaits)
 // the lock, and holds for the run; the next write that can be made stores it.
 TEST_F(SettingsTest, ALockThatCannotBeSetAsideKeepsTheValueForTheRunAndTellsIt)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to make a settings folder of theirs and write in it as the user nobody";
     hang_guard::expectFinishesWithin(10, [&] {
         constexpr uid_t kNobody = 65534;
         // The child's own temporary folder, which an ordinary user can reach.

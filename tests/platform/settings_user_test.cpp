@@ -1,9 +1,11 @@
 // The settings store as an ordinary user meets it: a settings file kept as
 // a link to a file of theirs elsewhere, a temporary folder that is missing
-// or not theirs to write, and writes killed half-way. Each runs as the user
-// nobody, in a child of the test.
+// or not theirs to write, and writes killed half-way, each run as the user
+// nobody; and the superuser's run over that user's folder, which the user
+// can change under it. Each runs in a child of the test.
 #include "platform/settings/Settings.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,10 +20,13 @@
 #include "support/user_Nobody.h"
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <random>
 #include <thread>
 
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,6 +64,8 @@ const QByteArray kFileOfTheUser = "[Preferencias]\nLenguaje=English\n";
 // Nothing is left beside either file, nor in the temporary folder.
 TEST(SettingsUserTest, AWriteAsAnOrdinaryUser)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to make files of several owners and to run as the user nobody";
     enum Link { NoLink, ToFile, ToNothing };
     enum Temporary { Own, Missing, NotWritable };
     enum Outcome { Stored, Refused, LeftAlone, SetAside, FolderRefused };
@@ -221,4 +228,276 @@ TEST(SettingsUserTest, WritesKilledHalfWayLeaveNothingBehind)
             EXPECT_EQ(kept.value(QStringLiteral("Preferencias/Lenguaje")).toString(), QStringLiteral("English"));
         });
     }
+}
+
+namespace {
+
+const QByteArray kWindows1252 = "[Preferencias]\r\nLenguaje=Espa\xF1ol\r\n";
+
+struct Owned {
+    uid_t owner;
+    mode_t mode;
+};
+
+Owned ownedOf(const QString& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return {st.st_uid, st.st_mode & 07777};
+}
+
+void makeOwned(const QString& path, const QByteArray& bytes, uid_t owner, mode_t mode)
+{
+    testsupport::writeBytes(path, bytes);
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+void linkOfNobody(const QString& target, const QString& link)
+{
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), kNobody, kNobody), 0);
+}
+
+// The names the copy of the settings file kept by a write may take over the
+// next `seconds` seconds.
+QStringList keptCopyNames(const QString& path, int seconds)
+{
+    QStringList names;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int s = 0; s < seconds; ++s) {
+        const QString base = path + QStringLiteral(".apartado-") + now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        names << base;
+        for (int n = 2; n < 1000; ++n)
+            names << base + u'-' + QString::number(n);
+    }
+    return names;
+}
+
+} // namespace
+
+// The superuser's run (umask 077) writes a setting in the folder of the
+// user nobody, who can put anything there:
+// - the settings file a link of theirs to a file of the superuser's
+//   elsewhere (a copy of the system's list of users): that file used to be
+//   rewritten as INI text, keeping its owner; now it is left as it was and
+//   the link told, as any link not followed is;
+// - the same link to a file of the superuser's at 0600 in Windows-1252,
+//   in the user's own folder: it used to be rewritten and a copy of it kept
+//   beside it given to the user, who could then read it; now it is left as
+//   it was and the link told, and no copy is made;
+// - links of theirs to that file under every name the kept copy of their
+//   Windows-1252 file may take: nothing is written through them, the
+//   settings file is kept as it was and the link told;
+// - a link of theirs to a file of theirs in a folder of theirs (dotfiles):
+//   followed, as the user's own runs follow it; that file is written and
+//   stays theirs; it used to be refused;
+// - their Windows-1252 file at 0640: the copy kept is theirs and 0640, as
+//   the file it copies; it used to be 0600;
+// - a hard link to a file of the superuser's at 0600 in Windows-1252 (made
+//   by the superuser): the copy kept and the new file are the superuser's
+//   at 0600, as the file they come from, so the user can read neither;
+//   that copy used to be given to the user; the superuser's file is left
+//   as it was.
+// Nothing else is left in either folder.
+TEST(SettingsUserTest, TheSuperusersWriteInAUsersFolderGivesThemNothingOfAnotherOwners)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to write in a folder of another user's and to make files of two owners";
+    enum Setup { LinkToOthers, LinkToOthersHere, LinksAtTheCopysNames, LinkToTheirs, Theirs, HardLinkToOthers };
+    enum Outcome { LinkTold, Stored };
+    const struct {
+        const char* what;
+        Setup setup;
+        Outcome outcome;
+    } cases[] = {
+        {"a link to a file of the superuser's", LinkToOthers, LinkTold},
+        {"a link to a Windows-1252 file of the superuser's at 0600 in the user's folder", LinkToOthersHere, LinkTold},
+        {"links at the kept copy's names to a file of the superuser's", LinksAtTheCopysNames, LinkTold},
+        {"a link to a file of the user's in a folder of theirs", LinkToTheirs, Stored},
+        {"the user's Windows-1252 file at 0640", Theirs, Stored},
+        {"a hard link to a Windows-1252 file of the superuser's at 0600", HardLinkToOthers, Stored},
+    };
+    const QByteArray kList = "root:x:0:0:root:/root:/bin/bash\nnobody:x:65534:65534:nobody:/nonexistent:/usr/sbin/nologin\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hang_guard::expectFinishesWithin(20, [&] {
+            const QString config = testsupport::ownConfigFolder(kNobody);
+            const QString path = settingsFilePath();
+            const QString tmp = qEnvironmentVariable("TMPDIR");
+            const QString elsewhere = tmp + QStringLiteral("/elsewhere");
+            ASSERT_TRUE(QDir().mkpath(elsewhere));
+            // The file the settings lead to, and what it must hold after.
+            QString file = path;
+            QByteArray before = testsupport::readBytes(path);
+            Owned owned{kNobody, 0644};
+            QStringList inConfig{QStringLiteral("Vericasta 3.ini")};
+            QStringList inElsewhere;
+            switch (c.setup) {
+            case LinkToOthers:
+                file = elsewhere + QStringLiteral("/passwd");
+                before = kList;
+                owned = {0, 0644};
+                break;
+            case LinkToOthersHere:
+                file = config + QStringLiteral("/secreto");
+                before = kWindows1252;
+                owned = {0, 0600};
+                inConfig << QStringLiteral("secreto");
+                break;
+            case LinksAtTheCopysNames:
+            case Theirs:
+                before = kWindows1252;
+                owned = {kNobody, 0640};
+                break;
+            case LinkToTheirs:
+                ASSERT_EQ(::chown(QFile::encodeName(elsewhere).constData(), kNobody, kNobody), 0);
+                file = elsewhere + QStringLiteral("/vericasta.ini");
+                break;
+            case HardLinkToOthers:
+                file = elsewhere + QStringLiteral("/secreto");
+                before = kWindows1252;
+                owned = {0, 0600};
+                break;
+            }
+            if (file != path) {
+                ASSERT_TRUE(QFile::remove(path));
+                makeOwned(file, before, owned.owner, owned.mode);
+                if (file.startsWith(elsewhere))
+                    inElsewhere << QFileInfo(file).fileName();
+                if (c.setup == HardLinkToOthers) {
+                    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(path).constData()), 0);
+                } else {
+                    linkOfNobody(file, path);
+                }
+            } else {
+                makeOwned(path, before, owned.owner, owned.mode);
+            }
+            QStringList copyNames;
+            if (c.setup == LinksAtTheCopysNames) {
+                makeOwned(elsewhere + QStringLiteral("/passwd"), kList, 0, 0644);
+                inElsewhere << QStringLiteral("passwd");
+                copyNames = keptCopyNames(path, 10);
+                for (const QString& name : copyNames) {
+                    linkOfNobody(elsewhere + QStringLiteral("/passwd"), name);
+                    inConfig << QFileInfo(name).fileName();
+                }
+            }
+            ::umask(077);
+
+            Notices notices;
+            const bool stored = writeSetting(setting::Nombre, QStringLiteral("Obra A"));
+            if (c.setup == LinksAtTheCopysNames) {
+                ASSERT_TRUE(copyNames.contains(path + QStringLiteral(".apartado-")
+                                               + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))))
+                    << "the write came after the names taken by links";
+            }
+            EXPECT_EQ(stored, c.outcome == Stored);
+            EXPECT_EQ(readSetting(setting::Nombre), QStringLiteral("Obra A"));
+            if (c.outcome == LinkTold) {
+                ASSERT_EQ(notices.got.size(), 1u);
+                EXPECT_EQ(notices.got[0].kind, SettingsNotice::NotWritten);
+                EXPECT_TRUE(notices.got[0].reason.contains(QStringLiteral("enlace simbólico")))
+                    << notices.got[0].reason.toStdString();
+                EXPECT_EQ(testsupport::readBytes(file), before);
+                EXPECT_EQ(ownedOf(file).owner, owned.owner);
+                EXPECT_EQ(ownedOf(file).mode, owned.mode);
+                if (c.setup == LinksAtTheCopysNames) {
+                    EXPECT_EQ(testsupport::readBytes(elsewhere + QStringLiteral("/passwd")), kList);
+                }
+            } else {
+                const bool copied = before == kWindows1252;
+                ASSERT_EQ(notices.got.size(), copied ? 1u : 0u);
+                EXPECT_EQ(testsupport::storedSetting(QStringLiteral("Obra/Nombre")), QStringLiteral("Obra A"));
+                // The new file takes the owner and mode of the one it replaces.
+                const QString written = c.setup == LinkToTheirs ? file : path;
+                EXPECT_EQ(ownedOf(written).owner, owned.owner);
+                EXPECT_EQ(ownedOf(written).mode, owned.mode);
+                if (c.setup == LinkToTheirs) {
+                    EXPECT_EQ(QFileInfo(path).symLinkTarget(), file);
+                }
+                if (c.setup == HardLinkToOthers) {
+                    EXPECT_EQ(testsupport::readBytes(file), before);
+                }
+                if (copied) {
+                    const SettingsNotice& n = notices.got[0];
+                    EXPECT_EQ(n.kind, SettingsNotice::CopyKept);
+                    EXPECT_EQ(testsupport::readBytes(n.aside), before);
+                    EXPECT_EQ(ownedOf(n.aside).owner, owned.owner);
+                    EXPECT_EQ(ownedOf(n.aside).mode, owned.mode);
+                    inConfig << QFileInfo(n.aside).fileName();
+                }
+            }
+            inConfig.sort();
+            inElsewhere.sort();
+            if (c.setup == LinksAtTheCopysNames) {
+                EXPECT_EQ(entriesOf(config), inConfig);
+            } else {
+                EXPECT_EQ(entriesOf(config).join(u' ').toStdString(), inConfig.join(u' ').toStdString());
+            }
+            EXPECT_EQ(entriesOf(elsewhere).join(u' ').toStdString(), inElsewhere.join(u' ').toStdString());
+        });
+    }
+}
+
+// The user swaps their configuration folder, in a loop, with a link of
+// theirs to a folder of the superuser's (renameat2 exchanging the two names)
+// while the superuser's run writes settings in it: each write is stored in
+// the user's folder, whatever its name by then, or refused and told. The
+// superuser's folder is given nothing, and nothing is left behind in
+// either: the writes used to name the folder again at each step, which gave
+// a settings file of the user's in the superuser's folder and left copies
+// of the superuser's in both.
+TEST(SettingsUserTest, AFolderSwappedDuringTheSuperusersWritesIsGivenNothing)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to write in a folder of another user's and to run as that user";
+    hang_guard::expectFinishesWithin(60, [&] {
+        constexpr int kWrites = 400;
+        const QString tmp = qEnvironmentVariable("TMPDIR");
+        const QString home = tmp + QStringLiteral("/home");
+        ASSERT_TRUE(QDir().mkpath(home));
+        ASSERT_EQ(::chown(QFile::encodeName(home).constData(), kNobody, kNobody), 0);
+        qputenv("TMPDIR", QFile::encodeName(home));
+        const QString config = testsupport::ownConfigFolder(kNobody);
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        const QString theirs = tmp + QStringLiteral("/superuser");
+        ASSERT_TRUE(QDir().mkpath(theirs));
+        const QString swap = home + QStringLiteral("/otra");
+        linkOfNobody(theirs, swap);
+        const QByteArray configName = QFile::encodeName(config), swapName = QFile::encodeName(swap);
+        ::umask(077);
+
+        const pid_t swapper = ::fork();
+        ASSERT_GE(swapper, 0);
+        if (swapper == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                std::_Exit(3);
+            for (;;)
+                ::renameat2(AT_FDCWD, configName.constData(), AT_FDCWD, swapName.constData(), RENAME_EXCHANGE);
+        }
+        Notices notices;
+        int stored = 0, lastStored = -1;
+        for (int i = 0; i < kWrites; ++i)
+            if (writeSetting(setting::Nombre, QString::number(i))) {
+                ++stored;
+                lastStored = i;
+            }
+        ::kill(swapper, SIGKILL);
+        ::waitpid(swapper, nullptr, 0);
+        if (testsupport::kindOf(config) == S_IFLNK) {
+            ASSERT_EQ(::renameat2(AT_FDCWD, configName.constData(), AT_FDCWD, swapName.constData(), RENAME_EXCHANGE), 0);
+        }
+        std::printf("%d writes: %d stored, %d refused\n", kWrites, stored, kWrites - stored);
+        std::fflush(stdout);
+
+        EXPECT_EQ(entriesOf(theirs).join(u' ').toStdString(), "");
+        EXPECT_EQ(entriesOf(config).join(u' ').toStdString(), "Vericasta 3.ini");
+        EXPECT_EQ(entriesOf(home).join(u' ').toStdString(), "config otra");
+        EXPECT_EQ(ownedOf(settingsFilePath()).owner, kNobody);
+        EXPECT_EQ(testsupport::storedSetting(QStringLiteral("Obra/Nombre")),
+                  lastStored < 0 ? QString() : QString::number(lastStored));
+        for (const SettingsNotice& n : notices.got)
+            EXPECT_EQ(n.kind, SettingsNotice::NotWritten);
+    });
 }
