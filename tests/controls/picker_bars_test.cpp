@@ -244,6 +244,15 @@ TEST_F(Bars, LeavingThePickerClosesWhatIsOpen)
     EXPECT_TRUE(list(nd, "LstDiam")->isHidden());
     EXPECT_EQ(nd.height(), whole(270));
     EXPECT_FALSE(nds.part("TxtSep")->isHidden());
+    // Another window holding the focus for a while is no leaving: the
+    // spacing box is there to type on.
+    {
+        QWidget other;
+        ASSERT_TRUE(testsupport::ShowActive(&other));
+    }
+    ASSERT_TRUE(testsupport::ShowActive(f));
+    EXPECT_FALSE(nds.part("TxtSep")->isHidden());
+    EXPECT_TRUE(nds.part("TxtSep")->hasFocus());
     f.txtTitulo->setFocus();
     EXPECT_TRUE(nds.part("TxtSep")->isHidden());
     EXPECT_EQ(label(nds, "LbSep"), nds.Separacion());
