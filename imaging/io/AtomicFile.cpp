@@ -261,6 +261,13 @@ int openFolder(const char* path, bool noLink)
     return ::open(path, O_PATH | flags);
 }
 
+void giveToFolderOwner(int fd, int folder)
+{
+    struct stat where {};
+    if (::geteuid() == 0 && ::fstat(folder, &where) == 0 && where.st_uid != 0)
+        (void)!::fchown(fd, where.st_uid, where.st_gid);
+}
+
 SystemCalls realSystemCalls() { return {openFile, ::write, ::fdatasync, ::close, ::linkat, ::renameat, ::flock}; }
 
 SystemCalls& systemCalls()
@@ -431,7 +438,7 @@ bool AtomicFile::adopt(int fd)
 // as far as the system lets them be given.
 bool AtomicFile::makeNew(int fd)
 {
-    struct stat st {}, folder {};
+    struct stat st {};
     switch (newFile_) {
     case NewFile::Mine:
         return true;
@@ -445,9 +452,7 @@ bool AtomicFile::makeNew(int fd)
         }
         return ::fchmod(fd, newMode_) == 0;
     case NewFile::FolderOwners:
-        // A file system without owners keeps the one it gives.
-        if (::geteuid() == 0 && ::fstat(folder_, &folder) == 0 && folder.st_uid != 0)
-            (void)!::fchown(fd, folder.st_uid, folder.st_gid);
+        giveToFolderOwner(fd, folder_);
         return true;
     }
     return true;

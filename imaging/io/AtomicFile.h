@@ -93,6 +93,12 @@ int removeLeftovers(int folder);
 // it cannot be opened.
 int openFolder(const char* path, bool noLink);
 
+// What the superuser's run makes in a folder of another user's (a file or a
+// folder, open as `fd`) is given to that folder's owner and group, as if
+// they had made it. Otherwise, and on a file system without owners, it
+// keeps the owner it has.
+void giveToFolderOwner(int fd, int folder);
+
 // The system calls the routine and its clean-up make (and the settings
 // store's lock, which is made as these files are), in one table so that a
 // test can make one of them fail as only a sick disk would (a failing sync

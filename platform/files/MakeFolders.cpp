@@ -37,9 +37,8 @@ bool makeFolders(const QString& path)
         const int next = made || errno == EEXIST
                              ? ::openat(folder, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
                              : -1;
-        struct stat above {};
-        if (made && next >= 0 && ::geteuid() == 0 && ::fstat(folder, &above) == 0 && above.st_uid != 0)
-            (void)!::fchown(next, above.st_uid, above.st_gid);
+        if (made && next >= 0)
+            imaging::io::giveToFolderOwner(next, folder);
         ::close(folder);
         folder = next;
     }

@@ -6,9 +6,10 @@
 // in it: Tab, a click on another control, a button pressed by the mouse or
 // by its key. The control left enters what it was typing
 // (Control::finishTyping), as Tab in it does, and then raises LostFocus;
-// the one entered raises GotFocus. Another window, a message, a menu, a context menu or another
-// program holding the focus for a while leaves the control neither left
-// nor entered: when the focus comes back to it, nothing has happened.
+// the one entered raises GotFocus. Another window, a message, a menu, a
+// context menu or another program holding the focus for a while leaves the
+// control neither left nor entered: when the focus comes back to it,
+// nothing has happened.
 //
 // A press of the mouse that moves the focus is kept whatever the control
 // left does: when a message is answered while the control is being left,

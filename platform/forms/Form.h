@@ -283,8 +283,6 @@ public:
     // The control `widget` belongs to (its own widget or one inside it);
     // nullptr for a widget of the window that is no control (its menu bar).
     Control* controlOf(const QWidget* widget) const;
-    // The control the user is in: the last one the focus moved to.
-    Control* focusedControl() const { return focusedControl_; }
 
     // Incremented on every load and unload: handles re-resolve after it.
     quint64 generation() const { return generation_; }

@@ -17,9 +17,7 @@ namespace {
 // be given (a file system without owners or permissions) stays as it is.
 void makeReady(int fd, int folder, std::optional<mode_t> mode, bool lock, int& lockError)
 {
-    struct stat where {};
-    if (::geteuid() == 0 && ::fstat(folder, &where) == 0 && where.st_uid != 0)
-        (void)!::fchown(fd, where.st_uid, where.st_gid);
+    imaging::io::giveToFolderOwner(fd, folder);
     // After the owner: giving a file away may clear bits of its mode.
     if (mode)
         (void)!::fchmod(fd, *mode);

@@ -1,6 +1,7 @@
 // Bars and diameter, stirrups and mesh pickers: picks, trailing blanks,
 // matching stored values, Click rules, mouse buttons and colours.
 #include "core/materials/BarAreas.h"
+#include "support/forms_FocusAway.h"
 #include "support/pickers_Form.h"
 
 #include "platform/forms/Forms.h"
@@ -246,11 +247,7 @@ TEST_F(Bars, LeavingThePickerClosesWhatIsOpen)
     EXPECT_FALSE(nds.part("TxtSep")->isHidden());
     // Another window holding the focus for a while is no leaving: the
     // spacing box is there to type on.
-    {
-        QWidget other;
-        ASSERT_TRUE(testsupport::ShowActive(&other));
-    }
-    ASSERT_TRUE(testsupport::ShowActive(f));
+    ASSERT_TRUE(testsupport::AnotherWindowForAWhile(f));
     EXPECT_FALSE(nds.part("TxtSep")->isHidden());
     EXPECT_TRUE(nds.part("TxtSep")->hasFocus());
     f.txtTitulo->setFocus();

@@ -5,6 +5,7 @@
 #include "controls/pickers/SectionTable.h"
 #include "core/Subrut.h"
 #include "core/RunState.h"
+#include "support/forms_FocusAway.h"
 #include "support/pickers_Form.h"
 
 #include "platform/forms/Forms.h"
@@ -397,10 +398,7 @@ TEST_F(Section, ATypedValueWaitsWhileAnotherWindowHasTheFocus)
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, "1");
-    QWidget other;
-    ASSERT_TRUE(testsupport::ShowActive(&other));
-    other.hide();
-    ASSERT_TRUE(testsupport::ShowActive(f));
+    ASSERT_TRUE(testsupport::AnotherWindowForAWhile(f));
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(clicks, 0);
     QTest::keyClicks(box, "2,5");

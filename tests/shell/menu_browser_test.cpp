@@ -1,6 +1,7 @@
 // The main window's project browser: which folders are projects, the
 // version and the "CONVERTIR" button, the description box, the screen check
 // and saving the working folder.
+#include "support/forms_FocusAway.h"
 #include "support/forms_ShowActive.h"
 #include "support/forms_TypeKeys.h"
 #include "support/hang_Guard.h"
@@ -155,14 +156,7 @@ TEST_F(MenuTest, ATypedDescriptionIsSavedBeforeAMenuOrAnotherProjectActs)
         std::function<void(shell::Menu&)> then;
         bool saved;
     } cases[] = {
-        {"another window",
-         [](shell::Menu& m) {
-             QWidget other;
-             ASSERT_TRUE(testsupport::ShowActive(&other));
-             other.hide();
-             ASSERT_TRUE(testsupport::ShowActive(m));
-         },
-         false},
+        {"another window", [](shell::Menu& m) { ASSERT_TRUE(testsupport::AnotherWindowForAWhile(m)); }, false},
         {"a menu opened",
          [](shell::Menu& m) {
              QMenu* menu = m.Carpeta->submenu();

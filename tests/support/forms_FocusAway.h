@@ -44,6 +44,17 @@ namespace testsupport {
     return QTest::qWaitFor([edit] { return edit->hasFocus(); }, kWaitCeilingMs);
 }
 
+// Another program's window made active and closed again: back in `form`'s
+// window, made active again. True once it is.
+[[nodiscard]] inline bool AnotherWindowForAWhile(platform::Form& form)
+{
+    QWidget other;
+    if (!ShowActive(&other))
+        return false;
+    other.hide();
+    return ShowActive(form.window());
+}
+
 enum class Away { AnotherWindow, ContextMenu };
 
 // Another program's window made active and closed again, or the box's
@@ -54,11 +65,7 @@ enum class Away { AnotherWindow, ContextMenu };
     QLineEdit* edit = box.lineEdit();
     if (away == Away::ContextMenu)
         return ThroughContextMenu(edit);
-    QWidget other;
-    if (!ShowActive(&other))
-        return false;
-    other.hide();
-    return ShowActive(box.form().window()) && edit->hasFocus();
+    return AnotherWindowForAWhile(box.form()) && edit->hasFocus();
 }
 
 inline const char* AwayName(Away away) { return away == Away::AnotherWindow ? "another window" : "its context menu"; }

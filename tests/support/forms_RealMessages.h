@@ -9,9 +9,9 @@
 //     EXPECT_EQ(messages.answered(), QStringList{"..."});
 #include "platform/forms/Responder.h"
 
-#include <QPushButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 
