@@ -1,7 +1,8 @@
 // The timber column window: control order, the fresh window, the span check
-// with the section sizes, the factors each handler refreshes, a version-3
-// element converted through the window with every stored value kept, the
-// main button's values, a damaged file, and a picture of a loaded element.
+// with the section sizes (also for an element saved while it held a load
+// back), the factors each handler refreshes, a version-3 element converted
+// through the window with every stored value kept, the main button's values,
+// a damaged file, and a picture of a loaded element.
 #include "concrete_floors/floors_fixture.h"
 #include "steel_timber/buckling_clicks.h"
 #include "steel_timber/column_rows.h"
@@ -523,7 +524,9 @@ TEST_F(TimberColumnOfTheExample, AHeldLoadFollowsItsSpansOnceTheElementIsOpenedA
         f.List1->setListIndex(0);
         return f;
     };
-    auto storedLoad = [](const char* load) { return QStringLiteral("TxtQ(3) [TextBox]\t.Text\t") + QString::fromLatin1(load); };
+    auto storedLoad = [](const char* load) {
+        return QStringLiteral("TxtQ(3) [TextBox]\t.Text\t") + QString::fromLatin1(load);
+    };
 
     struct Row {
         int span;
