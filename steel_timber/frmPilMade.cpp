@@ -274,6 +274,15 @@ void frmPilMade::comboDefaults()
 
 void frmPilMade::ownDefaults() { OpPosPil(0)->setValue(true); }
 
+void frmPilMade::afterPick()
+{
+    // An element saved with its section incomplete may hold forces its spans
+    // have not given yet, as the span rule held them back: they wait for the
+    // section as they did then. A complete section holds nothing back.
+    if (lastLoad() == core::LoadStatus::Loaded)
+        retenido_ = !seccionValida();
+}
+
 // ---- recalculation ----------------------------------------------------------------------
 
 std::optional<building::EntradaBajada> frmPilMade::entrada()

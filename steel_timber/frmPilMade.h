@@ -51,6 +51,7 @@ protected:
     QList<platform::Control*> topPanels() override;
     void comboDefaults() override;
     void ownDefaults() override;
+    void afterPick() override;
     void mainValues() override;
 
 private:
@@ -92,7 +93,8 @@ private:
     void TxtQ_Change(int index);
 
     building::EsquemaPilar esquema_{*this};
-    // A span edit that the section's size held back: its forces wait.
+    // A span edit that the section's size held back, or an element read with
+    // its section incomplete: its forces wait for the section.
     bool retenido_ = false;
     // A storey choice is running: it recalculates everything at its end.
     bool enPlanta_ = false;

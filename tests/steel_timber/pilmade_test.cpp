@@ -1,7 +1,8 @@
 // The timber column window: control order, the fresh window, the span check
-// with the section sizes, the factors each handler refreshes, a version-3
-// element converted through the window with every stored value kept, the
-// main button's values, a damaged file, and a picture of a loaded element.
+// with the section sizes (also for an element saved while it held a load
+// back), the factors each handler refreshes, a version-3 element converted
+// through the window with every stored value kept, the main button's values,
+// a damaged file, and a picture of a loaded element.
 #include "concrete_floors/floors_fixture.h"
 #include "steel_timber/buckling_clicks.h"
 #include "steel_timber/column_rows.h"
@@ -498,5 +499,81 @@ TEST_F(TimberColumnOfTheExample, ASideTypedAgainRunsWhatASpanEditHeldBack)
     };
     for (const testsupport::FollowRow& row : rows)
         testsupport::expectFollowsLikeTypedFresh(steps, row);
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+// The example's column saved with a side emptied after a span was edited:
+// its load waits for the section. Typing the side back gives the load its
+// spans give, whether the window was closed and opened again in between or
+// not, shown and stored, as the same column with only the span typed. A
+// column read with its section complete keeps its stored values, also in a
+// window where a span edit was held back a moment before.
+TEST_F(TimberColumnOfTheExample, AHeldLoadFollowsItsSpansOnceTheElementIsOpenedAgain)
+{
+    const QString file = path(QStringLiteral("PM-1.~MC"));
+    auto type = [](frmPilMade& f, platform::TextBox& box, const char* text) {
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        testsupport::TypeKeys(box, QString::fromLatin1(text));
+    };
+    // The window closed, opened again and PM-1 picked.
+    auto pick = [this]() -> frmPilMade& {
+        frmPilMade& open = platform::Forms::instance<frmPilMade>();
+        if (open.isLoaded())
+            open.unload();
+        frmPilMade& f = window();
+        f.List1->setListIndex(0);
+        return f;
+    };
+    auto storedLoad = [](const char* load) {
+        return QStringLiteral("TxtQ(3) [TextBox]\t.Text\t") + QString::fromLatin1(load);
+    };
+
+    struct Row {
+        int span;
+        const char* load;
+    };
+    for (const Row& row : {Row{0, "21.26"}, Row{2, "19.85"}}) {
+        SCOPED_TRACE(row.span);
+        testsupport::putExampleElement(project.path(), QStringLiteral("PM-1"), QStringLiteral("MC"));
+        frmPilMade& spanOnly = pick();
+        type(spanOnly, *spanOnly.LePil(row.span), "6");
+        spanOnly.CmdCalcular_Click();
+        EXPECT_EQ(spanOnly.TxtQ(3)->text(), row.load);
+        const QStringList expected = lines(readFile(file));
+        EXPECT_TRUE(expected.contains(storedLoad(row.load)));
+
+        for (const bool reopened : {false, true}) {
+            SCOPED_TRACE(reopened ? "closed and opened again" : "one session");
+            testsupport::putExampleElement(project.path(), QStringLiteral("PM-1"), QStringLiteral("MC"));
+            frmPilMade& f = pick();
+            type(f, *f.txtTramo(3), "");
+            type(f, *f.LePil(row.span), "6");
+            EXPECT_EQ(f.TxtQ(3)->text(), "12.40");
+            f.CmdCalcular_Click();
+            ASSERT_TRUE(lines(readFile(file)).contains(QStringLiteral("txtTramo(3) [TextBox]\t.Text\t")));
+            frmPilMade& again = reopened ? pick() : f;
+            EXPECT_EQ(again.TxtQ(3)->text(), "12.40");
+            type(again, *again.txtTramo(3), "20");
+            EXPECT_EQ(again.TxtQ(3)->text(), row.load);
+            again.CmdCalcular_Click();
+            EXPECT_EQ(lines(readFile(file)), expected);
+        }
+    }
+
+    // The section complete: read and converted as stored, and the sides
+    // typed run nothing, though the window held a span edit before the pick.
+    testsupport::putExampleElement(project.path(), QStringLiteral("PM-1"), QStringLiteral("MC"));
+    frmPilMade& f = pick();
+    ASSERT_TRUE(f.ConvertElement(0));
+    const QStringList asStored = lines(readFile(file));
+    ASSERT_TRUE(asStored.contains(storedLoad("12.40")));
+    type(f, *f.txtTramo(3), "");
+    type(f, *f.LePil(0), "6");
+    ASSERT_TRUE(f.ConvertElement(0));   // PM-1 read again, its section complete
+    EXPECT_EQ(lines(readFile(file)), asStored);
+    type(f, *f.txtTramo(3), "25");
+    type(f, *f.txtTramo(4), "25");
+    EXPECT_EQ(f.TxtQ(3)->text(), "12.40");
+    EXPECT_EQ(f.TxtBetaX->text(), "0.78");
     EXPECT_TRUE(ui.prompts().empty());
 }
