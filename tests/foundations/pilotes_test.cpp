@@ -39,6 +39,15 @@ struct Pilotes : Project {
         f.UCOK1->click();
         return f;
     }
+    // The element in the project folder picked in a new window.
+    frmPilotes& reopened()
+    {
+        platform::Forms::reset();
+        frmPilotes& f = shown();
+        f.List1->setListIndex(0);
+        return f;
+    }
+    QStringList stored() const { return lines(readFile(path("P-1.~ZI"))); }
 };
 
 std::vector<Stored> pileRows()
@@ -753,6 +762,89 @@ TEST_F(Pilotes, TypedCapacityStandsUntilAnInputOfTheEstimateChanges)
     f.CmdCalcular_Click();
     ASSERT_TRUE(f.lastSaveDone());
     EXPECT_TRUE(lines(readFile(path("P-1.~ZI"))).contains(QStringLiteral("TxtQ(5) [TextBox]\t.Text\t58")));
+}
+
+// Opened again, a Q stored beside the panel's figures that "Calcular" gives
+// for the stored inputs is the panel's figure: an edit of the length or a
+// stratum gives it back to the estimate (50 t), as in one session. A Q typed
+// over the panel's figure, or stored with no panel figures beside it (the
+// example's own 60 t), is the user's and stays. Reading the element changes
+// none of them.
+TEST_F(Pilotes, ReopenedPileQFollowsThePanelInputsWhenItIsThePanelsFigure)
+{
+    const auto calculated = [this](const char* typed) {
+        return [this, typed] {
+            frmPilotes& f = calculatedExample();
+            ASSERT_TRUE(testsupport::ShowActive(f));
+            if (typed)
+                testsupport::TypeKeys(*f.TxtQ(5), QString::fromLatin1(typed));
+            f.CmdCalcular_Click();
+            ASSERT_TRUE(f.lastSaveDone());
+        };
+    };
+    const auto example = [this] { testsupport::putExampleElement(project.path(), "P-1", "ZI"); };
+    const auto length8 = [](frmPilotes& f) { testsupport::TypeKeys(*f.TxtLPilote, "8"); };
+    const auto stratum = [](frmPilotes& f) { f.txtEspesor(1)->setText("2"); };
+    const struct {
+        const char* what;
+        std::function<void()> store;
+        std::function<void(frmPilotes&)> edit;
+        QString read, after;
+    } rows[] = {
+        {"the panel's 59, the pile shortened to 8 m", calculated(nullptr), length8, "59", "50"},
+        {"the panel's 59, the second stratum 2 m thick", calculated(nullptr), stratum, "59", "50"},
+        {"30 typed over the panel's 59, the pile shortened to 8 m", calculated("30"), length8, "30", "30"},
+        {"30 typed over the panel's 59, the second stratum 2 m thick", calculated("30"), stratum, "30", "30"},
+        {"the example's 60 with no panel figures, the pile shortened to 8 m", example, length8, "60", "60"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.store();
+        frmPilotes& f = reopened();
+        EXPECT_EQ(f.TxtQ(5)->text(), row.read);
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        row.edit(f);
+        EXPECT_EQ(f.TxtQ(5)->text(), row.after);
+        EXPECT_EQ(f.TxtQ(3)->text(), "");
+        f.CmdCalcular_Click();
+        ASSERT_TRUE(f.lastSaveDone());
+        EXPECT_TRUE(stored().contains(QStringLiteral("TxtQ(5) [TextBox]\t.Text\t") + row.after));
+        EXPECT_EQ(reopened().TxtQ(5)->text(), row.after);
+    }
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+// After a "Calcular" that gives no capacity, an edit of a stratum or of the
+// length gives Q back to the quick estimate.
+TEST_F(Pilotes, NoCapacityGivesQBackToTheEstimateOnceAnInputChanges)
+{
+    core::Msg.set(9, QStringLiteral("Datos incorrectos"));
+    core::Msg.set(frmPilotes::MsgSinCapacidad, QStringLiteral("Sin capacidad"));
+    const struct {
+        const char* what;
+        std::function<void(frmPilotes&)> edit;
+    } rows[] = {
+        {"the stratum 12 m thick again", [](frmPilotes& f) { f.txtEspesor(0)->setText("12"); }},
+        {"the panel closed, the pile 10 m long",
+         [](frmPilotes& f) {
+             f.UCOK1->click();
+             testsupport::TypeKeys(*f.TxtLPilote, "10");
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        platform::Forms::reset();
+        frmPilotes& f = shown();
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        f.CmdCapacidad->click();
+        f.txtEspesor(0)->setText("0");
+        ui.expectMsg(QStringLiteral("Sin capacidad"), platform::MsgStyle::Exclamation).title("Datos incorrectos");
+        f.UCOK2->click();
+        ui.verify();
+        ASSERT_EQ(f.TxtQ(5)->text(), "");
+        row.edit(f);
+        EXPECT_EQ(f.TxtQ(5)->text(), "35");
+    }
 }
 
 TEST_F(Pilotes, ZeroThicknessesAndSpacingGiveEmptyResultsAndSayWhy)
