@@ -613,7 +613,27 @@ void frmPilotes::ownDefaults() { defaultsPending_ = true; }
 void frmPilotes::afterPick()
 {
     defaultsPending_ = false;
-    qCalculada_.reset();   // a stored Q stands as the user's
+    // A Q stored beside the figures "Calcular" gives for the stored inputs
+    // is the panel's, and follows them as it did before the element was
+    // saved; any other stored Q stands as the user's.
+    qCalculada_.reset();
+    if (figurasDelPanel())
+        qCalculada_ = TxtQ(5)->text();
+}
+
+bool frmPilotes::figurasDelPanel()
+{
+    const DatosCapacidad d = datosCapacidad();
+    const Estratos estratos = SumaEstratos(d.espesor, d.ultimo);
+    if (!LongitudCoincide(TxtLPilote->text(), estratos.L) || RozamientoImposible(d))
+        return false;
+    const auto r = CalculaCapacidad(d, estratos);
+    if (!r)
+        return false;
+    for (const auto& [box, text] : textosCapacidad(*r))
+        if (box->text() != text)
+            return false;
+    return true;
 }
 
 // On the first activation of a fresh window: the upper and right tie beams
@@ -808,7 +828,7 @@ void frmPilotes::UCOK2_Click()
     CalCapacidad();
 }
 
-void frmPilotes::CalCapacidad()
+DatosCapacidad frmPilotes::datosCapacidad()
 {
     DatosCapacidad d;
     d.tipo = CmbTipos->listIndex();
@@ -830,6 +850,12 @@ void frmPilotes::CalCapacidad()
     d.diametroCm = core::ValPunto(diametro);
     d.sigma = TensionEstructural(CmbTipos->listIndex(), cmbPil(5)->listIndex());
     d.tecnico = core::normalisedSystem(core::Units.SistUnidades) == 1;
+    return d;
+}
+
+void frmPilotes::CalCapacidad()
+{
+    const DatosCapacidad d = datosCapacidad();
     const bool refused = RozamientoImposible(d);
     if (refused)
         platform::MsgBox(core::Msg(MsgRozamientoImposible), platform::MsgStyle::Exclamation, core::Msg(9));
@@ -848,15 +874,23 @@ void frmPilotes::CalCapacidad()
         qCalculada_ = QString();
         return;
     }
-    if (r->Ksp) {
-        txtKsp->setText(core::FormatoPunto2(*r->Ksp));
-        txtQd->setText(core::Formato0(*r->qd));
-    }
-    txtQadm->setText(platform::invariantNumber(r->Qadm));
-    TxtQ(3)->setText(core::Formato0(r->punta));
-    TxtQ(4)->setText(core::Formato0(r->fuste));
-    TxtQ(5)->setText(core::Formato0(r->Q));
+    for (const auto& [box, text] : textosCapacidad(*r))
+        box->setText(text);
     qCalculada_ = TxtQ(5)->text();
+}
+
+std::vector<std::pair<platform::TextBox*, QString>> frmPilotes::textosCapacidad(const ResultadoCapacidad& r)
+{
+    std::vector<std::pair<platform::TextBox*, QString>> t;
+    if (r.Ksp) {
+        t.emplace_back(txtKsp, core::FormatoPunto2(*r.Ksp));
+        t.emplace_back(txtQd, core::Formato0(*r.qd));
+    }
+    t.emplace_back(txtQadm, platform::invariantNumber(r.Qadm));
+    t.emplace_back(TxtQ(3), core::Formato0(r.punta));
+    t.emplace_back(TxtQ(4), core::Formato0(r.fuste));
+    t.emplace_back(TxtQ(5), core::Formato0(r.Q));
+    return t;
 }
 
 void frmPilotes::mainValues()

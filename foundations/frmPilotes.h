@@ -9,6 +9,7 @@
 #include "controls/elementframe/ElementForm.h"
 #include "controls/frame/UCframe.h"
 #include "controls/pickers/BarPickers.h"
+#include "foundations/PiloteCalc.h"
 #include "foundations/SketchModel.h"
 
 #include <optional>
@@ -106,6 +107,14 @@ private:
     void CierraPanel();
     void UCOK2_Click();
     void CalCapacidad();
+    // The panel's inputs as "Calcular" reads them.
+    DatosCapacidad datosCapacidad();
+    // The boxes "Calcular" fills from a result, in the order it fills them,
+    // with the texts it writes.
+    std::vector<std::pair<platform::TextBox*, QString>> textosCapacidad(const ResultadoCapacidad& r);
+    // Whether Q and the panel's figures are what "Calcular" gives for the
+    // panel's inputs and the pile length shown.
+    bool figurasDelPanel();
     // The figures only "Calcular" gives: tip, shaft, the geotechnical load
     // and the rock socket's factor and pressure.
     void VaciaCapacidad();
@@ -119,7 +128,8 @@ private:
     bool defaultsPending_ = false;
     bool applyingDefaults_ = false;
     std::vector<std::pair<platform::Control*, bool>> bloqueados_;
-    // The Q "Calcular" last wrote (empty when it could give none), while the
+    // The Q "Calcular" last wrote (empty when it could give none), or the
+    // one a read element stores beside the figures it came from, while the
     // panel's figures stand.
     std::optional<QString> qCalculada_;
 };

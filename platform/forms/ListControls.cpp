@@ -1,9 +1,11 @@
 #include "platform/forms/ListControls.h"
 
 #include "platform/forms/ErrorTrap.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/QuietFocusList.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -12,16 +14,53 @@ namespace platform {
 
 // ---- ComboBox ------------------------------------------------------------
 
+namespace {
+
+// Return in an editable combo's box enters what was typed, as leaving it
+// does.
+class ComboReturn : public QObject {
+public:
+    explicit ComboReturn(ComboBox* combo)
+        : QObject(combo->combo()), combo_(combo), form_(&combo->form()), generation_(combo->form().generation())
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        // The combo goes with its window; its widget may outlive it for a
+        // while, still receiving events.
+        if (!form_->isLoaded() || form_->generation() != generation_ || !combo_->typing())
+            return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            FromEventLoop([this] { combo_->finishTyping(); });
+        return false;
+    }
+
+private:
+    ComboBox* combo_;
+    Form* form_;
+    quint64 generation_;
+};
+
+} // namespace
+
 QWidget* ComboBox::makeWidget(QWidget* parent)
 {
     auto* c = new QComboBox(parent);
     c->setMaxVisibleItems(16);
     QObject::connect(c, &QComboBox::activated, c, [this](int row) {
-        if (row == listIndex_)
-            return;
-        listIndex_ = row;
+        // An entry picked after typing: the typing is over, and the entry
+        // shown before it picked again changes nothing.
+        const int before = typing_ ? typedFrom_ : listIndex_;
+        typing_ = false;
         edited_.clear();
-        fromUser([this] { raise(QStringLiteral("Click")); });
+        listIndex_ = row;
+        if (row != before)
+            fromUser([this] { raise(QStringLiteral("Click")); });
     });
     return c;
 }
@@ -41,13 +80,40 @@ void ComboBox::setEditable(bool on)
     combo()->setEditable(on);
     if (on) {
         combo()->setInsertPolicy(QComboBox::NoInsert);
-        QObject::connect(combo()->lineEdit(), &QLineEdit::textEdited, combo(), [this](const QString& t) {
+        QLineEdit* edit = combo()->lineEdit();
+        // What was typed is taken when the box is left (finishTyping), not
+        // whenever its widget loses the focus, to another window as well.
+        QObject::disconnect(edit, SIGNAL(editingFinished()), combo(), nullptr);
+        // The combo holds the focus and hands the keys to its box.
+        combo()->installEventFilter(new ComboReturn(this));
+        QObject::connect(edit, &QLineEdit::textEdited, combo(), [this](const QString& t) {
+            if (!typing_) {
+                typing_ = true;
+                typedFrom_ = listIndex_;
+            }
             edited_ = t;
             listIndex_ = -1;
             fromUser([this] { raise(QStringLiteral("Change")); });
         });
     }
     show();
+}
+
+void ComboBox::finishTyping()
+{
+    if (!typing_)
+        return;
+    typing_ = false;
+    // A text that is an entry of the list is that entry, as if picked.
+    for (int i = 0; i < listCount(); ++i)
+        if (list(i).compare(edited_, Qt::CaseInsensitive) == 0) {
+            listIndex_ = i;
+            edited_.clear();
+            show();
+            if (i != typedFrom_)
+                raise(QStringLiteral("Click"));
+            return;
+        }
 }
 
 void ComboBox::addItem(const QString& text, int index)
@@ -80,6 +146,7 @@ void ComboBox::clear()
     combo()->clear();
     listIndex_ = -1;
     edited_.clear();
+    typing_ = false;
     show();
 }
 
@@ -101,6 +168,7 @@ void ComboBox::setListIndex(int index)
 {
     if (index < -1 || index >= listCount())
         Raise(380, QString::number(index));
+    typing_ = false;
     if (index == listIndex_)
         return;
     listIndex_ = index;
@@ -114,6 +182,7 @@ QString ComboBox::text() const { return listIndex_ >= 0 ? list(listIndex_) : edi
 void ComboBox::setText(const QString& text)
 {
     if (combo()->isEditable()) {
+        typing_ = false;
         if (text == this->text())
             return;
         edited_ = text;

@@ -28,7 +28,13 @@ public:
     // entry with that text (error 383 when there is none).
     void setText(const QString& text);
     // An editable combo accepts typing (Change); the default is a list.
+    // What was typed is entered when the box is left, Return is pressed in it
+    // or a button is pressed: a text that is an entry of the list (without
+    // regard to case) is that entry, with a Click when it is not the one
+    // shown before the typing; another text leaves ListIndex -1.
     void setEditable(bool on);
+    bool typing() const override { return typing_; }
+    void finishTyping() override;
     QComboBox* combo() const;
 
 protected:
@@ -40,6 +46,8 @@ private:
     void show();
     int listIndex_ = -1;
     QString edited_;
+    bool typing_ = false;
+    int typedFrom_ = -1;   // the entry shown when the typing began
 };
 
 class ListBox : public Control {

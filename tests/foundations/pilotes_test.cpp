@@ -7,8 +7,11 @@
 #include "foundations/PiloteCalc.h"
 #include "foundations/frmPilotes.h"
 #include "support/element_TypedFresh.h"
+#include "support/forms_FocusAway.h"
 #include "support/forms_ShowActive.h"
 #include "support/forms_TypeKeys.h"
+
+#include <QComboBox>
 
 using namespace foundation_test;
 using foundations::frmPilotes;
@@ -39,7 +42,31 @@ struct Pilotes : Project {
         f.UCOK1->click();
         return f;
     }
+    // The element in the project folder picked in a new window.
+    frmPilotes& reopened()
+    {
+        platform::Forms::reset();
+        frmPilotes& f = shown();
+        f.List1->setListIndex(0);
+        return f;
+    }
+    QStringList stored() const { return lines(readFile(path("P-1.~ZI"))); }
 };
+
+// Keys typed into the pile count's box, its text selected first; '\b' is
+// BackSpace.
+void typeCount(frmPilotes& f, const QString& keys)
+{
+    QLineEdit* edit = f.CmbNumPil->combo()->lineEdit();
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    for (QChar c : keys) {
+        if (c == u'\b')
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, QString(c));
+    }
+}
 
 std::vector<Stored> pileRows()
 {
@@ -753,6 +780,166 @@ TEST_F(Pilotes, TypedCapacityStandsUntilAnInputOfTheEstimateChanges)
     f.CmdCalcular_Click();
     ASSERT_TRUE(f.lastSaveDone());
     EXPECT_TRUE(lines(readFile(path("P-1.~ZI"))).contains(QStringLiteral("TxtQ(5) [TextBox]\t.Text\t58")));
+}
+
+// Opened again, a Q stored beside the panel's figures that "Calcular" gives
+// for the stored inputs is the panel's figure: an edit of the length or a
+// stratum gives it back to the estimate (50 t), as in one session. A Q typed
+// over the panel's figure, or stored with no panel figures beside it (the
+// example's own 60 t), is the user's and stays. Reading the element changes
+// none of them.
+TEST_F(Pilotes, ReopenedPileQFollowsThePanelInputsWhenItIsThePanelsFigure)
+{
+    const auto calculated = [this](const char* typed) {
+        return [this, typed] {
+            frmPilotes& f = calculatedExample();
+            ASSERT_TRUE(testsupport::ShowActive(f));
+            if (typed)
+                testsupport::TypeKeys(*f.TxtQ(5), QString::fromLatin1(typed));
+            f.CmdCalcular_Click();
+            ASSERT_TRUE(f.lastSaveDone());
+        };
+    };
+    const auto example = [this] { testsupport::putExampleElement(project.path(), "P-1", "ZI"); };
+    const auto length8 = [](frmPilotes& f) { testsupport::TypeKeys(*f.TxtLPilote, "8"); };
+    const auto stratum = [](frmPilotes& f) { f.txtEspesor(1)->setText("2"); };
+    const struct {
+        const char* what;
+        std::function<void()> store;
+        std::function<void(frmPilotes&)> edit;
+        QString read, after;
+    } rows[] = {
+        {"the panel's 59, the pile shortened to 8 m", calculated(nullptr), length8, "59", "50"},
+        {"the panel's 59, the second stratum 2 m thick", calculated(nullptr), stratum, "59", "50"},
+        {"30 typed over the panel's 59, the pile shortened to 8 m", calculated("30"), length8, "30", "30"},
+        {"30 typed over the panel's 59, the second stratum 2 m thick", calculated("30"), stratum, "30", "30"},
+        {"the example's 60 with no panel figures, the pile shortened to 8 m", example, length8, "60", "60"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.store();
+        frmPilotes& f = reopened();
+        EXPECT_EQ(f.TxtQ(5)->text(), row.read);
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        row.edit(f);
+        EXPECT_EQ(f.TxtQ(5)->text(), row.after);
+        EXPECT_EQ(f.TxtQ(3)->text(), "");
+        f.CmdCalcular_Click();
+        ASSERT_TRUE(f.lastSaveDone());
+        EXPECT_TRUE(stored().contains(QStringLiteral("TxtQ(5) [TextBox]\t.Text\t") + row.after));
+        EXPECT_EQ(reopened().TxtQ(5)->text(), row.after);
+    }
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
+// A pile count typed into its box is the entry it matches once the box is
+// left, the one shown or another: stored, shown when the element is opened
+// again and followed by the estimate, as a pick is (the entry shown picked
+// again changes nothing). A text that matches no entry is no count.
+TEST_F(Pilotes, TypedPileCountIsTheEntryItMatches)
+{
+    const struct {
+        const char* what;
+        const char* keys;
+        int index;
+        QString q;
+        Qt::Key leave = Qt::Key_Tab;
+    } rows[] = {
+        {"2, the count shown", "2", 1, "60"},
+        {"3, BackSpace, 2", "3\b2", 1, "60"},
+        {"3: 175 / 3", "3", 2, "58"},
+        {"3 and Return", "3", 2, "58", Qt::Key_Return},
+        {"4, BackSpace, 1: one pile", "4\b1", 0, "50"},
+        {"7, no entry", "7", -1, "60"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        testsupport::putExampleElement(project.path(), "P-1", "ZI");
+        frmPilotes& f = reopened();
+        ASSERT_EQ(f.TxtQ(5)->text(), "60");
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        typeCount(f, QString::fromLatin1(row.keys));
+        QTest::keyClick(QApplication::focusWidget(), row.leave);
+        EXPECT_EQ(f.CmbNumPil->listIndex(), row.index);
+        EXPECT_EQ(f.TxtQ(5)->text(), row.q);
+        EXPECT_EQ(f.TxtSep->visible(), row.index != 0);
+        f.CmdCalcular_Click();
+        ASSERT_TRUE(f.lastSaveDone());
+        EXPECT_TRUE(stored().contains(QStringLiteral("CmbNumPil [ComboBox]\t.ListIndex\t%1").arg(row.index)));
+        frmPilotes& g = reopened();
+        EXPECT_EQ(g.CmbNumPil->listIndex(), row.index);
+        EXPECT_EQ(g.CmbNumPil->combo()->currentText(), row.index < 0 ? "" : QString::number(row.index + 1));
+    }
+
+    // One pile typed without the right or left tie beam: refused as a pick
+    // of "1" is, whether Tab left the box or "CONVERTIR" ended the typing.
+    for (bool tab : {true, false}) {
+        SCOPED_TRACE(tab ? "Tab" : "CONVERTIR");
+        testsupport::putExampleElement(project.path(), "P-1", "ZI");
+        frmPilotes& f = reopened();
+        f.ChRiostra(2)->setValue(0);
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        typeCount(f, "1");
+        if (tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ui.expectMsg(core::Msg(782), platform::MsgStyle::OkOnly);
+        f.CmdCalcular_Click();
+        ui.verify();
+        EXPECT_FALSE(f.lastSaveDone());
+        EXPECT_EQ(f.CmbNumPil->listIndex(), 0);
+    }
+}
+
+// The count typed is taken when the box is left, not while another window
+// holds the focus: back in the window, the user types on where they were.
+TEST_F(Pilotes, TypedPileCountWaitsWhileAnotherWindowHoldsTheFocus)
+{
+    testsupport::putExampleElement(project.path(), "P-1", "ZI");
+    frmPilotes& f = reopened();
+    ASSERT_TRUE(testsupport::ShowActive(f));
+    typeCount(f, "3");
+    QLineEdit* edit = f.CmbNumPil->combo()->lineEdit();
+    ASSERT_TRUE(testsupport::AnotherWindowForAWhile(f));
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_NE(f.CmbNumPil->listIndex(), 2);
+    EXPECT_EQ(f.TxtQ(5)->text(), "60");
+    EXPECT_EQ(edit->text(), "3");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(f.CmbNumPil->listIndex(), 2);
+    EXPECT_EQ(f.TxtQ(5)->text(), "58");
+}
+
+// After a "Calcular" that gives no capacity, an edit of a stratum or of the
+// length gives Q back to the quick estimate.
+TEST_F(Pilotes, NoCapacityGivesQBackToTheEstimateOnceAnInputChanges)
+{
+    core::Msg.set(9, QStringLiteral("Datos incorrectos"));
+    core::Msg.set(frmPilotes::MsgSinCapacidad, QStringLiteral("Sin capacidad"));
+    const struct {
+        const char* what;
+        std::function<void(frmPilotes&)> edit;
+    } rows[] = {
+        {"the stratum 12 m thick again", [](frmPilotes& f) { f.txtEspesor(0)->setText("12"); }},
+        {"the panel closed, the pile 10 m long",
+         [](frmPilotes& f) {
+             f.UCOK1->click();
+             testsupport::TypeKeys(*f.TxtLPilote, "10");
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        platform::Forms::reset();
+        frmPilotes& f = shown();
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        f.CmdCapacidad->click();
+        f.txtEspesor(0)->setText("0");
+        ui.expectMsg(QStringLiteral("Sin capacidad"), platform::MsgStyle::Exclamation).title("Datos incorrectos");
+        f.UCOK2->click();
+        ui.verify();
+        ASSERT_EQ(f.TxtQ(5)->text(), "");
+        row.edit(f);
+        EXPECT_EQ(f.TxtQ(5)->text(), "35");
+    }
 }
 
 TEST_F(Pilotes, ZeroThicknessesAndSpacingGiveEmptyResultsAndSayWhy)
