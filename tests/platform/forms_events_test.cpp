@@ -275,18 +275,20 @@ TEST(TypedValues, StayUnenteredWhileAnotherWindowHasTheFocus)
 }
 
 
-// A box is left only for another control of its window. Another window or
-// the box's own context menu holds the focus for a while and gives it back:
-// the user types on, and the box is left once, with the whole value.
+// A box is left only for another control of its window. Another window,
+// the box's own context menu or the menu bar holds the focus for a while
+// and gives it back: the user types on, the box is neither left nor
+// entered meanwhile, and it is left once, with the whole value.
 TEST(TypedValues, AreLeftOnlyForAnotherControl)
 {
     using testsupport::Away;
-    const Away cases[] = {Away::AnotherWindow, Away::ContextMenu};
+    const Away cases[] = {Away::AnotherWindow, Away::ContextMenu, Away::MenuBar};
     for (const Away away : cases) {
         SCOPED_TRACE(testsupport::AwayName(away));
         frmTecleo& w = Forms::get<frmTecleo>();
         ASSERT_TRUE(testsupport::ShowActive(w));
         w.TxtA->lineEdit()->setFocus();
+        w.TxtA->onGotFocus([&w] { w.log << QStringLiteral("Entered TxtA"); });
         w.log.clear();
         QTest::keyClicks(w.TxtA->lineEdit(), QStringLiteral("1"));
         ASSERT_TRUE(testsupport::AwayAndBack(*w.TxtA, away));
