@@ -15,11 +15,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace platform;
 
@@ -196,8 +199,16 @@ public:
     QStringList log;
     // TxtA's rule on leaving asks something.
     bool askOnLeaving = false;
+    // Run as the window is asked to close, and at each change of TxtA.
+    std::function<void()> closing, changing;
 
 protected:
+    void Form_QueryUnload(int&, int) override
+    {
+        if (closing)
+            closing();
+    }
+
     void build() override
     {
         create(TxtA);
@@ -207,7 +218,11 @@ protected:
         auto* column = new QVBoxLayout(client());
         for (Control* c : controls())
             column->addWidget(c->widget());
-        TxtA->onChange([this] { log << "Change " + TxtA->text(); });
+        TxtA->onChange([this] {
+            log << "Change " + TxtA->text();
+            if (changing)
+                changing();
+        });
         TxtA->onValueEntered([this] { log << "Entered " + TxtA->text(); });
         TxtA->onLostFocus([this] {
             log << "Left " + TxtA->text();
@@ -311,6 +326,46 @@ TEST(TypedValues, AreLeftOnlyForAnotherControl)
     ASSERT_TRUE(testsupport::ThroughContextMenu(w.TxtA->lineEdit(), QKeySequence::Paste));
     QTest::keyClick(w.TxtA->lineEdit(), Qt::Key_Tab);
     EXPECT_EQ(w.log.join(" | "), "Change  | Change 120 | Entered 120 | Left 120 | Entered TxtB");
+    Forms::reset();
+}
+
+// A window on its way out is left by nobody: its closing handler taking
+// the focus from the box being typed in leaves the box neither left nor
+// entered, and enters no other control.
+TEST(TypedValues, AWindowClosingLeavesNoBox)
+{
+    frmTecleo& w = Forms::get<frmTecleo>();
+    w.closing = [&w] { w.TxtA->setEnabled(false); };   // Qt hands the focus on to TxtB
+    ASSERT_TRUE(testsupport::ShowActive(w));
+    w.TxtA->lineEdit()->setFocus();
+    QTest::keyClicks(w.TxtA->lineEdit(), QStringLiteral("7"));
+    w.log.clear();
+    EXPECT_TRUE(w.unload());
+    EXPECT_TRUE(w.log.isEmpty()) << w.log.join(" | ").toStdString();
+    w.closing = nullptr;
+    Forms::reset();
+}
+
+// A box of an earlier opening of its window, whose widget lingers until
+// the events under way are done, enters nothing when a key reaches it:
+// the window opened again has boxes of its own.
+TEST(TypedValues, ABoxOfAnEarlierOpeningEntersNothing)
+{
+    frmTecleo& w = Forms::get<frmTecleo>();
+    ASSERT_TRUE(testsupport::ShowActive(w));
+    const QPointer<QLineEdit> earlier = w.TxtA->lineEdit();
+    earlier->setFocus();
+    w.changing = [&w] {
+        w.changing = nullptr;
+        w.unload();
+        w.TxtA->setText(QStringLiteral("again"));   // opened again
+    };
+    QTest::keyClicks(earlier, QStringLiteral("7"));
+    ASSERT_TRUE(w.isLoaded());
+    ASSERT_FALSE(earlier.isNull());   // gone once the events under way are done
+    w.log.clear();
+    QTest::keyClick(earlier, Qt::Key_Tab);
+    EXPECT_TRUE(w.log.isEmpty()) << w.log.join(" | ").toStdString();
     Forms::reset();
 }
 
