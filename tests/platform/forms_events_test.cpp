@@ -330,8 +330,8 @@ TEST(TypedValues, AreLeftOnlyForAnotherControl)
 }
 
 // A window on its way out is left by nobody: its closing handler taking
-// the focus from the box being typed in leaves the box neither left nor
-// entered, and enters no other control.
+// the focus from the box being typed in, or a rule on leaving closing it,
+// leaves the box neither left nor entered, and enters no other control.
 TEST(TypedValues, AWindowClosingLeavesNoBox)
 {
     frmTecleo& w = Forms::get<frmTecleo>();
@@ -343,6 +343,23 @@ TEST(TypedValues, AWindowClosingLeavesNoBox)
     EXPECT_TRUE(w.unload());
     EXPECT_TRUE(w.log.isEmpty()) << w.log.join(" | ").toStdString();
     w.closing = nullptr;
+    Forms::reset();
+
+    // A value entered as the box is left by a click on another that closes
+    // the window: the box closed with it is not left, the one clicked not
+    // entered, and the window stays closed.
+    frmTecleo& v = Forms::get<frmTecleo>();
+    v.TxtA->onValueEntered([&v] {
+        v.log << QStringLiteral("Entered");
+        v.unload();
+    });
+    ASSERT_TRUE(testsupport::ShowActive(v));
+    v.TxtA->lineEdit()->setFocus();
+    v.log.clear();
+    QTest::keyClicks(v.TxtA->lineEdit(), QStringLiteral("7"));
+    QTest::mouseClick(v.TxtB->widget(), Qt::LeftButton);
+    EXPECT_EQ(v.log.join(" | "), "Change 7 | Entered");
+    EXPECT_FALSE(v.isLoaded());
     Forms::reset();
 }
 
