@@ -3,6 +3,7 @@
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Twips.h"
+#include "platform/numbers/NumberText.h"
 #include "platform/text/LongText.h"
 
 #include <QCheckBox>
@@ -237,7 +238,15 @@ void TextBox::setText(const QString& text)
     const QString t = maxLength_ > 0 ? text.left(maxLength_) : text;
     if (t == text_)
         return;
+    // The number the box holds, shown in another format, is no change of
+    // it: nothing that follows the box runs, and a value typed but not yet
+    // entered is still entered when the box is left.
+    const bool reshown = sameNumber(t, text_);
     text_ = t;
+    if (reshown) {
+        showText();
+        return;
+    }
     typing_ = false;
     showText();
     raise(QStringLiteral("Change"));

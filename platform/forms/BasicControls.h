@@ -12,11 +12,12 @@ class QGroupBox;
 
 namespace platform {
 
-// Change: text really changed, typed or assigned.
-// Change: the text changed, at every key the user types. ValueEntered: the
-// value is whole: a typed value once the user leaves the box, presses Return
-// or Tab in it, or presses a button of its window; a text set from code at
-// once, after its Change. Rules that rewrite other boxes or ask the user
+// Change: the text changed, at every key the user types, or assigned from
+// code to a text that is not the number the box holds in another format
+// ("2,50" set to "2.50" raises nothing; see platform::sameNumber).
+// ValueEntered: the value is whole: a typed value once the user leaves the
+// box, presses Return or Tab in it, or presses a button of its window; a
+// text set from code at once, after its Change. Rules that rewrite other boxes or ask the user
 // run on ValueEntered, so that a half-typed value never sets them off.
 class TextBox : public Control {
 public:

@@ -6,6 +6,7 @@
 #include "platform/forms/ReadingOrder.h"
 #include "platform/forms/Responder.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/UnclaimedAccessKeys.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -115,6 +116,7 @@ void Form::load()
     if (state_ != State::Unloaded)
         return;
     WatchFocusMoves();
+    WatchUnclaimedAccessKeys();
     state_ = State::Loading;
     ++generation_;
     window_ = new Window(this);

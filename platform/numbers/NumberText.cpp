@@ -345,6 +345,62 @@ QString decimalSeparator()
 
 void setDecimalSeparator(const QString& separator) { separatorOverride() = separator; }
 
+namespace {
+
+// The value of a text that is wholly a decimal number, its mark a point, a
+// comma or the regional separator.
+std::optional<double> wholeDecimal(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    const QString regional = decimalSeparator();
+    std::string s;
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < std::size_t(t.size()) && t[i] >= u'0' && t[i] <= u'9')
+            s.push_back(char(t[i++].unicode()));
+        return i - from;
+    };
+    if (i < std::size_t(t.size()) && (t[i] == u'+' || t[i] == u'-'))
+        s.push_back(char(t[i++].unicode()));
+    std::size_t mantissa = digits();
+    if (i < std::size_t(t.size())
+        && (t[i] == u'.' || t[i] == u',' || (regional.size() == 1 && t[i] == regional[0]))) {
+        s.push_back('.');
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return std::nullopt;
+    if (i < std::size_t(t.size()) && (t[i] == u'E' || t[i] == u'e')) {
+        s.push_back('e');
+        ++i;
+        if (i < std::size_t(t.size()) && (t[i] == u'+' || t[i] == u'-'))
+            s.push_back(char(t[i++].unicode()));
+        if (digits() == 0)
+            return std::nullopt;
+    }
+    if (i != std::size_t(t.size()))
+        return std::nullopt;
+    // The sign is read apart: a plus is no form the reading takes.
+    const bool negative = s[0] == '-';
+    const std::size_t from = s[0] == '-' || s[0] == '+' ? 1 : 0;
+    double value = 0;
+    const auto [end, error] = std::from_chars(s.data() + from, s.data() + s.size(), value);
+    if (error != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+} // namespace
+
+bool sameNumber(QStringView a, QStringView b)
+{
+    const std::optional<double> x = wholeDecimal(a);
+    const std::optional<double> y = wholeDecimal(b);
+    return x && y && *x == *y;
+}
+
 std::int16_t toInteger16(double value)
 {
     const double r = std::nearbyint(value);

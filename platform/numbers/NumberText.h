@@ -59,6 +59,13 @@ QString generalNumber(double value);
 QString decimalSeparator();
 void setDecimalSeparator(const QString& separator);
 
+// Whether two texts show one number: each wholly a decimal number (blanks
+// around it, a sign, one decimal mark that is a point, a comma or the
+// regional separator, an exponent) and both of one value, as a box shows
+// the number it holds in another format: "2,50" and "2.5" do; "2,50" and
+// "2", "abc" and "abc", "" and "0", "1.000,5" and "1000.5" do not.
+bool sameNumber(QStringView a, QStringView b);
+
 // Round half to even into 16/32 bits; out of range or non-finite: error 6.
 std::int16_t toInteger16(double value);
 std::int32_t toInteger32(double value);

@@ -863,6 +863,58 @@ TEST_F(SueloWindow, TypedWidthIsReformattedWhenTheEditIsFinished)
     EXPECT_EQ(f.txtAnchoEfect->text(), "1.50");
 }
 
+// The width reshown as it is left, with nothing typed, is no change of it:
+// the shape and depth factors of a soil report, typed over the computed
+// ones, stay and give the pressure. The width typed anew recomputes them,
+// even as the number it held.
+TEST_F(SueloWindow, AWidthPassedThroughKeepsTheFactorsTyped)
+{
+    const struct {
+        const char* separator;
+        const char* stored;     // the width as the file holds it
+        const char* typed;      // then typed into the width's box, if any
+        const char* admisible;
+        const char* sc;
+    } filas[] = {
+        {".", "2,50", nullptr, "235.57", "1.00"},
+        {",", "2.50", nullptr, "235,57", "1,00"},
+        {",", "2,5", nullptr, "235,57", "1,00"},
+        {".", "2,50", "2.50", "301.02", "1.17"},
+    };
+    for (const auto& fila : filas) {
+        SCOPED_TRACE(std::string(fila.separator) + " " + fila.stored);
+        platform::setDecimalSeparator(QString::fromLatin1(fila.separator));
+        platform::Forms::reset();
+        QByteArray bytes =
+            readFile(language_support::sourceRoot() + QStringLiteral("/examples/Obra-ejemplo/Terreno.~CS"));
+        ASSERT_TRUE(bytes.contains("\"txtB\",\"2,50\""));
+        bytes.replace("\"txtB\",\"2,50\"", QByteArray("\"txtB\",\"") + fila.stored + '"');
+        writeFile(path("Terreno.~CS"), bytes);
+        writeFile(path("Terreno.lCS"), "{\\rtf1 Terreno\\par}\r\n");
+        frmSuelo& f = window();
+        f.List1->setListIndex(0);
+        ASSERT_EQ(f.txtB->text(), QString::fromLatin1(fila.stored));
+        ASSERT_TRUE(testsupport::ShowActive(f));
+        const QString one = QStringLiteral("1") + fila.separator + QStringLiteral("00");
+        for (TextBox* box : {f.txtSc.get(), f.txtSq.get(), f.txtSg.get()})
+            testsupport::TypeKeys(*box, one);
+        f.txtIc->lineEdit()->setFocus();
+        QTest::keyClick(f.txtIc->lineEdit(), Qt::Key_Tab);
+        ASSERT_TRUE(f.txtB->lineEdit()->hasFocus());
+        if (fila.typed)
+            testsupport::TypeKeys(*f.txtB, QString::fromLatin1(fila.typed));
+        else
+            QTest::keyClick(f.txtB->lineEdit(), Qt::Key_Tab);
+        EXPECT_EQ(f.txtB->text(), QStringLiteral("2") + fila.separator + QStringLiteral("50"));
+        EXPECT_EQ(f.txtSc->text(), QString::fromLatin1(fila.sc));
+        f.CmdCalcular_Click();
+        EXPECT_EQ(f.txtTadm->text(), QString::fromLatin1(fila.admisible));
+        EXPECT_TRUE(lines(readFile(path("Terreno.~CS"))).contains(QStringLiteral("txtTadm [TextBox]\t.Text\t")
+                                                                  + fila.admisible));
+    }
+    EXPECT_TRUE(ui.prompts().empty());
+}
+
 TEST_F(SueloWindow, PictureOfTheWindowForALook)
 {
     frmSuelo& f = window();

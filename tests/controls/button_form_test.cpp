@@ -6,10 +6,12 @@
 #include "platform/forms/Forms.h"
 
 #include "support/forms_ShowActive.h"
+#include "support/platform_printers.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -157,4 +159,30 @@ TEST_F(ButtonsOnAWindow, APressByItsLetterLeavesTheBoxAsAClickDoes)
     QTest::keyClick(f.window(), Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(f.log.join(" | "), "Entered V1 | Left V1 | CmdCalcular_GotFocus | CmdCalcular_Click");
     EXPECT_TRUE(f.CmdCalcular->widget()->hasFocus());
+}
+
+// Alt with a letter that no enabled button takes types nothing: the box
+// keeps its text and its caret, and the typing goes on where it was. A
+// letter a button takes works as ever.
+TEST_F(ButtonsOnAWindow, AltWithALetterNoButtonTakesTypesNothing)
+{
+    f.CmdCalcular->setCaption(QStringLiteral("CONVERTIR"));
+    f.resizeTwips(3000, 2000);
+    ASSERT_TRUE(testsupport::ShowActive(f));
+    QLineEdit* edit = f.txtTitulo->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("1"));
+    for (const Qt::Key key : {Qt::Key_Z, Qt::Key_L, Qt::Key_2})
+        QTest::keyClick(edit, key, Qt::AltModifier);
+    f.CmdCalcular->setEnabled(false);
+    QTest::keyClick(edit, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(f.txtTitulo->text(), "1");
+    EXPECT_EQ(edit->cursorPosition(), 1);
+    QTest::keyClicks(edit, QStringLiteral("20"));
+    EXPECT_EQ(f.txtTitulo->text(), "120");
+    EXPECT_TRUE(f.log.isEmpty()) << f.log.join(" | ").toStdString();
+    f.CmdCalcular->setEnabled(true);
+    QTest::keyClick(edit, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(f.log.join(" | "), "Entered 120 | Left 120 | CmdCalcular_GotFocus | CmdCalcular_Click");
 }

@@ -7,6 +7,8 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/Twips.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -250,6 +252,19 @@ TEST_F(Bars, LeavingThePickerClosesWhatIsOpen)
     ASSERT_TRUE(testsupport::AnotherWindowForAWhile(f));
     EXPECT_FALSE(nds.part("TxtSep")->isHidden());
     EXPECT_TRUE(nds.part("TxtSep")->hasFocus());
+    // Nor is the menu bar taking the focus, or the box's own context menu;
+    // a spacing pasted from that menu is the picker's.
+    ASSERT_TRUE(testsupport::ThroughMenuBar(f));
+    EXPECT_FALSE(nds.part("TxtSep")->isHidden());
+    auto* box = static_cast<QLineEdit*>(nds.part("TxtSep"));
+    box->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("25"));
+    f.log.clear();
+    ASSERT_TRUE(testsupport::ThroughContextMenu(box, QKeySequence::Paste));
+    EXPECT_FALSE(box->isHidden());
+    EXPECT_EQ(nds.Separacion(), "25");
+    EXPECT_EQ(label(nds, "LbSep"), "25");
+    EXPECT_EQ(f.log, QStringList{"UCCercos_Click"});
     f.txtTitulo->setFocus();
     EXPECT_TRUE(nds.part("TxtSep")->isHidden());
     EXPECT_EQ(label(nds, "LbSep"), nds.Separacion());

@@ -15,11 +15,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace platform;
 
@@ -196,8 +199,16 @@ public:
     QStringList log;
     // TxtA's rule on leaving asks something.
     bool askOnLeaving = false;
+    // Run as the window is asked to close, and at each change of TxtA.
+    std::function<void()> closing, changing;
 
 protected:
+    void Form_QueryUnload(int&, int) override
+    {
+        if (closing)
+            closing();
+    }
+
     void build() override
     {
         create(TxtA);
@@ -207,7 +218,11 @@ protected:
         auto* column = new QVBoxLayout(client());
         for (Control* c : controls())
             column->addWidget(c->widget());
-        TxtA->onChange([this] { log << "Change " + TxtA->text(); });
+        TxtA->onChange([this] {
+            log << "Change " + TxtA->text();
+            if (changing)
+                changing();
+        });
         TxtA->onValueEntered([this] { log << "Entered " + TxtA->text(); });
         TxtA->onLostFocus([this] {
             log << "Left " + TxtA->text();
@@ -275,18 +290,20 @@ TEST(TypedValues, StayUnenteredWhileAnotherWindowHasTheFocus)
 }
 
 
-// A box is left only for another control of its window. Another window or
-// the box's own context menu holds the focus for a while and gives it back:
-// the user types on, and the box is left once, with the whole value.
+// A box is left only for another control of its window. Another window,
+// the box's own context menu or the menu bar holds the focus for a while
+// and gives it back: the user types on, the box is neither left nor
+// entered meanwhile, and it is left once, with the whole value.
 TEST(TypedValues, AreLeftOnlyForAnotherControl)
 {
     using testsupport::Away;
-    const Away cases[] = {Away::AnotherWindow, Away::ContextMenu};
+    const Away cases[] = {Away::AnotherWindow, Away::ContextMenu, Away::MenuBar};
     for (const Away away : cases) {
         SCOPED_TRACE(testsupport::AwayName(away));
         frmTecleo& w = Forms::get<frmTecleo>();
         ASSERT_TRUE(testsupport::ShowActive(w));
         w.TxtA->lineEdit()->setFocus();
+        w.TxtA->onGotFocus([&w] { w.log << QStringLiteral("Entered TxtA"); });
         w.log.clear();
         QTest::keyClicks(w.TxtA->lineEdit(), QStringLiteral("1"));
         ASSERT_TRUE(testsupport::AwayAndBack(*w.TxtA, away));
@@ -309,6 +326,63 @@ TEST(TypedValues, AreLeftOnlyForAnotherControl)
     ASSERT_TRUE(testsupport::ThroughContextMenu(w.TxtA->lineEdit(), QKeySequence::Paste));
     QTest::keyClick(w.TxtA->lineEdit(), Qt::Key_Tab);
     EXPECT_EQ(w.log.join(" | "), "Change  | Change 120 | Entered 120 | Left 120 | Entered TxtB");
+    Forms::reset();
+}
+
+// A window on its way out is left by nobody: its closing handler taking
+// the focus from the box being typed in, or a rule on leaving closing it,
+// leaves the box neither left nor entered, and enters no other control.
+TEST(TypedValues, AWindowClosingLeavesNoBox)
+{
+    frmTecleo& w = Forms::get<frmTecleo>();
+    w.closing = [&w] { w.TxtA->setEnabled(false); };   // Qt hands the focus on to TxtB
+    ASSERT_TRUE(testsupport::ShowActive(w));
+    w.TxtA->lineEdit()->setFocus();
+    QTest::keyClicks(w.TxtA->lineEdit(), QStringLiteral("7"));
+    w.log.clear();
+    EXPECT_TRUE(w.unload());
+    EXPECT_TRUE(w.log.isEmpty()) << w.log.join(" | ").toStdString();
+    w.closing = nullptr;
+    Forms::reset();
+
+    // A value entered as the box is left by a click on another that closes
+    // the window: the box closed with it is not left, the one clicked not
+    // entered, and the window stays closed.
+    frmTecleo& v = Forms::get<frmTecleo>();
+    v.TxtA->onValueEntered([&v] {
+        v.log << QStringLiteral("Entered");
+        v.unload();
+    });
+    ASSERT_TRUE(testsupport::ShowActive(v));
+    v.TxtA->lineEdit()->setFocus();
+    v.log.clear();
+    QTest::keyClicks(v.TxtA->lineEdit(), QStringLiteral("7"));
+    QTest::mouseClick(v.TxtB->widget(), Qt::LeftButton);
+    EXPECT_EQ(v.log.join(" | "), "Change 7 | Entered");
+    EXPECT_FALSE(v.isLoaded());
+    Forms::reset();
+}
+
+// A box of an earlier opening of its window, whose widget lingers until
+// the events under way are done, enters nothing when a key reaches it:
+// the window opened again has boxes of its own.
+TEST(TypedValues, ABoxOfAnEarlierOpeningEntersNothing)
+{
+    frmTecleo& w = Forms::get<frmTecleo>();
+    ASSERT_TRUE(testsupport::ShowActive(w));
+    const QPointer<QLineEdit> earlier = w.TxtA->lineEdit();
+    earlier->setFocus();
+    w.changing = [&w] {
+        w.changing = nullptr;
+        w.unload();
+        w.TxtA->setText(QStringLiteral("again"));   // opened again
+    };
+    QTest::keyClicks(earlier, QStringLiteral("7"));
+    ASSERT_TRUE(w.isLoaded());
+    ASSERT_FALSE(earlier.isNull());   // gone once the events under way are done
+    w.log.clear();
+    QTest::keyClick(earlier, Qt::Key_Tab);
+    EXPECT_TRUE(w.log.isEmpty()) << w.log.join(" | ").toStdString();
     Forms::reset();
 }
 

@@ -95,6 +95,25 @@ TEST(NumberText, VersionNumbersArePlainDigitsWithOnePointOrComma)
         EXPECT_EQ(versionNumber(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
+// A box's number reshown in another format is the same number; a text that
+// is no number, or another number, is not.
+TEST(NumberText, SameNumberInAnotherFormat)
+{
+    const struct { const char* sep; const char* a; const char* b; bool same; } cases[] = {
+        {".", "2,50", "2.50", true}, {".", "2.5", "2.50", true}, {",", "2.50", "2,50", true},
+        {",", "2,5", "2,50", true}, {".", " 3", "3.00", true}, {".", "-0", "0.00", true},
+        {".", ".5", "0.50", true}, {".", "1E2", "100.00", true}, {".", "+2", "2", true},
+        {".", "2,50", "2.00", false}, {".", "2,5", "25", false}, {".", "abc", "abc", false},
+        {".", "", "0", false}, {".", "1.000,5", "1000.50", false}, {".", "2,", "2.00", true},
+        {".", "2x", "2.00", false}, {".", "Inf.", "Inf.", false}, {".", ".", "0", false},
+        {".", "1e400", "1e400", false}, {".", "&H10", "16", false}, {".", "2 5", "25", false},
+    };
+    for (const auto& c : cases) {
+        SeparatorGuard guard(QString::fromLatin1(c.sep));
+        EXPECT_EQ(sameNumber(QString::fromLatin1(c.a), QString::fromLatin1(c.b)), c.same) << c.a << " " << c.b;
+    }
+}
+
 TEST(NumberText, PlainFormHasItsLeadingBlankAndNoZeroBeforeThePoint)
 {
     const struct { double value; Precision p; const char* text; } cases[] = {

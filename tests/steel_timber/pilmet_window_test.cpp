@@ -426,11 +426,15 @@ TEST_F(SteelColumnWindow, InputsWithoutAValueShowAndStoreNoFactor)
     EXPECT_EQ(f.cmbClase->listIndex(), 2);
     EXPECT_EQ(f.txtCurvaX->text() + f.txtCurvaY->text(), QStringLiteral("bc"));
 
-    // A number too large to hold recalculates nothing and reports no error.
+    // A number too large to hold recalculates nothing and reports no error:
+    // the forces typed over stay, none from the take-down before is shown.
+    for (int k = 1; k <= 3; ++k)
+        f.TxtQ(k)->setText(QStringLiteral("typed"));
     const QStringList kept = shown(f);
     f.LePil(0)->setText(QStringLiteral("1E+400"));
     f.LePil(12)->setText(QStringLiteral("1E+400"));
     f.ChRotS->setValue(1);
+    f.CmbPlanta->setListIndex(f.CmbPlanta->listIndex() == 0 ? 1 : 0);
     EXPECT_EQ(shown(f), kept);
     EXPECT_TRUE(ui.prompts().empty());
 

@@ -17,6 +17,8 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 
 #include <optional>
@@ -55,20 +57,47 @@ namespace testsupport {
     return ShowActive(form.window());
 }
 
-enum class Away { AnotherWindow, ContextMenu };
+// The window's menu bar taking the focus from where it is, as Alt pressed
+// alone gives it, and giving it back, as Escape in the bar does. True once
+// the focus is back where it was.
+[[nodiscard]] inline bool ThroughMenuBar(platform::Form& form)
+{
+    // The window's own bar, or one given to a window without menus.
+    QMenuBar* bar = form.window()->findChild<QMenuBar*>();
+    if (!bar) {
+        bar = new QMenuBar(form.window());
+        bar->addMenu(QStringLiteral("&Archivo"));
+        bar->show();
+    }
+    const QPointer<QWidget> was = QApplication::focusWidget();
+    if (!was)
+        return false;
+    bar->setFocus(Qt::MenuBarFocusReason);
+    if (!bar->hasFocus())
+        return false;
+    was->setFocus(Qt::MenuBarFocusReason);
+    return was && was->hasFocus();
+}
 
-// Another program's window made active and closed again, or the box's
-// context menu opened and closed: back in the window, the focus is in the
-// box again. True once it is.
+enum class Away { AnotherWindow, ContextMenu, MenuBar };
+
+// Another program's window made active and closed again, the box's context
+// menu opened and closed, or the menu bar taking the focus and giving it
+// back: back in the window, the focus is in the box again. True once it is.
 [[nodiscard]] inline bool AwayAndBack(platform::TextBox& box, Away away)
 {
     QLineEdit* edit = box.lineEdit();
     if (away == Away::ContextMenu)
         return ThroughContextMenu(edit);
+    if (away == Away::MenuBar)
+        return ThroughMenuBar(box.form()) && edit->hasFocus();
     return AnotherWindowForAWhile(box.form()) && edit->hasFocus();
 }
 
-inline const char* AwayName(Away away) { return away == Away::AnotherWindow ? "another window" : "its context menu"; }
+inline const char* AwayName(Away away)
+{
+    return away == Away::AnotherWindow ? "another window" : away == Away::ContextMenu ? "its context menu" : "the menu bar";
+}
 
 // Alt and `letter` where the focus is, as the user presses a button by its key.
 inline void PressAltKey(QChar letter)
