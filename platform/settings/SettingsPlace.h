@@ -9,9 +9,9 @@
 // Links. The settings folder is opened as every folder the program writes
 // in a user's home is (OpenFolder.h): through a link, at its own name or at
 // any name on the way, only where the link is the superuser's or belongs to
-// the owner of the folder it leads to. At the settings file's name, a run of the folder's owner follows
-// a link to a regular file of theirs, as dotfile managers keep it, and
-// writes that file in its own folder. A run of another user's (the
+// the owner of the folder it leads to. At the settings file's name, a run
+// of the folder's owner follows a link to a regular file of theirs, as
+// dotfile managers keep it, and writes that file in its own folder. A run of another user's (the
 // superuser's on a user's configuration folder) follows one only where the
 // link, the file it leads to and that file's folder all belong to the
 // settings folder's owner: anything else they could point at a file that is
