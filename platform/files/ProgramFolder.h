@@ -16,6 +16,11 @@ bool programFolderIsSeeded();
 // earlier run of the superuser's left it theirs): its readers are given the
 // installed files meanwhile, and the start says so, naming it.
 bool programFolderUnreadable();
+// The link on the way to that per-user folder that the start did not follow
+// (OpenFolder.h: a link a user could point at a folder not theirs); "" when
+// there is none. The folder is then neither made nor seeded, its readers
+// are given the installed files, and the start says so, naming the link.
+QString programFolderRefusedLink();
 // A path inside the program folder, resolved without regard to case.
 QString programFile(const QString& relativePath);
 

@@ -15,11 +15,21 @@
 // installed file where it holds an earlier version or is missing
 // (ShippedFiles.h). What the superuser's run makes in a user's home (the
 // folder, those above it, the files) is that user's (MakeFolders.h).
+//
+// Every step works on the program folder opened once (OpenFolder.h), and on
+// the folders inside it opened from it, never on their paths again: a
+// folder swapped for a link meanwhile is neither written in nor given
+// anything.
+#include "platform/files/OpenFolder.h"
+
 #include <QString>
 
 namespace platform {
 
 // `installed`: the installed files' folder (installedFilesFolder()).
+void seedProgramFolder(const OpenFolder& folder, const QString& installed);
+// The folder at `folder`, opened and made as OpenFolder.h says first: one
+// reached through a link not followed is not seeded.
 void seedProgramFolder(const QString& folder, const QString& installed);
 void seedProgramFolder(const QString& folder);
 

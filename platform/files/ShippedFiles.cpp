@@ -120,7 +120,8 @@ const std::vector<ShippedFileInfo>& shippedFiles()
           "907e64e125a73787c8423aececf4d58ee41f912fa8b9a64282729f3c9de771ec",
           "375bc4290cb96074074cd5a401fa4fa1c68be312bcbfc970ddea4ba00d898b8f",
           "b63465c6d7aa3ecd13f2a782319f9f525c8d32f663c58dcfeba8db566be29b40",
-          "ddd15714b8ebacae94f2e6347245b5de708ae840f21cd5ab2c9bb89b7135f4ec"}},
+          "ddd15714b8ebacae94f2e6347245b5de708ae840f21cd5ab2c9bb89b7135f4ec",
+          "2513cfa555cd736d3bed9cbd7321be58cac63c58bc77651efad92fa2a91c2916"}},
         {ShippedFile::LanguagePack,
          QStringLiteral("Español/LngForms.txt"),
          {"2f0ed13d766b0a9b96298cf71393867cb03a69fa80cc7c81c69d49dd2d741d6c",
@@ -213,12 +214,14 @@ bool holdsEarlierVersion(const ShippedFileInfo& f, const QString& path)
 
 // `copy`, the program folder's copy of `f`, or the installed current file
 // where the copy holds an earlier version, or is missing from a folder the
-// start seeds, and the installed file is there.
+// start seeds (or one it did not seed, reached through a link it did not
+// follow), and the installed file is there.
 QString fileToRead(const ShippedFileInfo& f, const QString& copy)
 {
     if (!f.upgraded())
         return copy;
-    const bool missing = programFolderIsSeeded() && !entryExists(copy);
+    const bool missing
+        = programFolderIsSeeded() && (!programFolderRefusedLink().isEmpty() || !entryExists(copy));
     if (!missing && !holdsEarlierVersion(f, copy))
         return copy;
     const QString installed = joinPath(installedFilesFolder(), f.installedPath());

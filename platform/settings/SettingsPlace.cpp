@@ -1,7 +1,5 @@
 #include "platform/settings/SettingsPlace.h"
 
-#include "imaging/io/AtomicFile.h"
-
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,60 +10,18 @@
 #include <unistd.h>
 
 namespace platform {
-namespace {
-
-std::optional<OpenFolder> opened(int fd, const QString& path)
-{
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0) {
-        const int error = errno;
-        if (fd >= 0)
-            ::close(fd);
-        errno = error;
-        return std::nullopt;
-    }
-    return OpenFolder{FileDescriptor(fd), path, st.st_uid, st.st_gid};
-}
-
-OpenFolder again(const OpenFolder& folder)
-{
-    return OpenFolder{FileDescriptor(::fcntl(folder.fd.get(), F_DUPFD_CLOEXEC, 0)), folder.path, folder.owner,
-                      folder.group};
-}
-
-} // namespace
-
-QString OpenFolder::pathOf(const QByteArray& name) const
-{
-    return path + (path.endsWith(u'/') ? QString() : QStringLiteral("/")) + QFile::decodeName(name);
-}
-
 std::optional<OpenFolder> openSettingsFolder(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = imaging::io::openFolder(name.constData(), true);
-    if (fd >= 0 || (errno != ELOOP && errno != ENOTDIR))
-        return opened(fd, path);
-    // A link at its name: whose the link is is looked at before the folder
-    // is opened through it, whose the folder is on the folder opened, so a
-    // link replaced in between is judged by the folder it led to.
-    struct stat link {};
-    if (::lstat(name.constData(), &link) != 0 || !S_ISLNK(link.st_mode)) {
-        errno = ENOTDIR;
-        return std::nullopt;
-    }
-    std::optional<OpenFolder> folder = opened(imaging::io::openFolder(name.constData(), false), path);
-    if (folder && link.st_uid != 0 && link.st_uid != folder->owner) {
-        errno = ELOOP;
-        return std::nullopt;
-    }
-    return folder;
+    FolderOpening opening = openFolderOnTheWay(path);
+    if (!opening.folder)
+        errno = opening.error;
+    return std::move(opening.folder);
 }
 
 SettingsPlace settingsPlace(OpenFolder folder, const QByteArray& name)
 {
     const auto itself = [&] {
-        OpenFolder target = again(folder);
+        OpenFolder target = folder.again();
         return SettingsPlace{std::move(folder), name, std::move(target), name};
     };
     struct stat link {};

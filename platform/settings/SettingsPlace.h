@@ -6,17 +6,18 @@
 // paths again: a folder renamed, swapped or relinked meanwhile is neither
 // written in nor given anything.
 //
-// Links. The settings folder is reached through a link at its own name only
-// where the link is the superuser's or belongs to the owner of the folder it
-// leads to. At the settings file's name, a run of the folder's owner follows
-// a link to a regular file of theirs, as dotfile managers keep it, and
-// writes that file in its own folder. A run of another user's (the
+// Links. The settings folder is opened as every folder the program writes
+// in a user's home is (OpenFolder.h): through a link, at its own name or at
+// any name on the way, only where the link is the superuser's or belongs to
+// the owner of the folder it leads to. At the settings file's name, a run
+// of the folder's owner follows a link to a regular file of theirs, as
+// dotfile managers keep it, and writes that file in its own folder. A run of another user's (the
 // superuser's on a user's configuration folder) follows one only where the
 // link, the file it leads to and that file's folder all belong to the
 // settings folder's owner: anything else they could point at a file that is
 // not theirs. A link not followed is the file a write replaces, and the safe
 // write refuses it as a link.
-#include "platform/files/FileDescriptor.h"
+#include "platform/files/OpenFolder.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,15 +27,6 @@
 #include <sys/types.h>
 
 namespace platform {
-
-struct OpenFolder {
-    FileDescriptor fd;
-    QString path;   // as it was opened, for what the user is told
-    uid_t owner = 0;
-    gid_t group = 0;
-
-    QString pathOf(const QByteArray& name) const;
-};
 
 // The folder `path` opened as above; nothing, errno saying why, when it is
 // not there or not a folder, or is reached through a link that is not

@@ -9,6 +9,7 @@
 #include "core/language/PackFiles.h"
 #include "core/language/TraduceForm.h"
 #include "core/rtf/MRtf.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/forms/Responder.h"
@@ -127,6 +128,10 @@ QString ComponeAvisoIdioma()
 
 QString ComponeAvisoCarpetaPrograma()
 {
+    const QString enlace = platform::programFolderRefusedLink();
+    if (!enlace.isEmpty())
+        return core::Msg(MsgEnlaceCarpetaPrograma) + QStringLiteral("\r\n") + enlace + QStringLiteral(" (")
+               + platform::linkNotWrittenThrough() + u')';
     if (!platform::programFolderUnreadable())
         return {};
     return core::Msg(MsgCarpetaProgramaIlegible) + QStringLiteral("\r\n") + platform::programFolder();

@@ -25,8 +25,9 @@ struct StartupState {
     // The notice of a chosen language whose pack lacks a file, said once the
     // main window is up ("" when the chosen language is the one in use).
     QString AvisoIdioma;
-    // The notice of a per-user program folder this user may not read, said
-    // with the one above ("" when it can be read).
+    // The notice of a per-user program folder this user may not read, or
+    // reached through a link the start did not follow, said with the one
+    // above ("" when there is nothing to say of it).
     QString AvisoCarpetaPrograma;
     // Called when the start-up window closes and no main window comes up.
     std::function<void()> SinVentanaPrincipal;
@@ -75,9 +76,12 @@ QString ComponeAvisoFicheros(const std::vector<FicherosFaltan>& faltan);
 QString ComponeAvisoIdioma();
 
 // The notice naming the per-user program folder when this user may not
-// read it (its files are then read from the installed ones); "" when they may.
+// read it, or the link on the way to it the start did not follow (its files
+// are then read from the installed ones); "" when neither.
 QString ComponeAvisoCarpetaPrograma();
 inline constexpr int MsgCarpetaProgramaIlegible = 1923;
+// Or, when the start did not follow a link on the way to it, naming the link.
+inline constexpr int MsgEnlaceCarpetaPrograma = 1924;
 
 // What the start has to tell once the main window has the project: the
 // notice of a missing language, that of a program folder that cannot be

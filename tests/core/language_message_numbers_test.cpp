@@ -42,7 +42,7 @@ const std::vector<Area>& areas()
         {"storey names", {1, 2, 3, 17}},
         {"element table", join({{145, 898, 1188}, range(181, 201), range(953, 961)})},
         {"shared routines", {32, 33, 34, 159, 160, 161, 162, 163, 164, 165, 166, 167, 171, 172, 173, 174, 180, 667, 668, 669, 1355}},
-        {"start-up and main window", join({range(136, 153), {157, 158, 178, 179, 984, 985, 986, 987, 988, 989, 1292, 1307, 1923}})},
+        {"start-up and main window", join({range(136, 153), {157, 158, 178, 179, 984, 985, 986, 987, 988, 989, 1292, 1307, 1923, 1924}})},
         {"project dialogs and viewers", join({range(202, 211), {249}})},
         {"update check", range(1283, 1291)},
         {"building data", join({{134, 250}, range(252, 271), {274, 884}, range(886, 896), {1089, 1269, 1270}})},

@@ -187,6 +187,36 @@ start "$home" 2>"$work/stderr" || { cat "$work/stderr"; fail "the user's start a
 ! grep -qF "leer la carpeta del programa" "$work/stderr" ||
     { cat "$work/stderr"; fail "the user's start could not read the program folder the superuser's made"; }
 
+# The superuser's start over a home whose ~/.local/share is a link of the
+# user's to a folder of the superuser's: nothing is made there, the start
+# names the link it did not follow and goes on with the installed files. It
+# used to seed the shipped files there, the superuser's at 0600, and say
+# nothing. The same link to a folder of the user's own (a dotfiles folder)
+# is followed: the program folder is seeded there, and all of it is theirs.
+for owner in root "$nobody"; do
+    home=$work/home-linked-$owner
+    linked=$work/linked-$owner
+    mkdir -p "$home/.local" "$linked"
+    chown "$owner:$owner" "$linked"
+    ln -s "$linked" "$home/.local/share"
+    chown -h "$nobody:$nobody" "$home" "$home/.local" "$home/.local/share"
+    start "$home" superuser 2>"$work/stderr" ||
+        { cat "$work/stderr"; fail "the superuser's start over a home with a link to a folder of $owner failed"; }
+    if [ "$owner" = root ]; then
+        [ -z "$(ls -A "$linked")" ] || fail "the superuser's start made through the user's link: $(ls -A "$linked")"
+        grep -qF "No se ha preparado la carpeta del programa" "$work/stderr" ||
+            { cat "$work/stderr"; fail "the link on the way to the program folder was not told"; }
+        grep -qF "$home/.local/share (es un enlace simbólico" "$work/stderr" ||
+            { cat "$work/stderr"; fail "the notice does not name the link"; }
+    else
+        [ -s "$linked/Vericasta 3/Nieve" ] || fail "the superuser's start did not seed through the user's own link"
+        not_theirs=$(find "$linked" ! -user "$nobody")
+        [ -z "$not_theirs" ] || fail "the superuser's start left through the user's link what is not theirs: $not_theirs"
+        ! grep -qF "No se ha preparado la carpeta del programa" "$work/stderr" ||
+            { cat "$work/stderr"; fail "the user's own link was told as not followed"; }
+    fi
+done
+
 # A program folder an earlier run of the superuser's left its own, at 0700:
 # the user's start says once that it cannot read it, and names it. It used
 # to read the installed files instead, saying nothing.

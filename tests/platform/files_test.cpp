@@ -4,6 +4,7 @@
 #include "platform/files/InstalledFolders.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/ReadFile.h"
+#include "platform/files/ShippedFiles.h"
 #include "platform/files/Trash.h"
 
 #include <QCoreApplication>
@@ -428,4 +429,73 @@ TEST(ProgramFolder, WhatTheSuperuserSeedsInAUsersHomeIsTheirs)
         return std::string(file.open(QIODevice::ReadOnly) && !file.readAll().isEmpty() ? "read" : "not read");
     });
     EXPECT_EQ(read, std::string("read"));
+}
+
+// The superuser's start over a user's home where a name on the way to the
+// program folder (the folder itself, ~/.local/share or ~/.local) is a link
+// of the user's:
+// - to a folder of the superuser's, or of a third user's: nothing is made
+//   or given there, the link is told, naming it, and the readers are given
+//   the installed files; the seeding used to write the shipped files there,
+//   the superuser's at 0600 or given to the third user, and say nothing;
+// - to a folder of the user's own (a dotfiles folder): seeded there, every
+//   file theirs, as before.
+TEST(ProgramFolder, TheSuperusersStartFollowsOnlyTheUsersOwnLinksOnTheWay)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to seed a program folder in another user's home";
+    using testsupport::kNobody;
+    constexpr uid_t kThirdUser = 1234;
+    const QByteArray savedHome = qgetenv("VERICASTA_HOME");
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("VERICASTA_HOME", savedHome);
+        qputenv("XDG_DATA_HOME", savedData);
+    });
+    qunsetenv("VERICASTA_HOME");
+    for (const char* linked : {".local/share/Vericasta 3", ".local/share", ".local"}) {
+        for (const uid_t targetOwner : {uid_t(0), kThirdUser, kNobody}) {
+            SCOPED_TRACE(std::string(linked) + " a link to a folder of uid " + std::to_string(targetOwner));
+            QTemporaryDir home, elsewhere;
+            const QString target = elsewhere.path() + "/target";
+            ASSERT_TRUE(QDir().mkpath(target));
+            ASSERT_EQ(::chown(QFile::encodeName(target).constData(), targetOwner, targetOwner), 0);
+            const QString link = home.path() + u'/' + QString::fromUtf8(linked);
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(link).absolutePath()));
+            ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+            // The home and all in it, the link too, are the user's.
+            const std::filesystem::path top(QFile::encodeName(home.path()).toStdString());
+            ASSERT_EQ(::lchown(top.c_str(), kNobody, kNobody), 0);
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
+                ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
+            qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/.local/share"));
+            const mode_t savedMask = ::umask(077);
+            const QString folder = programFolder();
+            const QString snow = shippedFilePath(ShippedFile::SnowTable);
+            ::umask(savedMask);
+
+            ASSERT_EQ(folder, home.path() + "/.local/share/Vericasta 3");
+            QStringList inTarget;
+            QDirIterator inside(target, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                QDirIterator::Subdirectories);
+            while (inside.hasNext())
+                inTarget << inside.next();
+            if (targetOwner == kNobody) {
+                EXPECT_TRUE(QFileInfo(folder + "/Nieve").isFile());
+                EXPECT_EQ(snow.toStdString(), (folder + "/Nieve").toStdString());
+                EXPECT_GT(inTarget.size(), 5);
+                for (const QString& path : inTarget) {
+                    struct stat st {};
+                    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+                    EXPECT_EQ(st.st_uid, kNobody) << path.toStdString();
+                }
+                EXPECT_EQ(programFolderRefusedLink().toStdString(), "");
+            } else {
+                EXPECT_TRUE(inTarget.isEmpty()) << inTarget.size() << " made there, " << inTarget[0].toStdString();
+                EXPECT_EQ(snow.toStdString(), (installedFilesFolder() + "/data/Nieve").toStdString());
+                EXPECT_EQ(programFolderRefusedLink().toStdString(), link.toStdString());
+            }
+            EXPECT_EQ(QFileInfo(link).symLinkTarget().toStdString(), target.toStdString()) << "the link is left as it was";
+        }
+    }
 }

@@ -298,13 +298,17 @@ QStringList keptCopyNames(const QString& path, int seconds)
 //   by the superuser): the copy kept and the new file are the superuser's
 //   at 0600, as the file they come from, so the user can read neither;
 //   that copy used to be given to the user; the superuser's file is left
-//   as it was.
+//   as it was;
+// - the settings folder given as XDG_CONFIG_HOME=~/x/cfg, ~/x a link of
+//   theirs to a folder of the superuser's that holds "cfg" and a settings
+//   file in it: nothing is written there and the link told; only the last
+//   name used to be looked at, and that file was rewritten.
 // Nothing else is left in either folder.
 TEST(SettingsUserTest, TheSuperusersWriteInAUsersFolderGivesThemNothingOfAnotherOwners)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs the superuser, to write in a folder of another user's and to make files of two owners";
-    enum Setup { LinkToOthers, LinkToOthersHere, LinksAtTheCopysNames, LinkToTheirs, Theirs, HardLinkToOthers };
+    enum Setup { LinkToOthers, LinkToOthersHere, LinksAtTheCopysNames, LinkToTheirs, Theirs, HardLinkToOthers, LinkOnTheWay };
     enum Outcome { LinkTold, Stored };
     const struct {
         const char* what;
@@ -317,6 +321,7 @@ TEST(SettingsUserTest, TheSuperusersWriteInAUsersFolderGivesThemNothingOfAnother
         {"a link to a file of the user's in a folder of theirs", LinkToTheirs, Stored},
         {"the user's Windows-1252 file at 0640", Theirs, Stored},
         {"a hard link to a Windows-1252 file of the superuser's at 0600", HardLinkToOthers, Stored},
+        {"a link on the way to the settings folder, to a folder of the superuser's", LinkOnTheWay, LinkTold},
     };
     const QByteArray kList = "root:x:0:0:root:/root:/bin/bash\nnobody:x:65534:65534:nobody:/nonexistent:/usr/sbin/nologin\n";
     for (const auto& c : cases) {
@@ -359,8 +364,20 @@ TEST(SettingsUserTest, TheSuperusersWriteInAUsersFolderGivesThemNothingOfAnother
                 before = kWindows1252;
                 owned = {0, 0600};
                 break;
+            case LinkOnTheWay:
+                ASSERT_TRUE(QDir().mkpath(elsewhere + QStringLiteral("/cfg")));
+                file = elsewhere + QStringLiteral("/cfg/Vericasta 3.ini");
+                before = kList;
+                owned = {0, 0644};
+                inElsewhere << QStringLiteral("cfg");
+                break;
             }
-            if (file != path) {
+            if (c.setup == LinkOnTheWay) {
+                // The user's own settings folder stays as it was.
+                makeOwned(file, before, owned.owner, owned.mode);
+                linkOfNobody(elsewhere, tmp + QStringLiteral("/x"));
+                qputenv("XDG_CONFIG_HOME", QFile::encodeName(tmp + QStringLiteral("/x/cfg")));
+            } else if (file != path) {
                 ASSERT_TRUE(QFile::remove(path));
                 makeOwned(file, before, owned.owner, owned.mode);
                 if (file.startsWith(elsewhere))
@@ -436,6 +453,9 @@ TEST(SettingsUserTest, TheSuperusersWriteInAUsersFolderGivesThemNothingOfAnother
                 EXPECT_EQ(entriesOf(config).join(u' ').toStdString(), inConfig.join(u' ').toStdString());
             }
             EXPECT_EQ(entriesOf(elsewhere).join(u' ').toStdString(), inElsewhere.join(u' ').toStdString());
+            if (c.setup == LinkOnTheWay) {
+                EXPECT_EQ(entriesOf(elsewhere + QStringLiteral("/cfg")).join(u' ').toStdString(), "Vericasta 3.ini");
+            }
         });
     }
 }
