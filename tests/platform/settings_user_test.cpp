@@ -15,6 +15,7 @@
 #include "support/files_Bytes.h"
 #include "support/hang_Guard.h"
 #include "support/platform_printers.h"
+#include "support/run_EndsWithParent.h"
 #include "support/settings_Nobody.h"
 #include "support/settings_Notices.h"
 #include "support/user_Nobody.h"
@@ -22,11 +23,14 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -204,7 +208,7 @@ TEST(SettingsUserTest, WritesKilledHalfWayLeaveNothingBehind)
             testsupport::becomeNobody();
             std::mt19937 random{std::random_device{}()};
             for (int killed = 0; killed < 10; ++killed) {
-                const pid_t writer = ::fork();
+                const pid_t writer = testsupport::forkEndingWithThisProgram();
                 ASSERT_GE(writer, 0);
                 if (writer == 0) {
                     for (int n = 0;; ++n)
@@ -468,11 +472,13 @@ TEST(SettingsUserTest, AFolderSwappedDuringTheSuperusersWritesIsGivenNothing)
         const QByteArray configName = QFile::encodeName(config), swapName = QFile::encodeName(swap);
         ::umask(077);
 
+        const pid_t parent = ::getpid();
         const pid_t swapper = ::fork();
         ASSERT_GE(swapper, 0);
         if (swapper == 0) {
             if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
                 std::_Exit(3);
+            testsupport::endWithParent(parent);
             for (;;)
                 ::renameat2(AT_FDCWD, configName.constData(), AT_FDCWD, swapName.constData(), RENAME_EXCHANGE);
         }
@@ -499,5 +505,100 @@ TEST(SettingsUserTest, AFolderSwappedDuringTheSuperusersWritesIsGivenNothing)
                   lastStored < 0 ? QString() : QString::number(lastStored));
         for (const SettingsNotice& n : notices.got)
             EXPECT_EQ(n.kind, SettingsNotice::NotWritten);
+    });
+}
+
+namespace {
+
+// The processes below `root`, from the system's list of processes.
+std::vector<pid_t> descendantsOf(pid_t root)
+{
+    std::map<pid_t, std::vector<pid_t>> children;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!number || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold anything but the last ')'.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> after = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (after.size() > 1)
+            children[pid_t(after[1].toInt())].push_back(pid);
+    }
+    std::vector<pid_t> found;
+    std::vector<pid_t> next{root};
+    while (!next.empty()) {
+        const pid_t pid = next.back();
+        next.pop_back();
+        for (const pid_t child : children[pid]) {
+            found.push_back(child);
+            next.push_back(child);
+        }
+    }
+    return found;
+}
+
+uid_t userOf(pid_t pid)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(QStringLiteral("/proc/%1").arg(pid)).constData(), &st) == 0 ? st.st_uid : uid_t(-1);
+}
+
+} // namespace
+
+// The test program running the folder-swap test is killed alone, as a
+// watchdog or a test command's time limit kills it, while the user's
+// swapper runs: no process of it is left. The swapper, the user nobody's,
+// used to go on swapping for good, a core busy until the machine restarted.
+// What the killed program leaves running comes to this test, the nearest
+// that takes in orphans, which waits for all of it to end.
+TEST(SettingsUserTest, TheSwapTestKilledAloneLeavesNoProcessOfIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, for the folder-swap test to run";
+    hang_guard::expectFinishesWithin(60, [&] {
+        ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+        const QString scratch = qEnvironmentVariable("TMPDIR") + QStringLiteral("/program");
+        ASSERT_TRUE(QDir().mkpath(scratch));
+        const QByteArray self = QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
+        const QByteArray filter = "--gtest_filter=SettingsUserTest.AFolderSwappedDuringTheSuperusersWritesIsGivenNothing";
+        const pid_t program = testsupport::forkEndingWithThisProgram();
+        ASSERT_GE(program, 0);
+        if (program == 0) {
+            ::setenv("TMPDIR", QFile::encodeName(scratch).constData(), 1);
+            const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+            ::dup2(quiet, STDOUT_FILENO);
+            ::dup2(quiet, STDERR_FILENO);
+            ::execl(self.constData(), self.constData(), filter.constData(), static_cast<char*>(nullptr));
+            std::_Exit(127);
+        }
+        // Until the swapper runs as the user.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+        bool swapping = false;
+        while (!swapping && std::chrono::steady_clock::now() < deadline) {
+            for (const pid_t pid : descendantsOf(program))
+                swapping = swapping || userOf(pid) == kNobody;
+            if (!swapping)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(swapping) << "the swapper never ran";
+        ASSERT_EQ(::kill(program, SIGKILL), 0);
+        ASSERT_EQ(::waitpid(program, nullptr, 0), program);
+        // Everything it left comes here as it is orphaned, and ends.
+        std::vector<pid_t> left;
+        while (std::chrono::steady_clock::now() < deadline) {
+            while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+            }
+            left = descendantsOf(::getpid());
+            if (left.empty())
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        for (const pid_t pid : left)
+            ::kill(pid, SIGKILL);
+        while (::waitpid(-1, nullptr, 0) > 0) {
+        }
+        EXPECT_TRUE(left.empty()) << left.size() << " processes of the killed program still ran";
     });
 }
