@@ -5,6 +5,8 @@
 // can change under it. Each runs in a child of the test.
 #include "platform/settings/Settings.h"
 
+#include "imaging/io/AtomicFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -31,6 +33,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -279,6 +282,114 @@ QStringList keptCopyNames(const QString& path, int seconds)
 }
 
 } // namespace
+
+namespace {
+
+// A write of `user`'s (nobody's, or the superuser's at umask 077) ended
+// half-way, always at the same step: the limit on a file's size ends it
+// (SIGXFSZ) as QSettings writes the new file, when the copy it is made in
+// and QSettings' lock beside the copy are there. Whether it ended so.
+bool killedWhileComposing(uid_t user)
+{
+    const pid_t parent = ::getpid();
+    const pid_t writer = testsupport::forkEndingWithThisProgram();
+    if (writer < 0)
+        return false;
+    if (writer == 0) {
+        if (user != 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)
+                std::_Exit(3);
+            testsupport::endWithParent(parent);
+        }
+        ::umask(077);
+        ::signal(SIGXFSZ, SIG_DFL);
+        const struct rlimit noCore {0, 0}, small {512, 512};
+        if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &small) != 0)
+            std::_Exit(4);
+        writeSetting(setting::ServidorActualizaciones, QString(2000, u'x'));
+        std::_Exit(0);
+    }
+    int status = 0;
+    return ::waitpid(writer, &status, 0) == writer && WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+}
+
+} // namespace
+
+// What writes killed half-way left in the user nobody's folder, the next
+// write takes away, be it the user's or the superuser's:
+// - the superuser's write (umask 077) killed: what it left there (the copy
+//   the new file is made in, the lock QSettings made beside it) is the
+//   user's, nothing of it the superuser's; these used to be the
+//   superuser's at 0600, and the user's next write took none of them, the
+//   superuser's next one never the copy;
+// - the user's write killed: the superuser's next write takes what it left;
+// - what a killed write of the superuser's left as earlier versions made it
+//   (the superuser's at 0600: the copy, QSettings' lock and temporary file
+//   beside it, the safe write's temporary file): taken by either.
+// Only names a write makes are taken: a file of another name, the
+// superuser's too, is left where it is.
+TEST(SettingsUserTest, WhatAKilledWriteLeftInTheUsersFolderTheNextWriteOfEitherTakes)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to write in a folder of another user's and to run as that user";
+    enum Left { KilledSuperusers, KilledUsers, EarlierVersions };
+    const struct {
+        const char* what;
+        Left left;
+        uid_t next;   // whose the next write is
+    } cases[] = {
+        {"the superuser's write killed, then the user's", KilledSuperusers, kNobody},
+        {"the superuser's write killed, then the superuser's", KilledSuperusers, 0},
+        {"the user's write killed, then the superuser's", KilledUsers, 0},
+        {"left by an earlier version's superuser's write, then the user's", EarlierVersions, kNobody},
+        {"left by an earlier version's superuser's write, then the superuser's", EarlierVersions, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hang_guard::expectFinishesWithin(20, [&] {
+            const QString config = testsupport::ownConfigFolder(kNobody);
+            const QString path = settingsFilePath();
+            // Names the program does not make, beside the settings file.
+            const QString notItsOwn = path + QStringLiteral(".~abcdefghijkl");
+            ASSERT_FALSE(imaging::io::isTemporaryName(QFileInfo(notItsOwn).fileName().toStdString()));
+            const QString copy = QFile::decodeName(imaging::io::temporaryNameFor(QFile::encodeName(path).toStdString()).c_str());
+            makeOwned(notItsOwn, "x", 0, 0600);
+            makeOwned(copy + QStringLiteral(".guardada"), "x", 0, 0600);
+            const QStringList others{QFileInfo(notItsOwn).fileName(), QFileInfo(copy).fileName() + QStringLiteral(".guardada")};
+            if (c.left == EarlierVersions) {
+                const QString temporary =
+                    QFile::decodeName(imaging::io::temporaryNameFor(QFile::encodeName(path).toStdString()).c_str());
+                for (const QString& name : {copy, copy + QStringLiteral(".lock"), copy + QStringLiteral(".a1B2c3"), temporary})
+                    makeOwned(name, "[Preferencias]\nLenguaje=English\n", 0, 0600);
+            } else {
+                ASSERT_TRUE(killedWhileComposing(c.left == KilledSuperusers ? 0 : kNobody)) << "the write never reached the step";
+                QStringList left = entriesOf(config);
+                for (const QString& name : others)
+                    left.removeOne(name);
+                EXPECT_GE(left.size(), 3) << "the copy and the lock beside it: " << left.join(u' ').toStdString();
+                for (const QString& name : left) {
+                    EXPECT_EQ(ownedOf(config + u'/' + name).owner, kNobody) << name.toStdString();
+                }
+            }
+            if (c.next == kNobody) {
+                testsupport::becomeNobody();
+            } else {
+                ::umask(077);
+            }
+
+            Notices notices;
+            EXPECT_TRUE(writeSetting(setting::Nombre, QStringLiteral("Obra A")));
+            EXPECT_TRUE(notices.got.empty());
+            QStringList expected = others;
+            expected << QStringLiteral("Vericasta 3.ini");
+            expected.sort();
+            EXPECT_EQ(entriesOf(config).join(u' ').toStdString(), expected.join(u' ').toStdString());
+            EXPECT_EQ(ownedOf(path).owner, kNobody);
+            EXPECT_EQ(testsupport::storedSetting(QStringLiteral("Obra/Nombre")), QStringLiteral("Obra A"));
+            EXPECT_EQ(testsupport::storedSetting(QStringLiteral("Preferencias/Lenguaje")), QStringLiteral("English"));
+        });
+    }
+}
 
 // The superuser's run (umask 077) writes a setting in the folder of the
 // user nobody, who can put anything there:
