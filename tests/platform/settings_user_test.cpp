@@ -410,17 +410,16 @@ TEST(SettingsUserTest, WhatAKilledWriteLeftInTheUsersFolderTheNextWriteOfEitherT
 // - their Windows-1252 file at 0640: the copy kept is theirs and 0640, as
 //   the file it copies; it used to be 0600;
 // - a hard link to a file of the superuser's at 0600 in Windows-1252 (made
-//   by the superuser): the copy kept and the new file are the superuser's
-//   at 0600, as the file they come from, so the user can read neither;
-//   that copy used to be given to the user; the superuser's file is left
-//   as it was.
+//   by the superuser): a file of another owner's than the folder's, told,
+//   and neither read into the user's settings nor replaced; a copy of it
+//   used to be given to the user; the superuser's file is left as it was.
 // Nothing else is left in either folder.
 TEST(SettingsUserTest, TheSuperusersWriteInAUsersFolderGivesThemNothingOfAnotherOwners)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs the superuser, to write in a folder of another user's and to make files of two owners";
     enum Setup { LinkToOthers, LinkToOthersHere, LinksAtTheCopysNames, LinkToTheirs, Theirs, HardLinkToOthers };
-    enum Outcome { LinkTold, Stored };
+    enum Outcome { LinkTold, FileTold, Stored };
     const struct {
         const char* what;
         Setup setup;
@@ -431,7 +430,7 @@ TEST(SettingsUserTest, TheSuperusersWriteInAUsersFolderGivesThemNothingOfAnother
         {"links at the kept copy's names to a file of the superuser's", LinksAtTheCopysNames, LinkTold},
         {"a link to a file of the user's in a folder of theirs", LinkToTheirs, Stored},
         {"the user's Windows-1252 file at 0640", Theirs, Stored},
-        {"a hard link to a Windows-1252 file of the superuser's at 0600", HardLinkToOthers, Stored},
+        {"a hard link to a Windows-1252 file of the superuser's at 0600", HardLinkToOthers, FileTold},
     };
     const QByteArray kList = "root:x:0:0:root:/root:/bin/bash\nnobody:x:65534:65534:nobody:/nonexistent:/usr/sbin/nologin\n";
     for (const auto& c : cases) {
@@ -509,11 +508,16 @@ TEST(SettingsUserTest, TheSuperusersWriteInAUsersFolderGivesThemNothingOfAnother
             }
             EXPECT_EQ(stored, c.outcome == Stored);
             EXPECT_EQ(readSetting(setting::Nombre), QStringLiteral("Obra A"));
-            if (c.outcome == LinkTold) {
+            if (c.outcome != Stored) {
                 ASSERT_EQ(notices.got.size(), 1u);
                 EXPECT_EQ(notices.got[0].kind, SettingsNotice::NotWritten);
-                EXPECT_TRUE(notices.got[0].reason.contains(QStringLiteral("enlace simbólico")))
-                    << notices.got[0].reason.toStdString();
+                if (c.outcome == LinkTold) {
+                    EXPECT_TRUE(notices.got[0].reason.contains(QStringLiteral("enlace simbólico")))
+                        << notices.got[0].reason.toStdString();
+                } else {
+                    EXPECT_EQ(notices.got[0].reason, SettingsNotice::notTheFolderOwnersReason()
+                                                         + QStringLiteral(": es de root, con permisos 0600"));
+                }
                 EXPECT_EQ(testsupport::readBytes(file), before);
                 EXPECT_EQ(ownedOf(file).owner, owned.owner);
                 EXPECT_EQ(ownedOf(file).mode, owned.mode);
@@ -530,9 +534,6 @@ TEST(SettingsUserTest, TheSuperusersWriteInAUsersFolderGivesThemNothingOfAnother
                 EXPECT_EQ(ownedOf(written).mode, owned.mode);
                 if (c.setup == LinkToTheirs) {
                     EXPECT_EQ(QFileInfo(path).symLinkTarget(), file);
-                }
-                if (c.setup == HardLinkToOthers) {
-                    EXPECT_EQ(testsupport::readBytes(file), before);
                 }
                 if (copied) {
                     const SettingsNotice& n = notices.got[0];
@@ -551,6 +552,79 @@ TEST(SettingsUserTest, TheSuperusersWriteInAUsersFolderGivesThemNothingOfAnother
                 EXPECT_EQ(entriesOf(config).join(u' ').toStdString(), inConfig.join(u' ').toStdString());
             }
             EXPECT_EQ(entriesOf(elsewhere).join(u' ').toStdString(), inElsewhere.join(u' ').toStdString());
+        });
+    }
+}
+
+// The user exchanges their settings file with a hard link of theirs to a
+// file of the superuser's at 0600 (renameat2; a system without protected
+// hard links lets them make one) while the superuser's run writes a
+// setting, at the steps the test chooses:
+// - at every look the write takes at the file: the superuser's lines used
+//   to be read into the user's new file, theirs at 0644; now the file read
+//   is the superuser's, which is told and not read;
+// - once, after the file was read and before the new one takes its place:
+//   the new file used to take the superuser's owner and mode and replace
+//   that link; now the write is refused and told.
+// No file of the user's holds the superuser's lines, and both files are as
+// they were.
+TEST(SettingsUserTest, TheFileReadIsTheFileReplaced)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to write in a folder of another user's and to make files of two owners";
+    const QByteArray kSecret = "[Secreto]\nClave=root:x:0:0:root\n";
+    const struct {
+        const char* what;
+        bool everyLook;
+        QString told;   // the reason begins so
+    } cases[] = {
+        {"exchanged at every look", true, SettingsNotice::notTheFolderOwnersReason()},
+        {"exchanged once, before the new file takes its place", false,
+         QStringLiteral("otro programa lo ha cambiado mientras se guardaba")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hang_guard::expectFinishesWithin(20, [&] {
+            const QString config = testsupport::ownConfigFolder(kNobody);
+            const QString path = settingsFilePath();
+            const QString theirs = qEnvironmentVariable("TMPDIR") + QStringLiteral("/superuser");
+            ASSERT_TRUE(QDir().mkpath(theirs));
+            ASSERT_EQ(::chmod(QFile::encodeName(theirs).constData(), 0700), 0);
+            const QString secret = theirs + QStringLiteral("/secreto");
+            makeOwned(secret, kSecret, 0, 0600);
+            const QString hardLink = config + QStringLiteral("/hl");
+            ASSERT_EQ(::link(QFile::encodeName(secret).constData(), QFile::encodeName(hardLink).constData()), 0);
+            const QByteArray pathName = QFile::encodeName(path), linkName = QFile::encodeName(hardLink);
+            ::umask(077);
+
+            int looks = 0;
+            setBetweenLooksHook([&] {
+                if (c.everyLook || ++looks == 2) {
+                    ASSERT_EQ(::renameat2(AT_FDCWD, pathName.constData(), AT_FDCWD, linkName.constData(), RENAME_EXCHANGE), 0);
+                }
+            });
+            Notices notices;
+            const bool stored = writeSetting(setting::Nombre, QStringLiteral("Obra A"));
+            setBetweenLooksHook({});
+            EXPECT_FALSE(stored);
+            for (const QString& name : entriesOf(config)) {
+                const QString file = config + u'/' + name;
+                if (ownedOf(file).owner == kNobody) {
+                    EXPECT_FALSE(testsupport::readBytes(file).contains("root:x")) << name.toStdString();
+                }
+            }
+            EXPECT_EQ(testsupport::readBytes(secret), kSecret);
+            EXPECT_EQ(ownedOf(secret).owner, 0u);
+            EXPECT_EQ(ownedOf(secret).mode, 0600u);
+            // Whichever name it has by now.
+            const QString usersFile = ownedOf(path).owner == kNobody ? path : hardLink;
+            EXPECT_EQ(testsupport::readBytes(usersFile).toStdString(), kFileOfTheUser.toStdString());
+            EXPECT_EQ(ownedOf(usersFile).mode, 0644u);
+            EXPECT_EQ(entriesOf(config).join(u' ').toStdString(), "Vericasta 3.ini hl");
+            ASSERT_EQ(notices.got.size(), 1u);
+            EXPECT_EQ(notices.got[0].kind, SettingsNotice::NotWritten);
+            EXPECT_EQ(notices.got[0].path, path);
+            EXPECT_TRUE(notices.got[0].reason.startsWith(c.told)) << notices.got[0].reason.toStdString();
         });
     }
 }
