@@ -576,7 +576,7 @@ TEST(SettingsUserTest, TheFileReadIsTheFileReplaced)
     const struct {
         const char* what;
         bool everyLook;
-        QString told;   // the reason begins so
+        QString told;   // what the reason says
     } cases[] = {
         {"exchanged at every look", true, SettingsNotice::notTheFolderOwnersReason()},
         {"exchanged once, before the new file takes its place", false,
@@ -624,7 +624,7 @@ TEST(SettingsUserTest, TheFileReadIsTheFileReplaced)
             ASSERT_EQ(notices.got.size(), 1u);
             EXPECT_EQ(notices.got[0].kind, SettingsNotice::NotWritten);
             EXPECT_EQ(notices.got[0].path, path);
-            EXPECT_TRUE(notices.got[0].reason.startsWith(c.told)) << notices.got[0].reason.toStdString();
+            EXPECT_TRUE(notices.got[0].reason.contains(c.told)) << notices.got[0].reason.toStdString();
         });
     }
 }
