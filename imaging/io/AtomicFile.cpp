@@ -484,6 +484,26 @@ bool AtomicFile::create()
     return true;
 }
 
+bool AtomicFile::replaceOnly(const struct stat* file)
+{
+    if (fd_ < 0 || finished_ || committed_)
+        return false;
+    if (!file) {
+        if (keep_)
+            return fail(Failure::Changed, "create");
+        replaces_ = Replaces::Nothing;
+        return true;
+    }
+    replaces_ = Replaces::This;
+    device_ = file->st_dev;
+    inode_ = file->st_ino;
+    keep_ = true;
+    mode_ = file->st_mode & 07777;
+    owner_ = file->st_uid;
+    group_ = file->st_gid;
+    return adopt(fd_) || fail(Failure::System, "create", errno);
+}
+
 bool AtomicFile::write(const void* data, std::size_t size)
 {
     if (fd_ < 0 || finished_)
@@ -587,8 +607,27 @@ bool AtomicFile::folderStillAtItsPath()
 
 bool AtomicFile::commit()
 {
+    if (replaces_ == Replaces::Nothing) {
+        if (commitNew() || failure_ != Failure::Exists)
+            return committed_;
+        failure_ = Failure::Changed;
+        return false;
+    }
     if (holder_ < 0 || committed_ || !finish() || !folderStillAtItsPath())
         return false;
+    if (replaces_ == Replaces::This) {
+        struct stat there {};
+        if (!checkTarget("rename", true))
+            return false;
+        if (!keep_ || ::fstatat(folder_, entryName(name_), &there, AT_SYMLINK_NOFOLLOW) != 0 || there.st_dev != device_
+            || there.st_ino != inode_)
+            return fail(Failure::Changed, "rename");
+        if (temp_.empty() && !nameUnnamed())
+            return false;
+        if (systemCalls().renameat(folder_, temp_.c_str(), folder_, entryName(name_)) != 0)
+            return fail(Failure::System, "rename", errno);
+        return published();
+    }
     // Looked at again: something may have taken the name, or the file may
     // have been protected, meanwhile.
     const bool kept = keep_;
@@ -672,6 +711,8 @@ std::string AtomicFile::error() const
         return target_ + " is marked read-only";
     case Failure::NotPermitted:
         return target_ + " may not be written by this user";
+    case Failure::Changed:
+        return target_ + " is no longer the file that was to be replaced";
     case Failure::System:
         break;
     }

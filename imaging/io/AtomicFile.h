@@ -44,6 +44,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace imaging::io {
@@ -142,7 +143,9 @@ public:
     // NotPermitted: this user may not write it (both with errno EACCES).
     // System: a system call failed, and errorNumber() holds its errno
     // (ENOSPC, EACCES, EFBIG, ...).
-    enum class Failure { None, SymbolicLink, Directory, NotRegular, NoFolder, Exists, ReadOnly, NotPermitted, System };
+    // Changed: the target's name no longer holds the file the write was to
+    // replace (replaceOnly).
+    enum class Failure { None, SymbolicLink, Directory, NotRegular, NoFolder, Exists, ReadOnly, NotPermitted, Changed, System };
 
     // `target` a path: its folder is opened by create(), through links.
     explicit AtomicFile(std::string target);
@@ -165,6 +168,15 @@ public:
     // Opens the folder, checks what stands at the target and creates the
     // temporary file.
     bool create();
+    // The write replaces only `file` (as fstat() gave it on the file the
+    // caller read, or null for none there), whatever create() found under
+    // the target's name: the new file takes its owner, group and
+    // permissions (a new one is made as asked above), and the commit is
+    // refused (Changed), and nothing replaced, when the name no longer holds
+    // that file (or, for none, holds anything); it never takes those of
+    // another file found there by then. After create(), before a write;
+    // Changed at once when create() found a file and `file` is none.
+    bool replaceOnly(const struct stat* file);
     // Appends bytes to the temporary file; may be called any number of times.
     bool write(const void* data, std::size_t size);
     bool write(const std::vector<std::uint8_t>& bytes) { return write(bytes.data(), bytes.size()); }
@@ -195,6 +207,7 @@ public:
 
 private:
     enum class NewFile { Mine, As, FolderOwners };
+    enum class Replaces { WhateverIsThere, This, Nothing };
 
     bool fail(Failure failure, const char* step, int error = 0);
     bool openTheFolder();
@@ -224,6 +237,9 @@ private:
     uid_t owner_ = 0;
     gid_t group_ = 0;
     NewFile newFile_ = NewFile::Mine;
+    Replaces replaces_ = Replaces::WhateverIsThere;
+    dev_t device_ = 0;   // of the file replaced, with Replaces::This
+    ino_t inode_ = 0;
     unsigned newMode_ = 0;
     uid_t newOwner_ = 0;
     gid_t newGroup_ = 0;

@@ -55,6 +55,8 @@ RunError writeError(const imaging::io::AtomicFile& file, const QString& target)
         return refusal(target, QStringLiteral("el archivo es de solo lectura"));
     case Failure::NotPermitted:
         return refusal(target, QStringLiteral("no tiene permiso para escribir en el archivo"));
+    case Failure::Changed:
+        return refusal(target, QStringLiteral("otro programa lo ha cambiado mientras se guardaba"));
     case Failure::None:
     case Failure::System:
         break;

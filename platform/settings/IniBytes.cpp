@@ -9,7 +9,9 @@
 #include <QSettings>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -18,6 +20,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/fsuid.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -113,9 +116,52 @@ private:
     int fd_ = -1;
 };
 
-// Whether a leftover beside the settings may be taken: an ordinary user's
-// own; the superuser's writes may meet the user's.
-bool mayTake(const struct stat& st) { return ::geteuid() == 0 || st.st_uid == ::geteuid(); }
+// While one lives, the superuser's run works on the files of a folder of
+// another user's (the user's configuration folder) with that user's rights,
+// on this thread only: what it and QSettings make there (the copy, and the
+// lock and temporary file QSettings makes beside it) is that user's from
+// the moment it has a name, as if they had made it, and what a run killed
+// meanwhile leaves is theirs to take. Elsewhere it changes nothing.
+class AsTheFolderOwner {
+public:
+    explicit AsTheFolderOwner(int folder)
+    {
+        struct stat st {};
+        if (::geteuid() != 0 || ::fstat(folder, &st) != 0 || st.st_uid == 0)
+            return;
+        group_ = gid_t(::setfsgid(st.st_gid));
+        user_ = uid_t(::setfsuid(st.st_uid));
+        acting_ = true;
+    }
+    ~AsTheFolderOwner()
+    {
+        if (!acting_)
+            return;
+        ::setfsuid(user_);
+        ::setfsgid(group_);
+    }
+    AsTheFolderOwner(const AsTheFolderOwner&) = delete;
+    AsTheFolderOwner& operator=(const AsTheFolderOwner&) = delete;
+
+private:
+    bool acting_ = false;
+    uid_t user_ = 0;
+    gid_t group_ = 0;
+};
+
+// Whether `name` is one a composition of `target` leaves beside it: the
+// lock QLockFile makes beside a copy ("<copy>.lock") and the temporary file
+// QSaveFile makes there ("<copy>.XXXXXX").
+bool madeBesideACopy(const std::string& name, const std::string& target, std::size_t copyNameSize)
+{
+    if (name.size() <= copyNameSize + 1 || name.compare(0, target.size(), target) != 0 || name[copyNameSize] != '.'
+        || !imaging::io::isTemporaryName(name.substr(0, copyNameSize)))
+        return false;
+    const std::string ending = name.substr(copyNameSize + 1);
+    return ending == "lock"
+           || (ending.size() == 6
+               && std::all_of(ending.begin(), ending.end(), [](unsigned char c) { return std::isalnum(c) != 0; }));
+}
 
 bool isUtf8(QByteArrayView bytes)
 {
@@ -177,6 +223,7 @@ std::optional<IniValues> iniValues(const QByteArray& fileBytes)
 std::optional<IniUpdate> iniWith(const QByteArray& bytes, const IniValues& changes, int folder, const QByteArray& target,
                                  QString& why)
 {
+    const AsTheFolderOwner owner(folder);
     CompositionCopy copy(folder);
     if (!copy.make(target.toStdString(), asUtf8(bytes))) {
         why = copyReason(errno ? errno : EIO);
@@ -205,9 +252,11 @@ std::optional<IniUpdate> iniWith(const QByteArray& bytes, const IniValues& chang
 
 void removeCompositionLeftovers(int folder, const QByteArray& target)
 {
-    imaging::io::removeLeftovers(folder);
-
-    // QSettings' lock "<copy>.lock" and its temporary file "<copy>.XXXXXX".
+    // Under the settings lock no write of the settings is under way: what a
+    // write of the settings left beside them (the safe write's temporary
+    // file, a copy, what QSettings made beside it) is a killed run's, of
+    // whichever user, and goes. Only names of those kinds go, and only
+    // regular files.
     const std::string fileName = target.toStdString();
     const std::size_t copyNameSize = imaging::io::temporaryNameFor(fileName).size();
     const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -220,16 +269,19 @@ void removeCompositionLeftovers(int folder, const QByteArray& target)
     std::vector<std::string> names;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name.size() > copyNameSize + 1 && name.compare(0, fileName.size(), fileName) == 0
-            && name[copyNameSize] == '.' && imaging::io::isTemporaryName(name.substr(0, copyNameSize)))
+        const bool temporary = name.size() == copyNameSize && name.compare(0, fileName.size(), fileName) == 0
+                               && imaging::io::isTemporaryName(name);
+        if (temporary || madeBesideACopy(name, fileName, copyNameSize))
             names.push_back(name);
     }
     ::closedir(dir);
     for (const std::string& name : names) {
         struct stat st {};
-        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && mayTake(st))
+        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
             ::unlinkat(folder, name.c_str(), 0);
     }
+    // The safe write's temporary files of other files there, as anywhere.
+    imaging::io::removeLeftovers(folder);
 }
 
 } // namespace platform

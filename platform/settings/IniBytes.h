@@ -9,9 +9,12 @@
 // under the settings lock, named as the safe write names its temporary
 // files; QSettings is given the copy by that open folder
 // (/proc/self/fd/<folder>/<copy>), so that what it makes beside it lands
-// there too, wherever that folder's name leads by then. What a write killed
-// meanwhile leaves there (the copy, and the lock and temporary file QSettings
-// makes beside it) the next write takes away (removeCompositionLeftovers).
+// there too, wherever that folder's name leads by then. A run of the
+// superuser's composes in a folder of another user's with that user's
+// rights: the copy and what QSettings makes beside it are that user's from
+// the moment they have a name. What a write killed meanwhile leaves there
+// (the copy, and the lock and temporary file QSettings makes beside it) the
+// next write, of either user, takes away (removeCompositionLeftovers).
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -45,9 +48,12 @@ std::optional<IniUpdate> iniWith(const QByteArray& bytes, const IniValues& chang
                                  QString& why);
 
 // Removes beside `target` in the open folder `folder` what writes killed
-// half-way left: the safe write's temporary files, composition copies among
-// them, and the files QSettings made beside a copy. Called under the
-// settings lock, when no composition of the settings can be under way.
+// half-way left, whoever's they are: the safe write's temporary files of
+// `target`, composition copies among them, and the files QSettings made
+// beside a copy; and, as anywhere, the safe write's leftovers of other
+// files there that this user may take. Nothing but names of those kinds,
+// and nothing but regular files. Called under the settings lock, when no
+// write of the settings can be under way.
 void removeCompositionLeftovers(int folder, const QByteArray& target);
 
 } // namespace platform

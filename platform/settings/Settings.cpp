@@ -70,6 +70,18 @@ SettingsState& state()
     return s;
 }
 
+std::function<void()>& betweenLooksHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+void betweenLooks()
+{
+    if (betweenLooksHook())
+        betweenLooksHook()();
+}
+
 void tell(SettingsNotice notice)
 {
     SettingsState& s = state();
@@ -255,9 +267,10 @@ LockInTheWay lockInTheWay(const SettingsPlace& place, std::chrono::steady_clock:
 // The bytes of the settings file `name` in `folder` (none when it is not
 // there), read without waiting on what is not a regular file; nothing when
 // it cannot be read, with `why` saying why. `flags` may add O_NOFOLLOW;
-// `read`, when given, receives what the file read is.
+// `read`, when given, receives what the file read is, as the file opened
+// gives it (nothing when none is there).
 std::optional<QByteArray> settingsBytes(int folder, const QByteArray& name, int flags, const QString& source, QString& why,
-                                        struct stat* read = nullptr)
+                                        std::optional<struct stat>* read = nullptr)
 {
     const FileDescriptor fd(::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags));
     struct stat st {};
@@ -281,7 +294,7 @@ std::optional<QByteArray> settingsBytes(int folder, const QByteArray& name, int 
         return std::nullopt;
     }
     if (read)
-        *read = st;
+        read->emplace(st);
     try {
         return readOpenFile(fd.get(), source, why);
     } catch (const RunError& error) {
@@ -345,6 +358,7 @@ std::optional<QByteArray> keepCopy(const SettingsPlace& place, const QByteArray&
 QString SettingsNotice::tooLargeReason() { return QStringLiteral("pasa de 1 MB"); }
 QString SettingsNotice::wouldBeTooLargeReason() { return QStringLiteral("con el cambio pasaría de 1 MB"); }
 QString SettingsNotice::unreadableReason() { return QStringLiteral("no tiene permiso para leerlo"); }
+QString SettingsNotice::notTheFolderOwnersReason() { return QStringLiteral("no es del dueño de la carpeta"); }
 QString SettingsNotice::protectedFolderReason() { return QStringLiteral("no tiene permiso para escribir en esta carpeta"); }
 QString SettingsNotice::windows1252Reason() { return QStringLiteral("estaba escrito, todo o en parte, en Windows-1252"); }
 QString SettingsNotice::linkToNothingReason(const QString& target)
@@ -430,12 +444,23 @@ bool writeSetting(const SettingKey& key, const QString& value)
     file.makeNewAsTheFolderOwners();
     if (!file.create())
         return notStored(target, writeError(file, target).description);
+    betweenLooks();
     // A file there that cannot be read is not written over.
     QString why;
-    struct stat read {};
+    std::optional<struct stat> read;
     const std::optional<QByteArray> bytes = settingsBytes(at, place.target, O_NOFOLLOW, target, why, &read);
     if (!bytes)
         return notStored(target, why);
+    // In a user's folder, the superuser's write replaces the very file it
+    // read: the new file takes the owner and mode of the file opened, and
+    // takes the place of that file only. A file there that is not the
+    // folder owner's is not read into theirs.
+    if (::geteuid() == 0 && place.targetFolder.owner != 0) {
+        if (read && read->st_uid != place.targetFolder.owner)
+            return notStored(target, SettingsNotice::notTheFolderOwnersReason() + QStringLiteral(": ") + ownerAndRights(*read));
+        if (!file.replaceOnly(read ? &*read : nullptr))
+            return notStored(target, writeError(file, target).description);
+    }
     const std::optional<IniUpdate> update = iniWith(*bytes, s.unstored, at, place.target, why);
     if (!update)
         return notStored(target, why.isEmpty() ? SettingsNotice::writeReason() : why);
@@ -447,10 +472,11 @@ bool writeSetting(const SettingKey& key, const QString& value)
     std::optional<QByteArray> copy;
     QString copyPath;
     if (writtenInWindows1252(*bytes)) {
-        copy = keepCopy(place, *bytes, read, copyPath, why);
+        copy = keepCopy(place, *bytes, *read, copyPath, why);
         if (!copy)
             return notStored(copyPath, why);
     }
+    betweenLooks();
     if (!file.write(update->bytes.constData(), std::size_t(update->bytes.size())) || !file.commit()) {
         if (copy)
             ::unlinkat(at, copy->constData(), 0);
@@ -485,6 +511,8 @@ void setSettingsNoticeHandler(SettingsNoticeHandler handler)
     for (const SettingsNotice& n : pending)
         s.handler(n);
 }
+
+void setBetweenLooksHook(std::function<void()> hook) { betweenLooksHook() = std::move(hook); }
 
 void resetSettingsState()
 {

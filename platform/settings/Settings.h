@@ -79,7 +79,12 @@ QString readSetting(const SettingKey& key);
 // by the first write and told; the copy has the owner, group and
 // permissions of the file it copies. What a run of the superuser's makes in
 // a folder of another user's (the settings file, the lock, the folders it
-// makes for them) is that user's, as if they had made it.
+// makes for them) is that user's, as if they had made it. Such a run reads
+// the settings from the very file it replaces, which must be a regular file
+// of the folder's owner (another owner's is told and neither read nor
+// replaced), and the new file takes that file's owner and mode; when
+// another file has taken its name by the time the new one is put in its
+// place, the write is refused and told.
 bool writeSetting(const SettingKey& key, const QString& value);
 // The settings file (for tests and for programs that hand values back).
 QString settingsFilePath();
@@ -105,6 +110,9 @@ struct SettingsNotice {
     static QString wouldBeTooLargeReason();   // a write refused, the file kept as it was
     static QString unreadableReason();        // followed by the file's owner and rights
     static QString protectedFolderReason();   // a write refused: `path` is the folder
+    // A write of the superuser's over a user's folder refused: the file is
+    // another owner's; followed by its owner and rights.
+    static QString notTheFolderOwnersReason();
     static QString windows1252Reason();
     static QString linkToNothingReason(const QString& target);
     // A write that failed for a reason that cannot be told more closely.
@@ -117,5 +125,9 @@ void setSettingsNoticeHandler(SettingsNoticeHandler handler);
 // For tests: forgets a file that could not be set aside and notices not
 // handed over.
 void resetSettingsState();
+// For tests: while set, a write calls it between its looks at the settings
+// file (after the first, and again before the new file takes its place),
+// so that a test can put another file under its name in between.
+void setBetweenLooksHook(std::function<void()> hook);
 
 } // namespace platform

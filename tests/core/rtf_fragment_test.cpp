@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/run_EndsWithParent.h"
+
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -87,6 +89,7 @@ ToolRun runTool(const QString& program, const QStringList& args)
         return r;
     r.found = true;
     QProcess p;
+    testsupport::endWithThisProgram(p);
     p.start(path, args);
     if (!p.waitForFinished(60000))
         return r;

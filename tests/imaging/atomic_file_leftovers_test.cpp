@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/run_EndsWithParent.h"
+
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
@@ -137,7 +139,7 @@ TEST(SafeWriteLeftovers, AWriterKilledAtAnyMomentLeavesOldOrNewFilesAndTheCleanU
         const std::string path = folder + "/Viga.~HJ";
         if (c.kind == Kind::Replace)
             putPlain(path, kOld);
-        const pid_t child = ::fork();
+        const pid_t child = testsupport::forkEndingWithThisProgram();
         ASSERT_GE(child, 0);
         if (child == 0)
             writeAndStop(path, c.named, c.kind, c.call, c.nth);

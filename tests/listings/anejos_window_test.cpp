@@ -13,6 +13,7 @@
 #include "platform/text/RecordLayout.h"
 #include "support/forms_ShowActive.h"
 #include "support/forms_TypeKeys.h"
+#include "support/run_EndsWithParent.h"
 #include "support/run_Scratch.h"
 
 #include <QFocusEvent>
@@ -387,6 +388,7 @@ TEST_F(AnejosWindow, BackslashesAndBracesAppearInTheReportAsTyped)
     if (pandoc.isEmpty())
         GTEST_SKIP() << "pandoc is not installed";
     QProcess p;
+    testsupport::endWithThisProgram(p);
     p.start(pandoc, {QStringLiteral("-f"), QStringLiteral("rtf"), QStringLiteral("-t"), QStringLiteral("plain"),
                      QStringLiteral("--wrap=none"), path(QStringLiteral("Anejos.rtf"))});
     ASSERT_TRUE(p.waitForFinished(60000));

@@ -4,6 +4,7 @@
 
 #include "listings/RegisterWindows.h"
 #include "platform/rtf/RichTextEdit.h"
+#include "support/run_EndsWithParent.h"
 #include "support/run_Scratch.h"
 
 #include <QImage>
@@ -92,6 +93,7 @@ TEST_F(PrinterChoice, WithoutPrintersTheListAndPortAreEmptyAndNothingIsPrinted)
 QString pdfText(const QString& pdf)
 {
     QProcess p;
+    testsupport::endWithThisProgram(p);
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return QStringLiteral("<pdftotext failed>");

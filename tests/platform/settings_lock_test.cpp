@@ -22,6 +22,7 @@
 #include "support/files_Bytes.h"
 #include "support/hang_Guard.h"
 #include "support/platform_printers.h"
+#include "support/run_EndsWithParent.h"
 #include "support/settings_Btrfs.h"
 #include "support/settings_Nobody.h"
 #include "support/settings_Notices.h"
@@ -405,12 +406,14 @@ void twoWritersAtOnceLoseNothing(const std::vector<TwoWriters>& cases, const std
             int go[2];
             ASSERT_EQ(::pipe(go), 0);
             const auto writer = [&](const SettingKey& key, const QString& folder, bool asNobody) {
-                const pid_t child = ::fork();
+                const pid_t parent = ::getpid();
+                const pid_t child = testsupport::forkEndingWithThisProgram();
                 if (child != 0)
                     return child;
                 if (asNobody && (::setgroups(0, nullptr) != 0 || ::setgid(testsupport::kNobody) != 0
                                  || ::setuid(testsupport::kNobody) != 0))
                     std::_Exit(3);
+                testsupport::endWithParent(parent);
                 if (c.ofTwoUsers && !asNobody)
                     ::umask(077);
                 ::close(go[1]);
@@ -595,7 +598,7 @@ TEST(SettingsLockTest, TheLockIsReadyTheMomentItsNameAppears)
         int done[2], go[2];
         ASSERT_EQ(::pipe(done), 0);
         ASSERT_EQ(::pipe(go), 0);
-        const pid_t writer = ::fork();
+        const pid_t writer = testsupport::forkEndingWithThisProgram();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
             ::close(done[0]);

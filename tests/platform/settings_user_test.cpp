@@ -5,6 +5,8 @@
 // can change under it. Each runs in a child of the test.
 #include "platform/settings/Settings.h"
 
+#include "imaging/io/AtomicFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,7 @@
 #include "support/files_Bytes.h"
 #include "support/hang_Guard.h"
 #include "support/platform_printers.h"
+#include "support/run_EndsWithParent.h"
 #include "support/settings_Nobody.h"
 #include "support/settings_Notices.h"
 #include "support/user_Nobody.h"
@@ -22,11 +25,15 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -204,7 +211,7 @@ TEST(SettingsUserTest, WritesKilledHalfWayLeaveNothingBehind)
             testsupport::becomeNobody();
             std::mt19937 random{std::random_device{}()};
             for (int killed = 0; killed < 10; ++killed) {
-                const pid_t writer = ::fork();
+                const pid_t writer = testsupport::forkEndingWithThisProgram();
                 ASSERT_GE(writer, 0);
                 if (writer == 0) {
                     for (int n = 0;; ++n)
@@ -276,6 +283,114 @@ QStringList keptCopyNames(const QString& path, int seconds)
 
 } // namespace
 
+namespace {
+
+// A write of `user`'s (nobody's, or the superuser's at umask 077) ended
+// half-way, always at the same step: the limit on a file's size ends it
+// (SIGXFSZ) as QSettings writes the new file, when the copy it is made in
+// and QSettings' lock beside the copy are there. Whether it ended so.
+bool killedWhileComposing(uid_t user)
+{
+    const pid_t parent = ::getpid();
+    const pid_t writer = testsupport::forkEndingWithThisProgram();
+    if (writer < 0)
+        return false;
+    if (writer == 0) {
+        if (user != 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)
+                std::_Exit(3);
+            testsupport::endWithParent(parent);
+        }
+        ::umask(077);
+        ::signal(SIGXFSZ, SIG_DFL);
+        const struct rlimit noCore {0, 0}, small {512, 512};
+        if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &small) != 0)
+            std::_Exit(4);
+        writeSetting(setting::ServidorActualizaciones, QString(2000, u'x'));
+        std::_Exit(0);
+    }
+    int status = 0;
+    return ::waitpid(writer, &status, 0) == writer && WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+}
+
+} // namespace
+
+// What writes killed half-way left in the user nobody's folder, the next
+// write takes away, be it the user's or the superuser's:
+// - the superuser's write (umask 077) killed: what it left there (the copy
+//   the new file is made in, the lock QSettings made beside it) is the
+//   user's, nothing of it the superuser's; these used to be the
+//   superuser's at 0600, and the user's next write took none of them, the
+//   superuser's next one never the copy;
+// - the user's write killed: the superuser's next write takes what it left;
+// - what a killed write of the superuser's left as earlier versions made it
+//   (the superuser's at 0600: the copy, QSettings' lock and temporary file
+//   beside it, the safe write's temporary file): taken by either.
+// Only names a write makes are taken: a file of another name, the
+// superuser's too, is left where it is.
+TEST(SettingsUserTest, WhatAKilledWriteLeftInTheUsersFolderTheNextWriteOfEitherTakes)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to write in a folder of another user's and to run as that user";
+    enum Left { KilledSuperusers, KilledUsers, EarlierVersions };
+    const struct {
+        const char* what;
+        Left left;
+        uid_t next;   // whose the next write is
+    } cases[] = {
+        {"the superuser's write killed, then the user's", KilledSuperusers, kNobody},
+        {"the superuser's write killed, then the superuser's", KilledSuperusers, 0},
+        {"the user's write killed, then the superuser's", KilledUsers, 0},
+        {"left by an earlier version's superuser's write, then the user's", EarlierVersions, kNobody},
+        {"left by an earlier version's superuser's write, then the superuser's", EarlierVersions, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hang_guard::expectFinishesWithin(20, [&] {
+            const QString config = testsupport::ownConfigFolder(kNobody);
+            const QString path = settingsFilePath();
+            // Names the program does not make, beside the settings file.
+            const QString notItsOwn = path + QStringLiteral(".~abcdefghijkl");
+            ASSERT_FALSE(imaging::io::isTemporaryName(QFileInfo(notItsOwn).fileName().toStdString()));
+            const QString copy = QFile::decodeName(imaging::io::temporaryNameFor(QFile::encodeName(path).toStdString()).c_str());
+            makeOwned(notItsOwn, "x", 0, 0600);
+            makeOwned(copy + QStringLiteral(".guardada"), "x", 0, 0600);
+            const QStringList others{QFileInfo(notItsOwn).fileName(), QFileInfo(copy).fileName() + QStringLiteral(".guardada")};
+            if (c.left == EarlierVersions) {
+                const QString temporary =
+                    QFile::decodeName(imaging::io::temporaryNameFor(QFile::encodeName(path).toStdString()).c_str());
+                for (const QString& name : {copy, copy + QStringLiteral(".lock"), copy + QStringLiteral(".a1B2c3"), temporary})
+                    makeOwned(name, "[Preferencias]\nLenguaje=English\n", 0, 0600);
+            } else {
+                ASSERT_TRUE(killedWhileComposing(c.left == KilledSuperusers ? 0 : kNobody)) << "the write never reached the step";
+                QStringList left = entriesOf(config);
+                for (const QString& name : others)
+                    left.removeOne(name);
+                EXPECT_GE(left.size(), 3) << "the copy and the lock beside it: " << left.join(u' ').toStdString();
+                for (const QString& name : left) {
+                    EXPECT_EQ(ownedOf(config + u'/' + name).owner, kNobody) << name.toStdString();
+                }
+            }
+            if (c.next == kNobody) {
+                testsupport::becomeNobody();
+            } else {
+                ::umask(077);
+            }
+
+            Notices notices;
+            EXPECT_TRUE(writeSetting(setting::Nombre, QStringLiteral("Obra A")));
+            EXPECT_TRUE(notices.got.empty());
+            QStringList expected = others;
+            expected << QStringLiteral("Vericasta 3.ini");
+            expected.sort();
+            EXPECT_EQ(entriesOf(config).join(u' ').toStdString(), expected.join(u' ').toStdString());
+            EXPECT_EQ(ownedOf(path).owner, kNobody);
+            EXPECT_EQ(testsupport::storedSetting(QStringLiteral("Obra/Nombre")), QStringLiteral("Obra A"));
+            EXPECT_EQ(testsupport::storedSetting(QStringLiteral("Preferencias/Lenguaje")), QStringLiteral("English"));
+        });
+    }
+}
+
 // The superuser's run (umask 077) writes a setting in the folder of the
 // user nobody, who can put anything there:
 // - the settings file a link of theirs to a file of the superuser's
@@ -295,10 +410,9 @@ QStringList keptCopyNames(const QString& path, int seconds)
 // - their Windows-1252 file at 0640: the copy kept is theirs and 0640, as
 //   the file it copies; it used to be 0600;
 // - a hard link to a file of the superuser's at 0600 in Windows-1252 (made
-//   by the superuser): the copy kept and the new file are the superuser's
-//   at 0600, as the file they come from, so the user can read neither;
-//   that copy used to be given to the user; the superuser's file is left
-//   as it was;
+//   by the superuser): a file of another owner's than the folder's, told,
+//   and neither read into the user's settings nor replaced; a copy of it
+//   used to be given to the user; the superuser's file is left as it was;
 // - the settings folder given as XDG_CONFIG_HOME=~/x/cfg, ~/x a link of
 //   theirs to a folder of the superuser's that holds "cfg" and a settings
 //   file in it: nothing is written there and the link told; only the last
@@ -309,7 +423,7 @@ TEST(SettingsUserTest, TheSuperusersWriteInAUsersFolderGivesThemNothingOfAnother
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs the superuser, to write in a folder of another user's and to make files of two owners";
     enum Setup { LinkToOthers, LinkToOthersHere, LinksAtTheCopysNames, LinkToTheirs, Theirs, HardLinkToOthers, LinkOnTheWay };
-    enum Outcome { LinkTold, Stored };
+    enum Outcome { LinkTold, FileTold, Stored };
     const struct {
         const char* what;
         Setup setup;
@@ -320,7 +434,7 @@ TEST(SettingsUserTest, TheSuperusersWriteInAUsersFolderGivesThemNothingOfAnother
         {"links at the kept copy's names to a file of the superuser's", LinksAtTheCopysNames, LinkTold},
         {"a link to a file of the user's in a folder of theirs", LinkToTheirs, Stored},
         {"the user's Windows-1252 file at 0640", Theirs, Stored},
-        {"a hard link to a Windows-1252 file of the superuser's at 0600", HardLinkToOthers, Stored},
+        {"a hard link to a Windows-1252 file of the superuser's at 0600", HardLinkToOthers, FileTold},
         {"a link on the way to the settings folder, to a folder of the superuser's", LinkOnTheWay, LinkTold},
     };
     const QByteArray kList = "root:x:0:0:root:/root:/bin/bash\nnobody:x:65534:65534:nobody:/nonexistent:/usr/sbin/nologin\n";
@@ -411,11 +525,16 @@ TEST(SettingsUserTest, TheSuperusersWriteInAUsersFolderGivesThemNothingOfAnother
             }
             EXPECT_EQ(stored, c.outcome == Stored);
             EXPECT_EQ(readSetting(setting::Nombre), QStringLiteral("Obra A"));
-            if (c.outcome == LinkTold) {
+            if (c.outcome != Stored) {
                 ASSERT_EQ(notices.got.size(), 1u);
                 EXPECT_EQ(notices.got[0].kind, SettingsNotice::NotWritten);
-                EXPECT_TRUE(notices.got[0].reason.contains(QStringLiteral("enlace simbólico")))
-                    << notices.got[0].reason.toStdString();
+                if (c.outcome == LinkTold) {
+                    EXPECT_TRUE(notices.got[0].reason.contains(QStringLiteral("enlace simbólico")))
+                        << notices.got[0].reason.toStdString();
+                } else {
+                    EXPECT_EQ(notices.got[0].reason, SettingsNotice::notTheFolderOwnersReason()
+                                                         + QStringLiteral(": es de root, con permisos 0600"));
+                }
                 EXPECT_EQ(testsupport::readBytes(file), before);
                 EXPECT_EQ(ownedOf(file).owner, owned.owner);
                 EXPECT_EQ(ownedOf(file).mode, owned.mode);
@@ -432,9 +551,6 @@ TEST(SettingsUserTest, TheSuperusersWriteInAUsersFolderGivesThemNothingOfAnother
                 EXPECT_EQ(ownedOf(written).mode, owned.mode);
                 if (c.setup == LinkToTheirs) {
                     EXPECT_EQ(QFileInfo(path).symLinkTarget(), file);
-                }
-                if (c.setup == HardLinkToOthers) {
-                    EXPECT_EQ(testsupport::readBytes(file), before);
                 }
                 if (copied) {
                     const SettingsNotice& n = notices.got[0];
@@ -456,6 +572,79 @@ TEST(SettingsUserTest, TheSuperusersWriteInAUsersFolderGivesThemNothingOfAnother
             if (c.setup == LinkOnTheWay) {
                 EXPECT_EQ(entriesOf(elsewhere + QStringLiteral("/cfg")).join(u' ').toStdString(), "Vericasta 3.ini");
             }
+        });
+    }
+}
+
+// The user exchanges their settings file with a hard link of theirs to a
+// file of the superuser's at 0600 (renameat2; a system without protected
+// hard links lets them make one) while the superuser's run writes a
+// setting, at the steps the test chooses:
+// - at every look the write takes at the file: the superuser's lines used
+//   to be read into the user's new file, theirs at 0644; now the file read
+//   is the superuser's, which is told and not read;
+// - once, after the file was read and before the new one takes its place:
+//   the new file used to take the superuser's owner and mode and replace
+//   that link; now the write is refused and told.
+// No file of the user's holds the superuser's lines, and both files are as
+// they were.
+TEST(SettingsUserTest, TheFileReadIsTheFileReplaced)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to write in a folder of another user's and to make files of two owners";
+    const QByteArray kSecret = "[Secreto]\nClave=root:x:0:0:root\n";
+    const struct {
+        const char* what;
+        bool everyLook;
+        QString told;   // what the reason says
+    } cases[] = {
+        {"exchanged at every look", true, SettingsNotice::notTheFolderOwnersReason()},
+        {"exchanged once, before the new file takes its place", false,
+         QStringLiteral("otro programa lo ha cambiado mientras se guardaba")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hang_guard::expectFinishesWithin(20, [&] {
+            const QString config = testsupport::ownConfigFolder(kNobody);
+            const QString path = settingsFilePath();
+            const QString theirs = qEnvironmentVariable("TMPDIR") + QStringLiteral("/superuser");
+            ASSERT_TRUE(QDir().mkpath(theirs));
+            ASSERT_EQ(::chmod(QFile::encodeName(theirs).constData(), 0700), 0);
+            const QString secret = theirs + QStringLiteral("/secreto");
+            makeOwned(secret, kSecret, 0, 0600);
+            const QString hardLink = config + QStringLiteral("/hl");
+            ASSERT_EQ(::link(QFile::encodeName(secret).constData(), QFile::encodeName(hardLink).constData()), 0);
+            const QByteArray pathName = QFile::encodeName(path), linkName = QFile::encodeName(hardLink);
+            ::umask(077);
+
+            int looks = 0;
+            setBetweenLooksHook([&] {
+                if (c.everyLook || ++looks == 2) {
+                    ASSERT_EQ(::renameat2(AT_FDCWD, pathName.constData(), AT_FDCWD, linkName.constData(), RENAME_EXCHANGE), 0);
+                }
+            });
+            Notices notices;
+            const bool stored = writeSetting(setting::Nombre, QStringLiteral("Obra A"));
+            setBetweenLooksHook({});
+            EXPECT_FALSE(stored);
+            for (const QString& name : entriesOf(config)) {
+                const QString file = config + u'/' + name;
+                if (ownedOf(file).owner == kNobody) {
+                    EXPECT_FALSE(testsupport::readBytes(file).contains("root:x")) << name.toStdString();
+                }
+            }
+            EXPECT_EQ(testsupport::readBytes(secret), kSecret);
+            EXPECT_EQ(ownedOf(secret).owner, 0u);
+            EXPECT_EQ(ownedOf(secret).mode, 0600u);
+            // Whichever name it has by now.
+            const QString usersFile = ownedOf(path).owner == kNobody ? path : hardLink;
+            EXPECT_EQ(testsupport::readBytes(usersFile).toStdString(), kFileOfTheUser.toStdString());
+            EXPECT_EQ(ownedOf(usersFile).mode, 0644u);
+            EXPECT_EQ(entriesOf(config).join(u' ').toStdString(), "Vericasta 3.ini hl");
+            ASSERT_EQ(notices.got.size(), 1u);
+            EXPECT_EQ(notices.got[0].kind, SettingsNotice::NotWritten);
+            EXPECT_EQ(notices.got[0].path, path);
+            EXPECT_TRUE(notices.got[0].reason.contains(c.told)) << notices.got[0].reason.toStdString();
         });
     }
 }
@@ -488,11 +677,13 @@ TEST(SettingsUserTest, AFolderSwappedDuringTheSuperusersWritesIsGivenNothing)
         const QByteArray configName = QFile::encodeName(config), swapName = QFile::encodeName(swap);
         ::umask(077);
 
+        const pid_t parent = ::getpid();
         const pid_t swapper = ::fork();
         ASSERT_GE(swapper, 0);
         if (swapper == 0) {
             if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
                 std::_Exit(3);
+            testsupport::endWithParent(parent);
             for (;;)
                 ::renameat2(AT_FDCWD, configName.constData(), AT_FDCWD, swapName.constData(), RENAME_EXCHANGE);
         }
@@ -519,5 +710,100 @@ TEST(SettingsUserTest, AFolderSwappedDuringTheSuperusersWritesIsGivenNothing)
                   lastStored < 0 ? QString() : QString::number(lastStored));
         for (const SettingsNotice& n : notices.got)
             EXPECT_EQ(n.kind, SettingsNotice::NotWritten);
+    });
+}
+
+namespace {
+
+// The processes below `root`, from the system's list of processes.
+std::vector<pid_t> descendantsOf(pid_t root)
+{
+    std::map<pid_t, std::vector<pid_t>> children;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!number || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold anything but the last ')'.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> after = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (after.size() > 1)
+            children[pid_t(after[1].toInt())].push_back(pid);
+    }
+    std::vector<pid_t> found;
+    std::vector<pid_t> next{root};
+    while (!next.empty()) {
+        const pid_t pid = next.back();
+        next.pop_back();
+        for (const pid_t child : children[pid]) {
+            found.push_back(child);
+            next.push_back(child);
+        }
+    }
+    return found;
+}
+
+uid_t userOf(pid_t pid)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(QStringLiteral("/proc/%1").arg(pid)).constData(), &st) == 0 ? st.st_uid : uid_t(-1);
+}
+
+} // namespace
+
+// The test program running the folder-swap test is killed alone, as a
+// watchdog or a test command's time limit kills it, while the user's
+// swapper runs: no process of it is left. The swapper, the user nobody's,
+// used to go on swapping for good, a core busy until the machine restarted.
+// What the killed program leaves running comes to this test, the nearest
+// that takes in orphans, which waits for all of it to end.
+TEST(SettingsUserTest, TheSwapTestKilledAloneLeavesNoProcessOfIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, for the folder-swap test to run";
+    hang_guard::expectFinishesWithin(60, [&] {
+        ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+        const QString scratch = qEnvironmentVariable("TMPDIR") + QStringLiteral("/program");
+        ASSERT_TRUE(QDir().mkpath(scratch));
+        const QByteArray self = QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
+        const QByteArray filter = "--gtest_filter=SettingsUserTest.AFolderSwappedDuringTheSuperusersWritesIsGivenNothing";
+        const pid_t program = testsupport::forkEndingWithThisProgram();
+        ASSERT_GE(program, 0);
+        if (program == 0) {
+            ::setenv("TMPDIR", QFile::encodeName(scratch).constData(), 1);
+            const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+            ::dup2(quiet, STDOUT_FILENO);
+            ::dup2(quiet, STDERR_FILENO);
+            ::execl(self.constData(), self.constData(), filter.constData(), static_cast<char*>(nullptr));
+            std::_Exit(127);
+        }
+        // Until the swapper runs as the user.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+        bool swapping = false;
+        while (!swapping && std::chrono::steady_clock::now() < deadline) {
+            for (const pid_t pid : descendantsOf(program))
+                swapping = swapping || userOf(pid) == kNobody;
+            if (!swapping)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(swapping) << "the swapper never ran";
+        ASSERT_EQ(::kill(program, SIGKILL), 0);
+        ASSERT_EQ(::waitpid(program, nullptr, 0), program);
+        // Everything it left comes here as it is orphaned, and ends.
+        std::vector<pid_t> left;
+        while (std::chrono::steady_clock::now() < deadline) {
+            while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+            }
+            left = descendantsOf(::getpid());
+            if (left.empty())
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        for (const pid_t pid : left)
+            ::kill(pid, SIGKILL);
+        while (::waitpid(-1, nullptr, 0) > 0) {
+        }
+        EXPECT_TRUE(left.empty()) << left.size() << " processes of the killed program still ran";
     });
 }

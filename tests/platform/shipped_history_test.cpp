@@ -6,6 +6,7 @@
 // only the history it holds. And every shipped file is checked out as it is
 // stored, whatever line ends the platform's git is set to give.
 #include "platform/files/ShippedFiles.h"
+#include "support/run_EndsWithParent.h"
 #include "support/source_Files.h"
 
 #include <QByteArrayList>
@@ -29,6 +30,7 @@ QString sourceRoot() { return testsupport::sourceFolder(__FILE__).absoluteFilePa
 std::optional<QByteArray> git(const QStringList& arguments, QString& error, const QByteArray& input = {})
 {
     QProcess process;
+    testsupport::endWithThisProgram(process);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& name : environment.keys())
         if (name.startsWith(QLatin1String("GIT_")))

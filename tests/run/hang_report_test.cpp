@@ -4,6 +4,8 @@
 // whose tests has a limit of a few seconds.
 #include <gtest/gtest.h>
 
+#include "support/run_EndsWithParent.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -36,13 +38,20 @@ TEST(HangReport, EveryHangNamesItsTestAndAGuardedBodyRunsItsOwnLimit)
     // temporary folder: where a private /tmp can be given to each run (as the
     // superuser, with the planted program outside /tmp), nothing ended by a
     // hang may be left in it.
+    const auto unshareWorks = [] {
+        QProcess trial;
+        testsupport::endWithThisProgram(trial);
+        trial.start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("true")});
+        return trial.waitForFinished(-1) && trial.exitStatus() == QProcess::NormalExit && trial.exitCode() == 0;
+    };
     const bool privateTmp = ::geteuid() == 0
                             && !QFileInfo(QStringLiteral(PLANTED_HANGS)).canonicalFilePath().startsWith(QStringLiteral("/tmp/"))
-                            && QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("true")}) == 0;
+                            && unshareWorks();
     // All at once: each mostly waits.
     std::vector<std::unique_ptr<QProcess>> runs;
     for (size_t i = 0; i < std::size(cases); ++i) {
         auto& run = runs.emplace_back(std::make_unique<QProcess>());
+        testsupport::endWithThisProgram(*run);
         run->setProcessEnvironment(env);
         run->setProcessChannelMode(QProcess::MergedChannels);
         const QStringList planted{QStringLiteral(PLANTED_HANGS),

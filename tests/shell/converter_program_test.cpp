@@ -1,6 +1,7 @@
 // The "CONVERTIR" button with the program's own windows: on the shipped
 // example project, and on beams whose old files cannot be loaded
 // completely, which are left byte for byte as they were and named.
+#include "support/run_EndsWithParent.h"
 #include "support/converter_StandIns.h"
 #include "support/platform_printers.h"
 #include "support/language_support.h"
@@ -335,6 +336,7 @@ TEST_F(ConverterProgramTest, KilledRunsRunAgainEndAsOneRunWould)
     QTemporaryDir childrenScratch;
     for (int kill = 0; kill < kKills; ++kill) {
         QProcess child;
+        testsupport::endWithThisProgram(child);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("VERICASTA_CONVERT_AND_DIE"), QDir(root).filePath("Obra"));
         env.insert(QStringLiteral("TMPDIR"), childrenScratch.path());

@@ -12,6 +12,7 @@
 #include "support/dialogs_Fixture.h"
 #include "support/files_Bytes.h"
 #include "support/language_support.h"
+#include "support/run_EndsWithParent.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -60,6 +61,7 @@ protected:
         if (tool.isEmpty())
             return {};
         QProcess p;
+        testsupport::endWithThisProgram(p);
         p.start(tool, {pdf, QStringLiteral("-")});
         p.waitForFinished(60000);
         return QString::fromUtf8(p.readAllStandardOutput());

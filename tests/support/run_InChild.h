@@ -1,6 +1,9 @@
 #pragma once
 // Work done in a child of the test, which tells its outcome as text: what it
-// changes of the process (its user, its mounts) ends with the child.
+// changes of the process (its user, its mounts) ends with the child, and
+// the child ends with the test program.
+#include "support/run_EndsWithParent.h"
+
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -18,7 +21,7 @@ inline std::optional<std::string> saidInChild(const std::function<std::string()>
     int report[2];
     if (::pipe(report) != 0)
         return std::nullopt;
-    const pid_t child = ::fork();
+    const pid_t child = forkEndingWithThisProgram();
     if (child < 0)
         return std::nullopt;
     if (child == 0) {

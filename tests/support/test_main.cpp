@@ -2,6 +2,7 @@
 // settings, documents, trash, temporary and current folder live in a
 // scratch folder of its own, each test under a watchdog.
 #include "support/forms_ScriptedResponder.h"
+#include "support/run_EndsWithParent.h"
 #include "support/run_InstalledFiles.h"
 #include "support/run_Scratch.h"
 #include "support/run_Watchdog.h"
@@ -14,10 +15,7 @@
 
 #include <cstdio>
 
-#ifdef __linux__
-#include <csignal>
-#include <sys/prctl.h>
-#endif
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +31,10 @@ class RegisteredWindowsPerTest : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv)
 {
+    // Which program started this one, for a death-test child to check; and
+    // this one, for the children it starts.
+    const QByteArray startedBy = qgetenv("VERICASTA_TEST_PROGRAM");
+    qputenv("VERICASTA_TEST_PROGRAM", QByteArray::number(::getpid()));
     // gtest_discover_tests runs this binary at build time without the test environment.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -53,11 +55,9 @@ int main(int argc, char** argv)
     // A death-test child hears no test events: it runs its one test from the start.
     if (const std::string test = testsupport::deathTestChildsTest(); !test.empty()) {
         watchdog.arm(test, testsupport::timeLimitSeconds(test));
-#ifdef __linux__
         // Nor does it outlive its parent (ended by its watchdog, or by the
         // test command), which no longer waits for it.
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-#endif
+        testsupport::endWithParent(pid_t(startedBy.toLongLong()));
     }
     ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
     listeners.Append(new RegisteredWindowsPerTest);

@@ -20,9 +20,11 @@ inline constexpr uid_t kNobody = 65534;
 // when the child could not become nobody or ended otherwise.
 inline std::optional<std::string> saidAsNobody(const std::function<std::string()>& work)
 {
-    return saidInChild([&work] {
+    const pid_t parent = ::getpid();
+    return saidInChild([&work, parent] {
         if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
             std::_Exit(3);
+        endWithParent(parent);
         return work();
     });
 }
