@@ -399,8 +399,8 @@ bool writeSetting(const SettingKey& key, const QString& value)
     SettingsState& s = state();
     const QString path = settingsFilePath();
     const QString folderPath = QFileInfo(path).absolutePath();
-    std::optional<OpenFolder> folder = settingsFolder();
-    const int folderError = errno;
+    FolderOpening opening = openFolderOnTheWay(folderPath);
+    std::optional<OpenFolder> folder = std::move(opening.folder);
     // A file that could not be set aside was said to keep every change out.
     if (!usable(folder))
         return false;
@@ -409,8 +409,10 @@ bool writeSetting(const SettingKey& key, const QString& value)
     if (s.linkLeftAlone)
         return false;
     if (!folder) {
-        if (folderError == ELOOP)
-            return notStored(folderPath, linkNotWrittenThrough());
+        // The link not followed is named, at the folder's name or above it.
+        if (opening.error == ELOOP)
+            return notStored(opening.refusedLink.isEmpty() ? folderPath : opening.refusedLink,
+                             linkNotWrittenThrough());
         // The folders the superuser's run makes in a user's home are theirs.
         std::optional<OpenFolder> made = makeFolders(folderPath) ? settingsFolder() : std::nullopt;
         if (!made)

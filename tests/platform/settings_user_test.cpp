@@ -531,6 +531,10 @@ TEST(SettingsUserTest, TheSuperusersWriteInAUsersFolderGivesThemNothingOfAnother
                 if (c.outcome == LinkTold) {
                     EXPECT_TRUE(notices.got[0].reason.contains(QStringLiteral("enlace simbólico")))
                         << notices.got[0].reason.toStdString();
+                    // The link is named, also where it lies above the folder.
+                    if (c.setup == LinkOnTheWay) {
+                        EXPECT_EQ(notices.got[0].path.toStdString(), (tmp + QStringLiteral("/x")).toStdString());
+                    }
                 } else {
                     EXPECT_EQ(notices.got[0].reason, SettingsNotice::notTheFolderOwnersReason()
                                                          + QStringLiteral(": es de root, con permisos 0600"));
