@@ -599,7 +599,7 @@ bool AtomicFile::nameUnnamed()
 bool AtomicFile::folderStillAtItsPath()
 {
     struct stat opened {}, named {};
-    if (folderGiven_
+    if ((folderGiven_ && !atItsPath_)
         || (::fstat(folder_, &opened) == 0 && ::stat(folderOf(target_).c_str(), &named) == 0 && sameFile(opened, named)))
         return true;
     return fail(Failure::NoFolder, "rename", ENOENT);

@@ -164,6 +164,9 @@ public:
     // superuser in a folder of another user's, that user's, in the folder's
     // group, as if they had made it.
     void makeNewAs(uid_t owner, gid_t group, mode_t mode);
+    // A write given its folder open puts the file in place only while
+    // `target`'s folder is still at its path, as one given a path does.
+    void commitOnlyWhileAtItsPath() { atItsPath_ = true; }
     void makeNewAsTheFolderOwners();
     // Opens the folder, checks what stands at the target and creates the
     // temporary file.
@@ -228,6 +231,7 @@ private:
     std::string temp_;
     int folder_ = -1;  // the target's folder, open for the whole write
     bool folderGiven_ = false;
+    bool atItsPath_ = false;
     int fd_ = -1;      // written to; closed by finish()
     int holder_ = -1;  // the same open file, holding its lock until the end
     bool finished_ = false;

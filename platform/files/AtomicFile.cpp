@@ -2,6 +2,7 @@
 
 #include "platform/RunError.h"
 #include "platform/files/FileNames.h"
+#include "platform/files/OpenFolder.h"
 #include "platform/files/ReadFile.h"
 
 #include "imaging/io/AtomicFile.h"
@@ -11,6 +12,8 @@
 
 #include <cerrno>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -114,13 +117,34 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes, NewFileOw
     file.commit();
 }
 
-AtomicWriter::AtomicWriter(const QString& path, NewFileOwner owner)
-    : target_(checkedTarget(path)), file_(QFile::encodeName(target_).toStdString())
+AtomicWriter::AtomicWriter(const QString& path, NewFileOwner owner) : target_(checkedTarget(path))
 {
+    const std::string target = QFile::encodeName(target_).toStdString();
+    if (::geteuid() == 0) {
+        // The superuser's run may write in a folder of a user's, reached
+        // through links of theirs: the folder is opened as every folder of a
+        // user's home is, following no link they could point at a folder
+        // that is not theirs (the program folder behind such a link is
+        // neither seeded nor written in), and what it makes there is
+        // theirs, as if they had made it.
+        const QFileInfo where(target_);
+        const FolderOpening opening = openFolderOnTheWay(where.absolutePath());
+        if (!opening.folder) {
+            if (opening.error == ELOOP)
+                fail(refusal(opening.refusedLink, linkNotWrittenThrough()));
+            fail(writeError(opening.error == ENOENT || opening.error == ENOTDIR ? 76 : 75, target_));
+        }
+        file_.emplace(opening.folder->fd.get(), QFile::encodeName(where.fileName()).toStdString(), target);
+        file_->commitOnlyWhileAtItsPath();
+        if (opening.folder->owner != 0)
+            owner = NewFileOwner::FolderOwner;
+    } else {
+        file_.emplace(target);
+    }
     if (owner == NewFileOwner::FolderOwner)
-        file_.makeNewAsTheFolderOwners();
-    if (!file_.create())
-        fail(writeError(file_, target_));
+        file_->makeNewAsTheFolderOwners();
+    if (!file_->create())
+        fail(writeError(*file_, target_));
 }
 
 QString AtomicWriter::checkedTarget(const QString& path)
@@ -133,20 +157,20 @@ QString AtomicWriter::checkedTarget(const QString& path)
 
 void AtomicWriter::write(QByteArrayView bytes)
 {
-    if (!file_.write(bytes.data(), std::size_t(bytes.size())))
-        fail(writeError(file_, target_));
+    if (!file_->write(bytes.data(), std::size_t(bytes.size())))
+        fail(writeError(*file_, target_));
 }
 
 void AtomicWriter::commit()
 {
-    if (!file_.finish())
-        fail(writeError(file_, target_));
+    if (!file_->finish())
+        fail(writeError(*file_, target_));
     if (failureHook() && failureHook()(target_)) {
-        file_.discard();
+        file_->discard();
         fail(writeError(75, target_));
     }
-    if (!file_.commit())
-        fail(writeError(file_, target_));
+    if (!file_->commit())
+        fail(writeError(*file_, target_));
 }
 
 // Every failure is noted for whoever asked, then raised.

@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -26,7 +27,9 @@ namespace platform {
 // Whose a new file is (a replaced one keeps its owner): this user's, or, in
 // a folder of another user's that the superuser's run writes in (the
 // per-user program folder it seeds in that user's home), that user's, as if
-// they had made it.
+// they had made it. The superuser's run gives every file it makes in a
+// folder of another user's to that user, and opens that folder following
+// no link of theirs to a folder not theirs (OpenFolder.h).
 enum class NewFileOwner { ThisUser, FolderOwner };
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes, NewFileOwner owner = NewFileOwner::ThisUser);
@@ -48,7 +51,7 @@ private:
     [[noreturn]] static void fail(const RunError& error);
 
     QString target_;
-    imaging::io::AtomicFile file_;
+    std::optional<imaging::io::AtomicFile> file_;
 };
 
 // A copy of the regular file `from` written as above; error 53 when it does

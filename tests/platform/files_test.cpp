@@ -472,6 +472,14 @@ TEST(ProgramFolder, TheSuperusersStartFollowsOnlyTheUsersOwnLinksOnTheWay)
             const mode_t savedMask = ::umask(077);
             const QString folder = programFolder();
             const QString snow = shippedFilePath(ShippedFile::SnowTable);
+            // A file the run writes there later (the error report) goes
+            // where the seeding went, or nowhere, the link named.
+            QString refusedWrite;
+            try {
+                writeFileAtomically(folder + "/Error.txt", "informe");
+            } catch (const RunError& e) {
+                refusedWrite = e.source;
+            }
             ::umask(savedMask);
 
             ASSERT_EQ(folder, home.path() + "/.local/share/Vericasta 3");
@@ -490,7 +498,10 @@ TEST(ProgramFolder, TheSuperusersStartFollowsOnlyTheUsersOwnLinksOnTheWay)
                     EXPECT_EQ(st.st_uid, kNobody) << path.toStdString();
                 }
                 EXPECT_EQ(programFolderRefusedLink().toStdString(), "");
+                EXPECT_EQ(refusedWrite.toStdString(), "");
+                EXPECT_TRUE(QFileInfo(folder + "/Error.txt").isFile());
             } else {
+                EXPECT_EQ(refusedWrite.toStdString(), link.toStdString());
                 EXPECT_TRUE(inTarget.isEmpty()) << inTarget.size() << " made there, " << inTarget[0].toStdString();
                 EXPECT_EQ(snow.toStdString(), (installedFilesFolder() + "/data/Nieve").toStdString());
                 EXPECT_EQ(programFolderRefusedLink().toStdString(), link.toStdString());
