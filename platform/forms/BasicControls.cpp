@@ -3,6 +3,7 @@
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/TypingKeys.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/text/LongText.h"
 
@@ -154,46 +155,14 @@ QWidget* TextBox::makeWidget(QWidget* parent)
     return e;
 }
 
-namespace {
-
-// Enters a box's typed value at Tab or Return in it. Leaving the box for
-// another control enters it too (FocusMoves.h); another window taking the
-// focus does not.
-class TypingWatch : public QObject {
-public:
-    TypingWatch(TextBox* box, QWidget* widget)
-        : QObject(widget), box_(box), form_(&box->form()), generation_(box->form().generation()),
-          multi_(box->multiLine())
-    {
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        // The box goes with its window; its widget may outlive it for a
-        // while, still receiving events.
-        if (!form_->isLoaded() || form_->generation() != generation_ || !box_->typing())
-            return false;
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        const bool enters = key == Qt::Key_Tab || key == Qt::Key_Backtab
-            || (!multi_ && (key == Qt::Key_Return || key == Qt::Key_Enter));
-        if (enters)
-            FromEventLoop([this] { box_->finishTyping(); });
-        return false;
-    }
-
-private:
-    TextBox* box_;
-    Form* form_;
-    quint64 generation_;
-    bool multi_;
-};
-
-} // namespace
-
-void TextBox::watchTyping(QWidget* box) { box->installEventFilter(new TypingWatch(this, box)); }
+void TextBox::watchTyping(QWidget* box)
+{
+    // Tab enters the typed value, and Return too in a box of one line.
+    const bool multi = multi_;
+    box->installEventFilter(new TypingKeys<TextBox>(this, box, [multi](int key) {
+        return key == Qt::Key_Tab || key == Qt::Key_Backtab || (!multi && (key == Qt::Key_Return || key == Qt::Key_Enter));
+    }));
+}
 
 void TextBox::finishTyping()
 {

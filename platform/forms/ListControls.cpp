@@ -1,11 +1,10 @@
 #include "platform/forms/ListControls.h"
 
 #include "platform/forms/ErrorTrap.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/QuietFocusList.h"
+#include "platform/forms/TypingKeys.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -13,40 +12,6 @@
 namespace platform {
 
 // ---- ComboBox ------------------------------------------------------------
-
-namespace {
-
-// Return in an editable combo's box enters what was typed, as leaving it
-// does.
-class ComboReturn : public QObject {
-public:
-    explicit ComboReturn(ComboBox* combo)
-        : QObject(combo->combo()), combo_(combo), form_(&combo->form()), generation_(combo->form().generation())
-    {
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        // The combo goes with its window; its widget may outlive it for a
-        // while, still receiving events.
-        if (!form_->isLoaded() || form_->generation() != generation_ || !combo_->typing())
-            return false;
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            FromEventLoop([this] { combo_->finishTyping(); });
-        return false;
-    }
-
-private:
-    ComboBox* combo_;
-    Form* form_;
-    quint64 generation_;
-};
-
-} // namespace
 
 QWidget* ComboBox::makeWidget(QWidget* parent)
 {
@@ -84,8 +49,10 @@ void ComboBox::setEditable(bool on)
         // What was typed is taken when the box is left (finishTyping), not
         // whenever its widget loses the focus, to another window as well.
         QObject::disconnect(edit, SIGNAL(editingFinished()), combo(), nullptr);
-        // The combo holds the focus and hands the keys to its box.
-        combo()->installEventFilter(new ComboReturn(this));
+        // The combo holds the focus and hands the keys to its box; Return
+        // enters what was typed, as leaving it does.
+        combo()->installEventFilter(new TypingKeys<ComboBox>(
+            this, combo(), [](int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }));
         QObject::connect(edit, &QLineEdit::textEdited, combo(), [this](const QString& t) {
             if (!typing_) {
                 typing_ = true;
