@@ -1,5 +1,6 @@
 #include "platform/forms/FocusMoves.h"
 
+#include "platform/forms/AppWatch.h"
 #include "platform/forms/ErrorTrap.h"
 #include "platform/forms/Form.h"
 
@@ -107,11 +108,7 @@ bool IsControlOfSameWindow(const QWidget* widget, const QWidget* now)
 
 void WatchFocusMoves()
 {
-    static QPointer<FocusMoves> watch;
-    if (watch || !qApp)
-        return;
-    watch = new FocusMoves(qApp);
-    qApp->installEventFilter(watch);
+    InstallAppWatch<FocusMoves>();
 }
 
 } // namespace platform

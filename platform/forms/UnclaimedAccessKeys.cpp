@@ -1,10 +1,10 @@
 #include "platform/forms/UnclaimedAccessKeys.h"
 
+#include "platform/forms/AppWatch.h"
 #include "platform/forms/Form.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
 
 namespace platform {
 
@@ -36,11 +36,7 @@ protected:
 
 void WatchUnclaimedAccessKeys()
 {
-    static QPointer<UnclaimedAccessKeys> watch;
-    if (watch || !qApp)
-        return;
-    watch = new UnclaimedAccessKeys(qApp);
-    qApp->installEventFilter(watch);
+    InstallAppWatch<UnclaimedAccessKeys>();
 }
 
 } // namespace platform
