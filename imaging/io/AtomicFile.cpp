@@ -615,19 +615,6 @@ bool AtomicFile::commit()
     }
     if (holder_ < 0 || committed_ || !finish() || !folderStillAtItsPath())
         return false;
-    if (replaces_ == Replaces::This) {
-        struct stat there {};
-        if (!checkTarget("rename", true))
-            return false;
-        if (!keep_ || ::fstatat(folder_, entryName(name_), &there, AT_SYMLINK_NOFOLLOW) != 0 || there.st_dev != device_
-            || there.st_ino != inode_)
-            return fail(Failure::Changed, "rename");
-        if (temp_.empty() && !nameUnnamed())
-            return false;
-        if (systemCalls().renameat(folder_, temp_.c_str(), folder_, entryName(name_)) != 0)
-            return fail(Failure::System, "rename", errno);
-        return published();
-    }
     // Looked at again: something may have taken the name, or the file may
     // have been protected, meanwhile.
     const bool kept = keep_;
@@ -636,8 +623,16 @@ bool AtomicFile::commit()
     const gid_t group = group_;
     if (!checkTarget("rename", true))
         return false;
-    if (keep_ && (!kept || mode != mode_ || owner != owner_ || group != group_))
+    if (replaces_ == Replaces::This) {
+        // Only the file the write was to replace, never another one found
+        // there by now.
+        struct stat there {};
+        if (!keep_ || ::fstatat(folder_, entryName(name_), &there, AT_SYMLINK_NOFOLLOW) != 0 || there.st_dev != device_
+            || there.st_ino != inode_)
+            return fail(Failure::Changed, "rename");
+    } else if (keep_ && (!kept || mode != mode_ || owner != owner_ || group != group_)) {
         adopt(holder_);
+    }
     if (temp_.empty() && !nameUnnamed())
         return false;
     if (systemCalls().renameat(folder_, temp_.c_str(), folder_, entryName(name_)) != 0)

@@ -70,13 +70,18 @@ QString matchInFolder(const QString& folder, const QString& name)
         }
         return match;
     }
-    for (const QString& candidate : allEntries(folder))
+    return matchAmong(allEntries(folder), name);
+}
+
+} // namespace
+
+QString matchAmong(const QStringList& sortedNames, const QString& name)
+{
+    for (const QString& candidate : sortedNames)
         if (candidate.compare(name, Qt::CaseInsensitive) == 0)
             return candidate;
     return {};
 }
-
-} // namespace
 
 FolderIndex::FolderIndex(const QString& folder) : data_(new Data), outer_(activeData)
 {

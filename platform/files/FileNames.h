@@ -17,6 +17,10 @@ QString resolvePath(const QString& path);
 bool pathExists(const QString& path);   // file or folder, any case
 bool fileExists(const QString& path);   // a file, any case
 bool folderExists(const QString& path); // a folder, any case
+// Of a folder's entry names, sorted by code (std::sort), the one `name`
+// matches without regard to case, as the resolver picks it among case
+// variants; "" when none does.
+QString matchAmong(const QStringList& sortedNames, const QString& name);
 
 // The entry names of a folder (files, folders or both, no "." and ".."),
 // sorted case-insensitively; `suffix`, when given, keeps only names ending

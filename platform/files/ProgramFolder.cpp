@@ -58,9 +58,10 @@ QString programFolder()
             seedProgramFolder(*opening.folder, installedFilesFolder());
         else if (!opening.refusedLink.isEmpty())
             s.refusedLinks.insert(folder, opening.refusedLink);
-    }
-    if (!s.refusedLinks.contains(folder))
+    } else if (!s.refusedLinks.contains(folder)) {
+        // Made again should it have gone meanwhile.
         makeFolders(folder);
+    }
     return folder;
 }
 

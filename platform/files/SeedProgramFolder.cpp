@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <optional>
@@ -39,12 +40,15 @@ QByteArray matchIn(int at, const QString& name)
         return exact;
     }
     const std::unique_ptr<DIR, int (*)(DIR*)> closing(listing, ::closedir);
+    QStringList names;
     while (const dirent* entry = ::readdir(listing)) {
         const QByteArray found(entry->d_name);
-        if (found != "." && found != ".." && QFile::decodeName(found).compare(name, Qt::CaseInsensitive) == 0)
-            return found;
+        if (found != "." && found != "..")
+            names << QFile::decodeName(found);
     }
-    return exact;
+    std::sort(names.begin(), names.end());
+    const QString match = matchAmong(names, name);
+    return match.isEmpty() ? exact : QFile::encodeName(match);
 }
 
 // Where a file below the program folder lies: its folder, open, and its

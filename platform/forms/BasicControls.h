@@ -17,8 +17,9 @@ namespace platform {
 // ("2,50" set to "2.50" raises nothing; see platform::sameNumber).
 // ValueEntered: the value is whole: a typed value once the user leaves the
 // box, presses Return or Tab in it, or presses a button of its window; a
-// text set from code at once, after its Change. Rules that rewrite other boxes or ask the user
-// run on ValueEntered, so that a half-typed value never sets them off.
+// text set from code at once, after its Change. Rules that rewrite other
+// boxes or ask the user run on ValueEntered, so that a half-typed value
+// never sets them off.
 class TextBox : public Control {
 public:
     QString typeName() const override { return QStringLiteral("TextBox"); }

@@ -81,7 +81,8 @@
 // Up/Move (twips), on("Scroll"|"ItemClick"|...), Timer::onTimer. The layer
 // raises them for user edits AND for assignments from code, and only when
 // the value really changes: TextBox text (Change; not for the number it
-// holds shown in another format), ComboBox/ListBox ListIndex (Click), CheckBox Value (Click), OptionButton set to True
+// holds shown in another format), ComboBox/ListBox ListIndex (Click),
+// CheckBox Value (Click), OptionButton set to True
 // (Click on it; the others of its container are cleared silently), Label
 // caption (Change), scroll bar Value (Change), TabStrip tab (Click),
 // DirListBox Path / DriveListBox Drive (Change). AddItem, Clear and

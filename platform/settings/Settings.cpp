@@ -3,7 +3,6 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileDescriptor.h"
 #include "platform/files/FileIdentity.h"
-#include "platform/files/MakeFolders.h"
 #include "platform/files/ReadFile.h"
 #include "platform/settings/IniBytes.h"
 #include "platform/settings/LockHolders.h"
@@ -129,9 +128,9 @@ bool unreadable(int folder, const QByteArray& name)
     return fd.get() < 0 && (errno == EACCES || errno == EPERM);
 }
 
-// The settings file's folder, opened for a read or a write; nothing when it
-// is not there (yet) or is reached through a link not followed.
-std::optional<OpenFolder> settingsFolder() { return openSettingsFolder(QFileInfo(settingsFilePath()).absolutePath()); }
+// The settings file's folder, opened for a read or a write; no folder when
+// it is not there (yet) or is reached through a link not followed.
+FolderOpening settingsFolder() { return openFolderOnTheWay(QFileInfo(settingsFilePath()).absolutePath()); }
 
 QByteArray settingsFileName() { return QFile::encodeName(QFileInfo(settingsFilePath()).fileName()); }
 
@@ -375,7 +374,8 @@ QString readSetting(const SettingKey& key)
 {
     SettingsState& s = state();
     QString value;
-    std::optional<OpenFolder> folder = settingsFolder();
+    FolderOpening opening = settingsFolder();
+    std::optional<OpenFolder>& folder = opening.folder;
     if (usable(folder)) {
         // Said at the start, before the first setting is stored; a lock
         // in use is not waited for here.
@@ -399,8 +399,8 @@ bool writeSetting(const SettingKey& key, const QString& value)
     SettingsState& s = state();
     const QString path = settingsFilePath();
     const QString folderPath = QFileInfo(path).absolutePath();
-    FolderOpening opening = openFolderOnTheWay(folderPath);
-    std::optional<OpenFolder> folder = std::move(opening.folder);
+    FolderOpening opening = settingsFolder();
+    std::optional<OpenFolder>& folder = opening.folder;
     // A file that could not be set aside was said to keep every change out.
     if (!usable(folder))
         return false;
@@ -414,10 +414,10 @@ bool writeSetting(const SettingKey& key, const QString& value)
             return notStored(opening.refusedLink.isEmpty() ? folderPath : opening.refusedLink,
                              linkNotWrittenThrough());
         // The folders the superuser's run makes in a user's home are theirs.
-        std::optional<OpenFolder> made = makeFolders(folderPath) ? settingsFolder() : std::nullopt;
-        if (!made)
+        FolderOpening made = openFolderOnTheWay(folderPath, MissingFolders::Made);
+        if (!made.folder)
             return notStored(path, SettingsNotice::writeReason());
-        folder.emplace(std::move(*made));
+        folder.emplace(std::move(*made.folder));
     }
     const SettingsPlace place = settingsPlace(std::move(*folder), settingsFileName());
     const int at = place.targetFolder.fd.get();

@@ -10,13 +10,6 @@
 #include <unistd.h>
 
 namespace platform {
-std::optional<OpenFolder> openSettingsFolder(const QString& path)
-{
-    FolderOpening opening = openFolderOnTheWay(path);
-    if (!opening.folder)
-        errno = opening.error;
-    return std::move(opening.folder);
-}
 
 SettingsPlace settingsPlace(OpenFolder folder, const QByteArray& name)
 {
@@ -33,7 +26,8 @@ SettingsPlace settingsPlace(OpenFolder folder, const QByteArray& name)
     if (resolved.isEmpty())
         return itself();
     const QFileInfo where(resolved);
-    std::optional<OpenFolder> targetFolder = openSettingsFolder(where.absolutePath());
+    FolderOpening opening = openFolderOnTheWay(where.absolutePath());
+    std::optional<OpenFolder>& targetFolder = opening.folder;
     const QByteArray target = QFile::encodeName(where.fileName());
     struct stat file {};
     if (!targetFolder || ::fstatat(targetFolder->fd.get(), target.constData(), &file, AT_SYMLINK_NOFOLLOW) != 0

@@ -11,11 +11,11 @@
 // any name on the way, only where the link is the superuser's or belongs to
 // the owner of the folder it leads to. At the settings file's name, a run
 // of the folder's owner follows a link to a regular file of theirs, as
-// dotfile managers keep it, and writes that file in its own folder. A run of another user's (the
-// superuser's on a user's configuration folder) follows one only where the
-// link, the file it leads to and that file's folder all belong to the
-// settings folder's owner: anything else they could point at a file that is
-// not theirs. A link not followed is the file a write replaces, and the safe
+// dotfile managers keep it, and writes that file in its own folder. A run
+// of another user's (the superuser's on a user's configuration folder)
+// follows one only where the link, the file it leads to and that file's
+// folder all belong to the settings folder's owner: anything else they
+// could point at a file that is not theirs. A link not followed is the file a write replaces, and the safe
 // write refuses it as a link.
 #include "platform/files/OpenFolder.h"
 
@@ -27,11 +27,6 @@
 #include <sys/types.h>
 
 namespace platform {
-
-// The folder `path` opened as above; nothing, errno saying why, when it is
-// not there or not a folder, or is reached through a link that is not
-// followed (ELOOP).
-std::optional<OpenFolder> openSettingsFolder(const QString& path);
 
 struct SettingsPlace {
     OpenFolder folder;        // the settings file's folder
