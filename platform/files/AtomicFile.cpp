@@ -64,7 +64,12 @@ RunError writeError(const imaging::io::AtomicFile& file, const QString& target)
     case Failure::System:
         break;
     }
-    switch (file.errorNumber()) {
+    return systemWriteError(file.errorNumber(), target);
+}
+
+RunError systemWriteError(int error, const QString& target)
+{
+    switch (error) {
     case ENOSPC:
         return writeError(61, target);
     case EDQUOT:
@@ -84,7 +89,7 @@ RunError writeError(const imaging::io::AtomicFile& file, const QString& target)
     case ENOTDIR:
         return writeError(76, target);
     default:
-        return refusal(target, QString::fromLocal8Bit(std::strerror(file.errorNumber())));
+        return refusal(target, QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 
@@ -132,7 +137,7 @@ AtomicWriter::AtomicWriter(const QString& path, NewFileOwner owner) : target_(ch
         if (!opening.folder) {
             if (opening.error == ELOOP)
                 fail(refusal(opening.refusedLink, linkNotWrittenThrough()));
-            fail(writeError(opening.error == ENOENT || opening.error == ENOTDIR ? 76 : 75, target_));
+            fail(systemWriteError(opening.error, target_));
         }
         file_.emplace(opening.folder->fd.get(), QFile::encodeName(where.fileName()).toStdString(), target);
         file_->commitOnlyWhileAtItsPath();

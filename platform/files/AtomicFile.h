@@ -90,6 +90,8 @@ using SyncGroup = imaging::io::SyncGroup;
 // in the program's words), with `target` as its source.
 RunError writeError(const imaging::io::AtomicFile& file, const QString& target);
 RunError writeError(int number, const QString& target, const QString& why = {});
+// The error a system call's `error` (an errno) in a write stands for.
+RunError systemWriteError(int error, const QString& target);
 
 // Tests make writes fail: while a hook is set, it is asked before each
 // commit and a true answer makes that write fail (the target untouched).
